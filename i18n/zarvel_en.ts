@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="tr">
+    <context>
+        <name />
+        <message id="Ad">
+            <source />
+            <translation>Name</translation>
+        </message>
+        <message id="Açıklama">
+            <source />
+            <translation>Description</translation>
+        </message>
+        <message id="Ekran görüntüleri">
+            <source />
+            <translation>Screenshots</translation>
+        </message>
+        <message id="Fiyat">
+            <source />
+            <translation>Price</translation>
+        </message>
+        <message id="Görsel: %lld">
+            <source />
+            <translation>Images: %lld</translation>
+        </message>
+        <message id="Görsel: %lld (değişti)">
+            <source />
+            <translation>Images: %lld (changed)</translation>
+        </message>
+        <message id="Kategori">
+            <source />
+            <translation>Category</translation>
+        </message>
+        <message id="Sürüm">
+            <source />
+            <translation>Version</translation>
+        </message>
+        <message id="Sürüm notları">
+            <source />
+            <translation>Release notes</translation>
+        </message>
+    </context>
+</TS>

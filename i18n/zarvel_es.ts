@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="tr">
+    <context>
+        <name />
+        <message id="Ad">
+            <source />
+            <translation>Nombre</translation>
+        </message>
+        <message id="Açıklama">
+            <source />
+            <translation>Descripción</translation>
+        </message>
+        <message id="Ekran görüntüleri">
+            <source />
+            <translation>Capturas de pantalla</translation>
+        </message>
+        <message id="Fiyat">
+            <source />
+            <translation>Precio</translation>
+        </message>
+        <message id="Görsel: %lld">
+            <source />
+            <translation>Imágenes: %lld</translation>
+        </message>
+        <message id="Görsel: %lld (değişti)">
+            <source />
+            <translation>Imágenes: %lld (cambiaron)</translation>
+        </message>
+        <message id="Kategori">
+            <source />
+            <translation>Categoría</translation>
+        </message>
+        <message id="Sürüm">
+            <source />
+            <translation>Versión</translation>
+        </message>
+        <message id="Sürüm notları">
+            <source />
+            <translation>Notas de la versión</translation>
+        </message>
+    </context>
+</TS>

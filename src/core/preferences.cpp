@@ -1,0 +1,87 @@
+#include "preferences.h"
+
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace Zarvel {
+
+Preferences::Preferences(QString path)
+    : m_path(std::move(path))
+{
+    sync();
+}
+
+Preferences &Preferences::standard()
+{
+    static std::unique_ptr<Preferences> instance;
+    const QString path = Paths::preferencesFile(QString::fromLatin1(Paths::preferencesDomain));
+    if (!instance || instance->path() != path)
+        instance = std::make_unique<Preferences>(path);
+    return *instance;
+}
+
+QJsonValue Preferences::value(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+bool Preferences::boolValue(const QString &key, bool fallback) const
+{
+    return m_values.value(key).toBool(fallback);
+}
+
+QString Preferences::stringValue(const QString &key) const
+{
+    return m_values.value(key).toString();
+}
+
+bool Preferences::contains(const QString &key) const
+{
+    return m_values.contains(key);
+}
+
+void Preferences::setValue(const QString &key, const QJsonValue &value)
+{
+    sync();
+    m_values.insert(key, value);
+    write();
+}
+
+void Preferences::remove(const QString &key)
+{
+    sync();
+    if (!m_values.contains(key))
+        return;
+    m_values.remove(key);
+    write();
+}
+
+void Preferences::sync()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_values = {};
+        return;
+    }
+    m_values = QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void Preferences::write()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+    file.commit();
+}
+
+} // namespace Zarvel

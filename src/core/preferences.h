@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+namespace Zarvel {
+
+// A preference domain: one JSON object in a file, JSON types kept, written atomically with mode 0600.
+class Preferences
+{
+public:
+    explicit Preferences(QString path);
+
+    // The application's own domain at the current configuration folder.
+    static Preferences &standard();
+
+    QString path() const { return m_path; }
+    QJsonValue value(const QString &key) const;
+    bool boolValue(const QString &key, bool fallback = false) const;
+    QString stringValue(const QString &key) const;
+    bool contains(const QString &key) const;
+
+    // Each change re-reads the file first, so another process's keys survive.
+    void setValue(const QString &key, const QJsonValue &value);
+    void remove(const QString &key);
+    // Re-reads the file from disk.
+    void sync();
+
+private:
+    void write();
+
+    QString m_path;
+    QJsonObject m_values;
+};
+
+} // namespace Zarvel
