@@ -7,6 +7,10 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>The App Store answer could not be read.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Description</translation>

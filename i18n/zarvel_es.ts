@@ -7,6 +7,10 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Descripción</translation>
