@@ -11,6 +11,10 @@
             <source />
             <translation>Descripción</translation>
         </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Error de conexión: %@</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Capturas de pantalla</translation>
@@ -18,6 +22,10 @@
         <message id="Fiyat">
             <source />
             <translation>Precio</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Los datos secretos solo se envían por una conexión segura.</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -38,6 +46,14 @@
         <message id="Sürüm notları">
             <source />
             <translation>Notas de la versión</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>La solicitud se canceló.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
     </context>
 </TS>
