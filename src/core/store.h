@@ -15,7 +15,7 @@ namespace Zarvel {
 // The one state object of the application: owns the user's data and its file, and the selection
 // that every view shares. Views read through it; operations change data() in place and then call
 // save(), which tells the views. Main thread only.
-class Store : public QObject
+class Store final : public QObject
 {
     Q_OBJECT
 
