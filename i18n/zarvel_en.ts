@@ -7,9 +7,17 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>The App Store answer could not be read.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Description</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Connection error: %@</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -18,6 +26,10 @@
         <message id="Fiyat">
             <source />
             <translation>Price</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Secrets are sent only over a secure connection.</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -38,6 +50,14 @@
         <message id="Sürüm notları">
             <source />
             <translation>Release notes</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>The request was cancelled.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>The request timed out.</translation>
         </message>
     </context>
 </TS>

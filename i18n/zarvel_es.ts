@@ -7,9 +7,17 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Descripción</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Error de conexión: %@</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -18,6 +26,10 @@
         <message id="Fiyat">
             <source />
             <translation>Precio</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Los datos secretos solo se envían por una conexión segura.</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -38,6 +50,14 @@
         <message id="Sürüm notları">
             <source />
             <translation>Notas de la versión</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>La solicitud se canceló.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
     </context>
 </TS>
