@@ -69,7 +69,6 @@ public:
     // The outside services and the clock. Replace them before the event loop first runs: the launch
     // refresh starts then.
     void setServices(std::unique_ptr<StoreServices> services);
-    StoreServices &services() const { return *m_services; }
     void setClock(std::unique_ptr<Clock> clock);
     QDateTime now() const { return m_clock->now(); }
 
@@ -105,7 +104,7 @@ private:
     void startRefreshTriggers();
     void requestNotificationPermission();
 
-    // The stages of a refresh; each returns its change lines.
+    // The stages of a refresh; the passes return their change lines.
     QCoro::Task<QStringList> keywordPass();
     QCoro::Task<QStringList> trackApps();
     QCoro::Task<> writeWeeklyIfDue();
