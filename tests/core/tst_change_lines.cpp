@@ -102,9 +102,11 @@ void TestChangeLines::linesOfOneCheck_data()
     QTest::newRow("rivals in id order, long names cut to 20 characters")
         << Ranks{2} << std::optional<Rivals>(Rivals{{4, 30}, {3, 40}}) << Ranks{2, 2}
         << Rivals{{4, 1}, {3, 1}}
-        << QStringList{QStringLiteral("Ledger: Budget & Mon seni geçti · budget · rakip #1, sen #2"),
-                       QStringLiteral("Cafe\u0301 👨‍👩‍👧‍👦 Budget Keeper seni geçti · budget · rakip "
-                                      "#1, sen #2")};
+        << QStringList{
+               QStringLiteral("Ledger: Budget & Mon seni geçti · budget · rakip #1, sen #2"),
+               QStringLiteral(
+                   "Cafe\u0301 👨‍👩‍👧‍👦 Budget Keeper seni geçti · budget · rakip "
+                   "#1, sen #2")};
 }
 
 void TestChangeLines::linesOfOneCheck()
