@@ -3,6 +3,10 @@
 <TS version="2.1" language="en" sourcelanguage="tr">
     <context>
         <name />
+        <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
+            <source />
+            <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>The API key is invalid.</translation>
@@ -62,6 +66,10 @@
         <message id="Görsel: %lld (değişti)">
             <source />
             <translation>Images: %lld (changed)</translation>
+        </message>
+        <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
+            <source />
+            <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
         <message id="Kategori">
             <source />

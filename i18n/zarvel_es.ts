@@ -3,6 +3,10 @@
 <TS version="2.1" language="es" sourcelanguage="tr">
     <context>
         <name />
+        <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
+            <source />
+            <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>La clave de API no es válida.</translation>
@@ -62,6 +66,10 @@
         <message id="Görsel: %lld (değişti)">
             <source />
             <translation>Imágenes: %lld (cambiaron)</translation>
+        </message>
+        <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
+            <source />
+            <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
         <message id="Kategori">
             <source />
