@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarvel::Icons {
@@ -75,7 +76,12 @@ private:
 
 bool has(const QString &symbol)
 {
-    return !symbol.isEmpty() && QFile::exists(resourcePath(symbol));
+    // Names are plain symbol names, never paths.
+    const bool plain = std::all_of(symbol.cbegin(), symbol.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.';
+    });
+    return !symbol.isEmpty() && plain && !symbol.contains(QStringLiteral("..")) &&
+           QFile::exists(resourcePath(symbol));
 }
 
 QStringList symbols()

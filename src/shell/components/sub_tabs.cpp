@@ -61,6 +61,7 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
     control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(control);
     row->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         if (id == m_current)

@@ -107,9 +107,12 @@ void TipPanel::hide()
 
 void TipPanel::watch()
 {
+    // Not every window system reports the application's state; all of them report that none
+    // of its windows has the focus any more.
+    const bool active =
+        QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow();
     const QPointF offset = QCursor::pos() - m_anchor;
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive ||
-        std::hypot(offset.x(), offset.y()) > leaveDistance)
+    if (!active || std::hypot(offset.x(), offset.y()) > leaveDistance)
         hide();
 }
 

@@ -31,7 +31,8 @@ public:
     QWidget *panel() const { return m_panel; }
     TipBubble *bubble() const { return m_bubble; }
     QPoint anchor() const { return m_anchor; }
-    bool isWatching() const { return m_watcher.isActive(); }
+    // The repeating check that hides the tip; active while a tip shows.
+    const QTimer *watcher() const { return &m_watcher; }
 
 private:
     TipPanel();
