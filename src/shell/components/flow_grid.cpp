@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarvel {
@@ -61,23 +62,31 @@ QLayoutItem *FlowGrid::takeAt(int index)
     return item;
 }
 
-QList<int> FlowGrid::rowHeights(int columns, int columnWidth) const
+QList<int> FlowGrid::childHeights(int columnWidth) const
 {
     QList<int> heights;
-    for (qsizetype start = 0; start < m_items.size(); start += columns) {
-        int tallest = 0;
-        for (qsizetype i = start; i < std::min<qsizetype>(start + columns, m_items.size()); ++i)
-            tallest = std::max(tallest, heightAtWidth(m_items[i], columnWidth));
-        heights.append(tallest);
-    }
+    heights.reserve(m_items.size());
+    for (const QLayoutItem *item : m_items)
+        heights.append(heightAtWidth(item, columnWidth));
     return heights;
+}
+
+QList<int> FlowGrid::rowHeights(const QList<int> &childHeights, int columns) const
+{
+    // Runs of `columns` children make the rows; ties keep the first largest height.
+    QList<int> rows;
+    for (qsizetype start = 0; start < childHeights.size(); start += columns) {
+        const auto end = childHeights.cbegin() + std::min<qsizetype>(start + columns, childHeights.size());
+        rows.append(*std::max_element(childHeights.cbegin() + start, end));
+    }
+    return rows;
 }
 
 qreal FlowGrid::contentHeight(qreal width) const
 {
     if (m_items.isEmpty())
         return 0;
-    const QList<int> heights = rowHeights(columnsAt(width), edge(columnWidthAt(width)));
+    const QList<int> heights = rowHeights(childHeights(edge(columnWidthAt(width))), columnsAt(width));
     qreal height = m_spacing * (heights.size() - 1);
     for (int row : heights)
         height += row;
@@ -115,7 +124,8 @@ void FlowGrid::setGeometry(const QRect &rect)
     const QRect area = contentsRect();
     const int columns = columnsAt(area.width());
     const qreal column = columnWidthAt(area.width());
-    const QList<int> heights = rowHeights(columns, edge(column));
+    const QList<int> children = childHeights(edge(column));
+    const QList<int> heights = rowHeights(children, columns);
     qreal y = area.top();
     for (qsizetype row = 0; row < heights.size(); ++row) {
         for (int k = 0; k < columns; ++k) {
@@ -127,7 +137,7 @@ void FlowGrid::setGeometry(const QRect &rect)
             // Every cell is offered the row's height; a child that does not grow keeps its own,
             // at the top of the cell.
             QLayoutItem *item = m_items[index];
-            const int height = growsVertically(item) ? heights[row] : heightAtWidth(item, width);
+            const int height = growsVertically(item) ? heights[row] : children[index];
             item->setGeometry(QRect(edge(left), edge(y), width, height));
         }
         y += heights[row] + m_spacing;

@@ -35,7 +35,9 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
-    QList<int> rowHeights(int columns, int columnWidth) const;
+    // Each child's height at the column width, and each row's, measured once per pass.
+    QList<int> childHeights(int columnWidth) const;
+    QList<int> rowHeights(const QList<int> &childHeights, int columns) const;
     qreal contentHeight(qreal width) const;
 
     QList<QLayoutItem *> m_items;

@@ -28,7 +28,7 @@ HoverTip::HoverTip(QWidget *target, const QString &text) : QObject(target), m_ta
 HoverTip::~HoverTip()
 {
     if (m_hovering)
-        TipPanel::shared().hide();
+        TipPanel::hideShared();
 }
 
 void HoverTip::setText(const QString &text)
@@ -49,13 +49,13 @@ bool HoverTip::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Leave:
         m_hovering = false;
-        TipPanel::shared().hide();
+        TipPanel::hideShared();
         break;
     case QEvent::Hide:
         // A control that goes away takes its tip with it, also one still waiting to show.
         if (m_hovering) {
             m_hovering = false;
-            TipPanel::shared().hide();
+            TipPanel::hideShared();
         }
         break;
     default:

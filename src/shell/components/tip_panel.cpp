@@ -61,6 +61,12 @@ TipPanel::TipPanel()
     connect(&m_watcher, &QTimer::timeout, this, &TipPanel::watch);
 }
 
+void TipPanel::hideShared()
+{
+    if (instance())
+        instance()->hide();
+}
+
 TipPanel::~TipPanel()
 {
     delete m_panel;

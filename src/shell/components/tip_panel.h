@@ -19,6 +19,8 @@ class TipPanel : public QObject
 
 public:
     static TipPanel &shared();
+    // Hides the shared tip if the panel exists, without creating it.
+    static void hideShared();
     ~TipPanel() override;
 
     // Shows the text next to the current pointer position; does nothing without a screen.
