@@ -11,6 +11,10 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>The App Store answer could not be read.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Description</translation>
@@ -22,6 +26,10 @@
         <message id="Açıklamanın ilk satırı &quot;devamını oku&quot; bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
             <source />
             <translation>The first line of the description shows before the "more" link. Put the main benefit and the main keyword there.</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Connection error: %@</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -62,6 +70,10 @@
         <message id="Fiyat">
             <source />
             <translation>Price</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Secrets are sent only over a secure connection.</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -238,6 +250,14 @@
         <message id="İlk satırda ana kelime var.">
             <source />
             <translation>The first line has a main keyword.</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>The request was cancelled.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>The request timed out.</translation>
         </message>
     </context>
 </TS>

@@ -11,6 +11,10 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Descripción</translation>
@@ -22,6 +26,10 @@
         <message id="Açıklamanın ilk satırı &quot;devamını oku&quot; bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
             <source />
             <translation>La primera línea de la descripción se ve antes del enlace "más". Escribe ahí el beneficio principal y la palabra clave principal.</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Error de conexión: %@</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -62,6 +70,10 @@
         <message id="Fiyat">
             <source />
             <translation>Precio</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Los datos secretos solo se envían por una conexión segura.</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -238,6 +250,14 @@
         <message id="İlk satırda ana kelime var.">
             <source />
             <translation>La primera línea tiene una palabra clave principal.</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>La solicitud se canceló.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
     </context>
 </TS>
