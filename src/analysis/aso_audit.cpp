@@ -95,10 +95,8 @@ private:
         Status status = grade(length, 25, 15);
         add(Area::metadata, tx("Başlık uzunluğu"), 2.0, AppSection::listing, status,
             fill(tx("Kullanılan: %lld/30 karakter."), length),
-            status == Status::pass
-                ? std::nullopt
-                : std::optional(fill(tx("Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle."),
-                                     qint64(30 - length))));
+            failing(status, fill(tx("Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle."),
+                                 qint64(30 - length))));
 
         QList<TrackedKeyword> popular;
         for (const TrackedKeyword &keyword : m_keywords) {
@@ -129,10 +127,8 @@ private:
             status = *days <= 45 ? Status::pass : *days <= 120 ? Status::warn : Status::fail;
             add(Area::metadata, tx("Güncellik"), 1.0, std::nullopt, status,
                 fill(tx("Son güncelleme %lld gün önce."), *days),
-                status == Status::pass
-                    ? std::nullopt
-                    : std::optional(tx("Yeni sürüm yayımla. Güncel uygulamalar daha iyi "
-                                       "sıralanır, metni değiştirmek için de fırsat olur.")));
+                failing(status, tx("Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni "
+                                   "değiştirmek için de fırsat olur.")));
         } else {
             add(Area::metadata, tx("Güncellik"), 1.0, std::nullopt, Status::fail, tx("Tarih bilinmiyor."));
         }
