@@ -7,6 +7,10 @@
             <source />
             <translation>Add "%@" to the title. The title affects ranking the most.</translation>
         </message>
+        <message id="API anahtarı geçersiz.">
+            <source />
+            <translation>The API key is invalid.</translation>
+        </message>
         <message id="Ad">
             <source />
             <translation>Name</translation>
@@ -46,6 +50,26 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>In the title: %@</translation>
+        </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+            <source />
+            <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+        </message>
+        <message id="Claude boş cevap döndü.">
+            <source />
+            <translation>Claude returned an empty answer.</translation>
+        </message>
+        <message id="Claude bu isteği yanıtlamadı.">
+            <source />
+            <translation>Claude did not answer this request.</translation>
+        </message>
+        <message id="Claude cevabı okunamadı (HTTP %lld).">
+            <source />
+            <translation>Could not read Claude's answer (HTTP %lld).</translation>
+        </message>
+        <message id="Claude hatası: %@">
+            <source />
+            <translation>Claude error: %@</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -254,6 +278,10 @@
         <message id="İstek iptal edildi.">
             <source />
             <translation>The request was cancelled.</translation>
+        </message>
+        <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
+            <source />
+            <translation>Request limit reached. Try again a little later.</translation>
         </message>
         <message id="İstek zaman aşımına uğradı.">
             <source />

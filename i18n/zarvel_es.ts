@@ -7,6 +7,10 @@
             <source />
             <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
         </message>
+        <message id="API anahtarı geçersiz.">
+            <source />
+            <translation>La clave de API no es válida.</translation>
+        </message>
         <message id="Ad">
             <source />
             <translation>Nombre</translation>
@@ -46,6 +50,26 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>En el título: %@</translation>
+        </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+            <source />
+            <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+        </message>
+        <message id="Claude boş cevap döndü.">
+            <source />
+            <translation>Claude devolvió una respuesta vacía.</translation>
+        </message>
+        <message id="Claude bu isteği yanıtlamadı.">
+            <source />
+            <translation>Claude no respondió a esta solicitud.</translation>
+        </message>
+        <message id="Claude cevabı okunamadı (HTTP %lld).">
+            <source />
+            <translation>No se pudo leer la respuesta de Claude (HTTP %lld).</translation>
+        </message>
+        <message id="Claude hatası: %@">
+            <source />
+            <translation>Error de Claude: %@</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -254,6 +278,10 @@
         <message id="İstek iptal edildi.">
             <source />
             <translation>La solicitud se canceló.</translation>
+        </message>
+        <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
+            <source />
+            <translation>Se alcanzó el límite de solicitudes. Vuelve a intentarlo en un rato.</translation>
         </message>
         <message id="İstek zaman aşımına uğradı.">
             <source />
