@@ -1,0 +1,291 @@
+#include "store.h"
+
+#include "data_file.h"
+#include "legacy_migration.h"
+#include "paths.h"
+#include "preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+
+constexpr auto useICloudKey = "useICloud";
+
+bool iCloudDriveExists()
+{
+    return QFileInfo(Paths::iCloudRoot()).isDir();
+}
+
+QString dataFileIn(const QString &folder)
+{
+    QDir().mkpath(folder);
+    return folder + u'/' + QString::fromLatin1(Paths::dataFileName);
+}
+
+// Renames an unreadable data file to "<name>.unreadable-<UTC time>" beside it, never over an
+// earlier one; false when it could not be moved.
+bool setAside(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    for (int n = 1;; ++n) {
+        const QString target = n == 1 ? stem : stem + u'-' + QString::number(n);
+        if (QFile::rename(path, target))
+            return true;
+        if (!QFileInfo::exists(target))
+            return false;
+    }
+}
+
+bool codePointLess(const QString &a, const QString &b)
+{
+    // QString compares UTF-16 units, which puts characters beyond the BMP out of code-point order.
+    return a.toUcs4() < b.toUcs4();
+}
+
+} // namespace
+
+Store::Store(QObject *parent) : QObject(parent)
+{
+    // Before the setting is read and before any data path is formed: an imported "useICloud" and a
+    // renamed data folder must both count.
+    LegacyMigration::run();
+    m_useICloud = Preferences::standard().boolValue(QString::fromLatin1(useICloudKey));
+    if (startSnapshotMode())
+        return;
+    if (std::optional<AppData> decoded = readFile(url()))
+        m_data = std::move(*decoded);
+    m_loadedModDate = modDate();
+    selectFirstApp();
+    startRefreshTriggers();
+    requestNotificationPermission();
+}
+
+void Store::setSelectedAppId(std::optional<qint64> id)
+{
+    if (id == m_selectedAppId)
+        return;
+    m_selectedAppId = id;
+    Q_EMIT selectedAppChanged();
+    Q_EMIT changed();
+}
+
+void Store::setCountry(const QString &country)
+{
+    if (country == m_country)
+        return;
+    m_country = country;
+    Q_EMIT countryChanged();
+    Q_EMIT changed();
+}
+
+void Store::setRefreshing(bool refreshing)
+{
+    if (refreshing == m_refreshing)
+        return;
+    m_refreshing = refreshing;
+    Q_EMIT refreshStateChanged();
+    Q_EMIT changed();
+}
+
+void Store::setProgress(const QString &progress)
+{
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    Q_EMIT refreshStateChanged();
+    Q_EMIT changed();
+}
+
+void Store::setPendingTerms(const QStringList &terms)
+{
+    if (terms == m_pendingTerms)
+        return;
+    m_pendingTerms = terms;
+    Q_EMIT changed();
+}
+
+void Store::setTagFilter(const std::optional<QString> &tag)
+{
+    if (tag == m_tagFilter)
+        return;
+    m_tagFilter = tag;
+    Q_EMIT changed();
+}
+
+QString Store::url() const
+{
+    if (m_useICloud && iCloudDriveExists())
+        return dataFileIn(Paths::iCloudDataDir());
+    return dataFileIn(Paths::localDataDir());
+}
+
+void Store::save()
+{
+    // Nothing is written for data without a JSON form, but the views still see the change.
+    const QByteArray bytes = DataFile::encode(m_data);
+    if (!bytes.isEmpty())
+        write(bytes);
+    Q_EMIT changed();
+}
+
+void Store::write(const QByteArray &bytes)
+{
+    const QString path = url();
+    // A file that failed to decode is moved aside first; while it cannot be, nothing is written over it.
+    if (m_unreadable.contains(path) && (!QFileInfo::exists(path) || setAside(path)))
+        m_unreadable.remove(path);
+    if (!m_unreadable.contains(path)) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+            file.commit();
+        }
+    }
+    m_loadedModDate = modDate();
+}
+
+void Store::setICloud(bool on)
+{
+    m_iCloudUnavailable = on && !iCloudDriveExists();
+    if (m_iCloudUnavailable) {
+        Q_EMIT changed();
+        return;
+    }
+    const QString oldPath = url();
+    m_useICloud = on;
+    Preferences::standard().setValue(QString::fromLatin1(useICloudKey), on);
+    const QString path = url();
+    if (path != oldPath) {
+        // An absent lastRefresh counts as the distant past, as std::optional orders it.
+        const std::optional<AppData> decoded = readFile(path);
+        if (decoded && (decoded->lastRefresh > m_data.lastRefresh || m_data.apps.isEmpty())) {
+            m_data = *decoded;
+            selectFirstApp();
+        } else {
+            // No file there, an older one, or one that does not decode (set aside first).
+            save();
+        }
+        m_loadedModDate = modDate();
+    }
+    Q_EMIT changed();
+}
+
+void Store::reloadIfChanged()
+{
+    const std::optional<QDateTime> current = modDate();
+    if (!current || current == m_loadedModDate || m_refreshing)
+        return;
+    std::optional<AppData> decoded = readFile(url());
+    if (!decoded)
+        return;
+    m_data = std::move(*decoded);
+    m_loadedModDate = current;
+    if (!selectedApp())
+        selectFirstApp();
+    Q_EMIT changed();
+}
+
+std::optional<TrackedApp> Store::selectedApp() const
+{
+    if (!m_selectedAppId)
+        return std::nullopt;
+    for (const TrackedApp &app : m_data.apps) {
+        if (app.id == *m_selectedAppId)
+            return app;
+    }
+    return std::nullopt;
+}
+
+QList<TrackedKeyword> Store::visibleKeywords() const
+{
+    QList<TrackedKeyword> visible;
+    if (!m_selectedAppId)
+        return visible;
+    for (const TrackedKeyword &keyword : m_data.keywords) {
+        if (keyword.appId == *m_selectedAppId && keyword.country == m_country)
+            visible.append(keyword);
+    }
+    return visible;
+}
+
+QList<TrackedKeyword> Store::shownKeywords() const
+{
+    QList<TrackedKeyword> shown = visibleKeywords();
+    if (m_tagFilter) {
+        shown.removeIf([this](const TrackedKeyword &keyword) {
+            return !keyword.tags || !keyword.tags->contains(*m_tagFilter);
+        });
+    }
+    return shown;
+}
+
+QStringList Store::allTags() const
+{
+    QStringList tags;
+    for (const TrackedKeyword &keyword : visibleKeywords()) {
+        if (keyword.tags)
+            tags += *keyword.tags;
+    }
+    std::sort(tags.begin(), tags.end(), codePointLess);
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    return tags;
+}
+
+QString Store::appName(qint64 id) const
+{
+    for (const TrackedApp &app : m_data.apps) {
+        if (app.id == id)
+            return app.name;
+    }
+    return QString::number(id);
+}
+
+std::optional<QDateTime> Store::modDate() const
+{
+    const QFileInfo info(url());
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+std::optional<AppData> Store::readFile(const QString &path)
+{
+    std::optional<AppData> decoded = DataFile::read(path);
+    if (decoded || !QFileInfo::exists(path))
+        m_unreadable.remove(path);
+    else
+        m_unreadable.insert(path);
+    return decoded;
+}
+
+void Store::selectFirstApp()
+{
+    setSelectedAppId(m_data.apps.isEmpty() ? std::nullopt : std::optional<qint64>(m_data.apps.first().id));
+}
+
+bool Store::startSnapshotMode()
+{
+    // The screenshot mode fills the store with demo data instead of the file, returns true to skip
+    // the rest of start-up, and keeps save() from writing.
+    return false;
+}
+
+void Store::startRefreshTriggers()
+{
+    // The daily refresh starts its one-hour timer and its launch refresh here.
+}
+
+void Store::requestNotificationPermission()
+{
+    // Change notifications ask for permission here.
+}
+
+} // namespace Zarvel

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "model.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Zarvel {
+
+// The one state object of the application: owns the user's data and its file, and the selection
+// that every view shares. Views read through it; operations change data() in place and then call
+// save(), which tells the views. Main thread only.
+class Store final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the data file and selects the first app. The application connects reloadIfChanged() to
+    // its becoming active.
+    explicit Store(QObject *parent = nullptr);
+
+    const AppData &data() const { return m_data; }
+    AppData &data() { return m_data; }
+
+    std::optional<qint64> selectedAppId() const { return m_selectedAppId; }
+    void setSelectedAppId(std::optional<qint64> id);
+    QString country() const { return m_country; }
+    void setCountry(const QString &country);
+    bool refreshing() const { return m_refreshing; }
+    void setRefreshing(bool refreshing);
+    QString progress() const { return m_progress; }
+    void setProgress(const QString &progress);
+    QStringList pendingTerms() const { return m_pendingTerms; }
+    void setPendingTerms(const QStringList &terms);
+    std::optional<QString> tagFilter() const { return m_tagFilter; }
+    void setTagFilter(const std::optional<QString> &tag);
+    bool useICloud() const { return m_useICloud; }
+    // The last switch to iCloud Drive found no iCloud Drive folder.
+    bool iCloudUnavailable() const { return m_iCloudUnavailable; }
+
+    // The data file's path: in iCloud Drive while that is chosen and present, otherwise local.
+    // Creates the file's folder on the way.
+    QString url() const;
+    // Writes the whole data atomically, then tells the views. Failures are silent.
+    void save();
+    // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
+    void setICloud(bool on);
+
+    std::optional<TrackedApp> selectedApp() const;
+    // The selected app's keywords in the current country, in stored order.
+    QList<TrackedKeyword> visibleKeywords() const;
+    // The visible keywords that carry the tag filter.
+    QList<TrackedKeyword> shownKeywords() const;
+    // The tags of the visible keywords, each once, in code-point order.
+    QStringList allTags() const;
+    // The tracked app's name, or the id's digits for an app that is not tracked.
+    QString appName(qint64 id) const;
+
+public Q_SLOTS:
+    // Takes over the data file when another process changed it, unless a refresh is running.
+    void reloadIfChanged();
+
+Q_SIGNALS:
+    // Anything the views show may have changed.
+    void changed();
+    // Narrower signals for views that follow only one field; changed() follows each of them.
+    void selectedAppChanged();
+    void countryChanged();
+    void refreshStateChanged();
+
+private:
+    void write(const QByteArray &bytes);
+    std::optional<QDateTime> modDate() const;
+    std::optional<AppData> readFile(const QString &path);
+    void selectFirstApp();
+
+    // Start-up work that later features fill in.
+    bool startSnapshotMode();
+    void startRefreshTriggers();
+    void requestNotificationPermission();
+
+    AppData m_data;
+    std::optional<qint64> m_selectedAppId;
+    QString m_country = QStringLiteral("us");
+    bool m_refreshing = false;
+    QString m_progress;
+    QStringList m_pendingTerms;
+    std::optional<QString> m_tagFilter;
+    bool m_useICloud = false;
+    bool m_iCloudUnavailable = false;
+    std::optional<QDateTime> m_loadedModDate;
+    // Data files that failed to decode; each is set aside before anything is saved over it.
+    QSet<QString> m_unreadable;
+};
+
+} // namespace Zarvel
