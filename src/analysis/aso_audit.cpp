@@ -4,6 +4,7 @@
 
 #include "core/l10n.h"
 #include "core/number_format.h"
+#include "core/store.h"
 
 #include <QRegularExpression>
 
@@ -251,6 +252,11 @@ int scoreOf(const QList<ASOAudit::Check> &checks, std::optional<Area> area)
     return int(std::lround(earned / weights * 100));
 }
 } // namespace
+
+ASOAudit ASOAudit::run(const StoreApp &app, const Store &store, const QDateTime &now)
+{
+    return run(app, store.visibleKeywords(), store.data().apps, now);
+}
 
 ASOAudit ASOAudit::run(const StoreApp &app, const QList<TrackedKeyword> &keywords,
                        const QList<TrackedApp> &apps, const QDateTime &now)

@@ -13,6 +13,8 @@
 
 namespace Zarvel {
 
+class Store;
+
 // Grades an app's public listing against twelve weighted rules. Built afresh on every redraw.
 struct ASOAudit
 {
@@ -36,6 +38,9 @@ struct ASOAudit
     // Always the twelve rules, in rule order.
     QList<Check> checks;
 
+    // Audits with the store's keywords of the selected app in the current country and its tracked apps.
+    static ASOAudit run(const StoreApp &app, const Store &store,
+                        const QDateTime &now = QDateTime::currentDateTimeUtc());
     // keywords are the app's tracked keywords in the current country, apps every tracked app.
     static ASOAudit run(const StoreApp &app, const QList<TrackedKeyword> &keywords,
                         const QList<TrackedApp> &apps,

@@ -1,5 +1,7 @@
 #include "analysis/aso_audit.h"
 #include "core/l10n.h"
+#include "core/store.h"
+#include "support/test_env.h"
 
 #include <QLocale>
 #include <QSet>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void pageOrder();
     void areas();
     void localeAndLanguage();
+    void fromStore();
 };
 
 namespace {
@@ -730,6 +733,30 @@ void TestASOAudit::localeAndLanguage()
     QCOMPARE(audit.checks[titleRule].detail, u"Used: 28/30 characters."_s);
     QCOMPARE(audit.checks[coverageRule].detail, u"Keywords where you are in the top 50: 33%"_s);
     QCOMPARE(ASOAudit::name(ASOAudit::Area::social), u"Ratings and reviews"_s);
+}
+
+void TestASOAudit::fromStore()
+{
+    Test::TempHome home;
+    Store store;
+    store.data().apps = {tracked(1), tracked(2), tracked(3)};
+    const auto keywordOf = [](qint64 appId, const QString &country, std::optional<qint64> rank) {
+        TrackedKeyword k = keyword(u"term"_s, std::nullopt, {rank});
+        k.appId = appId;
+        k.country = country;
+        return k;
+    };
+    store.data().keywords = {keywordOf(1, u"us"_s, 4), keywordOf(2, u"us"_s, 1), keywordOf(1, u"de"_s, 2),
+                             keywordOf(1, u"us"_s, std::nullopt)};
+    store.setSelectedAppId(1);
+    store.setCountry(u"us"_s);
+
+    const ASOAudit audit = ASOAudit::run(passing().app, store, now);
+    QCOMPARE(audit.checks.size(), 12);
+    QCOMPARE(audit.checks[countRule].detail, u"Takip edilen kelime: 2."_s);
+    QCOMPARE(audit.checks[coverageRule].detail, u"İlk 50'de olduğun kelimeler: 50%"_s);
+    QCOMPARE(audit.checks[rivalRule].detail, u"Takip edilen rakip: 2."_s);
+    QCOMPARE(audit.checks[recencyRule].status, Status::pass);
 }
 
 QTEST_GUILESS_MAIN(TestASOAudit)
