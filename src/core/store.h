@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "model.h"
+#include "store_records.h"
 #include "store_services.h"
 
 #include <QDateTime>
@@ -16,6 +17,16 @@
 #include <optional>
 
 namespace Zarvel {
+
+// Where an app's version changed, drawn on rank and chart histories.
+struct VersionMark
+{
+    Date date;
+    QString label;
+    qint64 appId = 0;
+
+    bool operator==(const VersionMark &) const = default;
+};
 
 // The one state object of the application: owns the user's data and its file, and the selection
 // that every view shares. Views read through it; operations change data() in place and then call
@@ -82,6 +93,33 @@ public:
     // changed. Returns at once while a refresh runs; never throws.
     QCoro::Task<> refreshAll();
 
+    // Records what the store shows of the app today in the current country: its listing, its chart
+    // positions and its newest review. Returns the lines that report a changed listing and new
+    // reviews. Never fails; does not save.
+    QCoro::Task<QStringList> trackMeta(TrackedApp app);
+
+    // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
+    // the current country: each term the app lacks there is checked once, then kept and saved.
+    QCoro::Task<> addKeywords(QString text, std::optional<QStringList> countries = std::nullopt);
+    // Tracks the app and selects it; an app already tracked is only selected. Its first listing
+    // snapshot, and with `onboard` its starter keywords, follow in the background.
+    void addApp(StoreApp record, Platform platform, bool onboard);
+    // Terms to start tracking an app with: words and pairs of its name, the store's hints for its
+    // first word, and candidates from its name and description.
+    QCoro::Task<QStringList> starterIdeas(TrackedApp app, std::optional<QString> description);
+    // Stops tracking the app and its keywords; its other records stay.
+    void removeApp(qint64 id);
+    void removeKeyword(const QUuid &id);
+    // Adds `add` (trimmed and lower-cased) to each keyword and removes tags equal to `remove`.
+    void setTags(const QSet<QUuid> &ids, const std::optional<QString> &add,
+                 const std::optional<QString> &remove);
+    void addMark(qint64 appId, Date date);
+    void removeMark(qint64 appId, Date date);
+    // The snapshots at which each app's version changed, app by app, oldest first.
+    QList<VersionMark> versionMarks(const QList<qint64> &appIds) const;
+    // Every word of the term occurs in the name of the keyword's own app.
+    bool inTitle(const TrackedKeyword &keyword) const;
+
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();
@@ -110,6 +148,10 @@ private:
     QCoro::Task<QStringList> trackApps();
     QCoro::Task<> writeWeeklyIfDue();
     bool weeklyDue() const;
+
+    bool tracks(qint64 appId) const;
+    QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
+    QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
 
     AppData m_data;
     std::optional<qint64> m_selectedAppId;

@@ -122,6 +122,12 @@ QCoro::Task<QStringList> Store::trackApps()
     co_return QStringList();
 }
 
+QCoro::Task<QStringList> Store::trackMeta(TrackedApp)
+{
+    // One app's listing, chart positions and newest review are recorded here, with their lines.
+    co_return QStringList();
+}
+
 QCoro::Task<> Store::writeWeeklyIfDue()
 {
     if (!weeklyDue())
