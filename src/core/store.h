@@ -120,6 +120,10 @@ public:
     // Every word of the term occurs in the name of the keyword's own app.
     bool inTitle(const TrackedKeyword &keyword) const;
 
+    // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
+    // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
+    QCoro::Task<> makeWeekly();
+
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();

@@ -25,12 +25,6 @@ QCoro::Task<QString> StoreServices::ask(QString, QString, QString)
     co_return {};
 }
 
-QCoro::Task<void> StoreServices::makeWeekly(Store *)
-{
-    throw noKey();
-    co_return;
-}
-
 void StoreServices::notify(QStringList) {}
 
 } // namespace Zarvel
