@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/error.h"
+#include "core/http.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// One prompt to the Claude Messages API with the user's own key; no conversation, no retry.
+namespace Zarvel::Claude {
+
+// A failure the user reads as it stands: the message is already translated.
+class APIError : public Error
+{
+public:
+    using Error::Error;
+};
+
+// The text of the answer's text blocks, joined, never empty. Throws APIError for a missing key
+// and for every answer that holds no text; transport failures come as Http::TransportError.
+QCoro::Task<QString> ask(QString system, QString prompt, QString effort);
+
+// The request `ask` sends with `key`.
+Http::Request messagesRequest(const QString &system, const QString &prompt, const QString &effort,
+                              const QString &key);
+
+} // namespace Zarvel::Claude

@@ -1,0 +1,208 @@
+#include "http.h"
+
+#include "l10n.h"
+
+#include <QCoreApplication>
+#include <QCoroNetworkReply>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace Zarvel::Http {
+
+namespace {
+
+constexpr char timedOutProperty[] = "zarvelTimedOut";
+
+std::chrono::milliseconds &timeoutLimit()
+{
+    static std::chrono::milliseconds limit{0};
+    return limit;
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Adding certificates turns off the on-demand loading of the system's, so both go in explicitly.
+QSslConfiguration sslConfiguration(const QString &caFile)
+{
+    static QString cachedPath;
+    static QSslConfiguration cached;
+    if (caFile != cachedPath || cached.isNull()) {
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                                 QSslCertificate::fromPath(caFile, QSsl::Pem));
+        cached = config;
+        cachedPath = caFile;
+    }
+    return cached;
+}
+
+// A status that Qt reports as an error but that came with a whole HTTP answer.
+bool isHttpAnswer(QNetworkReply *reply)
+{
+    const int error = reply->error();
+    if (error == QNetworkReply::NoError)
+        return true;
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+TransportError failureOf(QNetworkReply *reply)
+{
+    if (reply->property(timedOutProperty).toBool())
+        return {TransportError::Kind::TimedOut, tx("İstek zaman aşımına uğradı.")};
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return {TransportError::Kind::Cancelled, tx("İstek iptal edildi.")};
+    return {TransportError::Kind::Network, fill(tx("Bağlantı hatası: %@"), reply->errorString())};
+}
+
+// Counts the time without traffic; when it runs out the reply is aborted.
+void armTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(timeout);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(timedOutProperty, true);
+        reply->abort();
+    });
+    const auto restart = [timer] { timer->start(); };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    timer->start();
+}
+
+} // namespace
+
+QString baseUrl(Service service)
+{
+    struct Setting
+    {
+        const char *variable;
+        const char *fallback;
+    };
+    static constexpr Setting settings[] = {
+        {"ZARVEL_STORE_URL", "https://itunes.apple.com"},
+        {"ZARVEL_MARKETING_URL", "https://rss.applemarketingtools.com"},
+        {"ZARVEL_HINTS_URL", "https://search.itunes.apple.com"},
+        {"ZARVEL_WEB_URL", "https://apps.apple.com"},
+        {"ZARVEL_CLAUDE_URL", "https://api.anthropic.com"},
+        {"ZARVEL_ASC_URL", "https://api.appstoreconnect.apple.com"},
+    };
+    const Setting &setting = settings[static_cast<int>(service)];
+    QString base = qEnvironmentVariable(setting.variable);
+    if (base.isEmpty())
+        base = QString::fromLatin1(setting.fallback);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+QUrl url(Service service, const QString &pathAndQuery)
+{
+    return QUrl(baseUrl(service) + pathAndQuery);
+}
+
+QUrl url(Service service, const QString &path, const QueryItems &query)
+{
+    QByteArray encoded;
+    for (const auto &[name, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    QUrl result(baseUrl(service) + path);
+    result.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return result;
+}
+
+bool isLoopback(const QUrl &url)
+{
+    return isLoopbackHost(url.host());
+}
+
+bool maySendSecret(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"https" || (scheme == u"http" && isLoopback(url)));
+}
+
+QNetworkAccessManager *manager()
+{
+    static QPointer<QNetworkAccessManager> instance;
+    if (!instance) {
+        QCoreApplication *app = QCoreApplication::instance();
+        Q_ASSERT_X(!app || QThread::currentThread() == app->thread(), "Http::manager",
+                   "network requests belong to the main thread");
+        instance = new QNetworkAccessManager;
+        // Gone before the application object: its TLS sockets still need it to close.
+        qAddPostRoutine([] { delete instance.data(); });
+    }
+    return instance;
+}
+
+void setTimeoutLimit(std::chrono::milliseconds limit)
+{
+    timeoutLimit() = limit;
+}
+
+QCoro::Task<Response> send(Request request)
+{
+    if (request.carriesSecret && !maySendSecret(request.url))
+        throw TransportError(TransportError::Kind::InsecureSecret,
+                             tx("Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir."));
+
+    QNetworkRequest networkRequest(request.url);
+    for (const auto &[name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+    if (request.carriesSecret)
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    QNetworkRequest::SameOriginRedirectPolicy);
+    const QString caFile = qEnvironmentVariable("ZARVEL_CA_FILE");
+    if (!caFile.isEmpty() && request.url.scheme() == u"https")
+        networkRequest.setSslConfiguration(sslConfiguration(caFile));
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        request.method == "GET" ? manager()->get(networkRequest)
+                                : manager()->sendCustomRequest(networkRequest, request.method, request.body),
+        [](QNetworkReply *r) { r->deleteLater(); });
+
+    std::chrono::milliseconds timeout = request.timeout;
+    if (timeoutLimit().count() > 0)
+        timeout = std::min(timeout, timeoutLimit());
+    armTimeout(reply.get(), timeout);
+    // Queued, so that the caller does not resume inside the context's destructor.
+    if (request.context)
+        QObject::connect(request.context, &QObject::destroyed, reply.get(), &QNetworkReply::abort,
+                         Qt::QueuedConnection);
+
+    co_await reply.get();
+
+    if (!isHttpAnswer(reply.get()))
+        throw failureOf(reply.get());
+    co_return Response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+QCoro::Task<Response> get(QUrl url, QPointer<QObject> context)
+{
+    Request request;
+    request.url = std::move(url);
+    request.context = std::move(context);
+    return send(std::move(request));
+}
+
+} // namespace Zarvel::Http

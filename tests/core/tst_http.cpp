@@ -1,0 +1,300 @@
+#include "core/http.h"
+#include "support/coro.h"
+#include "support/fake_http_server.h"
+
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+using Kind = Http::TransportError::Kind;
+
+Q_DECLARE_METATYPE(Http::Service)
+Q_DECLARE_METATYPE(Kind)
+
+class TestHttp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void baseUrls_data();
+    void baseUrls();
+    void queryValuesAreEncodedWhole_data();
+    void queryValuesAreEncodedWhole();
+    void everyStatusIsAnAnswer_data();
+    void everyStatusIsAnAnswer();
+    void transportFailures_data();
+    void transportFailures();
+    void sendsMethodHeadersAndBody();
+    void secretRule_data();
+    void secretRule();
+    void secretRefusedBeforeAnyTraffic();
+    void secretFollowsNoRedirectToAnotherHost();
+    void trustsTheExtraCertificates();
+    void loopbackBypassesTheProxy();
+
+private:
+    FakeHttpServer *m_server = nullptr;
+};
+
+namespace {
+Http::Request requestTo(const QString &url)
+{
+    Http::Request request;
+    request.url = QUrl(url);
+    return request;
+}
+} // namespace
+
+void TestHttp::init()
+{
+    m_server = new FakeHttpServer(this);
+    QVERIFY(m_server->listen());
+    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+}
+
+void TestHttp::cleanup()
+{
+    delete m_server;
+    qunsetenv("ZARVEL_STORE_URL");
+    qunsetenv("ZARVEL_CA_FILE");
+    Http::setTimeoutLimit({});
+}
+
+void TestHttp::baseUrls_data()
+{
+    QTest::addColumn<Http::Service>("service");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("publicHost");
+    QTest::newRow("store") << Http::Service::Store << QByteArray("ZARVEL_STORE_URL")
+                           << QStringLiteral("https://itunes.apple.com");
+    QTest::newRow("marketing") << Http::Service::Marketing << QByteArray("ZARVEL_MARKETING_URL")
+                               << QStringLiteral("https://rss.applemarketingtools.com");
+    QTest::newRow("hints") << Http::Service::Hints << QByteArray("ZARVEL_HINTS_URL")
+                           << QStringLiteral("https://search.itunes.apple.com");
+    QTest::newRow("web") << Http::Service::Web << QByteArray("ZARVEL_WEB_URL")
+                         << QStringLiteral("https://apps.apple.com");
+    QTest::newRow("claude") << Http::Service::Claude << QByteArray("ZARVEL_CLAUDE_URL")
+                            << QStringLiteral("https://api.anthropic.com");
+    QTest::newRow("asc") << Http::Service::AppStoreConnect << QByteArray("ZARVEL_ASC_URL")
+                         << QStringLiteral("https://api.appstoreconnect.apple.com");
+}
+
+void TestHttp::baseUrls()
+{
+    QFETCH(Http::Service, service);
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, publicHost);
+    qunsetenv(variable.constData());
+    QCOMPARE(Http::baseUrl(service), publicHost);
+    qputenv(variable.constData(), "http://127.0.0.1:8123/");
+    QCOMPARE(Http::url(service, QStringLiteral("/lookup?id=1&country=us")).toString(),
+             QStringLiteral("http://127.0.0.1:8123/lookup?id=1&country=us"));
+    qunsetenv(variable.constData());
+}
+
+void TestHttp::queryValuesAreEncodedWhole_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("space") << QStringLiteral("photo editor") << QByteArray("photo%20editor");
+    QTest::newRow("untrimmed") << QStringLiteral(" Notes ") << QByteArray("%20Notes%20");
+    QTest::newRow("turkish") << QStringLiteral("çizim ğ") << QByteArray("%C3%A7izim%20%C4%9F");
+    QTest::newRow("delimiters") << QStringLiteral("a&b=c#d") << QByteArray("a%26b%3Dc%23d");
+    QTest::newRow("plus and percent") << QStringLiteral("c++ 100%41") << QByteArray("c%2B%2B%20100%2541");
+    QTest::newRow("emoji") << QStringLiteral("🎧") << QByteArray("%F0%9F%8E%A7");
+}
+
+void TestHttp::queryValuesAreEncodedWhole()
+{
+    QFETCH(QString, term);
+    QFETCH(QByteArray, encoded);
+    m_server->on(QStringLiteral("/search"), 200, "{}");
+    const QUrl url =
+        Http::url(Http::Service::Store, QStringLiteral("/search"),
+                  {{QStringLiteral("term"), term}, {QStringLiteral("country"), QStringLiteral("us")}});
+    QVERIFY(!outcomeOf(Http::get(url)).error);
+    const ReceivedRequest received = m_server->requests().value(0);
+    QCOMPARE(received.rawTarget, "/search?term=" + encoded + "&country=us");
+    QCOMPARE(received.query.queryItemValue(QStringLiteral("term"), QUrl::FullyDecoded), term);
+}
+
+void TestHttp::everyStatusIsAnAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("ok") << 200 << QByteArray(R"({"results":[]})");
+    QTest::newRow("throttled, empty") << 403 << QByteArray();
+    QTest::newRow("unauthorised") << 401 << QByteArray(R"({"error":{"message":"bad key"}})");
+    QTest::newRow("html page") << 404 << QByteArray("<html><body>Not Found</body></html>");
+    QTest::newRow("too many") << 429 << QByteArray("{}");
+    QTest::newRow("server error") << 500 << QByteArray("oops");
+    QTest::newRow("bad gateway") << 502 << QByteArray("<html>502</html>");
+    QTest::newRow("unavailable") << 503 << QByteArray("later");
+}
+
+void TestHttp::everyStatusIsAnAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    m_server->on(QStringLiteral("/a"), status, body);
+    const auto outcome = outcomeOf(Http::get(Http::url(Http::Service::Store, QStringLiteral("/a"))));
+    QVERIFY(outcome.value);
+    QCOMPARE(outcome.value->status, status);
+    QCOMPARE(outcome.value->body, body);
+}
+
+void TestHttp::transportFailures_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("connection dropped") << QStringLiteral("drop") << Kind::Network;
+    QTest::newRow("nobody listening") << QStringLiteral("closed port") << Kind::Network;
+    QTest::newRow("slow answer") << QStringLiteral("slow") << Kind::TimedOut;
+    QTest::newRow("context destroyed") << QStringLiteral("cancel") << Kind::Cancelled;
+}
+
+void TestHttp::transportFailures()
+{
+    QFETCH(QString, situation);
+    QFETCH(Kind, kind);
+    Http::Request request = requestTo(m_server->baseUrl() + QStringLiteral("/a"));
+    if (situation == u"drop") {
+        m_server->on(QStringLiteral("/a"), FakeResponse{200, {}, {}, 0, true});
+    } else if (situation == u"closed port") {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        request.url.setPort(closed.serverPort());
+    } else if (situation == u"slow") {
+        m_server->on(QStringLiteral("/a"), 200, "late", 5000);
+        request.timeout = std::chrono::milliseconds(100);
+    } else {
+        m_server->on(QStringLiteral("/a"), 200, "late", 5000);
+        auto *context = new QObject;
+        request.context = context;
+        connect(m_server, &FakeHttpServer::requestReceived, context, &QObject::deleteLater);
+    }
+    const auto outcome = outcomeOf(Http::send(request));
+    const auto error = outcome.errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), kind);
+    QVERIFY(!error->message().isEmpty());
+}
+
+void TestHttp::sendsMethodHeadersAndBody()
+{
+    m_server->on(QStringLiteral("/v1/messages"), 201, "{}");
+    Http::Request request = requestTo(m_server->baseUrl() + QStringLiteral("/v1/messages"));
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/json"}, {"x-api-key", "k"}};
+    request.body = R"({"a":1})";
+    request.carriesSecret = true;
+    const auto outcome = outcomeOf(Http::send(request));
+    QVERIFY(outcome.value);
+    QCOMPARE(outcome.value->status, 201);
+    const ReceivedRequest received = m_server->requests().value(0);
+    QCOMPARE(received.method, QByteArray("POST"));
+    QCOMPARE(received.headers.value("content-type"), QByteArray("application/json"));
+    QCOMPARE(received.headers.value("x-api-key"), QByteArray("k"));
+    QCOMPARE(received.body, request.body);
+}
+
+void TestHttp::secretRule_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << QStringLiteral("https://api.example.com/v1") << true;
+    QTest::newRow("http loopback v4") << QStringLiteral("http://127.0.0.1:9000/v1") << true;
+    QTest::newRow("http loopback v4 range") << QStringLiteral("http://127.8.0.1/v1") << true;
+    QTest::newRow("http loopback v6") << QStringLiteral("http://[::1]:9000/v1") << true;
+    QTest::newRow("http localhost") << QStringLiteral("http://LocalHost/v1") << true;
+    QTest::newRow("http remote") << QStringLiteral("http://api.example.com/v1") << false;
+    QTest::newRow("http look-alike") << QStringLiteral("http://127.0.0.1.example.com/v1") << false;
+    QTest::newRow("http private lan") << QStringLiteral("http://192.168.1.4/v1") << false;
+    QTest::newRow("other scheme") << QStringLiteral("ftp://127.0.0.1/v1") << false;
+}
+
+void TestHttp::secretRule()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(Http::maySendSecret(QUrl(url)), allowed);
+}
+
+void TestHttp::secretRefusedBeforeAnyTraffic()
+{
+    Http::Request request = requestTo(QStringLiteral("http://api.example.invalid/v1/messages"));
+    request.carriesSecret = true;
+    const auto error = outcomeOf(Http::send(request)).errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Kind::InsecureSecret);
+}
+
+void TestHttp::secretFollowsNoRedirectToAnotherHost()
+{
+    FakeHttpServer other;
+    QVERIFY(other.listen());
+    other.on(QStringLiteral("/landing"), 200, "elsewhere");
+    const QByteArray elsewhere = "http://localhost:" + QByteArray::number(other.port()) + "/landing";
+    m_server->on(QStringLiteral("/away"), FakeResponse{302, {}, {{"Location", elsewhere}}, 0, false});
+    m_server->on(QStringLiteral("/old"), FakeResponse{301, {}, {{"Location", "/new"}}, 0, false});
+    m_server->on(QStringLiteral("/new"), 200, "moved");
+
+    Http::Request plain = requestTo(m_server->baseUrl() + QStringLiteral("/away"));
+    QCOMPARE(outcomeOf(Http::send(plain)).value->body, QByteArray("elsewhere"));
+    QCOMPARE(other.requests().size(), 1);
+
+    Http::Request secret = plain;
+    secret.carriesSecret = true;
+    secret.headers = {{"x-api-key", "k"}};
+    QVERIFY(outcomeOf(Http::send(secret)).errorAs<Http::TransportError>());
+    QCOMPARE(other.requests().size(), 1);
+
+    Http::Request sameHost = requestTo(m_server->baseUrl() + QStringLiteral("/old"));
+    sameHost.carriesSecret = true;
+    QCOMPARE(outcomeOf(Http::send(sameHost)).value->body, QByteArray("moved"));
+}
+
+void TestHttp::trustsTheExtraCertificates()
+{
+    QTemporaryDir dir;
+    const QString caFile = dir.filePath(QStringLiteral("ca.pem"));
+    const TlsIdentity identity = makeTlsIdentity(caFile);
+    // Two servers: the network manager keeps a host's connection with its first TLS settings.
+    FakeHttpServer untrusted, trusted;
+    QVERIFY(untrusted.listenTls(identity.certificate, identity.key));
+    QVERIFY(trusted.listenTls(identity.certificate, identity.key));
+    trusted.on(QStringLiteral("/v1/apps"), 200, "{}");
+
+    const auto refused = outcomeOf(Http::send(requestTo(untrusted.baseUrl() + QStringLiteral("/v1/apps"))))
+                             .errorAs<Http::TransportError>();
+    QVERIFY(refused);
+    QCOMPARE(refused->kind(), Kind::Network);
+
+    qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
+    const auto outcome = outcomeOf(Http::send(requestTo(trusted.baseUrl() + QStringLiteral("/v1/apps"))));
+    QVERIFY(outcome.value);
+    QCOMPARE(outcome.value->status, 200);
+}
+
+void TestHttp::loopbackBypassesTheProxy()
+{
+    QTcpServer deadProxy;
+    QVERIFY(deadProxy.listen(QHostAddress::LocalHost));
+    const quint16 proxyPort = deadProxy.serverPort();
+    deadProxy.close();
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
+    m_server->on(QStringLiteral("/a"), 200, "direct");
+    const auto outcome = outcomeOf(Http::get(QUrl(m_server->baseUrl() + QStringLiteral("/a"))));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    QVERIFY(outcome.value);
+    QCOMPARE(outcome.value->body, QByteArray("direct"));
+}
+
+QTEST_GUILESS_MAIN(TestHttp)
+#include "tst_http.moc"
