@@ -3,6 +3,18 @@
 <TS version="2.1" language="en" sourcelanguage="tr">
     <context>
         <name />
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · changed: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>The API key is invalid.</translation>
@@ -74,6 +86,10 @@
         <message id="Sürüm notları">
             <source />
             <translation>Release notes</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · changes: %lld</translation>
         </message>
         <message id="İstek iptal edildi.">
             <source />

@@ -3,6 +3,18 @@
 <TS version="2.1" language="es" sourcelanguage="tr">
     <context>
         <name />
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · cambios: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>La clave de API no es válida.</translation>
@@ -74,6 +86,10 @@
         <message id="Sürüm notları">
             <source />
             <translation>Notas de la versión</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · cambios: %lld</translation>
         </message>
         <message id="İstek iptal edildi.">
             <source />

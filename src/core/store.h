@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbus_notifier.h"
 #include "model.h"
 
 #include <QDateTime>
@@ -8,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoroTask>
+
+#include <memory>
 #include <optional>
 
 namespace Zarvel {
@@ -61,6 +65,16 @@ public:
     // The tracked app's name, or the id's digits for an app that is not tracked.
     QString appName(qint64 id) const;
 
+    // Records what the store shows of the app today in the current country: its listing, its chart
+    // positions and its newest review. Returns the lines that report a changed listing and new
+    // reviews. Never fails; does not save.
+    QCoro::Task<QStringList> trackMeta(TrackedApp app);
+    // Reports the change lines of a refresh: one notification, then the webhook message.
+    void notify(QStringList lines);
+    // Posts the lines to the address of the "webhook" preference, in the background.
+    void sendWebhook(QStringList lines);
+    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
+
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();
@@ -95,6 +109,7 @@ private:
     std::optional<QDateTime> m_loadedModDate;
     // Data files that failed to decode; each is set aside before anything is saved over it.
     QSet<QString> m_unreadable;
+    std::unique_ptr<Notifier> m_notifier = std::make_unique<DBusNotifier>();
 };
 
 } // namespace Zarvel
