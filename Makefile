@@ -26,8 +26,9 @@ test-asan: setup
 
 bench: setup
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVEL_TESTS=OFF >/dev/null
-	@cmake --build build-release -j $(JOBS) --target bench_data_file
+	@cmake --build build-release -j $(JOBS) --target bench_data_file bench_mcp
 	@build-release/bin/bench_data_file
+	@build-release/bin/bench_mcp
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -34,3 +34,18 @@ if ((${#missing[@]})); then
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The MCP end-to-end test drives zarvel-mcp through the official MCP client from npm, pinned by the
+# lock file.
+e2e="$(dirname "$0")/../tests/mcp_e2e"
+if [ ! -d "$e2e/node_modules" ]; then
+    if ! command -v npm >/dev/null; then
+        # Debian's own nodejs package comes without npm.
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "npm is missing: install it with: sudo apt-get install npm" >&2
+            exit 1
+        fi
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends npm
+    fi
+    (cd "$e2e" && npm ci --no-audit --no-fund)
+fi

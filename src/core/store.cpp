@@ -129,6 +129,15 @@ QString Store::url() const
 
 void Store::save()
 {
+    // Nothing is written for data without a JSON form, but the views still see the change.
+    const QByteArray bytes = DataFile::encode(m_data);
+    if (!bytes.isEmpty())
+        write(bytes);
+    Q_EMIT changed();
+}
+
+void Store::write(const QByteArray &bytes)
+{
     const QString path = url();
     // A file that failed to decode is moved aside first; while it cannot be, nothing is written over it.
     if (m_unreadable.contains(path) && (!QFileInfo::exists(path) || setAside(path)))
@@ -136,12 +145,11 @@ void Store::save()
     if (!m_unreadable.contains(path)) {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
-            file.write(DataFile::encode(m_data));
+            file.write(bytes);
             file.commit();
         }
     }
     m_loadedModDate = modDate();
-    Q_EMIT changed();
 }
 
 void Store::setICloud(bool on)

@@ -88,6 +88,7 @@ Q_SIGNALS:
     void refreshStateChanged();
 
 private:
+    void write(const QByteArray &bytes);
     std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
     void selectFirstApp();

@@ -1,0 +1,106 @@
+// Times one list_keywords call of zarvel-mcp (one process start, one request) on the heavy data file,
+// next to a raw simdjson parse of the same file. The target is within three times that parse.
+#include "core/data_file.h"
+#include "heavy_data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Zarvel;
+
+namespace {
+constexpr int runs = 7;
+constexpr double target = 3.0;
+constexpr auto request = R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_keywords"}})"
+                         "\n";
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Reading the file is part of the parse: the server has to read it too.
+double rawParseMs(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    simdjson::padded_string json;
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (simdjson::padded_string::load(QFile::encodeName(path).toStdString()).get(json) ||
+        parser.parse(json).get(root))
+        qFatal("the heavy data file does not parse");
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double listKeywordsMs(const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(ZARVEL_MCP_PATH), {});
+    process.write(request);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1))
+        qFatal("zarvel-mcp did not finish");
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const QByteArray reply = process.readAllStandardOutput();
+    if (!reply.contains("uygulama | kelime") || reply.count('\n') != 1)
+        qFatal("unexpected reply: %s", reply.left(200).constData());
+    return ms;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    const QString dataHome = home.path() + QStringLiteral("/.local/share");
+    const QString configHome = home.path() + QStringLiteral("/.config");
+    const QString dataFile = dataHome + QStringLiteral("/Zarvel/data.json");
+    if (!writeFile(dataFile, DataFile::encode(Bench::heavyData())) ||
+        !writeFile(configHome + QStringLiteral("/com.tarnwick.zarvel.json"), R"({"mcpEnabled":true})"))
+        qFatal("cannot write the benchmark files");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+
+    // One unmeasured round of each, so both start from a warm page cache.
+    rawParseMs(dataFile);
+    listKeywordsMs(environment);
+    QList<double> parse, call;
+    for (int i = 0; i < runs; ++i) {
+        parse.append(rawParseMs(dataFile));
+        call.append(listKeywordsMs(environment));
+    }
+
+    const double parseMs = median(parse);
+    const double callMs = median(call);
+    const double ratio = callMs / parseMs;
+    std::printf("heavy data file: %.1f MB\n", double(QFileInfo(dataFile).size()) / 1e6);
+    std::printf("raw simdjson read and parse: %8.1f ms (median of %d)\n", parseMs, runs);
+    std::printf("zarvel-mcp list_keywords:    %8.1f ms (median of %d; process start, one request)\n", callMs,
+                runs);
+    std::printf("ratio %.2f, target within %.0fx: %s\n", ratio, target, ratio <= target ? "met" : "missed");
+    return 0;
+}

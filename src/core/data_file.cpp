@@ -1,0 +1,503 @@
+#include "data_file.h"
+
+#include "json_writer.h"
+
+#include <QFile>
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Zarvel::DataFile {
+
+namespace {
+using simdjson::dom::element;
+
+// Pages are at least this large everywhere we run; a smaller figure only makes the check more careful.
+constexpr std::uintptr_t pageSize = 4096;
+constexpr int textCacheBits = 14;
+constexpr int uuidLength = 36;
+
+// Thrown from anywhere in the tree: one bad value makes the whole file unreadable.
+struct Unreadable
+{
+};
+
+[[noreturn]] void unreadable()
+{
+    throw Unreadable{};
+}
+
+void check(simdjson::error_code error)
+{
+    if (error)
+        unreadable();
+}
+
+std::string_view string(element e)
+{
+    std::string_view text;
+    check(e.get_string().get(text));
+    return text;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+qint64 integerKey(std::string_view name)
+{
+    qint64 key = 0;
+    const char *end = name.data() + name.size();
+    const auto result = std::from_chars(name.data(), end, key);
+    if (name.empty() || result.ec != std::errc() || result.ptr != end)
+        unreadable();
+    return key;
+}
+
+template <typename T> constexpr bool isOptional = false;
+template <typename T> constexpr bool isOptional<std::optional<T>> = true;
+
+template <typename T> struct Field
+{
+    std::string_view name;
+    T &target;
+    bool met = false;
+};
+
+template <typename T> Field<T> field(std::string_view name, T &target)
+{
+    return {name, target};
+}
+
+// Lets equal texts share one QString. Top-ten names, countries and listing texts repeat day after day;
+// sharing saves their conversion and their memory. Keys point into the parsed document.
+class TextCache
+{
+public:
+    QString text(std::string_view utf8)
+    {
+        Slot &slot = m_slots[slotOf(utf8)];
+        if (slot.utf8 != utf8 || slot.text.isNull()) {
+            slot.utf8 = utf8;
+            slot.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot
+    {
+        std::string_view utf8;
+        QString text;
+    };
+
+    static std::uint64_t load(const char *bytes, std::size_t count)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, count);
+        return word;
+    }
+
+    // Long texts are told apart by their length, head, middle and tail; equal ones are compared in full.
+    static std::size_t slotOf(std::string_view text)
+    {
+        constexpr std::uint64_t mix = 0x9e3779b97f4a7c15;
+        const std::size_t size = text.size();
+        std::uint64_t hash = size * mix;
+        if (size <= 8) {
+            hash ^= load(text.data(), size);
+        } else {
+            hash = (hash ^ load(text.data(), 8)) * mix;
+            hash = (hash ^ load(text.data() + size / 2 - 4, 8)) * mix;
+            hash ^= load(text.data() + size - 8, 8);
+        }
+        return std::size_t((hash * mix) >> (64 - textCacheBits));
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(std::size_t(1) << textCacheBits);
+};
+
+class Decoder
+{
+public:
+    void read(element e, AppData &data)
+    {
+        record(e, field("apps", data.apps), field("keywords", data.keywords),
+               field("lastRefresh", data.lastRefresh), field("snapshots", data.snapshots),
+               field("charts", data.charts), field("lastReviewIds", data.lastReviewIds),
+               field("top10", data.top10), field("weekly", data.weekly), field("marks", data.marks));
+    }
+
+private:
+    void read(element e, TrackedApp &app)
+    {
+        record(e, field("id", app.id), field("name", app.name), field("iconURL", app.iconURL),
+               field("platform", app.platform), field("seller", app.seller));
+    }
+
+    void read(element e, TrackedKeyword &keyword)
+    {
+        record(e, field("id", keyword.id), field("appId", keyword.appId), field("term", keyword.term),
+               field("country", keyword.country), field("history", keyword.history),
+               field("popularity", keyword.popularity), field("difficulty", keyword.difficulty),
+               field("rivalRanks", keyword.rivalRanks), field("tags", keyword.tags));
+    }
+
+    void read(element e, RankPoint &point)
+    {
+        record(e, field("date", point.date), field("rank", point.rank));
+    }
+
+    void read(element e, MetaSnapshot &snapshot)
+    {
+        record(e, field("date", snapshot.date), field("name", snapshot.name),
+               field("version", snapshot.version), field("description", snapshot.description),
+               field("releaseNotes", snapshot.releaseNotes), field("price", snapshot.price),
+               field("rating", snapshot.rating), field("ratingCount", snapshot.ratingCount),
+               field("screenshots", snapshot.screenshots), field("genre", snapshot.genre));
+    }
+
+    void read(element e, ChartPoint &point)
+    {
+        record(e, field("date", point.date), field("country", point.country), field("genre", point.genre),
+               field("categoryRank", point.categoryRank), field("overallRank", point.overallRank));
+    }
+
+    void read(element e, Top10Snap &snap)
+    {
+        record(e, field("date", snap.date), field("ids", snap.ids), field("names", snap.names));
+    }
+
+    void read(element e, WeeklyNote &note) { record(e, field("date", note.date), field("text", note.text)); }
+
+    // Members are matched by name and read into their fields; other members are skipped. Every field that
+    // is not optional must be met.
+    template <typename... T> void record(element e, Field<T>... fields)
+    {
+        simdjson::dom::object object;
+        check(e.get_object().get(object));
+        for (const auto [key, value] : object)
+            (void)((key == fields.name && (read(value, fields.target), fields.met = true)) || ...);
+        if (!((isOptional<T> || fields.met) && ...))
+            unreadable();
+    }
+
+    // Null reads as absent.
+    template <typename T> void read(element e, std::optional<T> &target)
+    {
+        if (e.is_null())
+            target.reset();
+        else
+            read(e, target.emplace());
+    }
+
+    template <typename T> void read(element e, QList<T> &list)
+    {
+        simdjson::dom::array array;
+        check(e.get_array().get(array));
+        list.clear();
+        list.reserve(qsizetype(array.size()));
+        for (const element item : array)
+            read(item, list.emplaceBack());
+    }
+
+    template <typename T> void read(element e, QMap<qint64, T> &map)
+    {
+        simdjson::dom::object object;
+        check(e.get_object().get(object));
+        for (const auto [key, value] : object)
+            read(value, map[integerKey(key)]);
+    }
+
+    template <typename T> void read(element e, QMap<QString, T> &map)
+    {
+        simdjson::dom::object object;
+        check(e.get_object().get(object));
+        for (const auto [key, value] : object)
+            read(value, map[m_texts.text(key)]);
+    }
+
+    void read(element e, QString &text) { text = m_texts.text(string(e)); }
+
+    void read(element e, qint64 &number)
+    {
+        int64_t value = 0;
+        check(e.get_int64().get(value));
+        number = value;
+    }
+
+    void read(element e, double &number) { check(e.get_double().get(number)); }
+
+    void read(element e, Date &date) { read(e, date.seconds); }
+
+    void read(element e, Platform &platform)
+    {
+        const std::string_view text = string(e);
+        if (text == "iphone")
+            platform = Platform::iphone;
+        else if (text == "mac")
+            platform = Platform::mac;
+        else
+            unreadable();
+    }
+
+    void read(element e, QUuid &id)
+    {
+        const std::string_view text = string(e);
+        if (text.size() != uuidLength)
+            unreadable();
+        uchar bytes[16];
+        int count = 0;
+        for (std::size_t i = 0; i < text.size(); i += 2) {
+            if (i == 8 || i == 13 || i == 18 || i == 23) {
+                if (text[i] != '-')
+                    unreadable();
+                ++i;
+            }
+            const int high = hexValue(text[i]);
+            const int low = hexValue(text[i + 1]);
+            if (high < 0 || low < 0)
+                unreadable();
+            bytes[count++] = uchar(high << 4 | low);
+        }
+        const auto word = [&](int at, int size) {
+            uint value = 0;
+            for (int i = at; i < at + size; ++i)
+                value = value << 8 | bytes[i];
+            return value;
+        };
+        id = QUuid(word(0, 4), ushort(word(4, 2)), ushort(word(6, 2)), bytes[8], bytes[9], bytes[10],
+                   bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    }
+
+    TextCache m_texts;
+};
+
+std::optional<AppData> parse(const char *json, std::size_t size, bool copy)
+{
+    simdjson::dom::parser parser;
+    element root;
+    if (parser.parse(json, size, copy).get(root))
+        return std::nullopt;
+    try {
+        AppData data;
+        Decoder().read(root, data);
+        return data;
+    } catch (const Unreadable &) {
+        return std::nullopt;
+    }
+}
+
+// Writing mirrors reading: one overload per type, records spelled member by member.
+void write(JsonWriter &out, const TrackedApp &app);
+void write(JsonWriter &out, const TrackedKeyword &keyword);
+void write(JsonWriter &out, const RankPoint &point);
+void write(JsonWriter &out, const MetaSnapshot &snapshot);
+void write(JsonWriter &out, const ChartPoint &point);
+void write(JsonWriter &out, const Top10Snap &snap);
+void write(JsonWriter &out, const WeeklyNote &note);
+
+void write(JsonWriter &out, const QString &text)
+{
+    out.value(text);
+}
+
+void write(JsonWriter &out, qint64 number)
+{
+    out.value(number);
+}
+
+void write(JsonWriter &out, double number)
+{
+    out.value(number);
+}
+
+void write(JsonWriter &out, Date date)
+{
+    out.value(date.seconds);
+}
+
+void write(JsonWriter &out, Platform platform)
+{
+    out.value(platform == Platform::mac ? std::string_view("mac") : std::string_view("iphone"));
+}
+
+void write(JsonWriter &out, const QUuid &id)
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    char text[uuidLength];
+    char *at = text;
+    const auto hex = [&](quint64 value, int count) {
+        for (int shift = (count - 1) * 4; shift >= 0; shift -= 4)
+            *at++ = digits[(value >> shift) & 0xf];
+    };
+    hex(id.data1, 8);
+    *at++ = '-';
+    hex(id.data2, 4);
+    *at++ = '-';
+    hex(id.data3, 4);
+    *at++ = '-';
+    hex(quint64(id.data4[0]) << 8 | id.data4[1], 4);
+    *at++ = '-';
+    for (int i = 2; i < 8; ++i)
+        hex(id.data4[i], 2);
+    out.value(std::string_view(text, uuidLength));
+}
+
+template <typename T> void write(JsonWriter &out, const QList<T> &list)
+{
+    out.beginArray();
+    for (const T &item : list)
+        write(out, item);
+    out.endArray();
+}
+
+template <typename K, typename T> void write(JsonWriter &out, const QMap<K, T> &map)
+{
+    out.beginObject();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        out.key(it.key());
+        write(out, it.value());
+    }
+    out.endObject();
+}
+
+template <typename T> void member(JsonWriter &out, std::string_view name, const T &value)
+{
+    out.key(name);
+    write(out, value);
+}
+
+// An absent field is left out, never written as null.
+template <typename T> void member(JsonWriter &out, std::string_view name, const std::optional<T> &value)
+{
+    if (value)
+        member(out, name, *value);
+}
+
+void write(JsonWriter &out, const TrackedApp &app)
+{
+    out.beginObject();
+    member(out, "id", app.id);
+    member(out, "name", app.name);
+    member(out, "iconURL", app.iconURL);
+    member(out, "platform", app.platform);
+    member(out, "seller", app.seller);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const TrackedKeyword &keyword)
+{
+    out.beginObject();
+    member(out, "id", keyword.id);
+    member(out, "appId", keyword.appId);
+    member(out, "term", keyword.term);
+    member(out, "country", keyword.country);
+    member(out, "history", keyword.history);
+    member(out, "popularity", keyword.popularity);
+    member(out, "difficulty", keyword.difficulty);
+    member(out, "rivalRanks", keyword.rivalRanks);
+    member(out, "tags", keyword.tags);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const RankPoint &point)
+{
+    out.beginObject();
+    member(out, "date", point.date);
+    member(out, "rank", point.rank);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const MetaSnapshot &snapshot)
+{
+    out.beginObject();
+    member(out, "date", snapshot.date);
+    member(out, "name", snapshot.name);
+    member(out, "version", snapshot.version);
+    member(out, "description", snapshot.description);
+    member(out, "releaseNotes", snapshot.releaseNotes);
+    member(out, "price", snapshot.price);
+    member(out, "rating", snapshot.rating);
+    member(out, "ratingCount", snapshot.ratingCount);
+    member(out, "screenshots", snapshot.screenshots);
+    member(out, "genre", snapshot.genre);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const ChartPoint &point)
+{
+    out.beginObject();
+    member(out, "date", point.date);
+    member(out, "country", point.country);
+    member(out, "genre", point.genre);
+    member(out, "categoryRank", point.categoryRank);
+    member(out, "overallRank", point.overallRank);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const Top10Snap &snap)
+{
+    out.beginObject();
+    member(out, "date", snap.date);
+    member(out, "ids", snap.ids);
+    member(out, "names", snap.names);
+    out.endObject();
+}
+
+void write(JsonWriter &out, const WeeklyNote &note)
+{
+    out.beginObject();
+    member(out, "date", note.date);
+    member(out, "text", note.text);
+    out.endObject();
+}
+} // namespace
+
+std::optional<AppData> decode(std::string_view json)
+{
+    // The parser reads a few padding bytes past the end. When they lie on the page of the last byte they
+    // can be read safely, whatever they hold; only otherwise is the text copied into a padded buffer.
+    if (json.empty())
+        return std::nullopt;
+    const auto lastByte = reinterpret_cast<std::uintptr_t>(json.data() + json.size() - 1);
+    return parse(json.data(), json.size(), lastByte % pageSize + simdjson::SIMDJSON_PADDING >= pageSize);
+}
+
+std::optional<AppData> read(const QString &path)
+{
+    simdjson::padded_string json;
+    if (simdjson::padded_string::load(QFile::encodeName(path).toStdString()).get(json))
+        return std::nullopt;
+    return parse(json.data(), json.size(), false);
+}
+
+QByteArray encode(const AppData &data)
+{
+    JsonWriter out;
+    out.beginObject();
+    member(out, "apps", data.apps);
+    member(out, "keywords", data.keywords);
+    member(out, "lastRefresh", data.lastRefresh);
+    member(out, "snapshots", data.snapshots);
+    member(out, "charts", data.charts);
+    member(out, "lastReviewIds", data.lastReviewIds);
+    member(out, "top10", data.top10);
+    member(out, "weekly", data.weekly);
+    member(out, "marks", data.marks);
+    out.endObject();
+    return out.take();
+}
+
+} // namespace Zarvel::DataFile

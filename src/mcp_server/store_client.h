@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace Zarvel {
+
+// The live store requests of the server: one blocking GET at a time, each with a bounded wait.
+class StoreClient
+{
+public:
+    StoreClient();
+
+    // ZARVEL_STORE_URL, else the public store service; serves search and the review feed.
+    static QString baseUrl();
+
+    void setWait(std::chrono::milliseconds wait) { m_wait = wait; }
+    QNetworkAccessManager &manager() { return m_manager; }
+
+    // The parsed answer, or nothing when the address is invalid, the request failed, the body is
+    // not JSON or the wait ran out (the request is then aborted). The HTTP status is not examined.
+    std::optional<QJsonValue> fetchJSON(const QString &url);
+    // The "results" of one store search.
+    QJsonArray search(const QString &term, const QString &country, const QString &entity, qint64 limit);
+    // The newest page of an app's customer-review feed.
+    std::optional<QJsonValue> reviewFeed(const QString &country, qint64 appId);
+
+private:
+    QNetworkAccessManager m_manager;
+    std::chrono::milliseconds m_wait;
+};
+
+} // namespace Zarvel
