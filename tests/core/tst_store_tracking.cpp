@@ -36,6 +36,8 @@ private Q_SLOTS:
     void newReviews();
     void lookupFailures_data();
     void lookupFailures();
+    void storeGoneMeanwhile_data();
+    void storeGoneMeanwhile();
 
 private:
     QStringList track();
@@ -364,6 +366,33 @@ void TestStoreTracking::lookupFailures()
     QCOMPARE(m_store->data(), before);
     for (const ReceivedRequest &request : m_server->requests())
         QCOMPARE(request.path, QStringLiteral("/lookup"));
+}
+
+void TestStoreTracking::storeGoneMeanwhile_data()
+{
+    QTest::addColumn<QString>("slowPath");
+    QTest::newRow("during the lookup") << QStringLiteral("/lookup");
+    QTest::newRow("during the charts") << QStringLiteral("/us/rss/top*");
+    QTest::newRow("during the reviews") << reviewsPath;
+}
+
+void TestStoreTracking::storeGoneMeanwhile()
+{
+    QFETCH(QString, slowPath);
+    const QByteArray body = slowPath == u"/lookup" ? lookup() : QByteArray("{}");
+    m_server->on(slowPath, FakeResponse{200, body, {}, 10000, false});
+    QCoro::Task<QStringList> task = m_store->trackMeta(slackApp());
+    const QString prefix = QString(slowPath).remove(u'*');
+    const auto arrived = [this, &prefix] {
+        const QList<ReceivedRequest> requests = m_server->requests();
+        return std::any_of(requests.begin(), requests.end(), [&prefix](const ReceivedRequest &request) {
+            return request.path.startsWith(prefix);
+        });
+    };
+    QTRY_VERIFY(arrived());
+    // Destroying the store cancels the request in flight; the step ends without touching it.
+    m_store.reset();
+    QCOMPARE(QCoro::waitFor(std::move(task)), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStoreTracking)
