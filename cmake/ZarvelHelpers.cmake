@@ -20,8 +20,11 @@ function(zarvel_tests folder)
         target_compile_definitions(${target} PRIVATE ZARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         add_test(NAME ${target} COMMAND ${target})
+        # Every service host points at a closed loopback port unless a test starts its own fake:
+        # a store's launch refresh in a test must never reach the public services.
+        set(closed "http://127.0.0.1:9")
         set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZARVEL_KEYCHAIN=memory"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZARVEL_KEYCHAIN=memory;ZARVEL_STORE_URL=${closed};ZARVEL_MARKETING_URL=${closed};ZARVEL_HINTS_URL=${closed};ZARVEL_WEB_URL=${closed};ZARVEL_CLAUDE_URL=${closed};ZARVEL_ASC_URL=${closed}"
             TIMEOUT 120)
     endforeach()
 endfunction()

@@ -5,15 +5,24 @@
   ts_tool.py todo                   lists keys whose translation is missing
   ts_tool.py merge BASE OURS THEIRS git merge driver: the union of both sides' messages
 """
+import re
 import sys
 import xml.etree.ElementTree as ET
 
 FILES = {"en": "i18n/zarvel_en.ts", "es": "i18n/zarvel_es.ts"}
 
 
+# lupdate (Qt 6.4) writes a message id without escaping it, so a key holding a double quote leaves
+# the file unreadable, for this tool and for lrelease; every command reads through this repair.
+UNESCAPED_ID = re.compile(r'^(\s*<message id=")(.*)(">)$', re.M)
+
+
 def load(path):
-    tree = ET.parse(path)
-    return tree, tree.getroot()
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    text = UNESCAPED_ID.sub(lambda m: m.group(1) + m.group(2).replace('"', "&quot;") + m.group(3), text)
+    root = ET.fromstring(text)
+    return ET.ElementTree(root), root
 
 
 def messages(root):

@@ -9,14 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Zarvel {
 
 namespace {
 
 constexpr auto useICloudKey = "useICloud";
+// How often the store looks whether today's refresh is still to do.
+constexpr std::chrono::hours refreshCheckInterval(1);
 
 bool iCloudDriveExists()
 {
@@ -278,9 +282,25 @@ bool Store::startSnapshotMode()
     return false;
 }
 
+void Store::setServices(std::unique_ptr<StoreServices> services)
+{
+    m_services = std::move(services);
+}
+
+void Store::setClock(std::unique_ptr<Clock> clock)
+{
+    m_clock = std::move(clock);
+}
+
 void Store::startRefreshTriggers()
 {
-    // The daily refresh starts its one-hour timer and its launch refresh here.
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("refreshTimer"));
+    timer->setInterval(refreshCheckInterval);
+    connect(timer, &QTimer::timeout, this, &Store::refreshIfNeeded);
+    timer->start();
+    // On the event loop's first turn, after the application has handed in its services.
+    QTimer::singleShot(0, this, &Store::refreshIfNeeded);
 }
 
 void Store::requestNotificationPermission()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "clock.h"
 #include "dbus_notifier.h"
 #include "model.h"
+#include "store_services.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -65,6 +67,22 @@ public:
     // The tracked app's name, or the id's digits for an app that is not tracked.
     QString appName(qint64 id) const;
 
+    // The outside services and the clock. Replace them before the event loop first runs: the launch
+    // refresh starts then.
+    void setServices(std::unique_ptr<StoreServices> services);
+    void setClock(std::unique_ptr<Clock> clock);
+    QDateTime now() const { return m_clock->now(); }
+
+    // Searches the keyword's term (200 results) and returns the keyword with today's rank point,
+    // rivals' ranks and estimates; nothing when the search failed, and then nothing changed. Keeps
+    // the day's top ten in data() itself. Saves nothing.
+    QCoro::Task<std::optional<TrackedKeyword>> check(TrackedKeyword keyword, Platform platform);
+    // Refreshes everything unless that already happened today.
+    QCoro::Task<> refreshIfNeeded();
+    // Checks every keyword, one search at a time, stamps lastRefresh, saves once and reports what
+    // changed. Returns at once while a refresh runs; never throws.
+    QCoro::Task<> refreshAll();
+
     // Records what the store shows of the app today in the current country: its listing, its chart
     // positions and its newest review. Returns the lines that report a changed listing and new
     // reviews. Never fails; does not save.
@@ -98,6 +116,12 @@ private:
     void startRefreshTriggers();
     void requestNotificationPermission();
 
+    // The stages of a refresh; the passes return their change lines.
+    QCoro::Task<QStringList> keywordPass();
+    QCoro::Task<QStringList> trackApps();
+    QCoro::Task<> writeWeeklyIfDue();
+    bool weeklyDue() const;
+
     AppData m_data;
     std::optional<qint64> m_selectedAppId;
     QString m_country = QStringLiteral("us");
@@ -110,6 +134,8 @@ private:
     std::optional<QDateTime> m_loadedModDate;
     // Data files that failed to decode; each is set aside before anything is saved over it.
     QSet<QString> m_unreadable;
+    std::unique_ptr<StoreServices> m_services = std::make_unique<StoreServices>();
+    std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
     std::unique_ptr<Notifier> m_notifier = std::make_unique<DBusNotifier>();
 };
 

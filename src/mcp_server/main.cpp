@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +13,8 @@ void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(dropMessage);
+    // A client that closes our output early must not kill the server mid-write.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     Zarvel::McpServer server;
     return server.run(STDIN_FILENO, STDOUT_FILENO);

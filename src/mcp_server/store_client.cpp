@@ -1,37 +1,31 @@
 #include "store_client.h"
 
-#include <QEventLoop>
+#include "core/http.h"
+
+#include <QCoroTask>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
-#include <memory>
 
 namespace Zarvel {
 
 namespace {
 constexpr std::chrono::seconds defaultWait{20};
-constexpr auto publicStore = "https://itunes.apple.com";
 
-// Everything but the unreserved characters is escaped, so a value never adds a query item or a
-// path segment of its own.
-QString encoded(const QString &value)
+// QCoro::waitFor never returns from a task that throws, so failures end here as no answer.
+QCoro::Task<std::optional<Http::Response>> answerOf(Http::Request request)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    try {
+        co_return co_await Http::send(std::move(request));
+    } catch (const Http::TransportError &) {
+        co_return std::nullopt;
+    }
 }
 } // namespace
 
 StoreClient::StoreClient() : m_wait(defaultWait) {}
-
-QString StoreClient::baseUrl()
-{
-    QString url = qEnvironmentVariable("ZARVEL_STORE_URL", QString::fromLatin1(publicStore));
-    while (url.endsWith(u'/'))
-        url.chop(1);
-    return url;
-}
 
 std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
 {
@@ -39,30 +33,21 @@ std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
     if (!address.isValid() || address.isRelative())
         return std::nullopt;
 
-    std::unique_ptr<QNetworkReply> reply(m_manager.get(QNetworkRequest(address)));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(m_wait);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!reply->isFinished()) {
-        // A late answer would only be thrown away; stop it rather than let it run on.
-        reply->abort();
-        return std::nullopt;
-    }
+    // The wait bounds the whole request: when it runs out, the context goes and the request is
+    // aborted rather than left to finish into nobody.
+    QPointer<QObject> context = new QObject;
+    QTimer::singleShot(m_wait, Qt::PreciseTimer, context, [context] { delete context.data(); });
+    Http::Request request;
+    request.url = address;
+    request.timeout = m_wait;
+    request.context = context;
+    const std::optional<Http::Response> response = QCoro::waitFor(answerOf(request));
+    delete context.data();
     // An HTTP error status is still an answer; only a transport failure has no status.
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        return std::nullopt;
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty())
+    if (!response || response->status == 0 || response->body.isEmpty())
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(response->body, &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
     return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
@@ -71,10 +56,12 @@ std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
 QJsonArray StoreClient::search(const QString &term, const QString &country, const QString &entity,
                                qint64 limit)
 {
-    const QString url = baseUrl() + QStringLiteral("/search?term=") + encoded(term) +
-                        QStringLiteral("&country=") + encoded(country) + QStringLiteral("&entity=") +
-                        encoded(entity) + QStringLiteral("&limit=") + QString::number(limit);
-    const auto answer = fetchJSON(url);
+    const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/search"),
+                               {{QStringLiteral("term"), term},
+                                {QStringLiteral("country"), country},
+                                {QStringLiteral("entity"), entity},
+                                {QStringLiteral("limit"), QString::number(limit)}});
+    const auto answer = fetchJSON(url.toString(QUrl::FullyEncoded));
     if (!answer)
         return {};
     return answer->toObject().value(QStringLiteral("results")).toArray();
@@ -82,8 +69,10 @@ QJsonArray StoreClient::search(const QString &term, const QString &country, cons
 
 std::optional<QJsonValue> StoreClient::reviewFeed(const QString &country, qint64 appId)
 {
-    return fetchJSON(baseUrl() + u'/' + encoded(country) + QStringLiteral("/rss/customerreviews/page=1/id=") +
-                     QString::number(appId) + QStringLiteral("/sortby=mostrecent/json"));
+    const QString path = u'/' + QString::fromLatin1(QUrl::toPercentEncoding(country)) +
+                         QStringLiteral("/rss/customerreviews/page=1/id=") + QString::number(appId) +
+                         QStringLiteral("/sortby=mostrecent/json");
+    return fetchJSON(Http::url(Http::Service::Store, path).toString(QUrl::FullyEncoded));
 }
 
 } // namespace Zarvel

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QNetworkAccessManager>
 #include <QString>
 
 #include <chrono>
@@ -10,17 +9,14 @@
 
 namespace Zarvel {
 
-// The live store requests of the server: one blocking GET at a time, each with a bounded wait.
+// The live store requests of the server: one blocking GET at a time through the program's HTTP
+// layer, each with a bounded wait.
 class StoreClient
 {
 public:
     StoreClient();
 
-    // ZARVEL_STORE_URL, else the public store service; serves search and the review feed.
-    static QString baseUrl();
-
     void setWait(std::chrono::milliseconds wait) { m_wait = wait; }
-    QNetworkAccessManager &manager() { return m_manager; }
 
     // The parsed answer, or nothing when the address is invalid, the request failed, the body is
     // not JSON or the wait ran out (the request is then aborted). The HTTP status is not examined.
@@ -31,7 +27,6 @@ public:
     std::optional<QJsonValue> reviewFeed(const QString &country, qint64 appId);
 
 private:
-    QNetworkAccessManager m_manager;
     std::chrono::milliseconds m_wait;
 };
 

@@ -1,3 +1,4 @@
+#include "core/http.h"
 #include "mcp_server/store_client.h"
 #include "support/fake_http_server.h"
 
@@ -96,7 +97,7 @@ void TestStoreClient::timeoutAbortsTheRequest()
     client.setWait(std::chrono::milliseconds(100));
     QVERIFY(!client.fetchJSON(server->baseUrl() + u"/slow"_s));
     // Nothing is left running, and the next answer is the next request's own.
-    QVERIFY(client.manager().findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(Http::manager()->findChildren<QNetworkReply *>().isEmpty());
     const auto answer = client.fetchJSON(server->baseUrl() + u"/fast"_s);
     QVERIFY(answer);
     QCOMPARE(answer->toObject(), QJsonObject({{u"fast"_s, true}}));

@@ -1,0 +1,12 @@
+#include "clock.h"
+
+namespace Zarvel {
+
+Clock::~Clock() = default;
+
+QDateTime Clock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace Zarvel

@@ -1,0 +1,36 @@
+#include "store_services.h"
+
+#include "error.h"
+#include "l10n.h"
+
+namespace Zarvel {
+
+namespace {
+Error noKey()
+{
+    return Error(tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+}
+} // namespace
+
+StoreServices::~StoreServices() = default;
+
+QString StoreServices::apiKey()
+{
+    return {};
+}
+
+QCoro::Task<QString> StoreServices::ask(QString, QString, QString)
+{
+    throw noKey();
+    co_return {};
+}
+
+QCoro::Task<void> StoreServices::makeWeekly(Store *)
+{
+    throw noKey();
+    co_return;
+}
+
+void StoreServices::notify(QStringList) {}
+
+} // namespace Zarvel

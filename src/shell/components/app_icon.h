@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoroTask>
+
+class QNetworkReply;
+
+namespace Zarvel {
+
+// An app's store artwork, `size` points square with rounded corners (radius 0.22 × size),
+// loaded from an http or https address; a light grey fill stands in while it loads, when
+// there is no usable address and when loading fails.
+class AppIcon : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AppIcon(const QString &url = {}, int size = 40, QWidget *parent = nullptr);
+    ~AppIcon() override;
+
+    QString url() const { return m_url; }
+    // A new address drops the image and any load still running, then loads afresh.
+    void setUrl(const QString &url);
+    int iconSize() const { return m_size; }
+    bool hasImage() const { return !m_image.isNull(); }
+    bool isLoading() const { return !m_reply.isNull(); }
+
+    QSize sizeHint() const override { return {m_size, m_size}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QCoro::Task<> load(QUrl url, quint64 generation);
+    void abortLoad();
+
+    QString m_url;
+    int m_size;
+    QImage m_image;
+    QPointer<QNetworkReply> m_reply;
+    quint64 m_generation = 0;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,48 @@
+#include "flow_chips.h"
+
+#include "flow_layout.h"
+#include "icons.h"
+#include "style.h"
+
+#include <QToolButton>
+
+namespace Zarvel {
+
+namespace {
+constexpr qreal chipSpacing = 6;
+constexpr qreal chipTextSize = 11;
+constexpr int chipIconSize = 10;
+} // namespace
+
+FlowChips::FlowChips(const QStringList &items, QWidget *parent)
+    : QWidget(parent), m_flow(new FlowLayout(chipSpacing, this))
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setItems(items);
+}
+
+void FlowChips::setItems(const QStringList &items)
+{
+    m_items = items;
+    while (QLayoutItem *item = m_flow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString &text : items) {
+        auto *chip = new QToolButton(this);
+        chip->setObjectName(QStringLiteral("chipButton"));
+        chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        chip->setFont(Style::font(chipTextSize));
+        chip->setIconSize({chipIconSize, chipIconSize});
+        Icons::apply(chip, QStringLiteral("plus"), Style::primary());
+        // Data, not markup: an ampersand would otherwise mark a shortcut letter.
+        chip->setText(QString(text).replace(u'&', QStringLiteral("&&")));
+        chip->setProperty("item", text);
+        connect(chip, &QToolButton::clicked, this, [this, text] { Q_EMIT tapped(text); });
+        m_flow->addWidget(chip);
+    }
+}
+
+} // namespace Zarvel

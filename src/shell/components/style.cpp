@@ -1,0 +1,70 @@
+#include "style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace Zarvel::Style {
+
+namespace {
+// A point of the interface is a logical pixel; Qt sizes fonts in points of 1/72 inch at 96 dpi.
+constexpr qreal pointsPerPixel = 72.0 / 96.0;
+} // namespace
+
+QFont font(qreal pixels, QFont::Weight weight)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(pixels * pointsPerPixel);
+    f.setWeight(weight);
+    return f;
+}
+
+QFont font(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Title3:
+        return font(15);
+    case TextStyle::Headline:
+        return font(13, QFont::Bold);
+    case TextStyle::Body:
+        return font(13);
+    case TextStyle::Callout:
+        return font(12);
+    case TextStyle::Subheadline:
+        return font(11);
+    case TextStyle::Caption:
+    case TextStyle::Caption2:
+        return font(10);
+    }
+    return font(13);
+}
+
+QColor primary()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+QColor secondary()
+{
+    QColor color = primary();
+    color.setAlphaF(0.55f);
+    return color;
+}
+
+QColor tertiary()
+{
+    QColor color = primary();
+    color.setAlphaF(0.3f);
+    return color;
+}
+
+void setForeground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace Zarvel::Style

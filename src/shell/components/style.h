@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace Zarvel::Style {
+
+// The text styles the pages name, in points of the interface (logical pixels).
+enum class TextStyle {
+    Title3,
+    Headline,
+    Body,
+    Callout,
+    Subheadline,
+    Caption,
+    Caption2,
+};
+
+// The application font at a size in logical pixels (fractions allowed) and a weight.
+QFont font(qreal pixels, QFont::Weight weight = QFont::Normal);
+QFont font(TextStyle style);
+
+// Foreground styles derived from the palette's text colour.
+QColor primary();
+QColor secondary();
+QColor tertiary();
+
+// Text and symbols of the widget and its children are drawn in this colour.
+void setForeground(QWidget *widget, const QColor &color);
+
+} // namespace Zarvel::Style

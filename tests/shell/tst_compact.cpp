@@ -1,0 +1,62 @@
+#include "core/l10n.h"
+#include "shell/components/compact.h"
+
+#include <QTest>
+
+using namespace Zarvel;
+
+class TestCompact : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { L10n::install(QStringLiteral("tr")); }
+    void formats_data();
+    void formats();
+};
+
+void TestCompact::formats_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+    // The locale data's own abbreviations, separators and rounding; a no-break space where the
+    // language puts a space.
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("tr small") << "tr" << qint64(999) << QStringLiteral("999");
+    QTest::newRow("tr thousand") << "tr" << qint64(1000) << QStringLiteral("1") + nbsp + QStringLiteral("B");
+    QTest::newRow("tr decimal comma")
+        << "tr" << qint64(1234) << QStringLiteral("1,2") + nbsp + QStringLiteral("B");
+    QTest::newRow("tr rounds up") << "tr" << qint64(9999)
+                                  << QStringLiteral("10") + nbsp + QStringLiteral("B");
+    QTest::newRow("tr million") << "tr" << qint64(1234567)
+                                << QStringLiteral("1,2") + nbsp + QStringLiteral("Mn");
+    QTest::newRow("tr billion") << "tr" << qint64(1000000000)
+                                << QStringLiteral("1") + nbsp + QStringLiteral("Mr");
+    QTest::newRow("tr negative") << "tr" << qint64(-4200)
+                                 << QStringLiteral("-4,2") + nbsp + QStringLiteral("B");
+    QTest::newRow("en zero") << "en" << qint64(0) << QStringLiteral("0");
+    QTest::newRow("en thousand") << "en" << qint64(1234) << QStringLiteral("1.2K");
+    QTest::newRow("en tens of thousands") << "en" << qint64(15300) << QStringLiteral("15K");
+    QTest::newRow("en million") << "en" << qint64(999999) << QStringLiteral("1M");
+    QTest::newRow("en billion") << "en" << qint64(1000000000) << QStringLiteral("1B");
+    QTest::newRow("en trillion") << "en" << qint64(2500000000000) << QStringLiteral("2.5T");
+    QTest::newRow("es thousand") << "es" << qint64(1234)
+                                 << QStringLiteral("1,2") + nbsp + QStringLiteral("mil");
+    QTest::newRow("es million") << "es" << qint64(1234567)
+                                << QStringLiteral("1,2") + nbsp + QStringLiteral("M");
+    QTest::newRow("es thousand millions")
+        << "es" << qint64(1000000000) << QStringLiteral("1000") + nbsp + QStringLiteral("M");
+}
+
+void TestCompact::formats()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    L10n::install(language);
+    QCOMPARE(compact(value), text);
+}
+
+QTEST_GUILESS_MAIN(TestCompact)
+#include "tst_compact.moc"
