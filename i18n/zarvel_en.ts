@@ -247,6 +247,10 @@
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Refreshing app: %@</translation>
+        </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>

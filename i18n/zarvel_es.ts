@@ -247,6 +247,10 @@
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Actualizando app: %@</translation>
+        </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>

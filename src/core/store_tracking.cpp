@@ -105,7 +105,7 @@ QCoro::Task<QStringList> Store::trackMeta(TrackedApp app)
     }
     if (!self || !record)
         co_return lines;
-    if (std::optional<QString> line = keepSnapshot(m_data, app.id, *record, Date::now()))
+    if (std::optional<QString> line = keepSnapshot(m_data, app.id, *record, Date::fromDateTime(now())))
         lines.append(*line);
 
     // The point is kept under the country its chart was read in, also when the country changes
@@ -117,8 +117,8 @@ QCoro::Task<QStringList> Store::trackMeta(TrackedApp app)
     if (!self)
         co_return lines;
     keepChartPoint(m_data, app.id,
-                   ChartPoint{Date::now(), chartCountry, record->primaryGenreName.value_or(QString()),
-                              rank.category, rank.overall});
+                   ChartPoint{Date::fromDateTime(now()), chartCountry,
+                              record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
     const QList<Review> reviews = co_await Insights::reviews(app.id, country(), 1, this);
     if (!self)

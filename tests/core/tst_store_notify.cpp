@@ -60,6 +60,8 @@ void TestStoreNotify::init()
     m_store = std::make_unique<Store>();
     m_notifier = new RecordingNotifier;
     m_store->setNotifier(std::unique_ptr<Notifier>(m_notifier));
+    // The launch refresh of an empty store has nothing to report.
+    QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));
 }
 
 void TestStoreNotify::cleanup()

@@ -1,6 +1,7 @@
 #include "core/store.h"
 #include "core/store_records.h"
 #include "support/coro.h"
+#include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/recording_notifier.h"
 #include "support/test_env.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void lookupFailures();
     void storeGoneMeanwhile_data();
     void storeGoneMeanwhile();
+    void refreshRunsTheAppPass();
 
 private:
     QStringList track();
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<Store> m_store;
+    FakeClock *m_clock = nullptr;
+    RecordingNotifier *m_notifier = nullptr;
 };
 
 namespace {
@@ -109,6 +114,13 @@ FakeResponse reviewPage(const Page &reviews)
 
 const FakeResponse throttled{403, {}, {}, 0, false};
 
+const QDate today(2024, 5, 1);
+
+QDateTime at(QDate day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
+
 } // namespace
 
 void TestStoreTracking::init()
@@ -118,7 +130,12 @@ void TestStoreTracking::init()
     QVERIFY(m_server->listen());
     qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
     m_store = std::make_unique<Store>();
-    m_store->setNotifier(std::make_unique<RecordingNotifier>());
+    m_clock = new FakeClock(at(today, 8));
+    m_store->setClock(std::unique_ptr<Clock>(m_clock));
+    m_notifier = new RecordingNotifier;
+    m_store->setNotifier(std::unique_ptr<Notifier>(m_notifier));
+    // The launch refresh of an empty store comes first and does nothing else.
+    QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));
     m_store->data().apps.append(slackApp());
 
     m_server->on(QStringLiteral("/lookup"), 200, lookup());
@@ -147,7 +164,7 @@ void TestStoreTracking::firstTracking()
     const StoreApp record = recordOf(lookup());
     QCOMPARE(data.snapshots->value(slackId).size(), 1);
     const MetaSnapshot snapshot = data.snapshots->value(slackId).first();
-    QVERIFY(Date::now().seconds - snapshot.date.seconds < 60);
+    QCOMPARE(snapshot.date, Date::fromDateTime(at(today, 8)));
     QCOMPARE(snapshot.name, QStringLiteral("Slack"));
     QCOMPARE(snapshot.version, QStringLiteral("3.3.3"));
     QCOMPARE(snapshot.description, record.description);
@@ -165,7 +182,7 @@ void TestStoreTracking::firstTracking()
     QCOMPARE(point.genre, QStringLiteral("Business"));
     QCOMPARE(point.categoryRank, 3);
     QCOMPARE(point.overallRank, 3);
-    QVERIFY(point.date.seconds >= snapshot.date.seconds);
+    QCOMPARE(point.date, Date::fromDateTime(at(today, 8)));
 
     QCOMPARE(data.lastReviewIds, (QMap<qint64, QString>{{slackId, QStringLiteral("r1")}}));
     QCOMPARE(m_server->requestsTo(QStringLiteral("/lookup")).first().rawTarget,
@@ -199,11 +216,11 @@ void TestStoreTracking::listingChanges()
     QFETCH(bool, yesterday);
     QFETCH(QString, line);
     QFETCH(int, snapshots);
+    // Right before and after midnight, or the first minute and the last of one day.
+    m_clock->set(yesterday ? at(today.addDays(-1), 23, 59) : at(today, 0, 1));
     QVERIFY(track().isEmpty());
-    QList<MetaSnapshot> &kept = (*m_store->data().snapshots)[slackId];
-    if (yesterday)
-        kept.first().date.seconds -= 86400;
-    const MetaSnapshot first = kept.first();
+    const MetaSnapshot first = m_store->data().snapshots->value(slackId).first();
+    m_clock->set(yesterday ? at(today, 0, 1) : at(today, 23, 59));
     m_server->on(QStringLiteral("/lookup"), 200, lookup(changes));
     // One review arrived as well: its line follows the listing's.
     m_server->on(reviewsPath, reviewPage({{QStringLiteral("r2"), 4}, {QStringLiteral("r1"), 5}}));
@@ -223,7 +240,7 @@ void TestStoreTracking::listingChanges()
     QCOMPARE(list.last().name, record.trackName);
     QCOMPARE(list.last().version, record.version);
     QCOMPARE(list.last().description, record.description);
-    QVERIFY(list.last().date > first.date);
+    QCOMPARE(list.last().date, Date::fromDateTime(m_clock->now()));
 }
 
 void TestStoreTracking::chartFeeds_data()
@@ -273,7 +290,7 @@ void TestStoreTracking::chartFeeds()
 
 void TestStoreTracking::chartPointPerDayAndCountry()
 {
-    const Date yesterday{Date::now().seconds - 86400};
+    const Date yesterday = Date::fromDateTime(at(today.addDays(-1), 23, 59));
     const ChartPoint older{yesterday, QStringLiteral("us"), QStringLiteral("Business"), 9, 90};
     m_store->data().charts = QMap<qint64, QList<ChartPoint>>{{slackId, {older}}};
     // Another app's points stay as they are.
@@ -393,6 +410,40 @@ void TestStoreTracking::storeGoneMeanwhile()
     // Destroying the store cancels the request in flight; the step ends without touching it.
     m_store.reset();
     QCOMPARE(QCoro::waitFor(std::move(task)), QStringList());
+}
+
+void TestStoreTracking::refreshRunsTheAppPass()
+{
+    m_store->data().apps = {
+        slackApp(),
+        {1, QStringLiteral("Bear — Markdown Notes & Journal"), std::nullopt, Platform::iphone, std::nullopt}};
+    m_server->on(QStringLiteral("/lookup"), 200, lookup());
+    QVERIFY(track().isEmpty());
+    m_clock->set(at(today.addDays(1), 9));
+    m_server->on(QStringLiteral("/lookup"), 200,
+                 lookup({{QStringLiteral("version"), QStringLiteral("3.4.0")}}));
+    m_server->on(
+        reviewsPath,
+        reviewPage({{QStringLiteral("r3"), 1}, {QStringLiteral("r2"), 5}, {QStringLiteral("r1"), 5}}));
+    QStringList progress;
+    connect(m_store.get(), &Store::refreshStateChanged, this, [this, &progress] {
+        if (progress.isEmpty() || progress.last() != m_store->progress())
+            progress.append(m_store->progress());
+    });
+
+    QCoro::waitFor(m_store->refreshAll());
+
+    // The second app's lookup gives Slack's record, which is new for it: no line of its own.
+    QCOMPARE(progress,
+             (QStringList{QString(), QStringLiteral("Uygulama yenileniyor: Slack"),
+                          QStringLiteral("Uygulama yenileniyor: Bear — Markdown Note"), QString()}));
+    QCOMPARE(m_store->data().snapshots->value(1).size(), 1);
+    QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(today.addDays(1), 9)));
+    // The default services report through the store: one notification with both lines.
+    QCOMPARE(m_notifier->shown.size(), 1);
+    QCOMPARE(m_notifier->shown.first().title, QStringLiteral("Zarvel · değişiklik: 2"));
+    QCOMPARE(m_notifier->shown.first().body,
+             QStringLiteral("Slack · değişenler: Sürüm\nSlack · yeni yorum: 2, 1-2 yıldızlı: 1"));
 }
 
 QTEST_GUILESS_MAIN(TestStoreTracking)
