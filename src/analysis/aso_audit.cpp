@@ -1,6 +1,6 @@
 #include "aso_audit.h"
 
-#include "graphemes.h"
+#include "core/graphemes.h"
 
 #include "core/l10n.h"
 #include "core/number_format.h"

@@ -1,6 +1,6 @@
 #include "insights.h"
 
-#include "graphemes.h"
+#include "core/graphemes.h"
 
 #include <QSet>
 

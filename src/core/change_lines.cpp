@@ -1,8 +1,8 @@
 #include "change_lines.h"
 
+#include "graphemes.h"
 #include "l10n.h"
 
-#include <QTextBoundaryFinder>
 
 namespace Zarvel::ChangeLines {
 
@@ -16,20 +16,6 @@ constexpr int rivalNameLength = 20;
 qint64 comparableRank(const TrackedKeyword &keyword)
 {
     return keyword.currentRank().value_or(unranked);
-}
-
-// The first `count` user-perceived characters of a text.
-QString leftCharacters(const QString &text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-    }
-    return text.left(end);
 }
 
 } // namespace
@@ -48,7 +34,7 @@ QStringList forKeyword(const TrackedKeyword &before, const TrackedKeyword &after
         const auto wasBehind = oldRivals.constFind(rival.key());
         if (rival.value() < newRank && wasBehind != oldRivals.cend() && oldRank < wasBehind.value()) {
             lines.append(fill(tx("%@ seni geçti · %@ · rakip #%lld, sen %@"),
-                              leftCharacters(nameOf(rival.key()), rivalNameLength), after.term, rival.value(),
+                              Graphemes::left(nameOf(rival.key()), rivalNameLength), after.term, rival.value(),
                               ownText));
         }
     }

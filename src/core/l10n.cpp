@@ -1,6 +1,7 @@
 #include "l10n.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -39,6 +40,8 @@ void install(const QString &language)
         installed.reset();
     }
     currentLanguage() = language;
+    // Numbers and dates follow the interface language too.
+    QLocale::setDefault(QLocale(language));
     if (language == u"tr")
         return;
     auto next = std::make_unique<QTranslator>();

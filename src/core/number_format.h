@@ -4,7 +4,7 @@
 
 namespace Zarvel {
 
-// Numbers for display in the user's locale (the default QLocale).
+// Numbers for display in the user's locale: the default QLocale, which follows the interface language.
 
 // Large numbers abbreviated in the locale's compact short notation ("1.2K" in English).
 QString compact(qint64 value);

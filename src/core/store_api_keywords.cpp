@@ -1,5 +1,6 @@
 #include "http.h"
 #include "property_list.h"
+#include "graphemes.h"
 #include "store_api.h"
 
 #include <QHash>
@@ -95,20 +96,6 @@ QList<Piece> piecesOf(const QString &text, bool withDigits)
     if (current.characters > 0)
         pieces.append(current);
     return pieces;
-}
-
-// The first `count` user-perceived characters of a text.
-QString leftCharacters(const QString &text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-    }
-    return text.left(end);
 }
 
 // Kept words of a text: lower-cased, three or more characters, not stop words, repeats kept.
@@ -269,7 +256,7 @@ QStringList candidateTerms(const QString &name, const std::optional<QString> &de
     for (const QString &word : nameWords)
         scores.add(word, 5.0);
     const QStringList descriptionWords = wordsOf(
-        leftCharacters(description.value_or(QString()), descriptionCharacters), false, candidateStopWords);
+        Graphemes::left(description.value_or(QString()), descriptionCharacters), false, candidateStopWords);
     for (const QString &word : descriptionWords)
         scores.add(word, 1.0);
     for (qsizetype i = 0; i + 1 < descriptionWords.size(); ++i) {

@@ -3,7 +3,7 @@
 #include "store_client.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
+#include "core/graphemes.h"
 
 #include <algorithm>
 
@@ -95,15 +95,6 @@ QString label(const QJsonObject &entry, const QString &name)
     return entry.value(name).toObject().value(QStringLiteral("label")).toString();
 }
 
-QString firstCharacters(const QString &text, qsizetype count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype i = 0; i < count; ++i) {
-        if (finder.toNextBoundary() < 0)
-            return text;
-    }
-    return text.left(finder.position());
-}
 } // namespace
 
 ToolCall::ToolCall(QString dataPath, StoreClient &store, QJsonObject arguments)
@@ -299,7 +290,7 @@ QString appReviews(ToolCall &call)
         lines.append(label(entry, QStringLiteral("im:rating")) + QStringLiteral("★ v") +
                      label(entry, QStringLiteral("im:version")) + QStringLiteral(" — ") +
                      label(entry, QStringLiteral("title")) + QStringLiteral(": ") +
-                     firstCharacters(label(entry, QStringLiteral("content")), maxReviewChars));
+                     Graphemes::left(label(entry, QStringLiteral("content")), maxReviewChars));
     }
     return lines.join(u'\n');
 }

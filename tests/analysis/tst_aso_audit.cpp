@@ -153,14 +153,14 @@ Listing passing()
 
 void TestASOAudit::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     L10n::install(QStringLiteral("tr"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestASOAudit::cleanup()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     L10n::install(QStringLiteral("tr"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestASOAudit::passingListing()

@@ -1,5 +1,5 @@
 #include "core/l10n.h"
-#include "shell/components/compact.h"
+#include "core/number_format.h"
 
 #include <QTest>
 
@@ -59,4 +59,4 @@ void TestCompact::formats()
 }
 
 QTEST_GUILESS_MAIN(TestCompact)
-#include "tst_compact.moc"
+#include "tst_number_format.moc"
