@@ -1,8 +1,8 @@
 #include "store.h"
 
 #include "change_lines.h"
-#include "characters.h"
 #include "error.h"
+#include "graphemes.h"
 #include "l10n.h"
 
 #include <QCoroTimer>
@@ -126,7 +126,7 @@ QCoro::Task<QStringList> Store::trackApps()
     // The apps as they are after the keyword pass; one added or removed meanwhile does not count.
     const QList<TrackedApp> apps = m_data.apps;
     for (const TrackedApp &app : apps) {
-        setProgress(fill(tx("Uygulama yenileniyor: %@"), leftCharacters(app.name, appNameCharacters)));
+        setProgress(fill(tx("Uygulama yenileniyor: %@"), Graphemes::left(app.name, appNameCharacters)));
         lines += co_await trackMeta(app);
         if (!self)
             co_return lines;

@@ -1,6 +1,6 @@
 #include "store.h"
 
-#include "characters.h"
+#include "graphemes.h"
 #include "insights_feeds.h"
 #include "l10n.h"
 #include "store_api.h"
@@ -48,7 +48,7 @@ std::optional<QString> keepSnapshot(AppData &data, qint64 appId, const StoreApp 
         QStringList labels;
         for (const ListingChange &change : changes)
             labels.append(change.label);
-        line = fill(tx("%@ · değişenler: %@"), leftCharacters(record.trackName, nameCharacters),
+        line = fill(tx("%@ · değişenler: %@"), Graphemes::left(record.trackName, nameCharacters),
                     labels.join(QStringLiteral(", ")));
     }
     if (list.last().date.isSameDay(now))
@@ -81,7 +81,7 @@ std::optional<QString> keepNewestReview(AppData &data, qint64 appId, const QStri
         const qint64 count = end - reviews.cbegin();
         const qint64 low =
             std::count_if(reviews.cbegin(), end, [](const Review &review) { return review.rating < 3; });
-        const QString shortName = leftCharacters(name, nameCharacters);
+        const QString shortName = Graphemes::left(name, nameCharacters);
         if (count > 0 && low == 0)
             line = fill(tx("%@ · yeni yorum: %lld"), shortName, count);
         else if (count > 0)

@@ -1,6 +1,6 @@
 #include "webhook.h"
 
-#include "characters.h"
+#include "graphemes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +24,7 @@ std::optional<Http::Request> request(const QString &address, const QStringList &
         return std::nullopt;
     const QJsonObject message =
         url.host().contains(u"discord")
-            ? QJsonObject{{QStringLiteral("content"), leftCharacters(text(lines), discordLimit)}}
+            ? QJsonObject{{QStringLiteral("content"), Graphemes::left(text(lines), discordLimit)}}
             : QJsonObject{{QStringLiteral("text"), text(lines)}};
     Http::Request request;
     request.url = url;
