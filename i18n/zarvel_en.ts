@@ -1,315 +1,335 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="tr">
-<context>
-    <name></name>
-    <message id=""%@" kelimesini başlığa ekle. Sıralamayı en çok başlık etkiler.">
-        <source></source>
-        <translation>Add &quot;%@&quot; to the title. The title affects ranking the most.</translation>
-    </message>
-    <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
-        <source></source>
-        <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
-    </message>
-    <message id="API anahtarı geçersiz.">
-        <source></source>
-        <translation>The API key is invalid.</translation>
-    </message>
-    <message id="Ad">
-        <source></source>
-        <translation>Name</translation>
-    </message>
-    <message id="App Store cevabı okunamadı.">
-        <source></source>
-        <translation>The App Store answer could not be read.</translation>
-    </message>
-    <message id="Açıklama">
-        <source></source>
-        <translation>Description</translation>
-    </message>
-    <message id="Açıklamanın ilk satırı">
-        <source></source>
-        <translation>First line of the description</translation>
-    </message>
-    <message id="Açıklamanın ilk satırı "devamını oku" bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
-        <source></source>
-        <translation>The first line of the description shows before the &quot;more&quot; link. Put the main benefit and the main keyword there.</translation>
-    </message>
-    <message id="Bağlantı hatası: %@">
-        <source></source>
-        <translation>Connection error: %@</translation>
-    </message>
-    <message id="Başlık uzunluğu">
-        <source></source>
-        <translation>Title length</translation>
-    </message>
-    <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
-        <source></source>
-        <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
-    </message>
-    <message id="Başlıkta popüler kelime">
-        <source></source>
-        <translation>Popular keyword in the title</translation>
-    </message>
-    <message id="Başlıkta: %@">
-        <source></source>
-        <translation>In the title: %@</translation>
-    </message>
-    <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
-        <source></source>
-        <translation>No Claude API key. Add one in Settings (⌘,).</translation>
-    </message>
-    <message id="Claude boş cevap döndü.">
-        <source></source>
-        <translation>Claude returned an empty answer.</translation>
-    </message>
-    <message id="Claude bu isteği yanıtlamadı.">
-        <source></source>
-        <translation>Claude did not answer this request.</translation>
-    </message>
-    <message id="Claude cevabı okunamadı (HTTP %lld).">
-        <source></source>
-        <translation>Could not read Claude&apos;s answer (HTTP %lld).</translation>
-    </message>
-    <message id="Claude hatası: %@">
-        <source></source>
-        <translation>Claude error: %@</translation>
-    </message>
-    <message id="Dil">
-        <source></source>
-        <translation>Language</translation>
-    </message>
-    <message id="Ekran görüntüleri">
-        <source></source>
-        <translation>Screenshots</translation>
-    </message>
-    <message id="Ekran görüntüsü sayısı">
-        <source></source>
-        <translation>Number of screenshots</translation>
-    </message>
-    <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
-        <source></source>
-        <translation>Track at least 25 keywords. See Keywords › Discover.</translation>
-    </message>
-    <message id="En az 3 rakip ekle. Rakipler › Benzerler ekranına bak.">
-        <source></source>
-        <translation>Add at least 3 competitors. See Competitors › Similar.</translation>
-    </message>
-    <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
-        <source></source>
-        <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
-    </message>
-    <message id="Fiyat">
-        <source></source>
-        <translation>Price</translation>
-    </message>
-    <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
-        <source></source>
-        <translation>Secrets are sent only over a secure connection.</translation>
-    </message>
-    <message id="Görsel: %lld">
-        <source></source>
-        <translation>Images: %lld</translation>
-    </message>
-    <message id="Görsel: %lld (değişti)">
-        <source></source>
-        <translation>Images: %lld (changed)</translation>
-    </message>
-    <message id="Görsel: %lld/10.">
-        <source></source>
-        <translation>Screenshots: %lld/10.</translation>
-    </message>
-    <message id="Görseller">
-        <source></source>
-        <translation>Visuals</translation>
-    </message>
-    <message id="Güncellik">
-        <source></source>
-        <translation>Freshness</translation>
-    </message>
-    <message id="Günlük: genel listedeki sıradan (güç yasası).">
-        <source></source>
-        <translation>Daily: from the position in the overall chart (power law).</translation>
-    </message>
-    <message id="Günlük: son %lld gündeki puan artışı × 30-100.">
-        <source></source>
-        <translation>Daily: rise in ratings over the last %lld days × 30-100.</translation>
-    </message>
-    <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
-        <source></source>
-        <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
-    </message>
-    <message id="Kategori">
-        <source></source>
-        <translation>Category</translation>
-    </message>
-    <message id="Kelime kapsama">
-        <source></source>
-        <translation>Keyword coverage</translation>
-    </message>
-    <message id="Kelimeler">
-        <source></source>
-        <translation>Keywords</translation>
-    </message>
-    <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
-        <source></source>
-        <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
-    </message>
-    <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
-        <source></source>
-        <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
-    </message>
-    <message id="Kullanılan: %lld/30 karakter.">
-        <source></source>
-        <translation>Used: %lld/30 characters.</translation>
-    </message>
-    <message id="Metin">
-        <source></source>
-        <translation>Text</translation>
-    </message>
-    <message id="Ortalama puan">
-        <source></source>
-        <translation>Average rating</translation>
-    </message>
-    <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
-        <source></source>
-        <translation>None of your popular keywords is in the title.</translation>
-    </message>
-    <message id="Puan sayısı">
-        <source></source>
-        <translation>Number of ratings</translation>
-    </message>
-    <message id="Puan sayısı da sıralamayı etkiler. Puan isteme penceresini erken ve sık göster.">
-        <source></source>
-        <translation>The number of ratings also affects ranking. Show the rating prompt early and often.</translation>
-    </message>
-    <message id="Puan sayısı: %@.">
-        <source></source>
-        <translation>Ratings: %@.</translation>
-    </message>
-    <message id="Puan ve yorum">
-        <source></source>
-        <translation>Ratings and reviews</translation>
-    </message>
-    <message id="Rakip takibi">
-        <source></source>
-        <translation>Competitor tracking</translation>
-    </message>
-    <message id="Sistem dili">
-        <source></source>
-        <translation>System language</translation>
-    </message>
-    <message id="Son güncelleme %lld gün önce.">
-        <source></source>
-        <translation>Last update %lld days ago.</translation>
-    </message>
-    <message id="Sürüm">
-        <source></source>
-        <translation>Version</translation>
-    </message>
-    <message id="Sürüm notları">
-        <source></source>
-        <translation>Release notes</translation>
-    </message>
-    <message id="Sürüm notları dolu.">
-        <source></source>
-        <translation>Release notes are filled in.</translation>
-    </message>
-    <message id="Sürüm notları çok kısa: %lld karakter.">
-        <source></source>
-        <translation>Release notes are very short: %lld characters.</translation>
-    </message>
-    <message id="Sürüm notlarına neyin değiştiğini yaz. "Hata düzeltmeleri" dönüşümü düşürür.">
-        <source></source>
-        <translation>Write what changed in the release notes. &quot;Bug fixes&quot; lowers conversion.</translation>
-    </message>
-    <message id="Takip edilen kelime">
-        <source></source>
-        <translation>Tracked keywords</translation>
-    </message>
-    <message id="Takip edilen kelime: %lld.">
-        <source></source>
-        <translation>Tracked keywords: %lld.</translation>
-    </message>
-    <message id="Takip edilen rakip: %lld.">
-        <source></source>
-        <translation>Tracked competitors: %lld.</translation>
-    </message>
-    <message id="Tarih bilinmiyor.">
-        <source></source>
-        <translation>Date unknown.</translation>
-    </message>
-    <message id="Toplam: puan sayısı × 30-100.">
-        <source></source>
-        <translation>Total: number of ratings × 30-100.</translation>
-    </message>
-    <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
-        <source></source>
-        <translation>The new language applies when the app is reopened.</translation>
-    </message>
-    <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
-        <source></source>
-        <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
-    </message>
-    <message id="Yeniden aç">
-        <source></source>
-        <translation>Reopen</translation>
-    </message>
-    <message id="Yıldız: %@">
-        <source></source>
-        <translation>Stars: %@</translation>
-    </message>
-    <message id="Önce popüler kelime bul.">
-        <source></source>
-        <translation>Find popular keywords first.</translation>
-    </message>
-    <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
-        <source></source>
-        <translation>Paid app: a revenue estimate needs a daily download estimate.</translation>
-    </message>
-    <message id="Ücretli uygulama: günde ~%lld-%lld. Apple payı düşüldü, uygulama içi satın almalar dahil değil.">
-        <source></source>
-        <translation>Paid app: ~%lld-%lld a day. Apple&apos;s share deducted, in-app purchases not included.</translation>
-    </message>
-    <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
-        <source></source>
-        <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
-    </message>
-    <message id="İlk 10'da olduğun kelime: %lld.">
-        <source></source>
-        <translation>Keywords in the top 10: %lld.</translation>
-    </message>
-    <message id="İlk 10'daki kelimeler">
-        <source></source>
-        <translation>Keywords in the top 10</translation>
-    </message>
-    <message id="İlk 170 karakterde ana kelimelerin yok.">
-        <source></source>
-        <translation>Your main keywords are not in the first 170 characters.</translation>
-    </message>
-    <message id="İlk 50'de olduğun kelimeler: %@">
-        <source></source>
-        <translation>Keywords where you are in the top 50: %@</translation>
-    </message>
-    <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
-        <source></source>
-        <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
-    </message>
-    <message id="İlk satırda ana kelime var.">
-        <source></source>
-        <translation>The first line has a main keyword.</translation>
-    </message>
-    <message id="İstek iptal edildi.">
-        <source></source>
-        <translation>The request was cancelled.</translation>
-    </message>
-    <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
-        <source></source>
-        <translation>Request limit reached. Try again a little later.</translation>
-    </message>
-    <message id="İstek zaman aşımına uğradı.">
-        <source></source>
-        <translation>The request timed out.</translation>
-    </message>
-</context>
+    <context>
+        <name />
+        <message id="&quot;%@&quot; kelimesini başlığa ekle. Sıralamayı en çok başlık etkiler.">
+            <source />
+            <translation>Add "%@" to the title. The title affects ranking the most.</translation>
+        </message>
+        <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
+            <source />
+            <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
+        </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · changed: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
+        </message>
+        <message id="API anahtarı geçersiz.">
+            <source />
+            <translation>The API key is invalid.</translation>
+        </message>
+        <message id="Ad">
+            <source />
+            <translation>Name</translation>
+        </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>The App Store answer could not be read.</translation>
+        </message>
+        <message id="Açıklama">
+            <source />
+            <translation>Description</translation>
+        </message>
+        <message id="Açıklamanın ilk satırı">
+            <source />
+            <translation>First line of the description</translation>
+        </message>
+        <message id="Açıklamanın ilk satırı &quot;devamını oku&quot; bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
+            <source />
+            <translation>The first line of the description shows before the "more" link. Put the main benefit and the main keyword there.</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Connection error: %@</translation>
+        </message>
+        <message id="Başlık uzunluğu">
+            <source />
+            <translation>Title length</translation>
+        </message>
+        <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
+            <source />
+            <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
+        </message>
+        <message id="Başlıkta popüler kelime">
+            <source />
+            <translation>Popular keyword in the title</translation>
+        </message>
+        <message id="Başlıkta: %@">
+            <source />
+            <translation>In the title: %@</translation>
+        </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+            <source />
+            <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+        </message>
+        <message id="Claude boş cevap döndü.">
+            <source />
+            <translation>Claude returned an empty answer.</translation>
+        </message>
+        <message id="Claude bu isteği yanıtlamadı.">
+            <source />
+            <translation>Claude did not answer this request.</translation>
+        </message>
+        <message id="Claude cevabı okunamadı (HTTP %lld).">
+            <source />
+            <translation>Could not read Claude's answer (HTTP %lld).</translation>
+        </message>
+        <message id="Claude hatası: %@">
+            <source />
+            <translation>Claude error: %@</translation>
+        </message>
+        <message id="Dil">
+            <source />
+            <translation>Language</translation>
+        </message>
+        <message id="Ekran görüntüleri">
+            <source />
+            <translation>Screenshots</translation>
+        </message>
+        <message id="Ekran görüntüsü sayısı">
+            <source />
+            <translation>Number of screenshots</translation>
+        </message>
+        <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
+            <source />
+            <translation>Track at least 25 keywords. See Keywords › Discover.</translation>
+        </message>
+        <message id="En az 3 rakip ekle. Rakipler › Benzerler ekranına bak.">
+            <source />
+            <translation>Add at least 3 competitors. See Competitors › Similar.</translation>
+        </message>
+        <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
+            <source />
+            <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
+        </message>
+        <message id="Fiyat">
+            <source />
+            <translation>Price</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Secrets are sent only over a secure connection.</translation>
+        </message>
+        <message id="Görsel: %lld">
+            <source />
+            <translation>Images: %lld</translation>
+        </message>
+        <message id="Görsel: %lld (değişti)">
+            <source />
+            <translation>Images: %lld (changed)</translation>
+        </message>
+        <message id="Görsel: %lld/10.">
+            <source />
+            <translation>Screenshots: %lld/10.</translation>
+        </message>
+        <message id="Görseller">
+            <source />
+            <translation>Visuals</translation>
+        </message>
+        <message id="Güncellik">
+            <source />
+            <translation>Freshness</translation>
+        </message>
+        <message id="Günlük: genel listedeki sıradan (güç yasası).">
+            <source />
+            <translation>Daily: from the position in the overall chart (power law).</translation>
+        </message>
+        <message id="Günlük: son %lld gündeki puan artışı × 30-100.">
+            <source />
+            <translation>Daily: rise in ratings over the last %lld days × 30-100.</translation>
+        </message>
+        <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
+            <source />
+            <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
+        </message>
+        <message id="Kategori">
+            <source />
+            <translation>Category</translation>
+        </message>
+        <message id="Kelime kapsama">
+            <source />
+            <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelimeler">
+            <source />
+            <translation>Keywords</translation>
+        </message>
+        <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
+            <source />
+            <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
+        </message>
+        <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
+            <source />
+            <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
+        </message>
+        <message id="Kullanılan: %lld/30 karakter.">
+            <source />
+            <translation>Used: %lld/30 characters.</translation>
+        </message>
+        <message id="Metin">
+            <source />
+            <translation>Text</translation>
+        </message>
+        <message id="Ortalama puan">
+            <source />
+            <translation>Average rating</translation>
+        </message>
+        <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
+            <source />
+            <translation>None of your popular keywords is in the title.</translation>
+        </message>
+        <message id="Puan sayısı">
+            <source />
+            <translation>Number of ratings</translation>
+        </message>
+        <message id="Puan sayısı da sıralamayı etkiler. Puan isteme penceresini erken ve sık göster.">
+            <source />
+            <translation>The number of ratings also affects ranking. Show the rating prompt early and often.</translation>
+        </message>
+        <message id="Puan sayısı: %@.">
+            <source />
+            <translation>Ratings: %@.</translation>
+        </message>
+        <message id="Puan ve yorum">
+            <source />
+            <translation>Ratings and reviews</translation>
+        </message>
+        <message id="Rakip takibi">
+            <source />
+            <translation>Competitor tracking</translation>
+        </message>
+        <message id="Sistem dili">
+            <source />
+            <translation>System language</translation>
+        </message>
+        <message id="Son güncelleme %lld gün önce.">
+            <source />
+            <translation>Last update %lld days ago.</translation>
+        </message>
+        <message id="Sürüm">
+            <source />
+            <translation>Version</translation>
+        </message>
+        <message id="Sürüm notları">
+            <source />
+            <translation>Release notes</translation>
+        </message>
+        <message id="Sürüm notları dolu.">
+            <source />
+            <translation>Release notes are filled in.</translation>
+        </message>
+        <message id="Sürüm notları çok kısa: %lld karakter.">
+            <source />
+            <translation>Release notes are very short: %lld characters.</translation>
+        </message>
+        <message id="Sürüm notlarına neyin değiştiğini yaz. &quot;Hata düzeltmeleri&quot; dönüşümü düşürür.">
+            <source />
+            <translation>Write what changed in the release notes. "Bug fixes" lowers conversion.</translation>
+        </message>
+        <message id="Takip edilen kelime">
+            <source />
+            <translation>Tracked keywords</translation>
+        </message>
+        <message id="Takip edilen kelime: %lld.">
+            <source />
+            <translation>Tracked keywords: %lld.</translation>
+        </message>
+        <message id="Takip edilen rakip: %lld.">
+            <source />
+            <translation>Tracked competitors: %lld.</translation>
+        </message>
+        <message id="Tarih bilinmiyor.">
+            <source />
+            <translation>Date unknown.</translation>
+        </message>
+        <message id="Toplam: puan sayısı × 30-100.">
+            <source />
+            <translation>Total: number of ratings × 30-100.</translation>
+        </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Refreshing app: %@</translation>
+        </message>
+        <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
+            <source />
+            <translation>The new language applies when the app is reopened.</translation>
+        </message>
+        <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
+            <source />
+            <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
+        </message>
+        <message id="Yeniden aç">
+            <source />
+            <translation>Reopen</translation>
+        </message>
+        <message id="Yıldız: %@">
+            <source />
+            <translation>Stars: %@</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · changes: %lld</translation>
+        </message>
+        <message id="Önce popüler kelime bul.">
+            <source />
+            <translation>Find popular keywords first.</translation>
+        </message>
+        <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
+            <source />
+            <translation>Paid app: a revenue estimate needs a daily download estimate.</translation>
+        </message>
+        <message id="Ücretli uygulama: günde ~%lld-%lld. Apple payı düşüldü, uygulama içi satın almalar dahil değil.">
+            <source />
+            <translation>Paid app: ~%lld-%lld a day. Apple's share deducted, in-app purchases not included.</translation>
+        </message>
+        <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
+            <source />
+            <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
+        </message>
+        <message id="İlk 10'da olduğun kelime: %lld.">
+            <source />
+            <translation>Keywords in the top 10: %lld.</translation>
+        </message>
+        <message id="İlk 10'daki kelimeler">
+            <source />
+            <translation>Keywords in the top 10</translation>
+        </message>
+        <message id="İlk 170 karakterde ana kelimelerin yok.">
+            <source />
+            <translation>Your main keywords are not in the first 170 characters.</translation>
+        </message>
+        <message id="İlk 50'de olduğun kelimeler: %@">
+            <source />
+            <translation>Keywords where you are in the top 50: %@</translation>
+        </message>
+        <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
+            <source />
+            <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk satırda ana kelime var.">
+            <source />
+            <translation>The first line has a main keyword.</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>The request was cancelled.</translation>
+        </message>
+        <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
+            <source />
+            <translation>Request limit reached. Try again a little later.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>The request timed out.</translation>
+        </message>
+    </context>
 </TS>

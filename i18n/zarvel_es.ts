@@ -1,315 +1,335 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="tr">
-<context>
-    <name></name>
-    <message id=""%@" kelimesini başlığa ekle. Sıralamayı en çok başlık etkiler.">
-        <source></source>
-        <translation>Añade &quot;%@&quot; al título. El título es lo que más influye en la posición.</translation>
-    </message>
-    <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
-        <source></source>
-        <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
-    </message>
-    <message id="API anahtarı geçersiz.">
-        <source></source>
-        <translation>La clave de API no es válida.</translation>
-    </message>
-    <message id="Ad">
-        <source></source>
-        <translation>Nombre</translation>
-    </message>
-    <message id="App Store cevabı okunamadı.">
-        <source></source>
-        <translation>No se pudo leer la respuesta de la App Store.</translation>
-    </message>
-    <message id="Açıklama">
-        <source></source>
-        <translation>Descripción</translation>
-    </message>
-    <message id="Açıklamanın ilk satırı">
-        <source></source>
-        <translation>Primera línea de la descripción</translation>
-    </message>
-    <message id="Açıklamanın ilk satırı "devamını oku" bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
-        <source></source>
-        <translation>La primera línea de la descripción se ve antes del enlace &quot;más&quot;. Escribe ahí el beneficio principal y la palabra clave principal.</translation>
-    </message>
-    <message id="Bağlantı hatası: %@">
-        <source></source>
-        <translation>Error de conexión: %@</translation>
-    </message>
-    <message id="Başlık uzunluğu">
-        <source></source>
-        <translation>Longitud del título</translation>
-    </message>
-    <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
-        <source></source>
-        <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
-    </message>
-    <message id="Başlıkta popüler kelime">
-        <source></source>
-        <translation>Palabra clave popular en el título</translation>
-    </message>
-    <message id="Başlıkta: %@">
-        <source></source>
-        <translation>En el título: %@</translation>
-    </message>
-    <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
-        <source></source>
-        <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
-    </message>
-    <message id="Claude boş cevap döndü.">
-        <source></source>
-        <translation>Claude devolvió una respuesta vacía.</translation>
-    </message>
-    <message id="Claude bu isteği yanıtlamadı.">
-        <source></source>
-        <translation>Claude no respondió a esta solicitud.</translation>
-    </message>
-    <message id="Claude cevabı okunamadı (HTTP %lld).">
-        <source></source>
-        <translation>No se pudo leer la respuesta de Claude (HTTP %lld).</translation>
-    </message>
-    <message id="Claude hatası: %@">
-        <source></source>
-        <translation>Error de Claude: %@</translation>
-    </message>
-    <message id="Dil">
-        <source></source>
-        <translation>Idioma</translation>
-    </message>
-    <message id="Ekran görüntüleri">
-        <source></source>
-        <translation>Capturas de pantalla</translation>
-    </message>
-    <message id="Ekran görüntüsü sayısı">
-        <source></source>
-        <translation>Número de capturas de pantalla</translation>
-    </message>
-    <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
-        <source></source>
-        <translation>Sigue al menos 25 palabras clave. Mira Palabras clave › Descubrir.</translation>
-    </message>
-    <message id="En az 3 rakip ekle. Rakipler › Benzerler ekranına bak.">
-        <source></source>
-        <translation>Añade al menos 3 competidores. Mira Competidores › Similares.</translation>
-    </message>
-    <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
-        <source></source>
-        <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
-    </message>
-    <message id="Fiyat">
-        <source></source>
-        <translation>Precio</translation>
-    </message>
-    <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
-        <source></source>
-        <translation>Los datos secretos solo se envían por una conexión segura.</translation>
-    </message>
-    <message id="Görsel: %lld">
-        <source></source>
-        <translation>Imágenes: %lld</translation>
-    </message>
-    <message id="Görsel: %lld (değişti)">
-        <source></source>
-        <translation>Imágenes: %lld (cambiaron)</translation>
-    </message>
-    <message id="Görsel: %lld/10.">
-        <source></source>
-        <translation>Capturas: %lld/10.</translation>
-    </message>
-    <message id="Görseller">
-        <source></source>
-        <translation>Imágenes</translation>
-    </message>
-    <message id="Güncellik">
-        <source></source>
-        <translation>Actualidad</translation>
-    </message>
-    <message id="Günlük: genel listedeki sıradan (güç yasası).">
-        <source></source>
-        <translation>Diario: a partir de la posición en la lista general (ley de potencias).</translation>
-    </message>
-    <message id="Günlük: son %lld gündeki puan artışı × 30-100.">
-        <source></source>
-        <translation>Diario: aumento de valoraciones en los últimos %lld días × 30-100.</translation>
-    </message>
-    <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
-        <source></source>
-        <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
-    </message>
-    <message id="Kategori">
-        <source></source>
-        <translation>Categoría</translation>
-    </message>
-    <message id="Kelime kapsama">
-        <source></source>
-        <translation>Cobertura de palabras clave</translation>
-    </message>
-    <message id="Kelimeler">
-        <source></source>
-        <translation>Palabras clave</translation>
-    </message>
-    <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
-        <source></source>
-        <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
-    </message>
-    <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
-        <source></source>
-        <translation>Pide una valoración con SKStoreReviewController cuando el usuario esté contento. Responde a las reseñas con puntuación baja.</translation>
-    </message>
-    <message id="Kullanılan: %lld/30 karakter.">
-        <source></source>
-        <translation>Usados: %lld/30 caracteres.</translation>
-    </message>
-    <message id="Metin">
-        <source></source>
-        <translation>Texto</translation>
-    </message>
-    <message id="Ortalama puan">
-        <source></source>
-        <translation>Valoración media</translation>
-    </message>
-    <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
-        <source></source>
-        <translation>Ninguna de tus palabras clave populares está en el título.</translation>
-    </message>
-    <message id="Puan sayısı">
-        <source></source>
-        <translation>Número de valoraciones</translation>
-    </message>
-    <message id="Puan sayısı da sıralamayı etkiler. Puan isteme penceresini erken ve sık göster.">
-        <source></source>
-        <translation>El número de valoraciones también influye en la posición. Muestra el aviso de valoración pronto y a menudo.</translation>
-    </message>
-    <message id="Puan sayısı: %@.">
-        <source></source>
-        <translation>Valoraciones: %@.</translation>
-    </message>
-    <message id="Puan ve yorum">
-        <source></source>
-        <translation>Valoraciones y reseñas</translation>
-    </message>
-    <message id="Rakip takibi">
-        <source></source>
-        <translation>Seguimiento de competidores</translation>
-    </message>
-    <message id="Sistem dili">
-        <source></source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message id="Son güncelleme %lld gün önce.">
-        <source></source>
-        <translation>Última actualización hace %lld días.</translation>
-    </message>
-    <message id="Sürüm">
-        <source></source>
-        <translation>Versión</translation>
-    </message>
-    <message id="Sürüm notları">
-        <source></source>
-        <translation>Notas de la versión</translation>
-    </message>
-    <message id="Sürüm notları dolu.">
-        <source></source>
-        <translation>Las notas de la versión están completas.</translation>
-    </message>
-    <message id="Sürüm notları çok kısa: %lld karakter.">
-        <source></source>
-        <translation>Las notas de la versión son muy cortas: %lld caracteres.</translation>
-    </message>
-    <message id="Sürüm notlarına neyin değiştiğini yaz. "Hata düzeltmeleri" dönüşümü düşürür.">
-        <source></source>
-        <translation>Escribe en las notas de la versión qué ha cambiado. &quot;Corrección de errores&quot; reduce la conversión.</translation>
-    </message>
-    <message id="Takip edilen kelime">
-        <source></source>
-        <translation>Palabras clave seguidas</translation>
-    </message>
-    <message id="Takip edilen kelime: %lld.">
-        <source></source>
-        <translation>Palabras clave seguidas: %lld.</translation>
-    </message>
-    <message id="Takip edilen rakip: %lld.">
-        <source></source>
-        <translation>Competidores seguidos: %lld.</translation>
-    </message>
-    <message id="Tarih bilinmiyor.">
-        <source></source>
-        <translation>Fecha desconocida.</translation>
-    </message>
-    <message id="Toplam: puan sayısı × 30-100.">
-        <source></source>
-        <translation>Total: número de valoraciones × 30-100.</translation>
-    </message>
-    <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
-        <source></source>
-        <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
-    </message>
-    <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
-        <source></source>
-        <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
-    </message>
-    <message id="Yeniden aç">
-        <source></source>
-        <translation>Volver a abrir</translation>
-    </message>
-    <message id="Yıldız: %@">
-        <source></source>
-        <translation>Estrellas: %@</translation>
-    </message>
-    <message id="Önce popüler kelime bul.">
-        <source></source>
-        <translation>Primero encuentra palabras clave populares.</translation>
-    </message>
-    <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
-        <source></source>
-        <translation>App de pago: para estimar los ingresos hace falta una estimación de descargas diarias.</translation>
-    </message>
-    <message id="Ücretli uygulama: günde ~%lld-%lld. Apple payı düşüldü, uygulama içi satın almalar dahil değil.">
-        <source></source>
-        <translation>App de pago: ~%lld-%lld al día. Descontada la parte de Apple, sin incluir compras dentro de la app.</translation>
-    </message>
-    <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
-        <source></source>
-        <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
-    </message>
-    <message id="İlk 10'da olduğun kelime: %lld.">
-        <source></source>
-        <translation>Palabras clave en el top 10: %lld.</translation>
-    </message>
-    <message id="İlk 10'daki kelimeler">
-        <source></source>
-        <translation>Palabras clave en el top 10</translation>
-    </message>
-    <message id="İlk 170 karakterde ana kelimelerin yok.">
-        <source></source>
-        <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
-    </message>
-    <message id="İlk 50'de olduğun kelimeler: %@">
-        <source></source>
-        <translation>Palabras clave en las que estás en el top 50: %@</translation>
-    </message>
-    <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
-        <source></source>
-        <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
-    </message>
-    <message id="İlk satırda ana kelime var.">
-        <source></source>
-        <translation>La primera línea tiene una palabra clave principal.</translation>
-    </message>
-    <message id="İstek iptal edildi.">
-        <source></source>
-        <translation>La solicitud se canceló.</translation>
-    </message>
-    <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
-        <source></source>
-        <translation>Se alcanzó el límite de solicitudes. Vuelve a intentarlo en un rato.</translation>
-    </message>
-    <message id="İstek zaman aşımına uğradı.">
-        <source></source>
-        <translation>La solicitud agotó el tiempo de espera.</translation>
-    </message>
-</context>
+    <context>
+        <name />
+        <message id="&quot;%@&quot; kelimesini başlığa ekle. Sıralamayı en çok başlık etkiler.">
+            <source />
+            <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
+        </message>
+        <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
+            <source />
+            <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
+        </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · cambios: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
+        </message>
+        <message id="API anahtarı geçersiz.">
+            <source />
+            <translation>La clave de API no es válida.</translation>
+        </message>
+        <message id="Ad">
+            <source />
+            <translation>Nombre</translation>
+        </message>
+        <message id="App Store cevabı okunamadı.">
+            <source />
+            <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
+        <message id="Açıklama">
+            <source />
+            <translation>Descripción</translation>
+        </message>
+        <message id="Açıklamanın ilk satırı">
+            <source />
+            <translation>Primera línea de la descripción</translation>
+        </message>
+        <message id="Açıklamanın ilk satırı &quot;devamını oku&quot; bağlantısından önce görünür. Ana faydayı ve ana kelimeyi buraya yaz.">
+            <source />
+            <translation>La primera línea de la descripción se ve antes del enlace "más". Escribe ahí el beneficio principal y la palabra clave principal.</translation>
+        </message>
+        <message id="Bağlantı hatası: %@">
+            <source />
+            <translation>Error de conexión: %@</translation>
+        </message>
+        <message id="Başlık uzunluğu">
+            <source />
+            <translation>Longitud del título</translation>
+        </message>
+        <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
+            <source />
+            <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
+        </message>
+        <message id="Başlıkta popüler kelime">
+            <source />
+            <translation>Palabra clave popular en el título</translation>
+        </message>
+        <message id="Başlıkta: %@">
+            <source />
+            <translation>En el título: %@</translation>
+        </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+            <source />
+            <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+        </message>
+        <message id="Claude boş cevap döndü.">
+            <source />
+            <translation>Claude devolvió una respuesta vacía.</translation>
+        </message>
+        <message id="Claude bu isteği yanıtlamadı.">
+            <source />
+            <translation>Claude no respondió a esta solicitud.</translation>
+        </message>
+        <message id="Claude cevabı okunamadı (HTTP %lld).">
+            <source />
+            <translation>No se pudo leer la respuesta de Claude (HTTP %lld).</translation>
+        </message>
+        <message id="Claude hatası: %@">
+            <source />
+            <translation>Error de Claude: %@</translation>
+        </message>
+        <message id="Dil">
+            <source />
+            <translation>Idioma</translation>
+        </message>
+        <message id="Ekran görüntüleri">
+            <source />
+            <translation>Capturas de pantalla</translation>
+        </message>
+        <message id="Ekran görüntüsü sayısı">
+            <source />
+            <translation>Número de capturas de pantalla</translation>
+        </message>
+        <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
+            <source />
+            <translation>Sigue al menos 25 palabras clave. Mira Palabras clave › Descubrir.</translation>
+        </message>
+        <message id="En az 3 rakip ekle. Rakipler › Benzerler ekranına bak.">
+            <source />
+            <translation>Añade al menos 3 competidores. Mira Competidores › Similares.</translation>
+        </message>
+        <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
+            <source />
+            <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
+        </message>
+        <message id="Fiyat">
+            <source />
+            <translation>Precio</translation>
+        </message>
+        <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
+            <source />
+            <translation>Los datos secretos solo se envían por una conexión segura.</translation>
+        </message>
+        <message id="Görsel: %lld">
+            <source />
+            <translation>Imágenes: %lld</translation>
+        </message>
+        <message id="Görsel: %lld (değişti)">
+            <source />
+            <translation>Imágenes: %lld (cambiaron)</translation>
+        </message>
+        <message id="Görsel: %lld/10.">
+            <source />
+            <translation>Capturas: %lld/10.</translation>
+        </message>
+        <message id="Görseller">
+            <source />
+            <translation>Imágenes</translation>
+        </message>
+        <message id="Güncellik">
+            <source />
+            <translation>Actualidad</translation>
+        </message>
+        <message id="Günlük: genel listedeki sıradan (güç yasası).">
+            <source />
+            <translation>Diario: a partir de la posición en la lista general (ley de potencias).</translation>
+        </message>
+        <message id="Günlük: son %lld gündeki puan artışı × 30-100.">
+            <source />
+            <translation>Diario: aumento de valoraciones en los últimos %lld días × 30-100.</translation>
+        </message>
+        <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
+            <source />
+            <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
+        </message>
+        <message id="Kategori">
+            <source />
+            <translation>Categoría</translation>
+        </message>
+        <message id="Kelime kapsama">
+            <source />
+            <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelimeler">
+            <source />
+            <translation>Palabras clave</translation>
+        </message>
+        <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
+            <source />
+            <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
+        </message>
+        <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
+            <source />
+            <translation>Pide una valoración con SKStoreReviewController cuando el usuario esté contento. Responde a las reseñas con puntuación baja.</translation>
+        </message>
+        <message id="Kullanılan: %lld/30 karakter.">
+            <source />
+            <translation>Usados: %lld/30 caracteres.</translation>
+        </message>
+        <message id="Metin">
+            <source />
+            <translation>Texto</translation>
+        </message>
+        <message id="Ortalama puan">
+            <source />
+            <translation>Valoración media</translation>
+        </message>
+        <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
+            <source />
+            <translation>Ninguna de tus palabras clave populares está en el título.</translation>
+        </message>
+        <message id="Puan sayısı">
+            <source />
+            <translation>Número de valoraciones</translation>
+        </message>
+        <message id="Puan sayısı da sıralamayı etkiler. Puan isteme penceresini erken ve sık göster.">
+            <source />
+            <translation>El número de valoraciones también influye en la posición. Muestra el aviso de valoración pronto y a menudo.</translation>
+        </message>
+        <message id="Puan sayısı: %@.">
+            <source />
+            <translation>Valoraciones: %@.</translation>
+        </message>
+        <message id="Puan ve yorum">
+            <source />
+            <translation>Valoraciones y reseñas</translation>
+        </message>
+        <message id="Rakip takibi">
+            <source />
+            <translation>Seguimiento de competidores</translation>
+        </message>
+        <message id="Sistem dili">
+            <source />
+            <translation>Idioma del sistema</translation>
+        </message>
+        <message id="Son güncelleme %lld gün önce.">
+            <source />
+            <translation>Última actualización hace %lld días.</translation>
+        </message>
+        <message id="Sürüm">
+            <source />
+            <translation>Versión</translation>
+        </message>
+        <message id="Sürüm notları">
+            <source />
+            <translation>Notas de la versión</translation>
+        </message>
+        <message id="Sürüm notları dolu.">
+            <source />
+            <translation>Las notas de la versión están completas.</translation>
+        </message>
+        <message id="Sürüm notları çok kısa: %lld karakter.">
+            <source />
+            <translation>Las notas de la versión son muy cortas: %lld caracteres.</translation>
+        </message>
+        <message id="Sürüm notlarına neyin değiştiğini yaz. &quot;Hata düzeltmeleri&quot; dönüşümü düşürür.">
+            <source />
+            <translation>Escribe en las notas de la versión qué ha cambiado. "Corrección de errores" reduce la conversión.</translation>
+        </message>
+        <message id="Takip edilen kelime">
+            <source />
+            <translation>Palabras clave seguidas</translation>
+        </message>
+        <message id="Takip edilen kelime: %lld.">
+            <source />
+            <translation>Palabras clave seguidas: %lld.</translation>
+        </message>
+        <message id="Takip edilen rakip: %lld.">
+            <source />
+            <translation>Competidores seguidos: %lld.</translation>
+        </message>
+        <message id="Tarih bilinmiyor.">
+            <source />
+            <translation>Fecha desconocida.</translation>
+        </message>
+        <message id="Toplam: puan sayısı × 30-100.">
+            <source />
+            <translation>Total: número de valoraciones × 30-100.</translation>
+        </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Actualizando app: %@</translation>
+        </message>
+        <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
+            <source />
+            <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
+        </message>
+        <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
+            <source />
+            <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
+        </message>
+        <message id="Yeniden aç">
+            <source />
+            <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yıldız: %@">
+            <source />
+            <translation>Estrellas: %@</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · cambios: %lld</translation>
+        </message>
+        <message id="Önce popüler kelime bul.">
+            <source />
+            <translation>Primero encuentra palabras clave populares.</translation>
+        </message>
+        <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
+            <source />
+            <translation>App de pago: para estimar los ingresos hace falta una estimación de descargas diarias.</translation>
+        </message>
+        <message id="Ücretli uygulama: günde ~%lld-%lld. Apple payı düşüldü, uygulama içi satın almalar dahil değil.">
+            <source />
+            <translation>App de pago: ~%lld-%lld al día. Descontada la parte de Apple, sin incluir compras dentro de la app.</translation>
+        </message>
+        <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
+            <source />
+            <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
+        </message>
+        <message id="İlk 10'da olduğun kelime: %lld.">
+            <source />
+            <translation>Palabras clave en el top 10: %lld.</translation>
+        </message>
+        <message id="İlk 10'daki kelimeler">
+            <source />
+            <translation>Palabras clave en el top 10</translation>
+        </message>
+        <message id="İlk 170 karakterde ana kelimelerin yok.">
+            <source />
+            <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
+        </message>
+        <message id="İlk 50'de olduğun kelimeler: %@">
+            <source />
+            <translation>Palabras clave en las que estás en el top 50: %@</translation>
+        </message>
+        <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
+            <source />
+            <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk satırda ana kelime var.">
+            <source />
+            <translation>La primera línea tiene una palabra clave principal.</translation>
+        </message>
+        <message id="İstek iptal edildi.">
+            <source />
+            <translation>La solicitud se canceló.</translation>
+        </message>
+        <message id="İstek sınırı doldu. Biraz sonra tekrar dene.">
+            <source />
+            <translation>Se alcanzó el límite de solicitudes. Vuelve a intentarlo en un rato.</translation>
+        </message>
+        <message id="İstek zaman aşımına uğradı.">
+            <source />
+            <translation>La solicitud agotó el tiempo de espera.</translation>
+        </message>
+    </context>
 </TS>

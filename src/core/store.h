@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "dbus_notifier.h"
 #include "model.h"
 #include "store_records.h"
 #include "store_services.h"
@@ -97,6 +98,11 @@ public:
     // positions and its newest review. Returns the lines that report a changed listing and new
     // reviews. Never fails; does not save.
     QCoro::Task<QStringList> trackMeta(TrackedApp app);
+    // Reports the change lines of a refresh: one notification, then the webhook message.
+    void notify(QStringList lines);
+    // Posts the lines to the address of the "webhook" preference, in the background.
+    void sendWebhook(QStringList lines);
+    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
 
     // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
     // the current country: each term the app lacks there is checked once, then kept and saved.
@@ -171,6 +177,7 @@ private:
     QSet<QString> m_unreadable;
     std::unique_ptr<StoreServices> m_services = std::make_unique<StoreServices>();
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
+    std::unique_ptr<Notifier> m_notifier = std::make_unique<DBusNotifier>();
 };
 
 } // namespace Zarvel

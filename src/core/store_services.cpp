@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "l10n.h"
+#include "store.h"
 
 namespace Zarvel {
 
@@ -25,6 +26,9 @@ QCoro::Task<QString> StoreServices::ask(QString, QString, QString)
     co_return {};
 }
 
-void StoreServices::notify(QStringList) {}
+void StoreServices::notify(Store *store, QStringList lines)
+{
+    store->notify(std::move(lines));
+}
 
 } // namespace Zarvel

@@ -23,7 +23,7 @@ class FakeStoreServices : public StoreServices
 public:
     QString apiKey() override { return key; }
     QCoro::Task<QString> ask(QString system, QString prompt, QString effort) override;
-    void notify(QStringList lines) override { reports.append(lines); }
+    void notify(Store *, QStringList lines) override { reports.append(lines); }
 
     QString key;
     QString answer = QStringLiteral("## Highlights");
