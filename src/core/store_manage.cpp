@@ -129,16 +129,17 @@ QCoro::Task<> Store::addKeywordsTo(TrackedApp app, QString text, std::optional<Q
                 if (!self)
                     co_return;
             }
+            // An app removed meanwhile takes its new keywords with it: kept, they would belong to no
+            // tracked app, unseen yet exported and sent to the AI service.
+            const bool kept = tracks(app.id);
+            // A failed search still adds the keyword, with an empty history.
+            if (kept)
+                m_data.keywords.append(checked.value_or(keyword));
             QStringList pending = m_pendingTerms;
             pending.removeAll(term);
             setPendingTerms(pending);
-            // An app removed meanwhile takes its new keywords with it: kept, they would belong to no
-            // tracked app, unseen yet exported and sent to the AI service.
-            if (!tracks(app.id))
-                continue;
-            // A failed search still adds the keyword, with an empty history.
-            m_data.keywords.append(checked.value_or(keyword));
-            save();
+            if (kept)
+                save();
         }
     }
     save();
