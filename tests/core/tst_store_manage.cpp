@@ -42,6 +42,7 @@ private Q_SLOTS:
     void noSelectedAppAddsNothing();
     void selectionChangesDuringTheChecks_data();
     void selectionChangesDuringTheChecks();
+    void storeGoneWhileAdding();
     void addAppAlreadyTracked();
     void addApp_data();
     void addApp();
@@ -335,6 +336,22 @@ void TestStoreManage::selectionChangesDuringTheChecks()
     // The platform of the app the terms were given for.
     for (const ReceivedRequest &request : sent)
         QCOMPARE(request.query.queryItemValue(QStringLiteral("entity")), QStringLiteral("macSoftware"));
+}
+
+void TestStoreManage::storeGoneWhileAdding()
+{
+    QVERIFY(startStore(tracking()));
+    m_server->on(QStringLiteral("/search"), found({ownApp}, 2000));
+    m_server->on(hintsPath, hints({QStringLiteral("focus music")}));
+
+    auto adding = m_store->addKeywords(QStringLiteral("alpha, beta"));
+    // The onboarding of a new app checks its first starter keyword meanwhile.
+    m_store->addApp(record(500, QStringLiteral("Focus Timer")), Platform::iphone, true);
+    QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), 2);
+    // The requests in flight are cancelled and both end without touching the store.
+    m_store.reset();
+    QCoro::waitFor(std::move(adding));
+    QTest::qWait(0);
 }
 
 void TestStoreManage::addAppAlreadyTracked()
