@@ -11,6 +11,18 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · changed: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -359,6 +371,10 @@
             <source />
             <translation>Add App</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Refreshing app: %@</translation>
+        </message>
         <message id="Uygulama yok">
             <source />
             <translation>No App</translation>
@@ -398,6 +414,10 @@
         <message id="Zarvel raporu">
             <source />
             <translation>Zarvel Report</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · changes: %lld</translation>
         </message>
         <message id="Zarvel'den çık">
             <source />

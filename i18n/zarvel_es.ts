@@ -11,6 +11,18 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · cambios: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -359,6 +371,10 @@
             <source />
             <translation>Añadir app</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Actualizando app: %@</translation>
+        </message>
         <message id="Uygulama yok">
             <source />
             <translation>Ninguna app</translation>
@@ -398,6 +414,10 @@
         <message id="Zarvel raporu">
             <source />
             <translation>Informe de Zarvel</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · cambios: %lld</translation>
         </message>
         <message id="Zarvel'den çık">
             <source />
