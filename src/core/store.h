@@ -162,6 +162,7 @@ private:
     bool tracks(qint64 appId) const;
     QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
     QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
+    void showSection(const QString &section);
 
     AppData m_data;
     std::optional<qint64> m_selectedAppId;

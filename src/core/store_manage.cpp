@@ -170,7 +170,7 @@ QCoro::Task<> Store::followNewApp(TrackedApp app, std::optional<QString> descrip
                                              [&app](const TrackedKeyword &k) { return k.appId == app.id; });
         if (!onboard || hasKeywords || !tracks(app.id))
             co_return;
-        Preferences::standard().setValue(sectionKey, QStringLiteral("keywords"));
+        showSection(QStringLiteral("keywords"));
         const QStringList ideas = co_await starterIdeas(app, description);
         // The ideas are this app's: they go to it even when another app is selected by now, and
         // nowhere once it is removed.
@@ -179,10 +179,17 @@ QCoro::Task<> Store::followNewApp(TrackedApp app, std::optional<QString> descrip
         co_await addKeywordsTo(app, ideas.mid(0, starterKeywords).join(u','), std::nullopt);
         if (!self)
             co_return;
-        Preferences::standard().setValue(sectionKey, QStringLiteral("today"));
+        showSection(QStringLiteral("today"));
     } catch (const std::exception &) {
         // Nobody awaits this: what was added so far is saved.
     }
+}
+
+void Store::showSection(const QString &section)
+{
+    // The windows take the section over from the preference when the store reports a change.
+    Preferences::standard().setValue(sectionKey, section);
+    Q_EMIT changed();
 }
 
 QCoro::Task<QStringList> Store::starterIdeas(TrackedApp app, std::optional<QString> description)

@@ -418,10 +418,14 @@ void TestStoreManage::addApp()
     QVERIFY(startStore(tracking(stored)));
     m_server->on(QStringLiteral("/search"), found({added.trackId}));
     m_server->on(hintsPath, hints({QStringLiteral("focus music"), QStringLiteral("focus timer")}));
-    std::optional<QString> sectionSeen;
+    // The section as the store's change reports show it: first while the starters are checked, then
+    // at the last report.
+    std::optional<QString> sectionSeen, lastSectionSeen;
     connect(m_store.get(), &Store::changed, this, [&] {
+        const QJsonValue stored = Preferences::standard().value(QStringLiteral("section"));
         if (!m_store->pendingTerms().isEmpty() && !sectionSeen)
-            sectionSeen = Preferences::standard().value(QStringLiteral("section")).toString();
+            sectionSeen = stored.toString();
+        lastSectionSeen = stored.isString() ? std::optional(stored.toString()) : std::nullopt;
     });
     QSignalSpy changes(m_store.get(), &Store::changed);
 
@@ -442,6 +446,7 @@ void TestStoreManage::addApp()
     QCOMPARE(placesOf(m_store->data().keywords, added.trackId), placesOf(stored) + starters);
     QCOMPARE(onDisk().keywords, m_store->data().keywords);
     QCOMPARE(sectionSeen, sectionWhileAdding);
+    QCOMPARE(lastSectionSeen, section);
     for (const ReceivedRequest &request : m_server->requestsTo(QStringLiteral("/search")))
         QCOMPARE(request.query.queryItemValue(QStringLiteral("entity")), QStringLiteral("macSoftware"));
 }
