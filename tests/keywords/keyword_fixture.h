@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/data_file.h"
+#include "core/model.h"
+#include "core/paths.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <optional>
+
+namespace Zarvel::Test {
+
+constexpr qint64 ownApp = 100;
+constexpr qint64 forestApp = 200;
+constexpr qint64 focusedApp = 300;
+
+using Ranks = QList<std::optional<qint64>>;
+using RivalRanks = std::optional<QMap<qint64, qint64>>;
+
+inline TrackedApp trackedApp(qint64 id, const QString &name)
+{
+    return TrackedApp{id, name, std::nullopt, Platform::iphone, std::nullopt};
+}
+
+// A keyword of the own app in "us" whose history holds `ranks`, one point a day up to today.
+inline TrackedKeyword keyword(const QString &term, const Ranks &ranks = {},
+                              std::optional<qint64> popularity = {}, std::optional<qint64> difficulty = {},
+                              RivalRanks rivals = {}, std::optional<QStringList> tags = {})
+{
+    TrackedKeyword k;
+    k.id = QUuid::createUuid();
+    k.appId = ownApp;
+    k.term = term;
+    k.country = QStringLiteral("us");
+    const QDate today = QDate::currentDate();
+    for (qsizetype i = 0; i < ranks.size(); ++i)
+        k.history.append(
+            RankPoint{Date::fromDateTime(today.addDays(i - ranks.size() + 1).startOfDay()), ranks[i]});
+    k.popularity = popularity;
+    k.difficulty = difficulty;
+    k.rivalRanks = std::move(rivals);
+    k.tags = std::move(tags);
+    return k;
+}
+
+inline AppData tracking(const QList<TrackedKeyword> &keywords)
+{
+    AppData data;
+    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer: Pomodoro")),
+                 trackedApp(forestApp, QStringLiteral("Forest - Stay Focused")),
+                 trackedApp(focusedApp, QStringLiteral("Be Focused | Timer"))};
+    data.keywords = keywords;
+    return data;
+}
+
+// Puts the data file where a new store reads it. Refreshed today, so the store's launch refresh
+// leaves it alone.
+inline void writeDataFile(AppData data)
+{
+    data.lastRefresh = Date::now();
+    const QString folder = Paths::localDataDir();
+    QDir().mkpath(folder);
+    QSaveFile file(folder + u'/' + QString::fromLatin1(Paths::dataFileName));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the data file");
+    file.write(DataFile::encode(data));
+    file.commit();
+}
+
+} // namespace Zarvel::Test
