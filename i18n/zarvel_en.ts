@@ -7,6 +7,10 @@
             <source />
             <translation>Add "%@" to the title. The title affects ranking the most.</translation>
         </message>
+        <message id="#%lld">
+            <source />
+            <translation>#%lld</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
@@ -26,6 +30,10 @@
         <message id="%lld">
             <source />
             <translation>%lld</translation>
+        </message>
+        <message id="200+">
+            <source />
+            <translation>200+</translation>
         </message>
         <message id="AI Asistan">
             <source />
@@ -75,6 +83,10 @@
             <source />
             <translation>Title length</translation>
         </message>
+        <message id="Başlıkta">
+            <source />
+            <translation>In title</translation>
+        </message>
         <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
             <source />
             <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
@@ -86,6 +98,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>In the title: %@</translation>
+        </message>
+        <message id="Benzer aramalar, popülerlik ve zorlukla">
+            <source />
+            <translation>Similar searches, with popularity and difficulty</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -127,9 +143,17 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Detay">
+            <source />
+            <translation>Details</translation>
+        </message>
         <message id="Değişiklikler">
             <source />
             <translation>Changes</translation>
+        </message>
+        <message id="Değişim">
+            <source />
+            <translation>Change</translation>
         </message>
         <message id="Dil">
             <source />
@@ -138,6 +162,10 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Ekle">
+            <source />
+            <translation>Add</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -159,9 +187,21 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="Etiket">
+            <source />
+            <translation>Tags</translation>
+        </message>
+        <message id="Etiketler…">
+            <source />
+            <translation>Tags…</translation>
+        </message>
         <message id="Etki ölçer">
             <source />
             <translation>Impact Meter</translation>
+        </message>
+        <message id="Fikirler">
+            <source />
+            <translation>Ideas</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -223,6 +263,10 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Remove</translation>
+        </message>
         <message id="Kapat">
             <source />
             <translation>Close</translation>
@@ -235,13 +279,33 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kelime">
+            <source />
+            <translation>Keyword</translation>
+        </message>
+        <message id="Kelime adda yok. Başlığa ya da alt başlığa eklemeyi düşün.">
+            <source />
+            <translation>The keyword is not in the name. Consider adding it to the title or subtitle.</translation>
+        </message>
         <message id="Kelime alanı">
             <source />
             <translation>Keyword Field</translation>
         </message>
+        <message id="Kelime boşluğu">
+            <source />
+            <translation>Keyword gap</translation>
+        </message>
+        <message id="Kelime ekle, virgülle ayır">
+            <source />
+            <translation>Add keywords, separated by commas</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime uygulama adında geçiyor">
+            <source />
+            <translation>The keyword appears in the app's name</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -295,6 +359,10 @@
             <source />
             <translation>None of your popular keywords is in the title.</translation>
         </message>
+        <message id="Popülerlik">
+            <source />
+            <translation>Popularity</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Number of ratings</translation>
@@ -311,6 +379,10 @@
             <source />
             <translation>Ratings and reviews</translation>
         </message>
+        <message id="Rakibin önde olduğu kelimeleri bul">
+            <source />
+            <translation>Find the keywords where a rival is ahead</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -318,6 +390,10 @@
         <message id="Rakipler">
             <source />
             <translation>Rivals</translation>
+        </message>
+        <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
+            <source />
+            <translation>The top 50 apps on the App Store for the keyword you selected</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -351,6 +427,14 @@
             <source />
             <translation>Release Calendar</translation>
         </message>
+        <message id="Sıra">
+            <source />
+            <translation>Rank</translation>
+        </message>
+        <message id="Sıra aranıyor: %@">
+            <source />
+            <translation>Checking rank: %@</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -362,6 +446,10 @@
         <message id="Takip edilen rakip: %lld.">
             <source />
             <translation>Tracked competitors: %lld.</translation>
+        </message>
+        <message id="Takip ettiğin başka uygulama bu kelimede ilk 200'de yok. Rakip eklemek için + düğmesine bas.">
+            <source />
+            <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -439,9 +527,17 @@
             <source />
             <translation>Quit Zarvel</translation>
         </message>
+        <message id="Zorluk">
+            <source />
+            <translation>Difficulty</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Find popular keywords first.</translation>
+        </message>
+        <message id="Öndesin">
+            <source />
+            <translation>You're ahead</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -474,6 +570,10 @@
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
+        </message>
+        <message id="İlk 50">
+            <source />
+            <translation>Top 50</translation>
         </message>
         <message id="İlk 50'de olduğun kelimeler: %@">
             <source />

@@ -7,6 +7,10 @@
             <source />
             <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
         </message>
+        <message id="#%lld">
+            <source />
+            <translation>#%lld</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
@@ -26,6 +30,10 @@
         <message id="%lld">
             <source />
             <translation>%lld</translation>
+        </message>
+        <message id="200+">
+            <source />
+            <translation>200+</translation>
         </message>
         <message id="AI Asistan">
             <source />
@@ -75,6 +83,10 @@
             <source />
             <translation>Longitud del título</translation>
         </message>
+        <message id="Başlıkta">
+            <source />
+            <translation>En el título</translation>
+        </message>
         <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
             <source />
             <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
@@ -86,6 +98,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>En el título: %@</translation>
+        </message>
+        <message id="Benzer aramalar, popülerlik ve zorlukla">
+            <source />
+            <translation>Búsquedas similares, con popularidad y dificultad</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -127,9 +143,17 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Detay">
+            <source />
+            <translation>Detalles</translation>
+        </message>
         <message id="Değişiklikler">
             <source />
             <translation>Cambios</translation>
+        </message>
+        <message id="Değişim">
+            <source />
+            <translation>Cambio</translation>
         </message>
         <message id="Dil">
             <source />
@@ -138,6 +162,10 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Ekle">
+            <source />
+            <translation>Añadir</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -159,9 +187,21 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="Etiket">
+            <source />
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="Etiketler…">
+            <source />
+            <translation>Etiquetas…</translation>
+        </message>
         <message id="Etki ölçer">
             <source />
             <translation>Medidor de impacto</translation>
+        </message>
+        <message id="Fikirler">
+            <source />
+            <translation>Ideas</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -223,6 +263,10 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Eliminar</translation>
+        </message>
         <message id="Kapat">
             <source />
             <translation>Cerrar</translation>
@@ -235,13 +279,33 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kelime">
+            <source />
+            <translation>Palabra clave</translation>
+        </message>
+        <message id="Kelime adda yok. Başlığa ya da alt başlığa eklemeyi düşün.">
+            <source />
+            <translation>La palabra clave no está en el nombre. Considera añadirla al título o al subtítulo.</translation>
+        </message>
         <message id="Kelime alanı">
             <source />
             <translation>Campo de palabras clave</translation>
         </message>
+        <message id="Kelime boşluğu">
+            <source />
+            <translation>Brecha de palabras clave</translation>
+        </message>
+        <message id="Kelime ekle, virgülle ayır">
+            <source />
+            <translation>Añade palabras clave, separadas por comas</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime uygulama adında geçiyor">
+            <source />
+            <translation>La palabra clave aparece en el nombre de la app</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -295,6 +359,10 @@
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
         </message>
+        <message id="Popülerlik">
+            <source />
+            <translation>Popularidad</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Número de valoraciones</translation>
@@ -311,6 +379,10 @@
             <source />
             <translation>Valoraciones y reseñas</translation>
         </message>
+        <message id="Rakibin önde olduğu kelimeleri bul">
+            <source />
+            <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -318,6 +390,10 @@
         <message id="Rakipler">
             <source />
             <translation>Rivales</translation>
+        </message>
+        <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
+            <source />
+            <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -351,6 +427,14 @@
             <source />
             <translation>Calendario de versiones</translation>
         </message>
+        <message id="Sıra">
+            <source />
+            <translation>Posición</translation>
+        </message>
+        <message id="Sıra aranıyor: %@">
+            <source />
+            <translation>Buscando posición: %@</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -362,6 +446,10 @@
         <message id="Takip edilen rakip: %lld.">
             <source />
             <translation>Competidores seguidos: %lld.</translation>
+        </message>
+        <message id="Takip ettiğin başka uygulama bu kelimede ilk 200'de yok. Rakip eklemek için + düğmesine bas.">
+            <source />
+            <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -439,9 +527,17 @@
             <source />
             <translation>Salir de Zarvel</translation>
         </message>
+        <message id="Zorluk">
+            <source />
+            <translation>Dificultad</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
+        </message>
+        <message id="Öndesin">
+            <source />
+            <translation>Vas por delante</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -474,6 +570,10 @@
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
+        </message>
+        <message id="İlk 50">
+            <source />
+            <translation>Top 50</translation>
         </message>
         <message id="İlk 50'de olduğun kelimeler: %@">
             <source />
