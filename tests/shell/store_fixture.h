@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/preferences.h"
 #include "core/store.h"
 #include "support/test_env.h"
 
@@ -12,12 +13,17 @@ class StoreFixture
 {
 public:
     // False when the launch refresh did not finish.
-    bool start(const Zarvel::AppData &data, std::optional<qint64> selected = std::nullopt)
+    // With `iCloud` the "useICloud" preference is on before the store reads it (no iCloud Drive
+    // folder exists in the temporary home).
+    bool start(const Zarvel::AppData &data, std::optional<qint64> selected = std::nullopt,
+               bool iCloud = false)
     {
         // The old home goes first: it puts back the folders it found when it was made.
         m_store.reset();
         m_home.reset();
         m_home = std::make_unique<Zarvel::Test::TempHome>();
+        if (iCloud)
+            Zarvel::Preferences::standard().setValue(QStringLiteral("useICloud"), true);
         m_store = std::make_unique<Zarvel::Store>();
         if (!QTest::qWaitFor(
                 [this] { return m_store->data().lastRefresh.has_value() && !m_store->refreshing(); }))
