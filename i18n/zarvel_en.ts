@@ -7,9 +7,17 @@
             <source />
             <translation>Add "%@" to the title. The title affects ranking the most.</translation>
         </message>
+        <message id="%@ kaldırılsın mı?">
+            <source />
+            <translation>Remove %@?</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
+        </message>
+        <message id="%lld">
+            <source />
+            <translation>%lld</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -22,6 +30,14 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
+        </message>
+        <message id="App Store'da aç">
+            <source />
+            <translation>Open in App Store</translation>
+        </message>
+        <message id="Aramayı temizle">
+            <source />
+            <translation>Clear search</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -54,6 +70,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>In the title: %@</translation>
+        </message>
+        <message id="Bu ülkede kelime takip ediliyor">
+            <source />
+            <translation>Keywords are tracked in this country</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -135,6 +155,14 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Henüz yenilenmedi">
+            <source />
+            <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Remove</translation>
+        </message>
         <message id="Kategori">
             <source />
             <translation>Category</translation>
@@ -142,6 +170,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime: %lld">
+            <source />
+            <translation>Keywords: %lld</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -195,6 +227,14 @@
             <source />
             <translation>Last update %lld days ago.</translation>
         </message>
+        <message id="Son yenileme: %@">
+            <source />
+            <translation>Last refresh: %@</translation>
+        </message>
+        <message id="Sonuç yok">
+            <source />
+            <translation>No Results</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Version</translation>
@@ -235,13 +275,53 @@
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
         </message>
+        <message id="Uygulama değiştir ya da ekle">
+            <source />
+            <translation>Switch or add an app</translation>
+        </message>
+        <message id="Uygulama ekle…">
+            <source />
+            <translation>Add App…</translation>
+        </message>
+        <message id="Uygulama seç">
+            <source />
+            <translation>Choose an App</translation>
+        </message>
+        <message id="Uygulama: %lld">
+            <source />
+            <translation>Apps: %lld</translation>
+        </message>
+        <message id="Uygulamalar">
+            <source />
+            <translation>Apps</translation>
+        </message>
+        <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
+            <source />
+            <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
+        </message>
+        <message id="Uygulamayı kaldır">
+            <source />
+            <translation>Remove app</translation>
+        </message>
+        <message id="Vazgeç">
+            <source />
+            <translation>Cancel</translation>
+        </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
         </message>
+        <message id="Yerel">
+            <source />
+            <translation>Local</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
+        </message>
+        <message id="iCloud">
+            <source />
+            <translation>iCloud</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -258,6 +338,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
+        </message>
+        <message id="Ülke ara">
+            <source />
+            <translation>Search countries</translation>
+        </message>
+        <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
+            <source />
+            <translation>Choose a country. Ranks and reviews come from the selected country's App Store.</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />

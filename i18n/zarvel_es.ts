@@ -7,9 +7,17 @@
             <source />
             <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
         </message>
+        <message id="%@ kaldırılsın mı?">
+            <source />
+            <translation>¿Eliminar %@?</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
+        </message>
+        <message id="%lld">
+            <source />
+            <translation>%lld</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -22,6 +30,14 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
+        <message id="App Store'da aç">
+            <source />
+            <translation>Abrir en App Store</translation>
+        </message>
+        <message id="Aramayı temizle">
+            <source />
+            <translation>Borrar búsqueda</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -54,6 +70,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>En el título: %@</translation>
+        </message>
+        <message id="Bu ülkede kelime takip ediliyor">
+            <source />
+            <translation>Se siguen palabras clave en este país</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -135,6 +155,14 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Henüz yenilenmedi">
+            <source />
+            <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Eliminar</translation>
+        </message>
         <message id="Kategori">
             <source />
             <translation>Categoría</translation>
@@ -142,6 +170,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime: %lld">
+            <source />
+            <translation>Palabras clave: %lld</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -195,6 +227,14 @@
             <source />
             <translation>Última actualización hace %lld días.</translation>
         </message>
+        <message id="Son yenileme: %@">
+            <source />
+            <translation>Última actualización: %@</translation>
+        </message>
+        <message id="Sonuç yok">
+            <source />
+            <translation>Sin resultados</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Versión</translation>
@@ -235,13 +275,53 @@
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
         </message>
+        <message id="Uygulama değiştir ya da ekle">
+            <source />
+            <translation>Cambiar o añadir una app</translation>
+        </message>
+        <message id="Uygulama ekle…">
+            <source />
+            <translation>Añadir app…</translation>
+        </message>
+        <message id="Uygulama seç">
+            <source />
+            <translation>Elegir una app</translation>
+        </message>
+        <message id="Uygulama: %lld">
+            <source />
+            <translation>Apps: %lld</translation>
+        </message>
+        <message id="Uygulamalar">
+            <source />
+            <translation>Apps</translation>
+        </message>
+        <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
+            <source />
+            <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
+        </message>
+        <message id="Uygulamayı kaldır">
+            <source />
+            <translation>Eliminar app</translation>
+        </message>
+        <message id="Vazgeç">
+            <source />
+            <translation>Cancelar</translation>
+        </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
         </message>
+        <message id="Yerel">
+            <source />
+            <translation>Local</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Estrellas: %@</translation>
+        </message>
+        <message id="iCloud">
+            <source />
+            <translation>iCloud</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -258,6 +338,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
+        </message>
+        <message id="Ülke ara">
+            <source />
+            <translation>Buscar país</translation>
+        </message>
+        <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
+            <source />
+            <translation>Elige un país. Las posiciones y reseñas proceden del App Store del país elegido.</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />

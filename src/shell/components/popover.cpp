@@ -29,6 +29,13 @@ void Popover::setContent(QWidget *content)
 
 void Popover::popUp()
 {
+    // Layouts that were never shown do not pass a change up to the layouts around them, which keep
+    // measures taken before: drop every measure, then measure afresh.
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->invalidate();
+    for (QWidget *widget : findChildren<QWidget *>())
+        widget->updateGeometry();
+    layout()->activate();
     adjustSize();
     const QPoint below = m_anchor->mapToGlobal(QPoint(0, m_anchor->height() + anchorGap));
     QRect frame(below, size());
