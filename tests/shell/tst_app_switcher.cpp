@@ -241,6 +241,8 @@ void TestAppSwitcher::removal()
     Store &store = m_fixture.store();
     AppSwitcher switcher(store);
     open(switcher);
+    QWidget *popover = find<QWidget>(&switcher, "appSwitcherPopover");
+    const int openHeight = popover->height();
     AppSwitcherRow *row = switcher.rows().at(apps.indexOf(removed));
     if (byMenu) {
         find<QAction>(row, "removeAction")->trigger();
@@ -265,6 +267,7 @@ void TestAppSwitcher::removal()
     QVERIFY(switcher.isOpen());
     QVERIFY(!find<QWidget>(&switcher, "confirmPanel")->isVisible());
     QCOMPARE(idsOf(switcher.rows()), left);
+    QTRY_VERIFY(popover->height() < openHeight);
     if (!selectedAfter) {
         QCOMPARE(nameOf(switcher), QStringLiteral("Uygulama seç"));
         QCOMPARE(detailOf(switcher), QStringLiteral("Uygulama: 0"));

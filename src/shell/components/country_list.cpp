@@ -157,11 +157,11 @@ QString CountryList::query() const
 
 void CountryList::rebuild()
 {
-    m_used.clear();
+    QSet<QString> used;
     if (const std::optional<qint64> app = m_store.selectedAppId()) {
         for (const TrackedKeyword &keyword : m_store.data().keywords) {
             if (keyword.appId == *app)
-                m_used.insert(keyword.country);
+                used.insert(keyword.country);
         }
     }
 
@@ -172,14 +172,14 @@ void CountryList::rebuild()
             m_filtered.append(country);
     }
     std::stable_partition(m_filtered.begin(), m_filtered.end(),
-                          [this](const Country &country) { return m_used.contains(country.code); });
+                          [&used](const Country &country) { return used.contains(country.code); });
 
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     for (const Country &country : std::as_const(m_filtered)) {
         auto *item = new QListWidgetItem(country.label, m_list);
         item->setData(CountryRowDelegate::CodeRole, country.code);
-        item->setData(CountryRowDelegate::UsedRole, m_used.contains(country.code));
+        item->setData(CountryRowDelegate::UsedRole, used.contains(country.code));
         item->setData(CountryRowDelegate::ChosenRole, country.code == m_store.country());
     }
     m_list->setVisible(!m_filtered.isEmpty());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,7 +52,6 @@ private:
     QToolButton *m_clear;
     QListWidget *m_list;
     QLabel *m_empty;
-    QSet<QString> m_used;
     QList<Country> m_filtered;
     QString m_highlighted;
 };

@@ -48,6 +48,8 @@ void Popover::popUp()
             frame.moveBottom(m_anchor->mapToGlobal(QPoint(0, -anchorGap)).y());
     }
     move(frame.topLeft());
+    // Only the click on the anchor that closed the last showing was kept from the anchor.
+    setAttribute(Qt::WA_NoMouseReplay, false);
     show();
 }
 
