@@ -15,6 +15,18 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · changed: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -287,6 +299,10 @@
             <source />
             <translation>Choose an App</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Refreshing app: %@</translation>
+        </message>
         <message id="Uygulama: %lld">
             <source />
             <translation>Apps: %lld</translation>
@@ -318,6 +334,10 @@
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · changes: %lld</translation>
         </message>
         <message id="iCloud">
             <source />

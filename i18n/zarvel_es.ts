@@ -15,6 +15,18 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ · değişenler: %@">
+            <source />
+            <translation>%@ · cambios: %@</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld</translation>
+        </message>
+        <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
+            <source />
+            <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -287,6 +299,10 @@
             <source />
             <translation>Elegir una app</translation>
         </message>
+        <message id="Uygulama yenileniyor: %@">
+            <source />
+            <translation>Actualizando app: %@</translation>
+        </message>
         <message id="Uygulama: %lld">
             <source />
             <translation>Apps: %lld</translation>
@@ -318,6 +334,10 @@
         <message id="Yıldız: %@">
             <source />
             <translation>Estrellas: %@</translation>
+        </message>
+        <message id="Zarvel · değişiklik: %lld">
+            <source />
+            <translation>Zarvel · cambios: %lld</translation>
         </message>
         <message id="iCloud">
             <source />

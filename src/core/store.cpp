@@ -305,7 +305,7 @@ void Store::startRefreshTriggers()
 
 void Store::requestNotificationPermission()
 {
-    // Change notifications ask for permission here.
+    // Desktop notifications have no permission to ask for: a notification server shows what it is sent.
 }
 
 } // namespace Zarvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "dbus_notifier.h"
 #include "model.h"
 #include "store_services.h"
 
@@ -82,6 +83,16 @@ public:
     // changed. Returns at once while a refresh runs; never throws.
     QCoro::Task<> refreshAll();
 
+    // Records what the store shows of the app today in the current country: its listing, its chart
+    // positions and its newest review. Returns the lines that report a changed listing and new
+    // reviews. Never fails; does not save.
+    QCoro::Task<QStringList> trackMeta(TrackedApp app);
+    // Reports the change lines of a refresh: one notification, then the webhook message.
+    void notify(QStringList lines);
+    // Posts the lines to the address of the "webhook" preference, in the background.
+    void sendWebhook(QStringList lines);
+    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
+
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();
@@ -125,6 +136,7 @@ private:
     QSet<QString> m_unreadable;
     std::unique_ptr<StoreServices> m_services = std::make_unique<StoreServices>();
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
+    std::unique_ptr<Notifier> m_notifier = std::make_unique<DBusNotifier>();
 };
 
 } // namespace Zarvel

@@ -2,6 +2,7 @@
 
 #include "change_lines.h"
 #include "error.h"
+#include "graphemes.h"
 #include "l10n.h"
 
 #include <QCoroTimer>
@@ -16,6 +17,8 @@ namespace {
 
 // Keeps the searches of a run apart, so that the store never sees two at once.
 constexpr std::chrono::milliseconds pauseAfterSearch(350);
+// How much of an app's name the progress text shows.
+constexpr int appNameCharacters = 20;
 // 6.5 days: a weekly note is not asked for again sooner.
 constexpr double weeklyNoteAge = 561600;
 
@@ -60,7 +63,7 @@ QCoro::Task<> Store::refreshAll()
         m_data.lastRefresh = Date::fromDateTime(now());
         save();
         if (!lines.isEmpty())
-            m_services->notify(lines);
+            m_services->notify(this, lines);
         co_await writeWeeklyIfDue();
     } catch (const std::exception &) {
         // A run never fails towards its caller; what it measured so far stays in the data.
@@ -118,8 +121,17 @@ QCoro::Task<QStringList> Store::keywordPass()
 
 QCoro::Task<QStringList> Store::trackApps()
 {
-    // Each tracked app's listing, chart positions and new reviews are recorded here, with their lines.
-    co_return QStringList();
+    QPointer<Store> self(this);
+    QStringList lines;
+    // The apps as they are after the keyword pass; one added or removed meanwhile does not count.
+    const QList<TrackedApp> apps = m_data.apps;
+    for (const TrackedApp &app : apps) {
+        setProgress(fill(tx("Uygulama yenileniyor: %@"), Graphemes::left(app.name, appNameCharacters)));
+        lines += co_await trackMeta(app);
+        if (!self)
+            co_return lines;
+    }
+    co_return lines;
 }
 
 QCoro::Task<> Store::writeWeeklyIfDue()
@@ -133,7 +145,7 @@ QCoro::Task<> Store::writeWeeklyIfDue()
         co_return;
     }
     if (self)
-        m_services->notify({tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")});
+        m_services->notify(this, {tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")});
 }
 
 bool Store::weeklyDue() const

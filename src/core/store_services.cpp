@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "l10n.h"
+#include "store.h"
 
 namespace Zarvel {
 
@@ -31,6 +32,9 @@ QCoro::Task<void> StoreServices::makeWeekly(Store *)
     co_return;
 }
 
-void StoreServices::notify(QStringList) {}
+void StoreServices::notify(Store *store, QStringList lines)
+{
+    store->notify(std::move(lines));
+}
 
 } // namespace Zarvel

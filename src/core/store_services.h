@@ -11,7 +11,7 @@ class Store;
 
 // What the store needs from outside the tracking core: the AI key and client, the weekly note
 // writer and the change report. The application plugs in the real ones; this default has no key,
-// so it never writes a weekly note, and it reports nothing.
+// so it never writes a weekly note, and it reports through the store's own notification and webhook.
 class StoreServices
 {
 public:
@@ -24,8 +24,9 @@ public:
     // Asks for the week's summary and keeps it in the store as its newest weekly note. Throws Error
     // and changes nothing when no summary came.
     virtual QCoro::Task<void> makeWeekly(Store *store);
-    // Tells the user what a refresh changed: one notification and one webhook message.
-    virtual void notify(QStringList lines);
+    // Tells the user what a refresh changed: one notification and one webhook message
+    // (Store::notify).
+    virtual void notify(Store *store, QStringList lines);
 };
 
 } // namespace Zarvel

@@ -383,7 +383,11 @@ void TestStoreRefresh::keywordsOneAtATime()
     // The second search leaves only after the first answer and the pause after it.
     QCOMPARE_GE(searches[1].arrivalMs - searches[0].arrivalMs, answerDelayMs + pauseMs);
     QVERIFY(m_store->data().keywords[1].history.isEmpty());
-    QCOMPARE(progress, (QStringList{QString(), QStringLiteral("1/3"), QStringLiteral("3/3"), QString()}));
+    // Then the app pass names each app, cut to 20 characters.
+    QCOMPARE(progress, (QStringList{QString(), QStringLiteral("1/3"), QStringLiteral("3/3"),
+                                    QStringLiteral("Uygulama yenileniyor: Notes - Budget Plann"),
+                                    QStringLiteral("Uygulama yenileniyor: Rival"),
+                                    QStringLiteral("Uygulama yenileniyor: Other"), QString()}));
 }
 
 void TestStoreRefresh::secondRefreshReturnsAtOnce()
@@ -397,7 +401,7 @@ void TestStoreRefresh::secondRefreshReturnsAtOnce()
     QVERIFY(second.isReady());
     QCoro::waitFor(std::move(running));
 
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), 1);
     QCOMPARE(m_store->data().keywords.first().currentRank(), 1);
     QVERIFY(!m_store->refreshing());
 }
@@ -585,7 +589,7 @@ void TestStoreRefresh::editsDuringRefresh()
     QCOMPARE(measured, ranks);
     if (!terms.isEmpty())
         QCOMPARE(m_store->data().keywords.first().tags, firstTags);
-    QCOMPARE(m_server->requests().size(), searches);
+    QCOMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), searches);
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
     QVERIFY(!m_store->refreshing());
 }

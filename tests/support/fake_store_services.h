@@ -15,7 +15,7 @@ class FakeStoreServices : public StoreServices
 public:
     QString apiKey() override { return key; }
     QCoro::Task<void> makeWeekly(Store *store) override;
-    void notify(QStringList lines) override { reports.append(lines); }
+    void notify(Store *, QStringList lines) override { reports.append(lines); }
 
     QString key;
     bool weeklyFails = false;
