@@ -31,9 +31,17 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="AI Asistan">
+            <source />
+            <translation>AI Assistant</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>The API key is invalid.</translation>
+        </message>
+        <message id="ASO Skoru">
+            <source />
+            <translation>ASO Score</translation>
         </message>
         <message id="Ad">
             <source />
@@ -50,6 +58,14 @@
         <message id="Aramayı temizle">
             <source />
             <translation>Clear search</translation>
+        </message>
+        <message id="Ayarlar">
+            <source />
+            <translation>Settings</translation>
+        </message>
+        <message id="Ayarlar…">
+            <source />
+            <translation>Settings…</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -83,9 +99,29 @@
             <source />
             <translation>In the title: %@</translation>
         </message>
+        <message id="Benzerler">
+            <source />
+            <translation>Similar</translation>
+        </message>
+        <message id="Bitti">
+            <source />
+            <translation>Done</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bugün">
+            <source />
+            <translation>Today</translation>
+        </message>
+        <message id="Büyüme">
+            <source />
+            <translation>Growth</translation>
+        </message>
+        <message id="CSV olarak dışa aktar…">
+            <source />
+            <translation>Export as CSV…</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -107,6 +143,14 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Değişiklikler">
+            <source />
+            <translation>Changes</translation>
+        </message>
+        <message id="Dosya">
+            <source />
+            <translation>File</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Screenshots</translation>
@@ -127,13 +171,33 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="Etki ölçer">
+            <source />
+            <translation>Impact Meter</translation>
+        </message>
         <message id="Fiyat">
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsatlar">
+            <source />
+            <translation>Opportunities</translation>
+        </message>
+        <message id="Genel">
+            <source />
+            <translation>General</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>
+        </message>
+        <message id="Gizli kelime alanı">
+            <source />
+            <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Görsel metinleri">
+            <source />
+            <translation>Screenshot Text</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -150,6 +214,10 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Güncellemeleri denetle…">
+            <source />
+            <translation>Check for Updates…</translation>
         </message>
         <message id="Güncellik">
             <source />
@@ -175,9 +243,21 @@
             <source />
             <translation>Remove</translation>
         </message>
+        <message id="Kapat">
+            <source />
+            <translation>Close</translation>
+        </message>
         <message id="Kategori">
             <source />
             <translation>Category</translation>
+        </message>
+        <message id="Kategori sırası">
+            <source />
+            <translation>Category Rank</translation>
+        </message>
+        <message id="Kelime alanı">
+            <source />
+            <translation>Keyword Field</translation>
         </message>
         <message id="Kelime kapsama">
             <source />
@@ -195,6 +275,10 @@
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
         </message>
+        <message id="Keşfet">
+            <source />
+            <translation>Discover</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
@@ -203,13 +287,33 @@
             <source />
             <translation>Used: %lld/30 characters.</translation>
         </message>
+        <message id="Liste">
+            <source />
+            <translation>List</translation>
+        </message>
         <message id="Metin">
             <source />
             <translation>Text</translation>
         </message>
+        <message id="Metin ve Görseller">
+            <source />
+            <translation>Text and Visuals</translation>
+        </message>
+        <message id="Ne olur?">
+            <source />
+            <translation>What If?</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="PDF rapor…">
+            <source />
+            <translation>PDF Report…</translation>
+        </message>
+        <message id="Pencereyi kapat">
+            <source />
+            <translation>Close Window</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -234,6 +338,10 @@
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
+        </message>
+        <message id="Rakipler">
+            <source />
+            <translation>Rivals</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -267,6 +375,10 @@
             <source />
             <translation>Write what changed in the release notes. "Bug fixes" lowers conversion.</translation>
         </message>
+        <message id="Sürüm takvimi">
+            <source />
+            <translation>Release Calendar</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -287,9 +399,17 @@
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
         </message>
+        <message id="Tüm sıralamaları yenile">
+            <source />
+            <translation>Refresh All Rankings</translation>
+        </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
             <translation>Switch or add an app</translation>
+        </message>
+        <message id="Uygulama ekle">
+            <source />
+            <translation>Add App</translation>
         </message>
         <message id="Uygulama ekle…">
             <source />
@@ -303,6 +423,10 @@
             <source />
             <translation>Refreshing app: %@</translation>
         </message>
+        <message id="Uygulama yok">
+            <source />
+            <translation>No App</translation>
+        </message>
         <message id="Uygulama: %lld">
             <source />
             <translation>Apps: %lld</translation>
@@ -310,6 +434,10 @@
         <message id="Uygulamalar">
             <source />
             <translation>Apps</translation>
+        </message>
+        <message id="Uygulamanı ya da rakibini adıyla, ID'siyle veya App Store linkiyle ekle.">
+            <source />
+            <translation>Add your app or a rival by name, ID or App Store link.</translation>
         </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
@@ -323,6 +451,10 @@
             <source />
             <translation>Cancel</translation>
         </message>
+        <message id="Yeni pencere">
+            <source />
+            <translation>New Window</translation>
+        </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
@@ -331,13 +463,37 @@
             <source />
             <translation>Local</translation>
         </message>
+        <message id="Yerelleştirme">
+            <source />
+            <translation>Localization</translation>
+        </message>
+        <message id="Yorumlar">
+            <source />
+            <translation>Reviews</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
         </message>
+        <message id="Zarvel">
+            <source />
+            <translation>Zarvel</translation>
+        </message>
+        <message id="Zarvel hakkında">
+            <source />
+            <translation>About Zarvel</translation>
+        </message>
+        <message id="Zarvel raporu">
+            <source />
+            <translation>Zarvel Report</translation>
+        </message>
         <message id="Zarvel · değişiklik: %lld">
             <source />
             <translation>Zarvel · changes: %lld</translation>
+        </message>
+        <message id="Zarvel'den çık">
+            <source />
+            <translation>Quit Zarvel</translation>
         </message>
         <message id="iCloud">
             <source />
@@ -367,6 +523,14 @@
             <source />
             <translation>Choose a country. Ranks and reviews come from the selected country's App Store.</translation>
         </message>
+        <message id="Ülkeler">
+            <source />
+            <translation>Countries</translation>
+        </message>
+        <message id="İlk 10 geçmişi">
+            <source />
+            <translation>Top 10 History</translation>
+        </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
             <translation>Keywords in the top 10: %lld.</translation>
@@ -391,6 +555,10 @@
             <source />
             <translation>The first line has a main keyword.</translation>
         </message>
+        <message id="İndirme tahmini">
+            <source />
+            <translation>Download Estimate</translation>
+        </message>
         <message id="İstek iptal edildi.">
             <source />
             <translation>The request was cancelled.</translation>
@@ -402,6 +570,10 @@
         <message id="İstek zaman aşımına uğradı.">
             <source />
             <translation>The request timed out.</translation>
+        </message>
+        <message id="İzleme">
+            <source />
+            <translation>Tracking</translation>
         </message>
     </context>
 </TS>
