@@ -1,9 +1,9 @@
 #include "sidebar.h"
 
-#include "app_switcher.h"
 #include "brand_header.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "shell/components/app_switcher.h"
 #include "shell/components/icons.h"
 #include "shell/components/style.h"
 #include "sidebar_footer.h"
