@@ -204,6 +204,10 @@ void TestAppSwitcher::hoverPutsRemoveInPlaceOfTheCheckmark()
     QCOMPARE(shows(rows[0]), std::make_pair(false, true));
     enter(rows[0]);
     QCOMPARE(shows(rows[0]), std::make_pair(true, false));
+    // A change that leaves the rows as they were keeps them under the pointer.
+    m_fixture.store().setProgress(QStringLiteral("budget (us) 1/4"));
+    QCOMPARE(switcher.rows(), rows);
+    QCOMPARE(shows(rows[0]), std::make_pair(true, false));
     // Entering the next row before leaving the last one keeps the new row.
     enter(rows[1]);
     leave(rows[0]);

@@ -93,7 +93,7 @@ AppSwitcher::AppSwitcher(Store &store, QWidget *parent)
     m_popover->installEventFilter(this);
     connect(m_popover, &Popover::closed, this, [this] {
         setDeleting(std::nullopt);
-        m_hovered.reset();
+        hover(std::nullopt);
     });
     connect(this, &QAbstractButton::clicked, this, &AppSwitcher::toggle);
     connect(&store, &Store::changed, this, [this] {
@@ -190,7 +190,10 @@ QList<AppSwitcherRow *> AppSwitcher::rows() const
 void AppSwitcher::showSelection()
 {
     const std::optional<TrackedApp> app = m_store.selectedApp();
-    m_icon->setUrl(app ? app->iconURL.value_or(QString()) : QString());
+    // Only a new address loads: a failed icon is not asked for again at every change of the store.
+    const QString icon = app ? app->iconURL.value_or(QString()) : QString();
+    if (icon != m_icon->url())
+        m_icon->setUrl(icon);
     m_name->setText(app ? app->name : tx("Uygulama seç"));
     if (app)
         m_detail->setText(app->platform == Platform::mac ? QStringLiteral("Mac") : QStringLiteral("iPhone"));
@@ -201,6 +204,19 @@ void AppSwitcher::showSelection()
 
 void AppSwitcher::rebuildRows()
 {
+    const AppData &data = m_store.data();
+    QList<ShownRow> shown;
+    for (const TrackedApp &app : data.apps) {
+        const qint64 id = app.id;
+        const auto count = std::count_if(data.keywords.cbegin(), data.keywords.cend(),
+                                         [id](const TrackedKeyword &keyword) { return keyword.appId == id; });
+        shown.append({app, count, m_store.selectedAppId() == id});
+    }
+    // The store changes often during a refresh; rows that would look the same stay under the pointer.
+    if (shown == m_shown && m_rows->count() == shown.size())
+        return;
+    m_shown = shown;
+
     // A row may be the one whose click led here: it goes after the event is done with it.
     while (QLayoutItem *item = m_rows->takeAt(0)) {
         if (QWidget *old = item->widget()) {
@@ -209,12 +225,9 @@ void AppSwitcher::rebuildRows()
         }
         delete item;
     }
-    const AppData &data = m_store.data();
-    for (const TrackedApp &app : data.apps) {
-        const qint64 id = app.id;
-        const auto count = std::count_if(data.keywords.cbegin(), data.keywords.cend(),
-                                         [id](const TrackedKeyword &keyword) { return keyword.appId == id; });
-        auto *row = new AppSwitcherRow(app, count, m_store.selectedAppId() == id);
+    for (const ShownRow &entry : std::as_const(m_shown)) {
+        const qint64 id = entry.app.id;
+        auto *row = new AppSwitcherRow(entry.app, entry.keywordCount, entry.selected);
         row->setHovered(m_hovered == id);
         connect(row, &AppSwitcherRow::clicked, this, [this, id] {
             m_store.setSelectedAppId(id);
@@ -226,13 +239,9 @@ void AppSwitcher::rebuildRows()
                 hover(std::nullopt);
         });
         connect(row, &AppSwitcherRow::removeRequested, this, [this, id] { setDeleting(id); });
-        connect(row, &AppSwitcherRow::openInStoreRequested, this, [this, id] {
-            const auto &apps = m_store.data().apps;
-            const auto app =
-                std::find_if(apps.cbegin(), apps.cend(), [id](const TrackedApp &a) { return a.id == id; });
-            if (app != apps.cend())
-                openInStore(id, m_store.country(), app->platform == Platform::mac);
-        });
+        const bool mac = entry.app.platform == Platform::mac;
+        connect(row, &AppSwitcherRow::openInStoreRequested, this,
+                [this, id, mac] { openInStore(id, m_store.country(), mac); });
         m_rows->addWidget(row);
     }
 }
@@ -243,9 +252,9 @@ void AppSwitcher::toggle()
         m_popover->close();
         return;
     }
-    m_hovered.reset();
     setDeleting(std::nullopt);
     rebuildRows();
+    hover(std::nullopt);
     m_popover->popUp();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model.h"
+
 #include <QAbstractButton>
 
 #include <optional>
@@ -40,6 +42,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What one row shows.
+    struct ShownRow
+    {
+        TrackedApp app;
+        qsizetype keywordCount = 0;
+        bool selected = false;
+
+        bool operator==(const ShownRow &) const = default;
+    };
+
     QWidget *buildPanel();
     void showSelection();
     void rebuildRows();
@@ -60,6 +72,7 @@ private:
     QLabel *m_confirmTitle = nullptr;
     std::optional<qint64> m_hovered;
     std::optional<qint64> m_deleting;
+    QList<ShownRow> m_shown;
 };
 
 } // namespace Zarvel
