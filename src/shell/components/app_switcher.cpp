@@ -289,21 +289,8 @@ void AppSwitcher::setDeleting(std::optional<qint64> id)
 void AppSwitcher::confirmRemoval()
 {
     if (const std::optional<qint64> id = m_deleting)
-        removeApp(*id);
+        m_store.removeApp(*id);
     setDeleting(std::nullopt);
-}
-
-void AppSwitcher::removeApp(qint64 id)
-{
-    // Stands in for the store's own removal until it has one: the app and its keywords go, the
-    // selection moves to the first remaining app, and the data is saved.
-    AppData &data = m_store.data();
-    data.apps.removeIf([id](const TrackedApp &app) { return app.id == id; });
-    data.keywords.removeIf([id](const TrackedKeyword &keyword) { return keyword.appId == id; });
-    if (m_store.selectedAppId() == id)
-        m_store.setSelectedAppId(data.apps.isEmpty() ? std::nullopt
-                                                     : std::optional<qint64>(data.apps.first().id));
-    m_store.save();
 }
 
 void AppSwitcher::paintEvent(QPaintEvent *)

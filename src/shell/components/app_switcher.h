@@ -59,7 +59,6 @@ private:
     void setDeleting(std::optional<qint64> id);
     void confirmRemoval();
     void hover(std::optional<qint64> id);
-    void removeApp(qint64 id);
 
     Store &m_store;
     AppIcon *m_icon;
