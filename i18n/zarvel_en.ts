@@ -67,6 +67,10 @@
             <source />
             <translation>In the title: %@</translation>
         </message>
+        <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
+            <source />
+            <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
+        </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
             <translation>No Claude API key. Add one in Settings (⌘,).</translation>
