@@ -23,9 +23,21 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%lld">
+            <source />
+            <translation>%lld</translation>
+        </message>
+        <message id="AI Asistan">
+            <source />
+            <translation>AI Assistant</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>The API key is invalid.</translation>
+        </message>
+        <message id="ASO Skoru">
+            <source />
+            <translation>ASO Score</translation>
         </message>
         <message id="Ad">
             <source />
@@ -34,6 +46,14 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
+        </message>
+        <message id="Ayarlar">
+            <source />
+            <translation>Settings</translation>
+        </message>
+        <message id="Ayarlar…">
+            <source />
+            <translation>Settings…</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -67,9 +87,29 @@
             <source />
             <translation>In the title: %@</translation>
         </message>
+        <message id="Benzerler">
+            <source />
+            <translation>Similar</translation>
+        </message>
+        <message id="Bitti">
+            <source />
+            <translation>Done</translation>
+        </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
+        </message>
+        <message id="Bugün">
+            <source />
+            <translation>Today</translation>
+        </message>
+        <message id="Büyüme">
+            <source />
+            <translation>Growth</translation>
+        </message>
+        <message id="CSV olarak dışa aktar…">
+            <source />
+            <translation>Export as CSV…</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -91,6 +131,14 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Değişiklikler">
+            <source />
+            <translation>Changes</translation>
+        </message>
+        <message id="Dosya">
+            <source />
+            <translation>File</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Screenshots</translation>
@@ -111,13 +159,33 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="Etki ölçer">
+            <source />
+            <translation>Impact Meter</translation>
+        </message>
         <message id="Fiyat">
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsatlar">
+            <source />
+            <translation>Opportunities</translation>
+        </message>
+        <message id="Genel">
+            <source />
+            <translation>General</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>
+        </message>
+        <message id="Gizli kelime alanı">
+            <source />
+            <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Görsel metinleri">
+            <source />
+            <translation>Screenshot Text</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -135,6 +203,10 @@
             <source />
             <translation>Visuals</translation>
         </message>
+        <message id="Güncellemeleri denetle…">
+            <source />
+            <translation>Check for Updates…</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
@@ -151,9 +223,21 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Kapat">
+            <source />
+            <translation>Close</translation>
+        </message>
         <message id="Kategori">
             <source />
             <translation>Category</translation>
+        </message>
+        <message id="Kategori sırası">
+            <source />
+            <translation>Category Rank</translation>
+        </message>
+        <message id="Kelime alanı">
+            <source />
+            <translation>Keyword Field</translation>
         </message>
         <message id="Kelime kapsama">
             <source />
@@ -167,6 +251,10 @@
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
         </message>
+        <message id="Keşfet">
+            <source />
+            <translation>Discover</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
@@ -175,13 +263,33 @@
             <source />
             <translation>Used: %lld/30 characters.</translation>
         </message>
+        <message id="Liste">
+            <source />
+            <translation>List</translation>
+        </message>
         <message id="Metin">
             <source />
             <translation>Text</translation>
         </message>
+        <message id="Metin ve Görseller">
+            <source />
+            <translation>Text and Visuals</translation>
+        </message>
+        <message id="Ne olur?">
+            <source />
+            <translation>What If?</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="PDF rapor…">
+            <source />
+            <translation>PDF Report…</translation>
+        </message>
+        <message id="Pencereyi kapat">
+            <source />
+            <translation>Close Window</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -207,6 +315,10 @@
             <source />
             <translation>Competitor tracking</translation>
         </message>
+        <message id="Rakipler">
+            <source />
+            <translation>Rivals</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
@@ -231,6 +343,10 @@
             <source />
             <translation>Write what changed in the release notes. "Bug fixes" lowers conversion.</translation>
         </message>
+        <message id="Sürüm takvimi">
+            <source />
+            <translation>Release Calendar</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -251,21 +367,65 @@
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
         </message>
+        <message id="Tüm sıralamaları yenile">
+            <source />
+            <translation>Refresh All Rankings</translation>
+        </message>
+        <message id="Uygulama ekle">
+            <source />
+            <translation>Add App</translation>
+        </message>
         <message id="Uygulama yenileniyor: %@">
             <source />
             <translation>Refreshing app: %@</translation>
+        </message>
+        <message id="Uygulama yok">
+            <source />
+            <translation>No App</translation>
+        </message>
+        <message id="Uygulamanı ya da rakibini adıyla, ID'siyle veya App Store linkiyle ekle.">
+            <source />
+            <translation>Add your app or a rival by name, ID or App Store link.</translation>
+        </message>
+        <message id="Yeni pencere">
+            <source />
+            <translation>New Window</translation>
         </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
         </message>
+        <message id="Yerelleştirme">
+            <source />
+            <translation>Localization</translation>
+        </message>
+        <message id="Yorumlar">
+            <source />
+            <translation>Reviews</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
         </message>
+        <message id="Zarvel">
+            <source />
+            <translation>Zarvel</translation>
+        </message>
+        <message id="Zarvel hakkında">
+            <source />
+            <translation>About Zarvel</translation>
+        </message>
+        <message id="Zarvel raporu">
+            <source />
+            <translation>Zarvel Report</translation>
+        </message>
         <message id="Zarvel · değişiklik: %lld">
             <source />
             <translation>Zarvel · changes: %lld</translation>
+        </message>
+        <message id="Zarvel'den çık">
+            <source />
+            <translation>Quit Zarvel</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -282,6 +442,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
+        </message>
+        <message id="Ülkeler">
+            <source />
+            <translation>Countries</translation>
+        </message>
+        <message id="İlk 10 geçmişi">
+            <source />
+            <translation>Top 10 History</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -307,6 +475,10 @@
             <source />
             <translation>The first line has a main keyword.</translation>
         </message>
+        <message id="İndirme tahmini">
+            <source />
+            <translation>Download Estimate</translation>
+        </message>
         <message id="İstek iptal edildi.">
             <source />
             <translation>The request was cancelled.</translation>
@@ -318,6 +490,10 @@
         <message id="İstek zaman aşımına uğradı.">
             <source />
             <translation>The request timed out.</translation>
+        </message>
+        <message id="İzleme">
+            <source />
+            <translation>Tracking</translation>
         </message>
     </context>
 </TS>

@@ -23,9 +23,21 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%lld">
+            <source />
+            <translation>%lld</translation>
+        </message>
+        <message id="AI Asistan">
+            <source />
+            <translation>Asistente IA</translation>
+        </message>
         <message id="API anahtarı geçersiz.">
             <source />
             <translation>La clave de API no es válida.</translation>
+        </message>
+        <message id="ASO Skoru">
+            <source />
+            <translation>Puntuación ASO</translation>
         </message>
         <message id="Ad">
             <source />
@@ -34,6 +46,14 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
+        <message id="Ayarlar">
+            <source />
+            <translation>Ajustes</translation>
+        </message>
+        <message id="Ayarlar…">
+            <source />
+            <translation>Ajustes…</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -67,9 +87,29 @@
             <source />
             <translation>En el título: %@</translation>
         </message>
+        <message id="Benzerler">
+            <source />
+            <translation>Similares</translation>
+        </message>
+        <message id="Bitti">
+            <source />
+            <translation>Listo</translation>
+        </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
+        </message>
+        <message id="Bugün">
+            <source />
+            <translation>Hoy</translation>
+        </message>
+        <message id="Büyüme">
+            <source />
+            <translation>Crecimiento</translation>
+        </message>
+        <message id="CSV olarak dışa aktar…">
+            <source />
+            <translation>Exportar como CSV…</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -91,6 +131,14 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Değişiklikler">
+            <source />
+            <translation>Cambios</translation>
+        </message>
+        <message id="Dosya">
+            <source />
+            <translation>Archivo</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Capturas de pantalla</translation>
@@ -111,13 +159,33 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="Etki ölçer">
+            <source />
+            <translation>Medidor de impacto</translation>
+        </message>
         <message id="Fiyat">
             <source />
             <translation>Precio</translation>
         </message>
+        <message id="Fırsatlar">
+            <source />
+            <translation>Oportunidades</translation>
+        </message>
+        <message id="Genel">
+            <source />
+            <translation>General</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Los datos secretos solo se envían por una conexión segura.</translation>
+        </message>
+        <message id="Gizli kelime alanı">
+            <source />
+            <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Görsel metinleri">
+            <source />
+            <translation>Texto de capturas</translation>
         </message>
         <message id="Görsel: %lld">
             <source />
@@ -135,6 +203,10 @@
             <source />
             <translation>Imágenes</translation>
         </message>
+        <message id="Güncellemeleri denetle…">
+            <source />
+            <translation>Buscar actualizaciones…</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
@@ -151,9 +223,21 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Kapat">
+            <source />
+            <translation>Cerrar</translation>
+        </message>
         <message id="Kategori">
             <source />
             <translation>Categoría</translation>
+        </message>
+        <message id="Kategori sırası">
+            <source />
+            <translation>Puesto en categoría</translation>
+        </message>
+        <message id="Kelime alanı">
+            <source />
+            <translation>Campo de palabras clave</translation>
         </message>
         <message id="Kelime kapsama">
             <source />
@@ -167,6 +251,10 @@
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
         </message>
+        <message id="Keşfet">
+            <source />
+            <translation>Descubrir</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Pide una valoración con SKStoreReviewController cuando el usuario esté contento. Responde a las reseñas con puntuación baja.</translation>
@@ -175,13 +263,33 @@
             <source />
             <translation>Usados: %lld/30 caracteres.</translation>
         </message>
+        <message id="Liste">
+            <source />
+            <translation>Lista</translation>
+        </message>
         <message id="Metin">
             <source />
             <translation>Texto</translation>
         </message>
+        <message id="Metin ve Görseller">
+            <source />
+            <translation>Texto e imágenes</translation>
+        </message>
+        <message id="Ne olur?">
+            <source />
+            <translation>¿Y si…?</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
+        </message>
+        <message id="PDF rapor…">
+            <source />
+            <translation>Informe PDF…</translation>
+        </message>
+        <message id="Pencereyi kapat">
+            <source />
+            <translation>Cerrar ventana</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -207,6 +315,10 @@
             <source />
             <translation>Seguimiento de competidores</translation>
         </message>
+        <message id="Rakipler">
+            <source />
+            <translation>Rivales</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
@@ -231,6 +343,10 @@
             <source />
             <translation>Escribe en las notas de la versión qué ha cambiado. "Corrección de errores" reduce la conversión.</translation>
         </message>
+        <message id="Sürüm takvimi">
+            <source />
+            <translation>Calendario de versiones</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -251,21 +367,65 @@
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
         </message>
+        <message id="Tüm sıralamaları yenile">
+            <source />
+            <translation>Actualizar todas las posiciones</translation>
+        </message>
+        <message id="Uygulama ekle">
+            <source />
+            <translation>Añadir app</translation>
+        </message>
         <message id="Uygulama yenileniyor: %@">
             <source />
             <translation>Actualizando app: %@</translation>
+        </message>
+        <message id="Uygulama yok">
+            <source />
+            <translation>Ninguna app</translation>
+        </message>
+        <message id="Uygulamanı ya da rakibini adıyla, ID'siyle veya App Store linkiyle ekle.">
+            <source />
+            <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
+        </message>
+        <message id="Yeni pencere">
+            <source />
+            <translation>Nueva ventana</translation>
         </message>
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
         </message>
+        <message id="Yerelleştirme">
+            <source />
+            <translation>Localización</translation>
+        </message>
+        <message id="Yorumlar">
+            <source />
+            <translation>Reseñas</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Estrellas: %@</translation>
         </message>
+        <message id="Zarvel">
+            <source />
+            <translation>Zarvel</translation>
+        </message>
+        <message id="Zarvel hakkında">
+            <source />
+            <translation>Acerca de Zarvel</translation>
+        </message>
+        <message id="Zarvel raporu">
+            <source />
+            <translation>Informe de Zarvel</translation>
+        </message>
         <message id="Zarvel · değişiklik: %lld">
             <source />
             <translation>Zarvel · cambios: %lld</translation>
+        </message>
+        <message id="Zarvel'den çık">
+            <source />
+            <translation>Salir de Zarvel</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -282,6 +442,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
+        </message>
+        <message id="Ülkeler">
+            <source />
+            <translation>Países</translation>
+        </message>
+        <message id="İlk 10 geçmişi">
+            <source />
+            <translation>Historial del top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -307,6 +475,10 @@
             <source />
             <translation>La primera línea tiene una palabra clave principal.</translation>
         </message>
+        <message id="İndirme tahmini">
+            <source />
+            <translation>Estimación de descargas</translation>
+        </message>
         <message id="İstek iptal edildi.">
             <source />
             <translation>La solicitud se canceló.</translation>
@@ -318,6 +490,10 @@
         <message id="İstek zaman aşımına uğradı.">
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
+        </message>
+        <message id="İzleme">
+            <source />
+            <translation>Seguimiento</translation>
         </message>
     </context>
 </TS>

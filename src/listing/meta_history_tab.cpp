@@ -1,0 +1,24 @@
+#include "meta_history_tab.h"
+
+#include "core/l10n.h"
+#include "shell/components/page.h"
+#include "shell/components/style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    auto *title = new QLabel(tx("Değişiklikler"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    page->addSection(title);
+    layout->addWidget(page);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,24 @@
+#include "top10_history_tab.h"
+
+#include "core/l10n.h"
+#include "shell/components/page.h"
+#include "shell/components/style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    auto *title = new QLabel(tx("İlk 10 geçmişi"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    page->addSection(title);
+    layout->addWidget(page);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,47 @@
+#include "app_commands.h"
+
+#include "check_for_updates_button.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "settings/report_view.h"
+#include "updater.h"
+
+#include <QAction>
+
+namespace Zarvel {
+
+namespace {
+QAction *command(const QString &text, const QString &name, const QKeySequence &shortcut, QObject *parent)
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+} // namespace
+
+AppCommands::AppCommands(Store &store, QObject *parent)
+    : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
+      m_checkForUpdates(new CheckForUpdatesButton(Updater::shared(), this)),
+      m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Comma), this)),
+      m_quit(command(tx("Zarvel'den çık"), QStringLiteral("quitAction"), QKeySequence::Quit, this)),
+      m_newWindow(command(tx("Yeni pencere"), QStringLiteral("newWindowAction"), QKeySequence::New, this)),
+      m_refreshAll(command(tx("Tüm sıralamaları yenile"), QStringLiteral("refreshAllAction"),
+                           QKeySequence(Qt::CTRL | Qt::Key_R), this)),
+      m_exportCSV(command(tx("CSV olarak dışa aktar…"), QStringLiteral("exportCSVAction"),
+                          QKeySequence(Qt::CTRL | Qt::Key_E), this)),
+      m_exportPDF(command(tx("PDF rapor…"), QStringLiteral("exportPDFAction"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this))
+{
+    m_about->setMenuRole(QAction::AboutRole);
+    m_settings->setMenuRole(QAction::PreferencesRole);
+    m_quit->setMenuRole(QAction::QuitRole);
+    // A second press while a refresh runs finds the store refreshing and does nothing.
+    connect(m_refreshAll, &QAction::triggered, &store, &Store::refreshAll);
+    // The CSV export arrives with the store's export; until then its command stays disabled.
+    m_exportCSV->setEnabled(false);
+    connect(m_exportPDF, &QAction::triggered, this, [&store] { exportReportPDF(store.data()); });
+}
+
+} // namespace Zarvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/app_section.h"
+#include "core/model.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QStackedWidget;
+
+namespace Zarvel {
+
+class AddAppSheet;
+class AppDetail;
+class KeywordDetail;
+class SectionBinding;
+class Sidebar;
+class Store;
+
+// The content of a main window: the sidebar beside the selected app's page, or beside an empty
+// state while no app is selected. It presents the add-app sheet and the keyword-detail sheet.
+class ContentView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ContentView(Store &store, SectionBinding &section, QWidget *parent = nullptr);
+
+    bool showAddApp() const;
+    // Presents the add-app sheet, or closes it.
+    void setShowAddApp(bool show);
+    std::optional<TrackedKeyword> detail() const;
+    // Presents the detail sheet of the keyword, or closes it.
+    void setDetail(const std::optional<TrackedKeyword> &keyword);
+
+    Sidebar *sidebar() const { return m_sidebar; }
+    AppDetail *appDetail() const { return m_appDetail; }
+
+Q_SIGNALS:
+    void aboutRequested();
+    void settingsRequested();
+
+private:
+    QWidget *buildEmptyState();
+    void showSection(AppSection section);
+    void followSelection();
+
+    Store &m_store;
+    SectionBinding &m_section;
+    Sidebar *m_sidebar;
+    QStackedWidget *m_detailColumn;
+    QWidget *m_emptyState;
+    AppDetail *m_appDetail;
+    QPointer<AddAppSheet> m_addApp;
+    QPointer<KeywordDetail> m_detail;
+};
+
+} // namespace Zarvel

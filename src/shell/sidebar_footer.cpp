@@ -1,0 +1,7 @@
+#include "sidebar_footer.h"
+
+namespace Zarvel {
+
+SidebarFooter::SidebarFooter(QWidget *parent) : QWidget(parent) {}
+
+} // namespace Zarvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace Zarvel {
+
+class AppCommands;
+class MainWindow;
+class MenuBarExtra;
+class SectionBinding;
+class Store;
+
+// The start-up steps in their order. Tests replace them to watch the order.
+struct StartupSteps
+{
+    std::function<void()> migrate;
+    std::function<void()> startDockPolicy;
+    std::function<void()> runSnapshotIfRequested;
+    std::function<std::unique_ptr<Store>()> makeStore;
+
+    static StartupSteps standard();
+};
+
+// The application: runs the start-up steps, holds the one store for the whole run and opens its
+// windows: any number of main windows, one about window, one settings window, and the tray item.
+class ZarvelApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZarvelApp(StartupSteps steps = StartupSteps::standard(), QObject *parent = nullptr);
+    ~ZarvelApp() override;
+
+    Store &store() const { return *m_store; }
+    SectionBinding &section() const { return *m_section; }
+    AppCommands &commands() const { return *m_commands; }
+    QList<MainWindow *> mainWindows() const;
+
+public Q_SLOTS:
+    // Opens a new main window.
+    MainWindow *openMainWindow();
+    // Shows the about window, or brings the open one to the front.
+    QWidget *openAbout();
+    // Shows the settings window, or brings the open one to the front.
+    QWidget *openSettings();
+
+private:
+    void followActivation(Qt::ApplicationState state);
+
+    // Declared first so that it is destroyed last, after every window that reads it.
+    std::unique_ptr<Store> m_store;
+    SectionBinding *m_section = nullptr;
+    AppCommands *m_commands = nullptr;
+    MenuBarExtra *m_menuBarExtra = nullptr;
+    QList<QPointer<MainWindow>> m_mainWindows;
+    QPointer<QWidget> m_about;
+    QPointer<QWidget> m_settings;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,24 @@
+#include "aso_score_tab.h"
+
+#include "core/l10n.h"
+#include "shell/components/page.h"
+#include "shell/components/style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    auto *title = new QLabel(tx("ASO Skoru"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    page->addSection(title);
+    layout->addWidget(page);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,230 @@
+#include "app_fixture.h"
+#include "core/l10n.h"
+#include "core/preferences.h"
+#include "core/store.h"
+#include "shell/app_commands.h"
+#include "shell/app_detail.h"
+#include "shell/content_view.h"
+#include "shell/main_window.h"
+#include "shell/section_binding.h"
+#include "shell/sidebar.h"
+#include "shell/sidebar_row.h"
+#include "shell/zarvel_app.h"
+#include "support/test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+
+#include <memory>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+class TestZarvelApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsInOrder();
+    void languageFollowsTheChoice_data();
+    void languageFollowsTheChoice();
+    void mainWindowSize();
+    void reloadsWhenActivated();
+    void refreshShortcutTwiceRunsOneRefresh();
+    void aboutOpensOnce();
+    void windowsShareTheSection();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+namespace {
+
+QWidgetList visibleWindows()
+{
+    QWidgetList windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            windows.append(widget);
+    }
+    return windows;
+}
+
+SidebarRow *row(MainWindow *window, AppSection section)
+{
+    return window->findChild<SidebarRow *>(AppSections::rawValue(section) + QStringLiteral("Row"));
+}
+
+} // namespace
+
+void TestZarvelApp::init()
+{
+    m_home = std::make_unique<TempHome>();
+    AppData data;
+    data.apps = {trackedApp(1, QStringLiteral("Kelime Avcısı"))};
+    data.keywords = {trackedKeyword(1, QStringLiteral("kelime"), QStringLiteral("us"))};
+    writeDataFile(data);
+}
+
+void TestZarvelApp::cleanup()
+{
+    m_home.reset();
+}
+
+void TestZarvelApp::startsInOrder()
+{
+    QStringList steps;
+    StartupSteps recorded = StartupSteps::standard();
+    recorded.migrate = [&steps] { steps << QStringLiteral("migrate"); };
+    recorded.startDockPolicy = [&steps] { steps << QStringLiteral("dock policy"); };
+    recorded.runSnapshotIfRequested = [&steps] { steps << QStringLiteral("screenshot mode"); };
+    recorded.makeStore = [&steps] {
+        steps << QStringLiteral("store");
+        return std::make_unique<Store>();
+    };
+
+    ZarvelApp app(recorded);
+    QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
+                                 QStringLiteral("screenshot mode"), QStringLiteral("store")}));
+    // The store read the data file; nothing is shown until a window is asked for.
+    QCOMPARE(app.store().data().apps.size(), 1);
+    QVERIFY(visibleWindows().isEmpty());
+    // Offscreen there is no tray to keep the application alive without windows.
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+}
+
+void TestZarvelApp::languageFollowsTheChoice_data()
+{
+    QTest::addColumn<QJsonArray>("chosen");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("turkish") << QJsonArray{QStringLiteral("tr")} << QStringLiteral("tr");
+    QTest::newRow("regional spanish") << QJsonArray{QStringLiteral("es-419")} << QStringLiteral("es");
+    QTest::newRow("british") << QJsonArray{QStringLiteral("en-GB"), QStringLiteral("tr")}
+                             << QStringLiteral("en");
+}
+
+void TestZarvelApp::languageFollowsTheChoice()
+{
+    QFETCH(QJsonArray, chosen);
+    QFETCH(QString, language);
+    Preferences::standard().setValue(QStringLiteral("AppleLanguages"), chosen);
+    ZarvelApp app;
+    QCOMPARE(L10n::current(), language);
+}
+
+void TestZarvelApp::mainWindowSize()
+{
+    ZarvelApp app;
+    MainWindow *window = app.openMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->size(), QSize(1440, 900));
+    QCOMPARE(window->windowTitle(), tx("Zarvel"));
+    window->resize(300, 200);
+    QCOMPARE(window->centralWidget()->minimumSize(), QSize(760, 520));
+    QVERIFY(window->centralWidget()->width() >= 760);
+    QVERIFY(window->centralWidget()->height() >= 520);
+}
+
+void TestZarvelApp::reloadsWhenActivated()
+{
+    ZarvelApp app;
+    QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
+
+    // Another process rewrites the file while the application is in the background.
+    AppData changed;
+    changed.apps = {trackedApp(2, QStringLiteral("Başka"))};
+    writeDataFile(changed);
+    QFile file(app.store().url());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+
+    QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
+    // As the platform reports the user's coming back.
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Başka"));
+}
+
+void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
+{
+    ZarvelApp app;
+    MainWindow *window = app.openMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int starts = 0;
+    Store &store = app.store();
+    connect(&store, &Store::refreshStateChanged, this, [&store, &starts, was = false]() mutable {
+        if (store.refreshing() && !was)
+            ++starts;
+        was = store.refreshing();
+    });
+
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(starts, 1);
+    QVERIFY(store.refreshing());
+    QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+    QCOMPARE(starts, 1);
+
+    // Once it is over the command starts the next one.
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(starts, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+}
+
+void TestZarvelApp::aboutOpensOnce()
+{
+    ZarvelApp app;
+    app.openMainWindow();
+    QAction *about = app.commands().about();
+    QCOMPARE(about->text(), tx("Zarvel hakkında"));
+    about->trigger();
+    about->trigger();
+    QList<QWidget *> abouts;
+    for (QWidget *widget : visibleWindows()) {
+        if (widget->objectName() == u"aboutWindow")
+            abouts.append(widget);
+    }
+    QCOMPARE(abouts.size(), 1);
+    QWidget *window = abouts.first();
+    QCOMPARE(window->windowTitle(), tx("Zarvel hakkında"));
+
+    // Escape closes it; the next choice shows the same single window again.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    about->trigger();
+    QVERIFY(window->isVisible());
+    QCOMPARE(visibleWindows().size(), 2);
+}
+
+void TestZarvelApp::windowsShareTheSection()
+{
+    Preferences::standard().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
+    ZarvelApp app;
+    MainWindow *first = app.openMainWindow();
+    app.commands().newWindow()->trigger();
+    QCOMPARE(app.mainWindows().size(), 2);
+    MainWindow *second = app.mainWindows().last();
+    QCOMPARE(second->content()->appDetail()->section(), AppSection::rivals);
+
+    QTest::mouseClick(row(first, AppSection::reviews), Qt::LeftButton);
+    QCOMPARE(Preferences::standard().stringValue(QStringLiteral("section")), QStringLiteral("reviews"));
+    for (MainWindow *window : {first, second}) {
+        QCOMPARE(window->content()->appDetail()->section(), AppSection::reviews);
+        QVERIFY(row(window, AppSection::reviews)->isSelected());
+        QVERIFY(!row(window, AppSection::rivals)->isSelected());
+    }
+
+    // A window closed and opened again comes back on the same section.
+    second->close();
+    QTRY_COMPARE(app.mainWindows().size(), 1);
+    QCOMPARE(app.openMainWindow()->content()->appDetail()->section(), AppSection::reviews);
+}
+
+QTEST_MAIN(TestZarvelApp)
+#include "tst_zarvel_app.moc"
