@@ -175,6 +175,10 @@
             <source />
             <translation>General</translation>
         </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Send Feedback</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>

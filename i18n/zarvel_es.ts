@@ -175,6 +175,10 @@
             <source />
             <translation>General</translation>
         </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Enviar comentarios</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Los datos secretos solo se envían por una conexión segura.</translation>
