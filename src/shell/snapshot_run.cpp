@@ -80,6 +80,15 @@ SnapshotRun::SnapshotRun(QObject *parent)
 {
     if (m_folder.isEmpty())
         m_folder = QDir::currentPath();
+    const QString key = QString::fromLatin1(sectionKey);
+    if (Preferences::standard().contains(key))
+        m_sectionBefore = Preferences::standard().value(key);
+}
+
+SnapshotRun::~SnapshotRun()
+{
+    // An application that ends before the run does still gets its section back.
+    restoreSection();
 }
 
 void SnapshotRun::runIfRequested()
@@ -101,17 +110,13 @@ SnapshotRun *SnapshotRun::current()
 QCoro::Task<> SnapshotRun::run()
 {
     QPointer<SnapshotRun> self(this);
-    const QString key = QString::fromLatin1(sectionKey);
-    const std::optional<QJsonValue> before = Preferences::standard().contains(key)
-                                                 ? std::optional(Preferences::standard().value(key))
-                                                 : std::nullopt;
     try {
         co_await pause(m_settle);
         for (AppSection section : AppSections::all()) {
             if (!self)
                 co_return;
             const QString name = AppSections::rawValue(section);
-            Preferences::standard().setValue(key, name);
+            Preferences::standard().setValue(QString::fromLatin1(sectionKey), name);
             Q_EMIT sectionStored();
             QPointer<QWidget> window = mainWindow();
             if (!window)
@@ -125,11 +130,22 @@ QCoro::Task<> SnapshotRun::run()
     } catch (...) {
         // Whatever failed, the user's section comes back and the application ends.
     }
-    if (before)
-        Preferences::standard().setValue(key, *before);
+    if (!self)
+        co_return;
+    restoreSection();
+    QCoreApplication::quit();
+}
+
+void SnapshotRun::restoreSection()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    const QString key = QString::fromLatin1(sectionKey);
+    if (m_sectionBefore)
+        Preferences::standard().setValue(key, *m_sectionBefore);
     else
         Preferences::standard().remove(key);
-    QCoreApplication::quit();
 }
 
 QWidget *SnapshotRun::mainWindow()

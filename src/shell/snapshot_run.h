@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,7 @@ class SnapshotRun : public QObject
 public:
     // Starts the run when ZARVEL_SNAPSHOT is present and returns at once; nothing otherwise.
     static void runIfRequested();
+    ~SnapshotRun() override;
     // The run started by runIfRequested(), while it lasts.
     static SnapshotRun *current();
 
@@ -42,12 +45,16 @@ private:
     QCoro::Task<> run();
     static QWidget *mainWindow();
     void present(QWidget *window) const;
+    void restoreSection();
 
     QString m_folder;
     int m_width;
     // Before the first section, and before each capture: time for the pages to lay out and load.
     std::chrono::milliseconds m_settle;
     std::chrono::milliseconds m_pause;
+    // The "section" preference before the run; absent when it had none.
+    std::optional<QJsonValue> m_sectionBefore;
+    bool m_restored = false;
 };
 
 } // namespace Zarvel
