@@ -28,9 +28,9 @@ void TestSnapshotRun::capturesEverySection_data()
     QTest::addColumn<QByteArray>("width");
     QTest::addColumn<int>("pixelWidth");
     QTest::addColumn<bool>("userData");
-    // A width that is not a number gives the default of 1300 points.
-    QTest::newRow("named folder, width not a number") << false << QByteArray("wide") << 2600 << false;
+    QTest::newRow("named folder, default width") << false << QByteArray() << 2600 << false;
     QTest::newRow("current folder, 1440 wide, with user data") << true << QByteArray("1440") << 2880 << true;
+    QTest::newRow("width not a number") << false << QByteArray("wide") << 2600 << false;
 }
 
 void TestSnapshotRun::capturesEverySection()
@@ -62,7 +62,10 @@ void TestSnapshotRun::capturesEverySection()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZARVEL_SNAPSHOT"), emptyFolder ? QString() : folder);
     environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_PAUSE_MS"), QStringLiteral("100"));
-    environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"), QString::fromLatin1(width));
+    if (width.isNull())
+        environment.remove(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"));
+    else
+        environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"), QString::fromLatin1(width));
     QProcess zarvel;
     zarvel.setProcessEnvironment(environment);
     zarvel.setWorkingDirectory(work.path());
