@@ -61,7 +61,7 @@ void TestSnapshotRun::capturesEverySection()
         environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZARVEL_SNAPSHOT"), emptyFolder ? QString() : folder);
-    environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_PAUSE_MS"), QStringLiteral("100"));
+    environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_PAUSE_MS"), QStringLiteral("10"));
     if (width.isNull())
         environment.remove(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"));
     else
