@@ -135,6 +135,10 @@
             <source />
             <translation>Changes</translation>
         </message>
+        <message id="Dil">
+            <source />
+            <translation>Language</translation>
+        </message>
         <message id="Dosya">
             <source />
             <translation>File</translation>
@@ -323,6 +327,10 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Sistem dili">
+            <source />
+            <translation>System language</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
@@ -391,6 +399,10 @@
             <source />
             <translation>Add your app or a rival by name, ID or App Store link.</translation>
         </message>
+        <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
+            <source />
+            <translation>The new language applies when the app is reopened.</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>New Window</translation>
@@ -398,6 +410,10 @@
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
+        </message>
+        <message id="Yeniden aç">
+            <source />
+            <translation>Reopen</translation>
         </message>
         <message id="Yerelleştirme">
             <source />

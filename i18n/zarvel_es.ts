@@ -135,6 +135,10 @@
             <source />
             <translation>Cambios</translation>
         </message>
+        <message id="Dil">
+            <source />
+            <translation>Idioma</translation>
+        </message>
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
@@ -323,6 +327,10 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Sistem dili">
+            <source />
+            <translation>Idioma del sistema</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
@@ -391,6 +399,10 @@
             <source />
             <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
         </message>
+        <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
+            <source />
+            <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>Nueva ventana</translation>
@@ -398,6 +410,10 @@
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
+        </message>
+        <message id="Yeniden aç">
+            <source />
+            <translation>Volver a abrir</translation>
         </message>
         <message id="Yerelleştirme">
             <source />

@@ -1,6 +1,6 @@
 #include "app_info.h"
 
-#include "l10n.h"
+#include "app_language.h"
 
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -55,7 +55,7 @@ QUrl feedbackURL()
     query.addQueryItem(QStringLiteral("v"), version());
     query.addQueryItem(QStringLiteral("os"), osVersion());
     query.addQueryItem(QStringLiteral("lang"),
-                       L10n::current() == u"tr" ? QStringLiteral("tr") : QStringLiteral("en"));
+                       AppLanguage::active() == u"tr" ? QStringLiteral("tr") : QStringLiteral("en"));
     url.setQuery(query);
     return url;
 }

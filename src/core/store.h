@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "dbus_notifier.h"
 #include "model.h"
+#include "store_records.h"
 #include "store_services.h"
 
 #include <QDateTime>
@@ -17,6 +18,16 @@
 #include <optional>
 
 namespace Zarvel {
+
+// Where an app's version changed, drawn on rank and chart histories.
+struct VersionMark
+{
+    Date date;
+    QString label;
+    qint64 appId = 0;
+
+    bool operator==(const VersionMark &) const = default;
+};
 
 // The one state object of the application: owns the user's data and its file, and the selection
 // that every view shares. Views read through it; operations change data() in place and then call
@@ -93,6 +104,32 @@ public:
     void sendWebhook(QStringList lines);
     void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
 
+    // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
+    // the current country: each term the app lacks there is checked once, then kept and saved.
+    QCoro::Task<> addKeywords(QString text, std::optional<QStringList> countries = std::nullopt);
+    // Tracks the app and selects it; an app already tracked is only selected. Its first listing
+    // snapshot, and with `onboard` its starter keywords, follow in the background.
+    void addApp(StoreApp record, Platform platform, bool onboard);
+    // Terms to start tracking an app with: words and pairs of its name, the store's hints for its
+    // first word, and candidates from its name and description.
+    QCoro::Task<QStringList> starterIdeas(TrackedApp app, std::optional<QString> description);
+    // Stops tracking the app and its keywords; its other records stay.
+    void removeApp(qint64 id);
+    void removeKeyword(const QUuid &id);
+    // Adds `add` (trimmed and lower-cased) to each keyword and removes tags equal to `remove`.
+    void setTags(const QSet<QUuid> &ids, const std::optional<QString> &add,
+                 const std::optional<QString> &remove);
+    void addMark(qint64 appId, Date date);
+    void removeMark(qint64 appId, Date date);
+    // The snapshots at which each app's version changed, app by app, oldest first.
+    QList<VersionMark> versionMarks(const QList<qint64> &appIds) const;
+    // Every word of the term occurs in the name of the keyword's own app.
+    bool inTitle(const TrackedKeyword &keyword) const;
+
+    // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
+    // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
+    QCoro::Task<> makeWeekly();
+
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();
@@ -121,6 +158,11 @@ private:
     QCoro::Task<QStringList> trackApps();
     QCoro::Task<> writeWeeklyIfDue();
     bool weeklyDue() const;
+
+    bool tracks(qint64 appId) const;
+    QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
+    QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
+    void showSection(const QString &section);
 
     AppData m_data;
     std::optional<qint64> m_selectedAppId;

@@ -140,7 +140,7 @@ QCoro::Task<> Store::writeWeeklyIfDue()
         co_return;
     QPointer<Store> self(this);
     try {
-        co_await m_services->makeWeekly(this);
+        co_await makeWeekly();
     } catch (const Error &) {
         co_return;
     }

@@ -26,12 +26,6 @@ QCoro::Task<QString> StoreServices::ask(QString, QString, QString)
     co_return {};
 }
 
-QCoro::Task<void> StoreServices::makeWeekly(Store *)
-{
-    throw noKey();
-    co_return;
-}
-
 void StoreServices::notify(Store *store, QStringList lines)
 {
     store->notify(std::move(lines));

@@ -3,9 +3,9 @@
 #include "about_view.h"
 #include "app_commands.h"
 #include "app_services.h"
+#include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
-#include "core/preferences.h"
 #include "core/store.h"
 #include "dock_policy.h"
 #include "main_window.h"
@@ -17,31 +17,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonArray>
-#include <QLocale>
 
 namespace Zarvel {
 
 namespace {
-
-const QStringList interfaceLanguages{QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("es")};
-
-// The language the user chose for the application, else the first of the desktop's languages that
-// the interface speaks, else English.
-QString interfaceLanguage()
-{
-    QStringList wanted;
-    const QJsonArray chosen = Preferences::standard().value(QStringLiteral("AppleLanguages")).toArray();
-    if (!chosen.isEmpty())
-        wanted.append(chosen.first().toString());
-    wanted += QLocale::system().uiLanguages();
-    for (const QString &language : std::as_const(wanted)) {
-        const QString code = language.left(2);
-        if (interfaceLanguages.contains(code))
-            return code;
-    }
-    return QStringLiteral("en");
-}
 
 void showInFront(QWidget *window)
 {
@@ -62,7 +41,7 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
 {
     // The earlier product's preferences and data are taken over before anything reads them.
     steps.migrate();
-    L10n::install(interfaceLanguage());
+    AppLanguage::applyAtStartup();
     steps.startDockPolicy();
     steps.runSnapshotIfRequested();
     m_store = steps.makeStore();

@@ -509,11 +509,13 @@ void TestStoreRefresh::weeklyNote()
     }
     QVERIFY(startStore(data, now));
     m_services->key = key;
-    m_services->weeklyFails = fails;
+    m_services->askFails = fails;
 
     QCoro::waitFor(m_store->refreshAll());
 
-    QCOMPARE(m_services->weeklyRequests, requested ? 1 : 0);
+    QCOMPARE(m_services->asked.size(), requested ? 1 : 0);
+    const qsizetype kept = std::max(notes, 0) + (announced ? 1 : 0);
+    QCOMPARE(m_store->data().weekly.value_or(QList<WeeklyNote>()).size(), kept);
     const QList<QStringList> reports{{tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")}};
     QCOMPARE(m_services->reports, announced ? reports : QList<QStringList>());
     QVERIFY(!m_store->refreshing());

@@ -4,12 +4,12 @@
 
 namespace Zarvel::Test {
 
-QCoro::Task<void> FakeStoreServices::makeWeekly(Store *)
+QCoro::Task<QString> FakeStoreServices::ask(QString system, QString prompt, QString effort)
 {
-    ++weeklyRequests;
-    if (weeklyFails)
-        throw Error(QStringLiteral("no summary"));
-    co_return;
+    asked.append({system, prompt, effort});
+    if (askFails)
+        throw Error(QStringLiteral("no answer"));
+    co_return answer;
 }
 
 } // namespace Zarvel::Test

@@ -8,18 +8,27 @@
 
 namespace Zarvel::Test {
 
-// Services that a test scripts: a key or none, a weekly writer that succeeds or fails, and a record
-// of the reports.
+// One prompt as the AI service received it.
+struct AskedPrompt
+{
+    QString system;
+    QString prompt;
+    QString effort;
+};
+
+// Services that a test scripts: a key or none, an AI service that answers or fails, and a record of
+// the prompts and the reports.
 class FakeStoreServices : public StoreServices
 {
 public:
     QString apiKey() override { return key; }
-    QCoro::Task<void> makeWeekly(Store *store) override;
+    QCoro::Task<QString> ask(QString system, QString prompt, QString effort) override;
     void notify(Store *, QStringList lines) override { reports.append(lines); }
 
     QString key;
-    bool weeklyFails = false;
-    int weeklyRequests = 0;
+    QString answer = QStringLiteral("## Highlights");
+    bool askFails = false;
+    QList<AskedPrompt> asked;
     QList<QStringList> reports;
 };
 

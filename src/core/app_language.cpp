@@ -1,0 +1,141 @@
+#include "app_language.h"
+
+#include "graphemes.h"
+#include "l10n.h"
+#include "preferences.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QLocale>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace Zarvel::AppLanguage {
+
+namespace {
+
+const QString languagesKey = QStringLiteral("AppleLanguages");
+constexpr qsizetype codeCharacters = 2;
+
+void startAndQuit(const QString &program, const QStringList &arguments)
+{
+    QProcess::startDetached(program, arguments);
+    QCoreApplication::quit();
+}
+
+Relauncher &relauncher()
+{
+    static Relauncher instance = startAndQuit;
+    return instance;
+}
+
+} // namespace
+
+QList<Choice> allCases()
+{
+    return {Choice::system, Choice::en, Choice::tr, Choice::es};
+}
+
+QString rawValue(Choice choice)
+{
+    switch (choice) {
+    case Choice::en:
+        return QStringLiteral("en");
+    case Choice::tr:
+        return QStringLiteral("tr");
+    case Choice::es:
+        return QStringLiteral("es");
+    case Choice::system:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+std::optional<Choice> fromRawValue(const QString &raw)
+{
+    for (Choice choice : allCases()) {
+        if (rawValue(choice) == raw)
+            return choice;
+    }
+    return std::nullopt;
+}
+
+QString title(Choice choice)
+{
+    switch (choice) {
+    case Choice::en:
+        return QStringLiteral("English");
+    case Choice::tr:
+        return QStringLiteral("Türkçe");
+    case Choice::es:
+        return QStringLiteral("Español");
+    case Choice::system:
+        break;
+    }
+    return tx("Sistem dili");
+}
+
+Choice selected()
+{
+    const QJsonValue stored = Preferences::standard().value(languagesKey);
+    const QJsonArray languages = stored.toArray();
+    if (!stored.isArray() || languages.isEmpty() ||
+        std::any_of(languages.begin(), languages.end(), [](const QJsonValue &v) { return !v.isString(); }))
+        return Choice::system;
+    // "en-GB" is English, "es-419" Spanish; no two letters name the system choice.
+    return fromRawValue(Graphemes::left(languages.first().toString(), codeCharacters))
+        .value_or(Choice::system);
+}
+
+void select(Choice choice)
+{
+    if (choice == Choice::system)
+        Preferences::standard().remove(languagesKey);
+    else
+        Preferences::standard().setValue(languagesKey, QJsonArray{rawValue(choice)});
+}
+
+QString startLanguage(Choice choice, const QStringList &desktopLanguages)
+{
+    if (choice != Choice::system)
+        return rawValue(choice);
+    for (const QString &language : desktopLanguages) {
+        if (const std::optional<Choice> offered = fromRawValue(Graphemes::left(language, codeCharacters)))
+            return rawValue(*offered);
+    }
+    return rawValue(Choice::en);
+}
+
+void applyAtStartup()
+{
+    L10n::install(startLanguage(selected(), QLocale::system().uiLanguages()));
+}
+
+void relaunch()
+{
+    relauncher()(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+void setRelauncher(Relauncher next)
+{
+    relauncher() = next ? std::move(next) : startAndQuit;
+}
+
+QString active()
+{
+    const QString code = Graphemes::left(L10n::current(), codeCharacters);
+    return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+QString activeEnglishName()
+{
+    const QString code = active();
+    if (code == u"tr")
+        return QStringLiteral("Turkish");
+    if (code == u"es")
+        return QStringLiteral("Spanish");
+    return QStringLiteral("English");
+}
+
+} // namespace Zarvel::AppLanguage
