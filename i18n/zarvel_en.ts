@@ -107,6 +107,10 @@
             <source />
             <translation>Done</translation>
         </message>
+        <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
+            <source />
+            <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
@@ -190,6 +194,10 @@
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Send Feedback</translation>
         </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />

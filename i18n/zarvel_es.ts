@@ -107,6 +107,10 @@
             <source />
             <translation>Listo</translation>
         </message>
+        <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
+            <source />
+            <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
@@ -190,6 +194,10 @@
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Enviar comentarios</translation>
         </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />

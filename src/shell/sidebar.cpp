@@ -75,10 +75,10 @@ Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(pa
     scroll->widget()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
-    auto *footer = new QVBoxLayout;
+    // The padding belongs to the footer, so that a hidden footer leaves no space either.
+    auto *footer = new SidebarFooter;
     footer->setContentsMargins(footerPadding, 0, footerPadding, footerBottom);
-    footer->addWidget(new SidebarFooter);
-    column->addLayout(footer);
+    column->addWidget(footer);
 
     setSection(section);
     connect(&m_store, &Store::changed, this, &Sidebar::refreshCount);

@@ -1,3 +1,4 @@
+#include "core/snapshot.h"
 #include "shell/components/adaptive_stack.h"
 #include "shell/components/app_icon.h"
 #include "shell/components/app_switcher.h"
@@ -237,7 +238,9 @@ void TestGallery::appIcons()
     server.on(QStringLiteral("/icon.png"), 200, gradientPng());
     const QString url = server.baseUrl() + QStringLiteral("/icon.png");
     QList<AppIcon *> loaded{new AppIcon(url, 64), new AppIcon(url, 40), new AppIcon(url, 20)};
-    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon({}, 64), new AppIcon({}, 40)});
+    // Last the screenshot mode's demo icon, which is drawn rather than loaded.
+    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon({}, 64), new AppIcon({}, 40),
+                        new AppIcon(Snapshot::demoIconURL(), 64)});
     for (AppIcon *icon : loaded)
         QTRY_VERIFY(icon->hasImage());
     save(widget, QStringLiteral("app_icons"));
