@@ -47,6 +47,14 @@
             <source />
             <translation>The App Store answer could not be read.</translation>
         </message>
+        <message id="App Store'da aç">
+            <source />
+            <translation>Open in App Store</translation>
+        </message>
+        <message id="Aramayı temizle">
+            <source />
+            <translation>Clear search</translation>
+        </message>
         <message id="Ayarlar">
             <source />
             <translation>Settings</translation>
@@ -54,6 +62,14 @@
         <message id="Ayarlar…">
             <source />
             <translation>Settings…</translation>
+        </message>
+        <message id="Aynı geliştiriciden">
+            <source />
+            <translation>From the same developer</translation>
+        </message>
+        <message id="Aynı geliştiriciden: %@">
+            <source />
+            <translation>From the same developer: %@</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -86,6 +102,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>In the title: %@</translation>
+        </message>
+        <message id="Benzer uygulamalar: %@">
+            <source />
+            <translation>Similar apps: %@</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -295,6 +315,10 @@
             <source />
             <translation>None of your popular keywords is in the title.</translation>
         </message>
+        <message id="Popüler ücretsiz uygulamalar">
+            <source />
+            <translation>Popular free apps</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Number of ratings</translation>
@@ -326,6 +350,14 @@
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
+        </message>
+        <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
+            <source />
+            <translation>No results. Try another name or switch the platform.</translation>
+        </message>
+        <message id="Sonuçlar">
+            <source />
+            <translation>Results</translation>
         </message>
         <message id="Sürüm">
             <source />
@@ -363,6 +395,18 @@
             <source />
             <translation>Tracked competitors: %lld.</translation>
         </message>
+        <message id="Takip edilen uygulama: %lld">
+            <source />
+            <translation>Tracked apps: %lld</translation>
+        </message>
+        <message id="Takip et">
+            <source />
+            <translation>Track</translation>
+        </message>
+        <message id="Takipte">
+            <source />
+            <translation>Tracking</translation>
+        </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Date unknown.</translation>
@@ -374,6 +418,10 @@
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Refresh All Rankings</translation>
+        </message>
+        <message id="Uygulama adı, App Store ID'si ya da linki">
+            <source />
+            <translation>App name, App Store ID or link</translation>
         </message>
         <message id="Uygulama ekle">
             <source />
@@ -438,6 +486,14 @@
         <message id="Zarvel'den çık">
             <source />
             <translation>Quit Zarvel</translation>
+        </message>
+        <message id="· %@">
+            <source />
+            <translation>· %@</translation>
+        </message>
+        <message id="· ★ %.1f (%@)">
+            <source />
+            <translation>· ★ %.1f (%@)</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

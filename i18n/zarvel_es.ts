@@ -47,6 +47,14 @@
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
         </message>
+        <message id="App Store'da aç">
+            <source />
+            <translation>Abrir en App Store</translation>
+        </message>
+        <message id="Aramayı temizle">
+            <source />
+            <translation>Borrar búsqueda</translation>
+        </message>
         <message id="Ayarlar">
             <source />
             <translation>Ajustes</translation>
@@ -54,6 +62,14 @@
         <message id="Ayarlar…">
             <source />
             <translation>Ajustes…</translation>
+        </message>
+        <message id="Aynı geliştiriciden">
+            <source />
+            <translation>Del mismo desarrollador</translation>
+        </message>
+        <message id="Aynı geliştiriciden: %@">
+            <source />
+            <translation>Del mismo desarrollador: %@</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -86,6 +102,10 @@
         <message id="Başlıkta: %@">
             <source />
             <translation>En el título: %@</translation>
+        </message>
+        <message id="Benzer uygulamalar: %@">
+            <source />
+            <translation>Apps similares: %@</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -295,6 +315,10 @@
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
         </message>
+        <message id="Popüler ücretsiz uygulamalar">
+            <source />
+            <translation>Apps gratuitas populares</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Número de valoraciones</translation>
@@ -326,6 +350,14 @@
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
+        </message>
+        <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
+            <source />
+            <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
+        </message>
+        <message id="Sonuçlar">
+            <source />
+            <translation>Resultados</translation>
         </message>
         <message id="Sürüm">
             <source />
@@ -363,6 +395,18 @@
             <source />
             <translation>Competidores seguidos: %lld.</translation>
         </message>
+        <message id="Takip edilen uygulama: %lld">
+            <source />
+            <translation>Apps seguidas: %lld</translation>
+        </message>
+        <message id="Takip et">
+            <source />
+            <translation>Seguir</translation>
+        </message>
+        <message id="Takipte">
+            <source />
+            <translation>Siguiendo</translation>
+        </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Fecha desconocida.</translation>
@@ -374,6 +418,10 @@
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Actualizar todas las posiciones</translation>
+        </message>
+        <message id="Uygulama adı, App Store ID'si ya da linki">
+            <source />
+            <translation>Nombre de la app, ID de App Store o enlace</translation>
         </message>
         <message id="Uygulama ekle">
             <source />
@@ -438,6 +486,14 @@
         <message id="Zarvel'den çık">
             <source />
             <translation>Salir de Zarvel</translation>
+        </message>
+        <message id="· %@">
+            <source />
+            <translation>· %@</translation>
+        </message>
+        <message id="· ★ %.1f (%@)">
+            <source />
+            <translation>· ★ %.1f (%@)</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
