@@ -7,6 +7,10 @@
             <source />
             <translation>Add "%@" to the title. The title affects ranking the most.</translation>
         </message>
+        <message id="%@ kaldırılsın mı?">
+            <source />
+            <translation>Remove %@?</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
@@ -115,6 +119,14 @@
             <source />
             <translation>Done</translation>
         </message>
+        <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
+            <source />
+            <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
+        </message>
+        <message id="Bu ülkede kelime takip ediliyor">
+            <source />
+            <translation>Keywords are tracked in this country</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Today</translation>
@@ -195,6 +207,10 @@
             <source />
             <translation>General</translation>
         </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Send Feedback</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>
@@ -243,6 +259,14 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Henüz yenilenmedi">
+            <source />
+            <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Remove</translation>
+        </message>
         <message id="Kapat">
             <source />
             <translation>Close</translation>
@@ -262,6 +286,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime: %lld">
+            <source />
+            <translation>Keywords: %lld</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -351,6 +379,14 @@
             <source />
             <translation>Last update %lld days ago.</translation>
         </message>
+        <message id="Son yenileme: %@">
+            <source />
+            <translation>Last refresh: %@</translation>
+        </message>
+        <message id="Sonuç yok">
+            <source />
+            <translation>No Results</translation>
+        </message>
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>No results. Try another name or switch the platform.</translation>
@@ -423,9 +459,21 @@
             <source />
             <translation>App name, App Store ID or link</translation>
         </message>
+        <message id="Uygulama değiştir ya da ekle">
+            <source />
+            <translation>Switch or add an app</translation>
+        </message>
         <message id="Uygulama ekle">
             <source />
             <translation>Add App</translation>
+        </message>
+        <message id="Uygulama ekle…">
+            <source />
+            <translation>Add App…</translation>
+        </message>
+        <message id="Uygulama seç">
+            <source />
+            <translation>Choose an App</translation>
         </message>
         <message id="Uygulama yenileniyor: %@">
             <source />
@@ -435,9 +483,29 @@
             <source />
             <translation>No App</translation>
         </message>
+        <message id="Uygulama: %lld">
+            <source />
+            <translation>Apps: %lld</translation>
+        </message>
+        <message id="Uygulamalar">
+            <source />
+            <translation>Apps</translation>
+        </message>
         <message id="Uygulamanı ya da rakibini adıyla, ID'siyle veya App Store linkiyle ekle.">
             <source />
             <translation>Add your app or a rival by name, ID or App Store link.</translation>
+        </message>
+        <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
+            <source />
+            <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
+        </message>
+        <message id="Uygulamayı kaldır">
+            <source />
+            <translation>Remove app</translation>
+        </message>
+        <message id="Vazgeç">
+            <source />
+            <translation>Cancel</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -454,6 +522,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Reopen</translation>
+        </message>
+        <message id="Yerel">
+            <source />
+            <translation>Local</translation>
         </message>
         <message id="Yerelleştirme">
             <source />
@@ -487,6 +559,10 @@
             <source />
             <translation>Quit Zarvel</translation>
         </message>
+        <message id="iCloud">
+            <source />
+            <translation>iCloud</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -510,6 +586,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
+        </message>
+        <message id="Ülke ara">
+            <source />
+            <translation>Search countries</translation>
+        </message>
+        <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
+            <source />
+            <translation>Choose a country. Ranks and reviews come from the selected country's App Store.</translation>
         </message>
         <message id="Ülkeler">
             <source />

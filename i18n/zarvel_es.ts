@@ -7,6 +7,10 @@
             <source />
             <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
         </message>
+        <message id="%@ kaldırılsın mı?">
+            <source />
+            <translation>¿Eliminar %@?</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
@@ -115,6 +119,14 @@
             <source />
             <translation>Listo</translation>
         </message>
+        <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
+            <source />
+            <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
+        </message>
+        <message id="Bu ülkede kelime takip ediliyor">
+            <source />
+            <translation>Se siguen palabras clave en este país</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Hoy</translation>
@@ -195,6 +207,10 @@
             <source />
             <translation>General</translation>
         </message>
+        <message id="Geri bildirim gönder">
+            <source />
+            <translation>Enviar comentarios</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Los datos secretos solo se envían por una conexión segura.</translation>
@@ -243,6 +259,14 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Henüz yenilenmedi">
+            <source />
+            <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Kaldır">
+            <source />
+            <translation>Eliminar</translation>
+        </message>
         <message id="Kapat">
             <source />
             <translation>Cerrar</translation>
@@ -262,6 +286,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime: %lld">
+            <source />
+            <translation>Palabras clave: %lld</translation>
         </message>
         <message id="Kelimeler">
             <source />
@@ -351,6 +379,14 @@
             <source />
             <translation>Última actualización hace %lld días.</translation>
         </message>
+        <message id="Son yenileme: %@">
+            <source />
+            <translation>Última actualización: %@</translation>
+        </message>
+        <message id="Sonuç yok">
+            <source />
+            <translation>Sin resultados</translation>
+        </message>
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
@@ -423,9 +459,21 @@
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
         </message>
+        <message id="Uygulama değiştir ya da ekle">
+            <source />
+            <translation>Cambiar o añadir una app</translation>
+        </message>
         <message id="Uygulama ekle">
             <source />
             <translation>Añadir app</translation>
+        </message>
+        <message id="Uygulama ekle…">
+            <source />
+            <translation>Añadir app…</translation>
+        </message>
+        <message id="Uygulama seç">
+            <source />
+            <translation>Elegir una app</translation>
         </message>
         <message id="Uygulama yenileniyor: %@">
             <source />
@@ -435,9 +483,29 @@
             <source />
             <translation>Ninguna app</translation>
         </message>
+        <message id="Uygulama: %lld">
+            <source />
+            <translation>Apps: %lld</translation>
+        </message>
+        <message id="Uygulamalar">
+            <source />
+            <translation>Apps</translation>
+        </message>
         <message id="Uygulamanı ya da rakibini adıyla, ID'siyle veya App Store linkiyle ekle.">
             <source />
             <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
+        </message>
+        <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
+            <source />
+            <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
+        </message>
+        <message id="Uygulamayı kaldır">
+            <source />
+            <translation>Eliminar app</translation>
+        </message>
+        <message id="Vazgeç">
+            <source />
+            <translation>Cancelar</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -454,6 +522,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yerel">
+            <source />
+            <translation>Local</translation>
         </message>
         <message id="Yerelleştirme">
             <source />
@@ -487,6 +559,10 @@
             <source />
             <translation>Salir de Zarvel</translation>
         </message>
+        <message id="iCloud">
+            <source />
+            <translation>iCloud</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -510,6 +586,14 @@
         <message id="Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık değil. Kendi uygulaman için App Store Connect sekmesine bak.">
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
+        </message>
+        <message id="Ülke ara">
+            <source />
+            <translation>Buscar país</translation>
+        </message>
+        <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
+            <source />
+            <translation>Elige un país. Las posiciones y reseñas proceden del App Store del país elegido.</translation>
         </message>
         <message id="Ülkeler">
             <source />

@@ -4,6 +4,7 @@
 #include "legacy_migration.h"
 #include "paths.h"
 #include "preferences.h"
+#include "snapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,8 +134,9 @@ QString Store::url() const
 
 void Store::save()
 {
-    // Nothing is written for data without a JSON form, but the views still see the change.
-    const QByteArray bytes = DataFile::encode(m_data);
+    // Nothing is written for data without a JSON form, nor ever in the screenshot mode, but the
+    // views still see the change.
+    const QByteArray bytes = Snapshot::active() ? QByteArray() : DataFile::encode(m_data);
     if (!bytes.isEmpty())
         write(bytes);
     Q_EMIT changed();
@@ -262,6 +264,9 @@ std::optional<QDateTime> Store::modDate() const
 
 std::optional<AppData> Store::readFile(const QString &path)
 {
+    // The screenshot mode never shows the user's data, also not on activation or a location switch.
+    if (Snapshot::active())
+        return std::nullopt;
     std::optional<AppData> decoded = DataFile::read(path);
     if (decoded || !QFileInfo::exists(path))
         m_unreadable.remove(path);
@@ -277,9 +282,13 @@ void Store::selectFirstApp()
 
 bool Store::startSnapshotMode()
 {
-    // The screenshot mode fills the store with demo data instead of the file, returns true to skip
-    // the rest of start-up, and keeps save() from writing.
-    return false;
+    // Demo data instead of the file, and nothing else of start-up: no file read, no timer, no
+    // launch refresh. save() writes nothing in this mode.
+    if (!Snapshot::active())
+        return false;
+    m_data = Snapshot::demoData();
+    selectFirstApp();
+    return true;
 }
 
 void Store::setServices(std::unique_ptr<StoreServices> services)

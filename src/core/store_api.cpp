@@ -2,6 +2,7 @@
 
 #include "http.h"
 #include "l10n.h"
+#include "snapshot.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,6 +112,8 @@ QCoro::Task<QList<StoreApp>> search(QString term, QString country, Platform plat
 
 QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context)
 {
+    if (Snapshot::active())
+        co_return Snapshot::demoStoreApp(id);
     const bool cancellable = !context.isNull();
     const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +
                                                          QStringLiteral("&country=") + piece(country));

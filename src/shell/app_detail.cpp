@@ -7,7 +7,7 @@
 #include "reviews_ai/reviews_tab.h"
 #include "rivals_hub.h"
 #include "shell/components/ds.h"
-#include "status_bar.h"
+#include "shell/components/status_bar.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
 

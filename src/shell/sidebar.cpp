@@ -1,9 +1,9 @@
 #include "sidebar.h"
 
-#include "app_switcher.h"
 #include "brand_header.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "shell/components/app_switcher.h"
 #include "shell/components/icons.h"
 #include "shell/components/style.h"
 #include "sidebar_footer.h"
@@ -75,10 +75,10 @@ Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(pa
     scroll->widget()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
-    auto *footer = new QVBoxLayout;
+    // The padding belongs to the footer, so that a hidden footer leaves no space either.
+    auto *footer = new SidebarFooter;
     footer->setContentsMargins(footerPadding, 0, footerPadding, footerBottom);
-    footer->addWidget(new SidebarFooter);
-    column->addLayout(footer);
+    column->addWidget(footer);
 
     setSection(section);
     connect(&m_store, &Store::changed, this, &Sidebar::refreshCount);

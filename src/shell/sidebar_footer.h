@@ -2,15 +2,21 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace Zarvel {
 
-// The foot of the sidebar with the feedback link. Until it is built it shows nothing.
+// The foot of the sidebar: a divider and the button that opens the maker's feedback page with the
+// version, the system version and the interface language. Empty in the screenshot mode.
 class SidebarFooter : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SidebarFooter(QWidget *parent = nullptr);
+
+private:
+    QPushButton *feedbackButton();
 };
 
 } // namespace Zarvel

@@ -13,6 +13,7 @@
 #include "section_binding.h"
 #include "settings/settings_view.h"
 #include "shell/components/esc_to_close.h"
+#include "snapshot_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,11 +21,6 @@
 namespace Zarvel {
 
 namespace {
-
-void startScreenshotMode()
-{
-    // The screenshot mode schedules its run here, once it exists, and returns at once.
-}
 
 void showInFront(QWidget *window)
 {
@@ -37,7 +33,7 @@ void showInFront(QWidget *window)
 
 StartupSteps StartupSteps::standard()
 {
-    return StartupSteps{LegacyMigration::run, DockPolicy::start, startScreenshotMode,
+    return StartupSteps{LegacyMigration::run, DockPolicy::start, SnapshotRun::runIfRequested,
                         [] { return std::make_unique<Store>(); }};
 }
 
@@ -56,6 +52,8 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     // Writers of the preference outside the windows (onboarding, the screenshot mode) change the
     // store too; the windows then follow.
     connect(m_store.get(), &Store::changed, m_section, &SectionBinding::sync);
+    if (SnapshotRun *run = SnapshotRun::current())
+        connect(run, &SnapshotRun::sectionStored, m_section, &SectionBinding::sync);
     m_commands = new AppCommands(*m_store, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);

@@ -1,3 +1,4 @@
+#include "core/snapshot.h"
 #include "shell/components/app_icon.h"
 #include "support/fake_http_server.h"
 
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void failedLoadKeepsPlaceholder_data();
     void failedLoadKeepsPlaceholder();
     void newAddressDropsTheOldLoad();
+    void showsTheDemoIcon();
     void destroyedWhileLoading();
 
 private:
@@ -76,6 +78,8 @@ void TestAppIcon::placeholderWithoutWebAddress_data()
     QTest::newRow("absent") << QString();
     QTest::newRow("not an address") << QStringLiteral("not a url at all");
     QTest::newRow("a file") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("another file beside the demo icon")
+        << QUrl::fromLocalFile(Snapshot::iconFolder() + QStringLiteral("/other.png")).toString();
     QTest::newRow("another scheme") << QStringLiteral("ftp://127.0.0.1/red.png");
 }
 
@@ -129,6 +133,17 @@ void TestAppIcon::newAddressDropsTheOldLoad()
     QVERIFY(icon.hasImage() && !icon.isLoading());
     icon.setUrl({});
     QVERIFY(!icon.hasImage());
+}
+
+void TestAppIcon::showsTheDemoIcon()
+{
+    AppIcon icon(Snapshot::demoIconURL(), 64);
+    QVERIFY(icon.hasImage());
+    QVERIFY(!icon.isLoading());
+    // The warm gradient, drawn in the process: nothing is fetched or read.
+    const QColor top = shown(icon).pixelColor(32, 4);
+    QVERIFY(top.red() > 200 && top.green() < 140);
+    QVERIFY(m_server->requests().isEmpty());
 }
 
 void TestAppIcon::destroyedWhileLoading()

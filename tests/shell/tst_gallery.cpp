@@ -1,9 +1,13 @@
+#include "core/snapshot.h"
 #include "shell/components/adaptive_stack.h"
 #include "shell/components/app_icon.h"
+#include "shell/components/app_switcher.h"
 #include "shell/components/badge.h"
 #include "shell/components/card.h"
 #include "shell/components/card_row.h"
 #include "shell/components/change_badge.h"
+#include "shell/components/country_list.h"
+#include "shell/components/country_picker.h"
 #include "shell/components/ds.h"
 #include "shell/components/empty_card.h"
 #include "shell/components/flow_chips.h"
@@ -11,10 +15,14 @@
 #include "shell/components/meter.h"
 #include "shell/components/page.h"
 #include "shell/components/stat_card.h"
+#include "shell/components/status_bar.h"
 #include "shell/components/sub_tabs.h"
 #include "shell/components/symbol_label.h"
 #include "shell/components/tip_bubble.h"
+#include "store_fixture.h"
 #include "support/fake_http_server.h"
+
+#include "core/l10n.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -43,6 +51,7 @@ private Q_SLOTS:
     void appIcons();
     void tooltips();
     void symbols();
+    void navigation();
 
 private:
     void save(QWidget *widget, const QString &name, QSize size = {});
@@ -229,7 +238,9 @@ void TestGallery::appIcons()
     server.on(QStringLiteral("/icon.png"), 200, gradientPng());
     const QString url = server.baseUrl() + QStringLiteral("/icon.png");
     QList<AppIcon *> loaded{new AppIcon(url, 64), new AppIcon(url, 40), new AppIcon(url, 20)};
-    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon({}, 64), new AppIcon({}, 40)});
+    // Last the screenshot mode's demo icon, which is drawn rather than loaded.
+    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon({}, 64), new AppIcon({}, 40),
+                        new AppIcon(Snapshot::demoIconURL(), 64)});
     for (AppIcon *icon : loaded)
         QTRY_VERIFY(icon->hasImage());
     save(widget, QStringLiteral("app_icons"));
@@ -274,6 +285,53 @@ void TestGallery::symbols()
         grid->addWidget(cell, int(i / perRow), int(i % perRow));
     }
     save(widget, QStringLiteral("symbols"));
+}
+
+void TestGallery::navigation()
+{
+    L10n::install(QStringLiteral("tr"));
+    Test::FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.on(QStringLiteral("/icon.png"), 200, gradientPng());
+    AppData data;
+    data.apps = {trackedApp(1, QStringLiteral("Pocket Budget: Money & Bills")),
+                 trackedApp(2, QStringLiteral("Ledgerly"), Platform::mac),
+                 trackedApp(3, QStringLiteral("Rival"))};
+    data.apps[0].iconURL = server.baseUrl() + QStringLiteral("/icon.png");
+    data.keywords = {trackedKeyword(1, QStringLiteral("budget"), QStringLiteral("de")),
+                     trackedKeyword(1, QStringLiteral("bütçe"), QStringLiteral("tr")),
+                     trackedKeyword(1, QStringLiteral("money"), QStringLiteral("us"))};
+    StoreFixture fixture;
+    QVERIFY(fixture.start(data, 1));
+    Store &store = fixture.store();
+    store.data().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
+
+    auto *switcher = new AppSwitcher(store);
+    switcher->setFixedWidth(240);
+    QTRY_VERIFY(switcher->findChild<AppIcon *>(QStringLiteral("appIcon"))->hasImage());
+    auto *picker = new CountryPicker(store);
+    auto *bar = new StatusBar(store);
+    bar->setFixedWidth(640);
+    auto *refreshing = new StatusBar(store);
+    refreshing->setFixedWidth(640);
+    save(column({switcher, picker, bar}), QStringLiteral("navigation"));
+
+    // The open lists, each drawn on its own.
+    AppSwitcher open(store);
+    open.show();
+    QTest::mouseClick(&open, Qt::LeftButton);
+    QTRY_VERIFY(open.isOpen());
+    QWidget *panel = open.findChild<QWidget *>(QStringLiteral("appSwitcherPanel"));
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(panel->grab().save(m_dir.filePath(QStringLiteral("app_switcher_list.png"))));
+
+    auto *list = new CountryList(store);
+    save(list, QStringLiteral("country_list"));
+
+    store.setRefreshing(true);
+    store.setProgress(QStringLiteral("budget (de) 1/3"));
+    save(refreshing, QStringLiteral("status_bar_refreshing"));
+    store.setRefreshing(false);
 }
 
 QTEST_MAIN(TestGallery)

@@ -7,14 +7,9 @@
 namespace Zarvel {
 
 AdaptiveStack::AdaptiveStack(qreal spacing, qreal breakpoint, QWidget *parent)
-    : QLayout(parent), m_spacing(spacing), m_breakpoint(breakpoint)
+    : ItemListLayout(parent), m_spacing(spacing), m_breakpoint(breakpoint)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-AdaptiveStack::~AdaptiveStack()
-{
-    qDeleteAll(m_items);
 }
 
 void AdaptiveStack::setGap(qreal spacing)
@@ -34,21 +29,6 @@ qreal AdaptiveStack::columnWidth(qreal width) const
     const qsizetype n = m_items.size();
     const qsizetype columns = n > 1 ? n : 1;
     return (width - m_spacing * std::max<qsizetype>(n - 1, 0)) / columns;
-}
-
-void AdaptiveStack::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *AdaptiveStack::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
 }
 
 qreal AdaptiveStack::contentHeight(qreal width) const

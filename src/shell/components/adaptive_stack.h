@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QLayout>
+#include "item_list_layout.h"
 
 namespace Zarvel {
 
 // Children side by side in equal columns when the width reaches the breakpoint, one under the
 // other at full width below it. Side by side, children keep their own heights, top-aligned.
-class AdaptiveStack : public QLayout
+class AdaptiveStack : public ItemListLayout
 {
     Q_OBJECT
 
 public:
     AdaptiveStack(qreal spacing, qreal breakpoint, QWidget *parent = nullptr);
-    ~AdaptiveStack() override;
 
     qreal gap() const { return m_spacing; }
     void setGap(qreal spacing);
@@ -23,12 +22,7 @@ public:
     // The column width side by side at a width.
     qreal columnWidth(qreal width) const;
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override { return int(m_items.size()); }
-    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
-    QLayoutItem *takeAt(int index) override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -37,7 +31,6 @@ public:
 private:
     qreal contentHeight(qreal width) const;
 
-    QList<QLayoutItem *> m_items;
     qreal m_spacing;
     qreal m_breakpoint;
 };

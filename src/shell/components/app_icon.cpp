@@ -1,5 +1,8 @@
 #include "app_icon.h"
 
+#include "core/snapshot.h"
+#include "demo_icon.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,6 +57,12 @@ void AppIcon::setUrl(const QString &url)
     m_url = url;
     m_image = QImage();
     update();
+    // The demo app's icon is drawn here rather than read back from its file: no local file is
+    // ever loaded.
+    if (url == Snapshot::demoIconURL()) {
+        m_image = DemoIcon::image();
+        return;
+    }
     const QUrl address(url, QUrl::StrictMode);
     if (isWebAddress(address))
         load(address, m_generation);

@@ -11,8 +11,9 @@ class QNetworkReply;
 namespace Zarvel {
 
 // An app's store artwork, `size` points square with rounded corners (radius 0.22 × size),
-// loaded from an http or https address; a light grey fill stands in while it loads, when
-// there is no usable address and when loading fails.
+// loaded from an http or https address (the screenshot mode's demo icon address shows the demo
+// icon); a light grey fill stands in while it loads, when there is no usable address and when
+// loading fails.
 class AppIcon : public QWidget
 {
     Q_OBJECT

@@ -10,14 +10,9 @@
 namespace Zarvel {
 
 FlowGrid::FlowGrid(qreal minimum, qreal spacing, QWidget *parent)
-    : QLayout(parent), m_minimum(minimum), m_spacing(spacing)
+    : ItemListLayout(parent), m_minimum(minimum), m_spacing(spacing)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-FlowGrid::~FlowGrid()
-{
-    qDeleteAll(m_items);
 }
 
 void FlowGrid::setMinimum(qreal minimum)
@@ -45,21 +40,6 @@ qreal FlowGrid::columnWidthAt(qreal width) const
 {
     const int columns = columnsAt(width);
     return (width - m_spacing * (columns - 1)) / columns;
-}
-
-void FlowGrid::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *FlowGrid::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
 }
 
 QList<int> FlowGrid::childHeights(int columnWidth) const

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QLayout>
+#include "item_list_layout.h"
 
 namespace Zarvel {
 
 // As many equal columns as fit at a minimum column width (never more than there are children),
 // filled row by row; every cell of a row gets the height of the row's tallest child.
-class FlowGrid : public QLayout
+class FlowGrid : public ItemListLayout
 {
     Q_OBJECT
 
 public:
     FlowGrid(qreal minimum, qreal spacing, QWidget *parent = nullptr);
-    ~FlowGrid() override;
 
     qreal minimum() const { return m_minimum; }
     void setMinimum(qreal minimum);
@@ -23,12 +22,7 @@ public:
     int columnsAt(qreal width) const;
     qreal columnWidthAt(qreal width) const;
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override { return int(m_items.size()); }
-    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
-    QLayoutItem *takeAt(int index) override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -40,7 +34,6 @@ private:
     QList<int> rowHeights(const QList<int> &childHeights, int columns) const;
     qreal contentHeight(qreal width) const;
 
-    QList<QLayoutItem *> m_items;
     qreal m_minimum;
     qreal m_spacing;
 };

@@ -13,29 +13,9 @@ namespace {
 constexpr qreal openLimit = 500;
 } // namespace
 
-FlowLayout::FlowLayout(qreal spacing, QWidget *parent) : QLayout(parent), m_spacing(spacing)
+FlowLayout::FlowLayout(qreal spacing, QWidget *parent) : ItemListLayout(parent), m_spacing(spacing)
 {
     setContentsMargins(0, 0, 0, 0);
-}
-
-FlowLayout::~FlowLayout()
-{
-    qDeleteAll(m_items);
-}
-
-void FlowLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *FlowLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
 }
 
 QSizeF FlowLayout::sizeWithin(qreal limit) const

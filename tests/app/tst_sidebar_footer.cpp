@@ -1,0 +1,133 @@
+#include "core/app_info.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "shell/components/url_opener.h"
+#include "shell/sidebar.h"
+#include "shell/sidebar_footer.h"
+#include "support/test_env.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+class TestSidebarFooter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sidebarEndsWithTheFooter_data();
+    void sidebarEndsWithTheFooter();
+    void feedbackCarriesTheLanguage_data();
+    void feedbackCarriesTheLanguage();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+namespace {
+
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
+    bool open(const QUrl &url) override
+    {
+        m_opened.append(url);
+        return true;
+    }
+
+private:
+    QList<QUrl> &m_opened;
+};
+
+} // namespace
+
+void TestSidebarFooter::init()
+{
+    m_home = std::make_unique<TempHome>();
+}
+
+void TestSidebarFooter::cleanup()
+{
+    qunsetenv("ZARVEL_SNAPSHOT");
+    UrlOpener::setCurrent(nullptr);
+    L10n::install(QStringLiteral("tr"));
+    m_home.reset();
+}
+
+void TestSidebarFooter::sidebarEndsWithTheFooter_data()
+{
+    QTest::addColumn<bool>("screenshotMode");
+    QTest::newRow("normal") << false;
+    QTest::newRow("screenshot mode") << true;
+}
+
+void TestSidebarFooter::sidebarEndsWithTheFooter()
+{
+    QFETCH(bool, screenshotMode);
+    if (screenshotMode)
+        qputenv("ZARVEL_SNAPSHOT", "");
+    Store store;
+    Sidebar sidebar(store, AppSection::today);
+    sidebar.resize(260, 600);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+
+    auto *footer = sidebar.findChild<SidebarFooter *>(QStringLiteral("sidebarFooter"));
+    auto *list = sidebar.findChild<QScrollArea *>(QStringLiteral("sectionList"));
+    QVERIFY(footer && list);
+    auto *button = footer->findChild<QPushButton *>(QStringLiteral("feedbackButton"));
+    if (screenshotMode) {
+        // No divider, no button, no space: the list of sections runs to the foot of the sidebar.
+        QVERIFY(!footer->isVisible());
+        QVERIFY(!button);
+        QCOMPARE(list->geometry().bottom(), sidebar.height() - 1);
+    } else {
+        QVERIFY(footer->isVisible());
+        QVERIFY(button && button->isVisible());
+        QVERIFY(footer->findChild<QWidget *>(QStringLiteral("footerDivider"))->isVisible());
+        QVERIFY(list->geometry().bottom() < footer->geometry().top());
+    }
+}
+
+void TestSidebarFooter::feedbackCarriesTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("Turkish") << QStringLiteral("tr") << QStringLiteral("tr");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("en");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("en");
+}
+
+void TestSidebarFooter::feedbackCarriesTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    L10n::install(language);
+    QList<QUrl> opened;
+    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(opened));
+
+    SidebarFooter footer;
+    footer.show();
+    auto *button = footer.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
+    QVERIFY(button);
+    QCOMPARE(button->accessibleName(), tx("Geri bildirim gönder"));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().path(), QStringLiteral("/feedback/zarvel"));
+    const QUrlQuery query(opened.first());
+    QCOMPARE(query.queryItemValue(QStringLiteral("lang")), lang);
+    QCOMPARE(query.queryItemValue(QStringLiteral("v")), AppInfo::version());
+}
+
+QTEST_MAIN(TestSidebarFooter)
+#include "tst_sidebar_footer.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/preferences.h"
+#include "core/store.h"
+#include "support/test_env.h"
+
+#include <QTest>
+
+#include <memory>
+
+// A store in a temporary home, past its launch refresh, holding the data a test hands it.
+class StoreFixture
+{
+public:
+    // False when the launch refresh did not finish.
+    // With `iCloud` the "useICloud" preference is on before the store reads it (no iCloud Drive
+    // folder exists in the temporary home).
+    bool start(const Zarvel::AppData &data, std::optional<qint64> selected = std::nullopt,
+               bool iCloud = false)
+    {
+        // The old home goes first: it puts back the folders it found when it was made.
+        m_store.reset();
+        m_home.reset();
+        m_home = std::make_unique<Zarvel::Test::TempHome>();
+        if (iCloud)
+            Zarvel::Preferences::standard().setValue(QStringLiteral("useICloud"), true);
+        m_store = std::make_unique<Zarvel::Store>();
+        if (!QTest::qWaitFor(
+                [this] { return m_store->data().lastRefresh.has_value() && !m_store->refreshing(); }))
+            return false;
+        m_store->data() = data;
+        m_store->setSelectedAppId(selected);
+        m_store->save();
+        return true;
+    }
+
+    Zarvel::Store &store() { return *m_store; }
+
+private:
+    std::unique_ptr<Zarvel::Test::TempHome> m_home;
+    std::unique_ptr<Zarvel::Store> m_store;
+};
+
+inline Zarvel::TrackedApp trackedApp(qint64 id, const QString &name,
+                                     Zarvel::Platform platform = Zarvel::Platform::iphone)
+{
+    return {id, name, std::nullopt, platform, std::nullopt};
+}
+
+inline Zarvel::TrackedKeyword trackedKeyword(qint64 appId, const QString &term, const QString &country)
+{
+    Zarvel::TrackedKeyword keyword;
+    keyword.id = QUuid::createUuid();
+    keyword.appId = appId;
+    keyword.term = term;
+    keyword.country = country;
+    return keyword;
+}
