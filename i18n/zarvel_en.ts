@@ -75,6 +75,14 @@
             <source />
             <translation>Settings…</translation>
         </message>
+        <message id="Aynı geliştiriciden">
+            <source />
+            <translation>From the same developer</translation>
+        </message>
+        <message id="Aynı geliştiriciden: %@">
+            <source />
+            <translation>From the same developer: %@</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Description</translation>
@@ -114,6 +122,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Similar searches, with popularity and difficulty</translation>
+        </message>
+        <message id="Benzer uygulamalar: %@">
+            <source />
+            <translation>Similar apps: %@</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -391,6 +403,10 @@
             <source />
             <translation>None of your popular keywords is in the title.</translation>
         </message>
+        <message id="Popüler ücretsiz uygulamalar">
+            <source />
+            <translation>Popular free apps</translation>
+        </message>
         <message id="Popülerlik">
             <source />
             <translation>Popularity</translation>
@@ -443,6 +459,14 @@
             <source />
             <translation>No Results</translation>
         </message>
+        <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
+            <source />
+            <translation>No results. Try another name or switch the platform.</translation>
+        </message>
+        <message id="Sonuçlar">
+            <source />
+            <translation>Results</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Version</translation>
@@ -487,9 +511,21 @@
             <source />
             <translation>Tracked competitors: %lld.</translation>
         </message>
+        <message id="Takip edilen uygulama: %lld">
+            <source />
+            <translation>Tracked apps: %lld</translation>
+        </message>
+        <message id="Takip et">
+            <source />
+            <translation>Track</translation>
+        </message>
         <message id="Takip ettiğin başka uygulama bu kelimede ilk 200'de yok. Rakip eklemek için + düğmesine bas.">
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
+        </message>
+        <message id="Takipte">
+            <source />
+            <translation>Tracking</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -502,6 +538,10 @@
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Refresh All Rankings</translation>
+        </message>
+        <message id="Uygulama adı, App Store ID'si ya da linki">
+            <source />
+            <translation>App name, App Store ID or link</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -610,6 +650,14 @@
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="· %@">
+            <source />
+            <translation>· %@</translation>
+        </message>
+        <message id="· ★ %.1f (%@)">
+            <source />
+            <translation>· ★ %.1f (%@)</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

@@ -75,6 +75,14 @@
             <source />
             <translation>Ajustes…</translation>
         </message>
+        <message id="Aynı geliştiriciden">
+            <source />
+            <translation>Del mismo desarrollador</translation>
+        </message>
+        <message id="Aynı geliştiriciden: %@">
+            <source />
+            <translation>Del mismo desarrollador: %@</translation>
+        </message>
         <message id="Açıklama">
             <source />
             <translation>Descripción</translation>
@@ -114,6 +122,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Búsquedas similares, con popularidad y dificultad</translation>
+        </message>
+        <message id="Benzer uygulamalar: %@">
+            <source />
+            <translation>Apps similares: %@</translation>
         </message>
         <message id="Benzerler">
             <source />
@@ -391,6 +403,10 @@
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
         </message>
+        <message id="Popüler ücretsiz uygulamalar">
+            <source />
+            <translation>Apps gratuitas populares</translation>
+        </message>
         <message id="Popülerlik">
             <source />
             <translation>Popularidad</translation>
@@ -443,6 +459,14 @@
             <source />
             <translation>Sin resultados</translation>
         </message>
+        <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
+            <source />
+            <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
+        </message>
+        <message id="Sonuçlar">
+            <source />
+            <translation>Resultados</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Versión</translation>
@@ -487,9 +511,21 @@
             <source />
             <translation>Competidores seguidos: %lld.</translation>
         </message>
+        <message id="Takip edilen uygulama: %lld">
+            <source />
+            <translation>Apps seguidas: %lld</translation>
+        </message>
+        <message id="Takip et">
+            <source />
+            <translation>Seguir</translation>
+        </message>
         <message id="Takip ettiğin başka uygulama bu kelimede ilk 200'de yok. Rakip eklemek için + düğmesine bas.">
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
+        </message>
+        <message id="Takipte">
+            <source />
+            <translation>Siguiendo</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -502,6 +538,10 @@
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Actualizar todas las posiciones</translation>
+        </message>
+        <message id="Uygulama adı, App Store ID'si ya da linki">
+            <source />
+            <translation>Nombre de la app, ID de App Store o enlace</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -610,6 +650,14 @@
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="· %@">
+            <source />
+            <translation>· %@</translation>
+        </message>
+        <message id="· ★ %.1f (%@)">
+            <source />
+            <translation>· ★ %.1f (%@)</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

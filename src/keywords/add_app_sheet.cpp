@@ -1,35 +1,472 @@
 #include "add_app_sheet.h"
 
-#include "core/l10n.h"
-#include "shell/components/style.h"
+#include "add_app_row.h"
 
-#include <QDialogButtonBox>
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "shell/components/hover_tip.h"
+#include "shell/components/icons.h"
+#include "shell/components/open_in_store.h"
+#include "shell/components/spinner.h"
+#include "shell/components/style.h"
+#include "shell/components/symbol_label.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zarvel {
 
 namespace {
 constexpr QSize sheetSize(620, 560);
+constexpr int stackSpacing = 12;
+constexpr qreal titleSize = 17;
+constexpr int searchBoxPadding = 7;
+constexpr int searchSymbolSize = 14;
+constexpr int pickerWidth = 140;
+constexpr int spinnerSize = 24;
+constexpr std::chrono::milliseconds typingPause(250);
+constexpr int searchLimit = 25;
+constexpr int similarLimit = 15;
+constexpr qsizetype similarShown = 10;
+constexpr qsizetype developerShown = 8;
+constexpr int topFreeLimit = 15;
+
+// Only spaces and tabs count here: a query of line breaks is still a query.
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
+}
+
+// The part of an app's name before its subtitle: "Acme: Notes & Lists" searches for "Acme".
+QString shortName(const QString &name)
+{
+    static constexpr QStringView cuts = u":-\u2013|";
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (cuts.contains(name.at(i)))
+            return name.left(i);
+    }
+    return name;
+}
+
+QList<StoreApp> without(const QList<StoreApp> &apps, qint64 id, qsizetype keep)
+{
+    QList<StoreApp> kept;
+    for (const StoreApp &app : apps) {
+        if (app.trackId != id && kept.size() < keep)
+            kept.append(app);
+    }
+    return kept;
+}
+
+// The selected app when it is of the platform, otherwise the first tracked app that is.
+std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
+{
+    if (const std::optional<TrackedApp> selected = store.selectedApp();
+        selected && selected->platform == platform)
+        return selected;
+    for (const TrackedApp &app : store.data().apps) {
+        if (app.platform == platform)
+            return app;
+    }
+    return std::nullopt;
+}
 } // namespace
 
-AddAppSheet::AddAppSheet(Store &store, QWidget *parent) : QDialog(parent), m_store(store)
+AddAppSheet::AddAppSheet(Store &store, QWidget *parent)
+    : QDialog(parent), m_store(store), m_pause(new QTimer(this))
 {
     setWindowTitle(tx("Uygulama ekle"));
     setFixedSize(sheetSize);
+    m_pause->setObjectName(QStringLiteral("typingPauseTimer"));
+    m_pause->setSingleShot(true);
+    m_pause->setTimerType(Qt::PreciseTimer);
+    m_pause->setInterval(typingPause);
+    connect(m_pause, &QTimer::timeout, this, [this] { search(m_pausedQuery); });
+
     auto *column = new QVBoxLayout(this);
+    column->setSpacing(stackSpacing);
     auto *title = new QLabel(tx("Uygulama ekle"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(Style::font(titleSize, QFont::Bold));
     column->addWidget(title);
-    column->addStretch(1);
-    auto *buttons = new QDialogButtonBox;
-    QPushButton *done = buttons->addButton(tx("Bitti"), QDialogButtonBox::AcceptRole);
+    column->addWidget(buildSearchRow());
+
+    auto *listArea = new QGridLayout;
+    m_list = new QScrollArea;
+    m_list->setObjectName(QStringLiteral("appList"));
+    m_list->setWidgetResizable(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listArea->addWidget(m_list, 0, 0);
+    m_noResults = new QLabel(tx("Sonuç yok. Başka ad dene ya da platformu değiştir."));
+    m_noResults->setObjectName(QStringLiteral("noResultsLabel"));
+    Style::setForeground(m_noResults, Style::secondary());
+    listArea->addWidget(m_noResults, 0, 0, Qt::AlignCenter);
+    m_spinner = new Spinner(spinnerSize);
+    m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
+    m_spinner->hide();
+    listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
+    column->addLayout(listArea, 1);
+    column->addWidget(buildFooter());
+
+    connect(&m_store, &Store::changed, this, &AddAppSheet::showTracking);
+    showList();
+}
+
+QWidget *AddAppSheet::buildSearchRow()
+{
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("searchBox"));
+    QColor fill = Style::primary();
+    fill.setAlphaF(0.05f);
+    box->setStyleSheet(QStringLiteral("QFrame#searchBox { background: %1; border-radius: 8px; }")
+                           .arg(fill.name(QColor::HexArgb)));
+    auto *boxRow = new QHBoxLayout(box);
+    boxRow->setContentsMargins(searchBoxPadding, searchBoxPadding, searchBoxPadding, searchBoxPadding);
+    auto *glass = new SymbolLabel(QStringLiteral("magnifyingglass"), searchSymbolSize);
+    Style::setForeground(glass, Style::secondary());
+    boxRow->addWidget(glass);
+
+    m_field = new QLineEdit;
+    m_field->setObjectName(QStringLiteral("searchField"));
+    m_field->setFrame(false);
+    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    m_field->setPlaceholderText(tx("Uygulama adı, App Store ID'si ya da linki"));
+    m_field->setAccessibleName(m_field->placeholderText());
+    m_field->installEventFilter(this);
+    boxRow->addWidget(m_field, 1);
+
+    m_clear = new QToolButton;
+    m_clear->setObjectName(QStringLiteral("clearButton"));
+    m_clear->setAutoRaise(true);
+    m_clear->setFocusPolicy(Qt::NoFocus);
+    m_clear->setIconSize({searchSymbolSize, searchSymbolSize});
+    m_clear->setAccessibleName(tx("Aramayı temizle"));
+    Icons::apply(m_clear, QStringLiteral("xmark.circle.fill"), Style::secondary());
+    tip(m_clear, tx("Aramayı temizle"));
+    m_clear->hide();
+    connect(m_clear, &QToolButton::clicked, m_field, &QLineEdit::clear);
+    boxRow->addWidget(m_clear);
+
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_clear->setVisible(!text.isEmpty());
+        runSearch(true);
+        showList();
+    });
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    layout->addWidget(buildPlatformPicker());
+    return row;
+}
+
+QWidget *AddAppSheet::buildPlatformPicker()
+{
+    auto *picker = new QWidget;
+    picker->setObjectName(QStringLiteral("platformPicker"));
+    picker->setFixedWidth(pickerWidth);
+    picker->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid palette(mid); padding: 3px 0; background: palette(base); }"
+        "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }"
+        "QToolButton#iphoneButton { border-right-width: 0; border-top-left-radius: 6px;"
+        " border-bottom-left-radius: 6px; }"
+        "QToolButton#macButton { border-top-right-radius: 6px; border-bottom-right-radius: 6px; }"));
+    auto *segments = new QHBoxLayout(picker);
+    segments->setContentsMargins(0, 0, 0, 0);
+    segments->setSpacing(0);
+    m_platformButtons = new QButtonGroup(picker);
+    // The store's own names, the same in every language.
+    const std::pair<Platform, QString> choices[] = {{Platform::iphone, QStringLiteral("iPhone")},
+                                                    {Platform::mac, QStringLiteral("Mac")}};
+    for (const auto &[platform, name] : choices) {
+        auto *segment = new QToolButton;
+        segment->setObjectName(platform == Platform::mac ? QStringLiteral("macButton")
+                                                         : QStringLiteral("iphoneButton"));
+        segment->setText(name);
+        segment->setCheckable(true);
+        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_platformButtons->addButton(segment, int(platform));
+        segments->addWidget(segment);
+    }
+    m_platformButtons->button(int(m_platform))->setChecked(true);
+    connect(m_platformButtons, &QButtonGroup::idClicked, this,
+            [this](int id) { setPlatform(static_cast<Platform>(id)); });
+    return picker;
+}
+
+QWidget *AddAppSheet::buildFooter()
+{
+    auto *footer = new QWidget;
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("trackedCountLabel"));
+    m_count->setTextFormat(Qt::PlainText);
+    m_count->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(m_count, Style::secondary());
+    row->addWidget(m_count);
+    row->addStretch(1);
+    auto *done = new QPushButton(tx("Bitti"));
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    column->addWidget(buttons);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(done);
+    return footer;
+}
+
+QString AddAppSheet::query() const
+{
+    return m_field->text();
+}
+
+void AddAppSheet::setPlatform(Platform platform)
+{
+    m_platformButtons->button(int(platform))->setChecked(true);
+    if (platform == m_platform)
+        return;
+    m_platform = platform;
+    followPlatform();
+}
+
+void AddAppSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    m_field->setFocus();
+    const std::optional<TrackedApp> selected = m_store.selectedApp();
+    m_platform = selected ? selected->platform : Platform::iphone;
+    m_platformButtons->button(int(m_platform))->setChecked(true);
+    followPlatform();
+}
+
+bool AddAppSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in the field searches at once; it does not reach the sheet's default button.
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runSearch(false);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddAppSheet::runSearch(bool delay)
+{
+    cancelSearch();
+    const QString trimmed = query().trimmed();
+    if (trimmed.isEmpty()) {
+        setResults({});
+        setLoading(false);
+        return;
+    }
+    if (delay) {
+        m_pausedQuery = trimmed;
+        m_pause->start();
+    } else {
+        search(trimmed);
+    }
+}
+
+void AddAppSheet::cancelSearch()
+{
+    ++m_searchGeneration;
+    m_pause->stop();
+    delete m_searchContext;
+}
+
+QCoro::Task<> AddAppSheet::search(QString query)
+{
+    const quint64 generation = m_searchGeneration;
+    QPointer<AddAppSheet> self(this);
+    auto *context = new QObject(this);
+    m_searchContext = context;
+    setLoading(true);
+    QList<StoreApp> answer;
+    try {
+        // An id or a store link names the app itself, on whatever platform it is.
+        if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
+            if (const std::optional<StoreApp> app =
+                    co_await StoreAPI::lookup(*id, m_store.country(), context))
+                answer.append(*app);
+        } else {
+            answer = co_await StoreAPI::search(query, m_store.country(), m_platform, searchLimit, context);
+        }
+    } catch (const std::exception &) {
+        // A failed request is an empty answer.
+    }
+    if (!self || generation != m_searchGeneration)
+        co_return;
+    setResults(answer);
+    setLoading(false);
+}
+
+void AddAppSheet::setResults(const QList<StoreApp> &results)
+{
+    m_results = results;
+    Q_EMIT resultsChanged();
+    showList();
+}
+
+void AddAppSheet::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_spinner->setVisible(loading);
+    showList();
+}
+
+QCoro::Task<> AddAppSheet::followPlatform()
+{
+    const quint64 generation = ++m_suggestionGeneration;
+    delete m_suggestionContext;
+    auto *context = new QObject(this);
+    m_suggestionContext = context;
+    QPointer<AddAppSheet> self(this);
+    try {
+        const QList<Section> sections = co_await loadSuggestions(m_platform, context);
+        if (!self || generation != m_suggestionGeneration)
+            co_return;
+        m_suggestions = sections;
+        showList();
+        if (!query().isEmpty())
+            runSearch(false);
+    } catch (const std::exception &) {
+        // Proposals are a convenience: without them the list stays as it was.
+    }
+}
+
+QCoro::Task<QList<AddAppSheet::Section>> AddAppSheet::loadSuggestions(Platform platform,
+                                                                      QPointer<QObject> context)
+{
+    // Every request runs under the context: once it is gone (a newer platform, a closed sheet) the
+    // rest is skipped and nothing here is touched.
+    QList<Section> sections;
+    const std::optional<TrackedApp> base = baseApp(m_store, platform);
+    if (base) {
+        QList<StoreApp> similar;
+        try {
+            similar = co_await StoreAPI::search(shortName(base->name), m_store.country(), platform,
+                                                similarLimit, context);
+        } catch (const std::exception &) {
+        }
+        if (!context)
+            co_return {};
+        similar = without(similar, base->id, similarShown);
+        if (!similar.isEmpty())
+            sections.append({fill(tx("Benzer uygulamalar: %@"), base->name), similar});
+
+        std::optional<StoreApp> record;
+        try {
+            record = co_await StoreAPI::lookup(base->id, m_store.country(), context);
+        } catch (const std::exception &) {
+        }
+        if (!context)
+            co_return {};
+        if (record && record->artistId) {
+            const QList<StoreApp> others = without(
+                co_await StoreAPI::developerApps(*record->artistId, m_store.country(), platform, context),
+                base->id, developerShown);
+            if (!context)
+                co_return {};
+            if (!others.isEmpty())
+                sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
+                                              : tx("Aynı geliştiriciden"),
+                                 others});
+        }
+    }
+    // The popular chart is of iPhone apps only.
+    if (platform == Platform::iphone) {
+        const QList<StoreApp> popular = co_await StoreAPI::topFree(m_store.country(), topFreeLimit, context);
+        if (!context)
+            co_return {};
+        if (!popular.isEmpty())
+            sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
+    }
+    co_return sections;
+}
+
+void AddAppSheet::showList()
+{
+    QList<Section> sections;
+    bool noResults = false;
+    if (isBlank(query()))
+        sections = m_suggestions;
+    else if (!m_loading && m_results.isEmpty())
+        noResults = true;
+    else
+        sections = {{tx("Sonuçlar"), m_results}};
+    m_noResults->setVisible(noResults);
+    m_list->setVisible(!noResults);
+    if (m_shownOnce && sections == m_shownSections && noResults == m_shownNoResults)
+        return;
+    m_shownOnce = true;
+    m_shownSections = sections;
+    m_shownNoResults = noResults;
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    m_rows.clear();
+    for (const Section &section : sections) {
+        auto *header = new QLabel(section.title);
+        header->setObjectName(QStringLiteral("sectionHeaderLabel"));
+        header->setTextFormat(Qt::PlainText);
+        header->setFont(Style::font(11, QFont::Bold));
+        Style::setForeground(header, Style::secondary());
+        column->addWidget(header);
+        for (const StoreApp &app : section.apps) {
+            auto *row = new AddAppRow(app, false);
+            connect(row, &AddAppRow::followRequested, this, [this, app] { follow(app); });
+            connect(row, &AddAppRow::openRequested, this, [this, app] { openStorePage(app); });
+            m_rows.append(row);
+            column->addWidget(row);
+        }
+    }
+    column->addStretch(1);
+    if (QWidget *old = m_list->takeWidget())
+        old->deleteLater();
+    m_list->setWidget(content);
+    showTracking();
+}
+
+void AddAppSheet::showTracking()
+{
+    QSet<qint64> tracked;
+    for (const TrackedApp &app : m_store.data().apps)
+        tracked.insert(app.id);
+    for (AddAppRow *row : std::as_const(m_rows))
+        row->setTracked(tracked.contains(row->app().trackId));
+    m_count->setText(fill(tx("Takip edilen uygulama: %lld"), qint64(m_store.data().apps.size())));
+}
+
+void AddAppSheet::follow(const StoreApp &app)
+{
+    m_store.addApp(app, app.detectedPlatform().value_or(m_platform), true);
+}
+
+void AddAppSheet::openStorePage(const StoreApp &app)
+{
+    Zarvel::openInStore(app.trackId, m_store.country(),
+                        app.detectedPlatform().value_or(m_platform) == Platform::mac);
 }
 
 } // namespace Zarvel

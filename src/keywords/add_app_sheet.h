@@ -1,22 +1,110 @@
 #pragma once
 
+#include "core/model.h"
+#include "core/store_records.h"
+
 #include <QDialog>
+#include <QList>
+#include <QPointer>
+
+#include <QCoroTask>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTimer;
+class QToolButton;
 
 namespace Zarvel {
 
+class AddAppRow;
+class Spinner;
 class Store;
 
-// The sheet that finds an app in the store and starts tracking it. Until it is built it shows
-// its title and closes with "Bitti".
+// Finds an app in the store by name, id or store link and starts tracking it. With an empty field
+// it proposes apps like the tracked ones, their developers' other apps and the popular free ones.
 class AddAppSheet : public QDialog
 {
     Q_OBJECT
 
 public:
+    struct Section
+    {
+        QString title;
+        QList<StoreApp> apps;
+
+        bool operator==(const Section &) const = default;
+    };
+
     explicit AddAppSheet(Store &store, QWidget *parent = nullptr);
 
+    QString query() const;
+    Platform platform() const { return m_platform; }
+    // Switches the picker; the proposals follow, and a typed query is searched again.
+    void setPlatform(Platform platform);
+    QList<StoreApp> results() const { return m_results; }
+    QList<Section> suggestions() const { return m_suggestions; }
+    bool isLoading() const { return m_loading; }
+
+    // Searches the query again, after the typing pause when `delay` is set. Only the newest search
+    // ever writes its answer.
+    void runSearch(bool delay);
+
+Q_SIGNALS:
+    // A search wrote its answer (also the empty one of a cleared query).
+    void resultsChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QWidget *buildSearchRow();
+    QWidget *buildPlatformPicker();
+    QWidget *buildFooter();
+
+    void cancelSearch();
+    QCoro::Task<> search(QString query);
+    void setResults(const QList<StoreApp> &results);
+    void setLoading(bool loading);
+
+    // Proposals for the platform, then a search of the typed query; a platform change restarts it.
+    QCoro::Task<> followPlatform();
+    QCoro::Task<QList<Section>> loadSuggestions(Platform platform, QPointer<QObject> context);
+
+    void showList();
+    void showTracking();
+    void follow(const StoreApp &app);
+    void openStorePage(const StoreApp &app);
+
     Store &m_store;
+    Platform m_platform = Platform::iphone;
+    QList<StoreApp> m_results;
+    QList<Section> m_suggestions;
+    bool m_loading = false;
+    bool m_appeared = false;
+
+    // What the list shows now: sections, or the "no results" text.
+    QList<Section> m_shownSections;
+    bool m_shownNoResults = false;
+    bool m_shownOnce = false;
+
+    QTimer *m_pause;
+    QString m_pausedQuery;
+    quint64 m_searchGeneration = 0;
+    QPointer<QObject> m_searchContext;
+    quint64 m_suggestionGeneration = 0;
+    QPointer<QObject> m_suggestionContext;
+
+    QLineEdit *m_field = nullptr;
+    QToolButton *m_clear = nullptr;
+    QButtonGroup *m_platformButtons = nullptr;
+    QScrollArea *m_list = nullptr;
+    QLabel *m_noResults = nullptr;
+    Spinner *m_spinner = nullptr;
+    QLabel *m_count = nullptr;
+    QList<AddAppRow *> m_rows;
 };
 
 } // namespace Zarvel
