@@ -187,8 +187,14 @@ QCoro::Task<Response> send(Request request)
     armTimeout(reply.get(), timeout);
     // Queued, so that the caller does not resume inside the context's destructor.
     if (request.context)
-        QObject::connect(request.context, &QObject::destroyed, reply.get(), &QNetworkReply::abort,
-                         Qt::QueuedConnection);
+        QObject::connect(
+            request.context, &QObject::destroyed, reply.get(),
+            [r = reply.get()] {
+                // The answer may have come in between; aborting a finished reply only warns.
+                if (r->isRunning())
+                    r->abort();
+            },
+            Qt::QueuedConnection);
 
     co_await reply.get();
 
