@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/data_file.h"
-#include "core/model.h"
-#include "core/paths.h"
+#include "support/data_fixture.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <optional>
@@ -18,11 +14,6 @@ constexpr qint64 focusedApp = 300;
 
 using Ranks = QList<std::optional<qint64>>;
 using RivalRanks = std::optional<QMap<qint64, qint64>>;
-
-inline TrackedApp trackedApp(qint64 id, const QString &name)
-{
-    return TrackedApp{id, name, std::nullopt, Platform::iphone, std::nullopt};
-}
 
 // A keyword of the own app in "us" whose history holds `ranks`, one point a day up to today.
 inline TrackedKeyword keyword(const QString &term, const Ranks &ranks = {},
@@ -53,20 +44,6 @@ inline AppData tracking(const QList<TrackedKeyword> &keywords)
                  trackedApp(focusedApp, QStringLiteral("Be Focused | Timer"))};
     data.keywords = keywords;
     return data;
-}
-
-// Puts the data file where a new store reads it. Refreshed today, so the store's launch refresh
-// leaves it alone.
-inline void writeDataFile(AppData data)
-{
-    data.lastRefresh = Date::now();
-    const QString folder = Paths::localDataDir();
-    QDir().mkpath(folder);
-    QSaveFile file(folder + u'/' + QString::fromLatin1(Paths::dataFileName));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the data file");
-    file.write(DataFile::encode(data));
-    file.commit();
 }
 
 } // namespace Zarvel::Test

@@ -2,6 +2,7 @@
 
 #include "core/preferences.h"
 #include "core/store.h"
+#include "support/data_fixture.h"
 #include "support/test_env.h"
 
 #include <QTest>
@@ -41,18 +42,5 @@ private:
     std::unique_ptr<Zarvel::Store> m_store;
 };
 
-inline Zarvel::TrackedApp trackedApp(qint64 id, const QString &name,
-                                     Zarvel::Platform platform = Zarvel::Platform::iphone)
-{
-    return {id, name, std::nullopt, platform, std::nullopt};
-}
-
-inline Zarvel::TrackedKeyword trackedKeyword(qint64 appId, const QString &term, const QString &country)
-{
-    Zarvel::TrackedKeyword keyword;
-    keyword.id = QUuid::createUuid();
-    keyword.appId = appId;
-    keyword.term = term;
-    keyword.country = country;
-    return keyword;
-}
+using Zarvel::Test::trackedApp;
+using Zarvel::Test::trackedKeyword;
