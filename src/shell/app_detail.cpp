@@ -52,7 +52,9 @@ AppDetail::AppDetail(Store &store, AppSection section, QWidget *parent)
 
 QString AppDetail::lookupKey() const
 {
-    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+    // An id that no tracked app has any more counts as no app, as it does for the main window.
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    return QString::number(app ? app->id : 0) + m_store.country();
 }
 
 void AppDetail::showEvent(QShowEvent *event)
@@ -83,11 +85,11 @@ void AppDetail::followKey()
     cancelLookup();
     m_key = key;
     setInfo(std::nullopt);
-    const std::optional<qint64> id = m_store.selectedAppId();
-    if (!id)
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app)
         return;
     m_lookupContext = new QObject(this);
-    lookUp(*id, m_store.country(), m_generation);
+    lookUp(app->id, m_store.country(), m_generation);
 }
 
 void AppDetail::cancelLookup()
