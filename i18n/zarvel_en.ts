@@ -35,6 +35,10 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld/100">
+            <source />
+            <translation>%lld/100</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -47,9 +51,17 @@
             <source />
             <translation>The API key is invalid.</translation>
         </message>
+        <message id="ASO">
+            <source />
+            <translation>ASO</translation>
+        </message>
         <message id="ASO Skoru">
             <source />
             <translation>ASO Score</translation>
+        </message>
+        <message id="ASO skoru. Ayrıntılar için tıkla.">
+            <source />
+            <translation>ASO score. Click for details.</translation>
         </message>
         <message id="Ad">
             <source />
@@ -58,6 +70,10 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
+        </message>
+        <message id="App Store sayfasını seçili ülkede aç">
+            <source />
+            <translation>Open the App Store page in the selected country</translation>
         </message>
         <message id="App Store'da aç">
             <source />
@@ -150,6 +166,10 @@
         <message id="Büyüme">
             <source />
             <translation>Growth</translation>
+        </message>
+        <message id="CSV">
+            <source />
+            <translation>CSV</translation>
         </message>
         <message id="CSV olarak dışa aktar…">
             <source />
@@ -299,6 +319,10 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
+            <source />
+            <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
@@ -358,6 +382,10 @@
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
+        </message>
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
+            <source />
+            <translation>Export keywords and rank history as CSV (⌘E).</translation>
         </message>
         <message id="Keşfet">
             <source />
@@ -438,6 +466,10 @@
         <message id="Rakipler">
             <source />
             <translation>Rivals</translation>
+        </message>
+        <message id="Rapor">
+            <source />
+            <translation>Report</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -539,6 +571,10 @@
             <source />
             <translation>Refresh All Rankings</translation>
         </message>
+        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+            <source />
+            <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
@@ -606,6 +642,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Reopen</translation>
+        </message>
+        <message id="Yenile">
+            <source />
+            <translation>Refresh</translation>
         </message>
         <message id="Yerel">
             <source />

@@ -35,6 +35,10 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld/100">
+            <source />
+            <translation>%lld/100</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -47,9 +51,17 @@
             <source />
             <translation>La clave de API no es válida.</translation>
         </message>
+        <message id="ASO">
+            <source />
+            <translation>ASO</translation>
+        </message>
         <message id="ASO Skoru">
             <source />
             <translation>Puntuación ASO</translation>
+        </message>
+        <message id="ASO skoru. Ayrıntılar için tıkla.">
+            <source />
+            <translation>Puntuación ASO. Haz clic para ver los detalles.</translation>
         </message>
         <message id="Ad">
             <source />
@@ -58,6 +70,10 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
+        </message>
+        <message id="App Store sayfasını seçili ülkede aç">
+            <source />
+            <translation>Abrir la página de App Store en el país seleccionado</translation>
         </message>
         <message id="App Store'da aç">
             <source />
@@ -150,6 +166,10 @@
         <message id="Büyüme">
             <source />
             <translation>Crecimiento</translation>
+        </message>
+        <message id="CSV">
+            <source />
+            <translation>CSV</translation>
         </message>
         <message id="CSV olarak dışa aktar…">
             <source />
@@ -299,6 +319,10 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
+            <source />
+            <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
@@ -358,6 +382,10 @@
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
+        </message>
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
+            <source />
+            <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
         </message>
         <message id="Keşfet">
             <source />
@@ -438,6 +466,10 @@
         <message id="Rakipler">
             <source />
             <translation>Rivales</translation>
+        </message>
+        <message id="Rapor">
+            <source />
+            <translation>Informe</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -539,6 +571,10 @@
             <source />
             <translation>Actualizar todas las posiciones</translation>
         </message>
+        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+            <source />
+            <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
@@ -606,6 +642,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yenile">
+            <source />
+            <translation>Actualizar</translation>
         </message>
         <message id="Yerel">
             <source />

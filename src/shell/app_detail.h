@@ -2,18 +2,27 @@
 
 #include "core/app_section.h"
 #include "core/model.h"
+#include "core/store_records.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <QCoroTask>
+
+#include <optional>
 
 class QVBoxLayout;
 
 namespace Zarvel {
 
 class AppHeader;
+class AppToolbar;
 class Store;
 
-// The page of the selected app: its header, the chosen section's view and the status bar. The
-// section's view is built afresh whenever the section changes.
+// The page of the selected app: its toolbar, its header, the chosen section's view and the status
+// bar. While on screen it looks up the app's public record in the store's country, again whenever
+// the app or the country changes; the header is drawn from that record. The section's view is
+// built afresh whenever the section changes.
 class AppDetail : public QWidget
 {
     Q_OBJECT
@@ -24,6 +33,12 @@ public:
     AppSection section() const { return m_section; }
     void setSection(AppSection section);
     QWidget *sectionView() const { return m_view; }
+    AppHeader *header() const { return m_header; }
+    AppToolbar *toolbar() const { return m_toolbar; }
+    // The selected app's public record in the store's country, once its lookup answered.
+    const std::optional<StoreApp> &info() const { return m_info; }
+    // What the record depends on: the selected app's id (0 for none) and the country, as "42tr".
+    QString lookupKey() const;
 
 Q_SIGNALS:
     // A view asked for a keyword's detail sheet.
@@ -31,14 +46,32 @@ Q_SIGNALS:
     // A view jumped to another section.
     void sectionRequested(AppSection section);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     QWidget *createView(AppSection section);
+    void setInfo(const std::optional<StoreApp> &info);
+    // Starts a lookup when the key differs from the one last looked up.
+    void followKey();
+    // Drops the lookup in flight: its request is aborted and a late answer is ignored.
+    void cancelLookup();
+    QCoro::Task<> lookUp(qint64 id, QString country, quint64 generation);
 
     Store &m_store;
     AppSection m_section;
+    AppToolbar *m_toolbar;
     AppHeader *m_header;
     QVBoxLayout *m_column;
     QWidget *m_view = nullptr;
+    std::optional<StoreApp> m_info;
+    bool m_onScreen = false;
+    // The key of the lookup last started; empty while none is current.
+    QString m_key;
+    quint64 m_generation = 0;
+    // Destroying it aborts the lookup's requests.
+    QPointer<QObject> m_lookupContext;
 };
 
 } // namespace Zarvel

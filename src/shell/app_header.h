@@ -1,17 +1,24 @@
 #pragma once
 
 #include "core/app_section.h"
+#include "core/store_records.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
+class QPushButton;
 
 namespace Zarvel {
 
+class AppIcon;
+class ScoreRing;
 class Store;
 
-// The app page's header: the app's identity, its store facts and its listing score, which jumps to
-// the score section. Until it is built it shows the app's name and the section's title.
+// The app page's header: the selected app's identity and section, the store facts of its public
+// record, the listing score (which jumps to the score section) and a link to its store page. The
+// record comes from the page; without one only the platform and the seller show.
 class AppHeader : public QWidget
 {
     Q_OBJECT
@@ -20,16 +27,35 @@ public:
     explicit AppHeader(Store &store, QWidget *parent = nullptr);
 
     void setSection(AppSection section);
+    const std::optional<StoreApp> &info() const { return m_info; }
+    void setInfo(const std::optional<StoreApp> &info);
 
 Q_SIGNALS:
     void sectionRequested(AppSection section);
 
 private:
+    QWidget *buildIdentity();
+    QWidget *buildFacts();
+    QPushButton *buildScoreButton();
+    QPushButton *buildStoreButton();
     void refresh();
+    void openStorePage();
 
     Store &m_store;
     AppSection m_section = AppSection::today;
-    QLabel *m_title;
+    std::optional<StoreApp> m_info;
+    AppIcon *m_icon;
+    QLabel *m_name;
+    QLabel *m_sectionTitle;
+    QLabel *m_platform;
+    QLabel *m_category;
+    QLabel *m_version;
+    QWidget *m_rating;
+    QLabel *m_ratingValue;
+    QLabel *m_seller;
+    QPushButton *m_scoreButton;
+    ScoreRing *m_scoreRing;
+    QLabel *m_scoreValue;
 };
 
 } // namespace Zarvel

@@ -1,0 +1,209 @@
+#include "shell/app_detail.h"
+#include "shell/app_header.h"
+#include "shell/content_view.h"
+#include "shell/section_binding.h"
+#include "shell/store_fixture.h"
+#include "support/fake_http_server.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+class TestAppDetail : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void lookupFillsTheHeader();
+    void followsAppAndCountry();
+    void staleAnswerIsDropped();
+    void failedLookupIsSilent();
+    void noAppLooksNothingUp();
+    void hiddenPageWaits();
+    void scoreButtonShowsTheScoreSection_data();
+    void scoreButtonShowsTheScoreSection();
+
+private:
+    void showPage(std::optional<qint64> selected = ownApp);
+    bool scoreShown() const
+    {
+        return m_page->findChild<QPushButton *>(QStringLiteral("scoreButton"))->isVisibleTo(m_page.get());
+    }
+    QString lookedUp(int index) const
+    {
+        const ReceivedRequest request = m_server.requestsTo(QStringLiteral("/lookup")).at(index);
+        return request.query.queryItemValue(QStringLiteral("id")) +
+               request.query.queryItemValue(QStringLiteral("country"));
+    }
+
+    static constexpr qint64 ownApp = 42;
+    static constexpr qint64 rivalApp = 7;
+
+    FakeHttpServer m_server;
+    StoreFixture m_fixture;
+    std::unique_ptr<AppDetail> m_page;
+};
+
+namespace {
+QByteArray answer(qint64 id, const QString &genre)
+{
+    return QStringLiteral(R"({"resultCount":1,"results":[{"trackId":%1,"trackName":"App %1",)"
+                          R"("primaryGenreName":"%2","userRatingCount":10,"averageUserRating":4.5}]})")
+        .arg(id)
+        .arg(genre)
+        .toUtf8();
+}
+
+AppData twoApps()
+{
+    AppData data;
+    data.apps = {trackedApp(42, QStringLiteral("Own")), trackedApp(7, QStringLiteral("Rival"))};
+    return data;
+}
+} // namespace
+
+void TestAppDetail::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    qputenv("ZARVEL_STORE_URL", m_server.baseUrl().toUtf8());
+}
+
+void TestAppDetail::init()
+{
+    m_server.clearRequests();
+}
+
+void TestAppDetail::cleanup()
+{
+    m_page.reset();
+}
+
+void TestAppDetail::showPage(std::optional<qint64> selected)
+{
+    QVERIFY(m_fixture.start(twoApps(), selected));
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), AppSection::today);
+    m_page->resize(900, 600);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+}
+
+void TestAppDetail::lookupFillsTheHeader()
+{
+    m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
+    showPage();
+    QCOMPARE(m_page->lookupKey(), QStringLiteral("42us"));
+    QTRY_VERIFY(m_page->info().has_value());
+    QCOMPARE(m_page->info()->primaryGenreName, QStringLiteral("Productivity"));
+    QCOMPARE(m_page->header()->info(), m_page->info());
+    QVERIFY(scoreShown());
+    QCOMPARE(lookedUp(0), QStringLiteral("42us"));
+}
+
+void TestAppDetail::followsAppAndCountry()
+{
+    m_server.onSequence(QStringLiteral("/lookup"),
+                        {{200, answer(ownApp, QStringLiteral("US")), {}, 0, false},
+                         {200, answer(ownApp, QStringLiteral("TR")), {}, 0, false},
+                         {200, answer(rivalApp, QStringLiteral("Rival")), {}, 0, false}});
+    showPage();
+    QTRY_COMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("US"));
+
+    m_fixture.store().setCountry(QStringLiteral("tr"));
+    // The old country's record goes at once.
+    QVERIFY(!m_page->info());
+    QVERIFY(!scoreShown());
+    QTRY_COMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("TR"));
+    QVERIFY(scoreShown());
+
+    m_fixture.store().setSelectedAppId(rivalApp);
+    QVERIFY(!m_page->info());
+    QTRY_COMPARE(m_page->info().value_or(StoreApp()).trackId, rivalApp);
+    QCOMPARE(lookedUp(1), QStringLiteral("42tr"));
+    QCOMPARE(lookedUp(2), QStringLiteral("7tr"));
+
+    // Another change of the store that keeps app and country asks nothing again.
+    m_fixture.store().setProgress(QStringLiteral("1/2"));
+    QCOMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 3);
+}
+
+void TestAppDetail::staleAnswerIsDropped()
+{
+    constexpr int slowMs = 300;
+    m_server.onSequence(QStringLiteral("/lookup"),
+                        {{200, answer(ownApp, QStringLiteral("Stale")), {}, slowMs, false},
+                         {200, answer(ownApp, QStringLiteral("Fresh")), {}, 0, false}});
+    showPage();
+    QTRY_COMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
+    m_fixture.store().setCountry(QStringLiteral("de"));
+    QTRY_COMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
+    // Nothing announces an answer that never lands: wait past the slow one.
+    QTest::qWait(slowMs + 200);
+    QCOMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
+}
+
+void TestAppDetail::failedLookupIsSilent()
+{
+    m_server.on(QStringLiteral("/lookup"), 500, "<html>error</html>");
+    showPage();
+    QTRY_COMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
+    // The failure lands on the next turns of the event loop; nothing of it shows.
+    QTest::qWait(100);
+    QVERIFY(!m_page->info());
+    QVERIFY(!scoreShown());
+}
+
+void TestAppDetail::noAppLooksNothingUp()
+{
+    showPage(std::nullopt);
+    QCOMPARE(m_page->lookupKey(), QStringLiteral("0us"));
+    QVERIFY(!m_page->info());
+    QVERIFY(m_server.requestsTo(QStringLiteral("/lookup")).isEmpty());
+}
+
+void TestAppDetail::hiddenPageWaits()
+{
+    m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
+    showPage();
+    QTRY_VERIFY(m_page->info().has_value());
+    m_page->hide();
+    m_fixture.store().setCountry(QStringLiteral("tr"));
+    QCOMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
+    // Shown again, the page looks its record up afresh.
+    m_page->show();
+    QVERIFY(!m_page->info());
+    QTRY_VERIFY(m_page->info().has_value());
+    QCOMPARE(lookedUp(1), QStringLiteral("42tr"));
+}
+
+void TestAppDetail::scoreButtonShowsTheScoreSection_data()
+{
+    QTest::addColumn<AppSection>("from");
+    for (AppSection section : AppSections::all())
+        QTest::newRow(qPrintable(AppSections::rawValue(section))) << section;
+}
+
+void TestAppDetail::scoreButtonShowsTheScoreSection()
+{
+    QFETCH(AppSection, from);
+    m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
+    QVERIFY(m_fixture.start(twoApps(), ownApp));
+    SectionBinding section;
+    section.setValue(from);
+    ContentView content(m_fixture.store(), section);
+    content.resize(1100, 700);
+    content.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&content));
+    AppDetail *page = content.appDetail();
+    QTRY_VERIFY(page->info().has_value());
+    page->findChild<QPushButton *>(QStringLiteral("scoreButton"))->click();
+    QCOMPARE(section.value(), AppSection::aso);
+    QCOMPARE(page->section(), AppSection::aso);
+}
+
+QTEST_MAIN(TestAppDetail)
+#include "tst_app_detail.moc"
