@@ -11,7 +11,7 @@ packages=(
     libssl-dev libicu-dev libsimdjson-dev
     libtesseract-dev tesseract-ocr-eng tesseract-ocr-tur
     libgl-dev libvulkan-dev libxkbcommon-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-noto-color-emoji
     dbus dbus-x11 gnome-keyring
     nodejs
 )

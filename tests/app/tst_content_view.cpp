@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "support/data_fixture.h"
 #include "core/preferences.h"
 #include "core/store.h"
 #include "keywords/add_app_sheet.h"

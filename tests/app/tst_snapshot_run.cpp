@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "support/data_fixture.h"
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "support/test_env.h"

@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "support/data_fixture.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"

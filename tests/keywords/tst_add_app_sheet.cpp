@@ -1,7 +1,7 @@
 #include "keywords/add_app_row.h"
 #include "keywords/add_app_sheet.h"
 
-#include "app/app_fixture.h"
+#include "support/data_fixture.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "shell/components/url_opener.h"

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "support/data_fixture.h"
