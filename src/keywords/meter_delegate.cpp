@@ -3,7 +3,6 @@
 #include "keyword_table_model.h"
 #include "shell/components/meter.h"
 
-#include <QProgressBar>
 
 namespace Zarvel {
 
@@ -16,12 +15,8 @@ QWidget *MeterDelegate::prepare(const QModelIndex &index, int width) const
     const QString prefix = index.data(KeywordTableModel::MeterPrefixRole).toString();
     const QColor color = index.data(KeywordTableModel::MeterColorRole).value<QColor>();
     std::unique_ptr<Meter> &meter = m_meters[{prefix, color.rgba()}];
-    if (!meter) {
+    if (!meter)
         meter = std::make_unique<Meter>(std::nullopt, prefix, color);
-        // The bar gives way to a narrow column rather than overflowing it.
-        if (auto *bar = meter->findChild<QProgressBar *>(QStringLiteral("meterBar")))
-            bar->setMinimumWidth(1);
-    }
     const QVariant value = index.data(KeywordTableModel::MeterValueRole);
     meter->setValue(value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong()));
     meter->resize(width, meter->sizeHint().height());

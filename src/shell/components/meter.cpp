@@ -27,6 +27,8 @@ Meter::Meter(std::optional<qint64> value, const QString &prefix, const QColor &c
     m_bar->setRange(0, total);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(barHeight);
+    // The bar gives way to a narrow column rather than overflowing it.
+    m_bar->setMinimumWidth(1);
     if (color.isValid()) {
         QPalette palette = m_bar->palette();
         palette.setColor(QPalette::Highlight, color);
