@@ -19,7 +19,6 @@ const char *const titles[] = {
 };
 constexpr qint64 hardFrom = 61;
 constexpr qint64 mediumFrom = 36;
-const QColor orange = QColor::fromRgb(255, 149, 0);
 } // namespace
 
 KeywordTableModel::KeywordTableModel(const Store &store, QObject *parent)
@@ -92,7 +91,7 @@ QColor KeywordTableModel::difficultyColor(std::optional<qint64> difficulty)
     if (value >= hardFrom)
         return DS::down();
     if (value >= mediumFrom)
-        return orange;
+        return DS::caution();
     return DS::up();
 }
 
@@ -147,7 +146,7 @@ QVariant KeywordTableModel::data(const QModelIndex &index, int role) const
             return cells.inTitle ? Icons::icon(QStringLiteral("checkmark.circle.fill"), DS::up())
                                  : Icons::icon(QStringLiteral("minus.circle"), Style::secondary());
         if (column == rivalsColumn && !cells.rival.empty)
-            return Icons::icon(cells.rival.symbol(), cells.rival.ahead ? DS::up() : orange);
+            return Icons::icon(cells.rival.symbol(), cells.rival.ahead ? DS::up() : DS::caution());
         return {};
     case Qt::ForegroundRole:
         if ((column == rankColumn && !cells.ranked) || column == tagsColumn ||

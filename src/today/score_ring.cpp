@@ -15,7 +15,6 @@ constexpr int fairScore = 50;
 constexpr qreal numberShare = 0.32;
 // Larger rings also name the scale under the number.
 constexpr int scaleShownAbove = 60;
-const QColor orange(255, 149, 0);
 } // namespace
 
 ScoreRing::ScoreRing(int score, int size, int line, QWidget *parent)
@@ -37,7 +36,7 @@ QColor ScoreRing::bandColor(int score)
     if (score >= goodScore)
         return DS::up();
     if (score >= fairScore)
-        return orange;
+        return DS::caution();
     return DS::down();
 }
 

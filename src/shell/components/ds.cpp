@@ -34,4 +34,10 @@ QColor down()
     return red;
 }
 
+QColor caution()
+{
+    static const QColor orange = QColor::fromRgb(255, 149, 0);
+    return orange;
+}
+
 } // namespace Zarvel::DS

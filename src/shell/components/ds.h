@@ -11,5 +11,7 @@ QColor canvas();
 QColor hairline();
 QColor up();
 QColor down();
+// The middle band between up and down: a fair score, a medium difficulty, a rival ahead.
+QColor caution();
 
 } // namespace Zarvel::DS
