@@ -27,14 +27,6 @@ constexpr int captionSpacing = 6;
 constexpr int symbolSize = 14;
 constexpr int markSymbolSize = 11;
 
-QLabel *captionLabel(const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QColor accent()
 {
     return QApplication::palette().color(QPalette::Highlight);
@@ -70,9 +62,9 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     }
     if (app.primaryGenreName)
         captionRow->addWidget(
-            captionLabel(fill(tx("· %@"), *app.primaryGenreName), QStringLiteral("genreLabel")));
+            Style::plainLabel(QStringLiteral("genreLabel"), fill(tx("· %@"), *app.primaryGenreName)));
     if (const QString rating = ratingText(app); !rating.isEmpty())
-        captionRow->addWidget(captionLabel(rating, QStringLiteral("ratingLabel")));
+        captionRow->addWidget(Style::plainLabel(QStringLiteral("ratingLabel"), rating));
     captionRow->addStretch(1);
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     texts->addWidget(caption);
@@ -106,7 +98,7 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     mark->setContentsMargins(0, 0, 0, 0);
     mark->setSpacing(4);
     mark->addWidget(new SymbolLabel(QStringLiteral("checkmark"), markSymbolSize));
-    mark->addWidget(captionLabel(tx("Takipte"), QStringLiteral("trackedLabel")));
+    mark->addWidget(Style::plainLabel(QStringLiteral("trackedLabel"), tx("Takipte")));
     row->addWidget(m_trackedMark);
 
     setTracked(tracked);

@@ -33,16 +33,6 @@ constexpr int titleSymbolSize = 11;
 constexpr int captionSymbolSize = 9;
 constexpr int storeButtonIconSize = 14;
 
-// Outside text: never read as markup.
-QLabel *plainLabel(const QString &name, const QFont &font)
-{
-    auto *label = new QLabel;
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    return label;
-}
-
 QHBoxLayout *row(QWidget *owner, int gap)
 {
     auto *layout = new QHBoxLayout(owner);
@@ -79,14 +69,14 @@ QWidget *AppHeader::buildIdentity()
     auto *line = new QWidget;
     auto *layout = row(line, itemSpacing);
     const QFont title = Style::font(Style::TextStyle::Title3);
-    m_name = plainLabel(QStringLiteral("nameLabel"), title);
+    m_name = Style::plainLabel(QStringLiteral("nameLabel"), title);
     Style::setForeground(m_name, Style::secondary());
     auto *chevron = new SymbolLabel(QStringLiteral("chevron.right"), titleSymbolSize);
     chevron->setObjectName(QStringLiteral("chevronSymbol"));
     Style::setForeground(chevron, Style::tertiary());
     QFont semibold = title;
     semibold.setWeight(QFont::DemiBold);
-    m_sectionTitle = plainLabel(QStringLiteral("sectionLabel"), semibold);
+    m_sectionTitle = Style::plainLabel(QStringLiteral("sectionLabel"), semibold);
     layout->addWidget(m_name);
     layout->addWidget(chevron);
     layout->addWidget(m_sectionTitle);
@@ -100,21 +90,21 @@ QWidget *AppHeader::buildFacts()
     Style::setForeground(line, Style::secondary());
     auto *layout = row(line, itemSpacing);
     const QFont caption = Style::font(Style::TextStyle::Caption);
-    m_platform = plainLabel(QStringLiteral("platformLabel"), caption);
-    m_category = plainLabel(QStringLiteral("categoryLabel"), caption);
-    m_version = plainLabel(QStringLiteral("versionLabel"), caption);
+    m_platform = Style::plainLabel(QStringLiteral("platformLabel"), caption);
+    m_category = Style::plainLabel(QStringLiteral("categoryLabel"), caption);
+    m_version = Style::plainLabel(QStringLiteral("versionLabel"), caption);
     m_rating = new QWidget;
     m_rating->setObjectName(QStringLiteral("ratingItem"));
     auto *rating = row(m_rating, itemSpacing);
-    QLabel *dot = plainLabel(QStringLiteral("ratingDot"), caption);
+    QLabel *dot = Style::plainLabel(QStringLiteral("ratingDot"), caption);
     dot->setText(QStringLiteral("·"));
     rating->addWidget(dot);
     auto *star = new SymbolLabel(QStringLiteral("star.fill"), captionSymbolSize);
     star->setObjectName(QStringLiteral("ratingSymbol"));
     rating->addWidget(star);
-    m_ratingValue = plainLabel(QStringLiteral("ratingLabel"), caption);
+    m_ratingValue = Style::plainLabel(QStringLiteral("ratingLabel"), caption);
     rating->addWidget(m_ratingValue);
-    m_seller = plainLabel(QStringLiteral("sellerLabel"), caption);
+    m_seller = Style::plainLabel(QStringLiteral("sellerLabel"), caption);
     for (QWidget *item : {static_cast<QWidget *>(m_platform), static_cast<QWidget *>(m_category),
                           static_cast<QWidget *>(m_version), m_rating, static_cast<QWidget *>(m_seller)})
         layout->addWidget(item);

@@ -40,14 +40,6 @@ constexpr int headingBottom = 4;
 constexpr int dividerPadding = 4;
 constexpr int confirmSpacing = 10;
 
-QLabel *plainLabel(const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QFrame *divider()
 {
     auto *line = new QFrame;
@@ -59,7 +51,7 @@ QFrame *divider()
 
 AppSwitcher::AppSwitcher(Store &store, QWidget *parent)
     : QAbstractButton(parent), m_store(store), m_icon(new AppIcon({}, buttonIconSize)),
-      m_name(new ClampedLabel), m_detail(plainLabel({}, QStringLiteral("detailLabel"))),
+      m_name(new ClampedLabel), m_detail(Style::plainLabel(QStringLiteral("detailLabel"), QString())),
       m_popover(new Popover(this))
 {
     setObjectName(QStringLiteral("appSwitcherButton"));
@@ -117,7 +109,7 @@ QWidget *AppSwitcher::buildPanel()
     auto *list = new QVBoxLayout(m_list);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(panelSpacing);
-    QLabel *heading = plainLabel(tx("Uygulamalar"), QStringLiteral("headingLabel"));
+    QLabel *heading = Style::plainLabel(QStringLiteral("headingLabel"), tx("Uygulamalar"));
     heading->setFont(Style::font(11, QFont::Medium));
     heading->setContentsMargins(headingPadding, 0, headingPadding, headingBottom);
     Style::setForeground(heading, Style::secondary());
@@ -146,13 +138,13 @@ QWidget *AppSwitcher::buildPanel()
     auto *confirm = new QVBoxLayout(m_confirm);
     confirm->setContentsMargins(headingPadding, headingPadding, headingPadding, headingPadding);
     confirm->setSpacing(confirmSpacing);
-    m_confirmTitle = plainLabel({}, QStringLiteral("confirmTitleLabel"));
+    m_confirmTitle = Style::plainLabel(QStringLiteral("confirmTitleLabel"), QString());
     m_confirmTitle->setFont(Style::font(Style::TextStyle::Headline));
     m_confirmTitle->setWordWrap(true);
     confirm->addWidget(m_confirmTitle);
-    QLabel *message =
-        plainLabel(tx("Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz."),
-                   QStringLiteral("confirmMessageLabel"));
+    QLabel *message = Style::plainLabel(
+        QStringLiteral("confirmMessageLabel"),
+        tx("Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz."));
     message->setWordWrap(true);
     confirm->addWidget(message);
     auto *buttons = new QHBoxLayout;

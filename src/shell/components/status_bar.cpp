@@ -24,13 +24,9 @@ constexpr int symbolSpacing = 4;
 constexpr int symbolSize = 11;
 constexpr int spinnerSize = 10;
 
-QLabel *captionLabel(const QString &name, QWidget *parent)
+QFont caption()
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Style::font(Style::TextStyle::Caption));
-    return label;
+    return Style::font(Style::TextStyle::Caption);
 }
 
 // A symbol and its title, side by side.
@@ -50,13 +46,13 @@ QWidget *symbolItem(SymbolLabel *symbol, QLabel *title, QWidget *parent)
 
 StatusBar::StatusBar(Store &store, QWidget *parent)
     : QWidget(parent), m_store(store), m_progress(new QWidget(this)), m_spinner(new Spinner(spinnerSize)),
-      m_progressLabel(captionLabel(QStringLiteral("progressLabel"), this)),
+      m_progressLabel(Style::plainLabel(QStringLiteral("progressLabel"), caption(), this)),
       m_lastRefreshSymbol(new SymbolLabel({}, symbolSize)),
-      m_lastRefreshLabel(captionLabel(QStringLiteral("lastRefreshLabel"), this)),
-      m_countryLabel(captionLabel(QStringLiteral("countryLabel"), this)),
-      m_keywordsLabel(captionLabel(QStringLiteral("keywordsLabel"), this)),
+      m_lastRefreshLabel(Style::plainLabel(QStringLiteral("lastRefreshLabel"), caption(), this)),
+      m_countryLabel(Style::plainLabel(QStringLiteral("countryLabel"), caption(), this)),
+      m_keywordsLabel(Style::plainLabel(QStringLiteral("keywordsLabel"), caption(), this)),
       m_storageSymbol(new SymbolLabel({}, symbolSize)),
-      m_storageLabel(captionLabel(QStringLiteral("storageLabel"), this))
+      m_storageLabel(Style::plainLabel(QStringLiteral("storageLabel"), caption(), this))
 {
     setFixedHeight(barHeight);
     Style::setForeground(this, Style::secondary());

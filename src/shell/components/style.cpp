@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -65,6 +66,21 @@ void setForeground(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
+}
+
+QLabel *plainLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *plainLabel(const QString &objectName, const QFont &font, QWidget *parent)
+{
+    QLabel *label = plainLabel(objectName, QString(), parent);
+    label->setFont(font);
+    return label;
 }
 
 } // namespace Zarvel::Style

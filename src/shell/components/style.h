@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace Zarvel::Style {
@@ -26,6 +28,10 @@ QFont font(TextStyle style);
 QColor primary();
 QColor secondary();
 QColor tertiary();
+
+// A label for outside text (names, reviews): never read as markup.
+QLabel *plainLabel(const QString &objectName, const QString &text, QWidget *parent = nullptr);
+QLabel *plainLabel(const QString &objectName, const QFont &font, QWidget *parent = nullptr);
 
 // Text and symbols of the widget and its children are drawn in this colour.
 void setForeground(QWidget *widget, const QColor &color);
