@@ -3,7 +3,6 @@
 #include "graphemes.h"
 #include "l10n.h"
 
-
 namespace Zarvel::ChangeLines {
 
 namespace {
@@ -34,8 +33,8 @@ QStringList forKeyword(const TrackedKeyword &before, const TrackedKeyword &after
         const auto wasBehind = oldRivals.constFind(rival.key());
         if (rival.value() < newRank && wasBehind != oldRivals.cend() && oldRank < wasBehind.value()) {
             lines.append(fill(tx("%@ seni geçti · %@ · rakip #%lld, sen %@"),
-                              Graphemes::left(nameOf(rival.key()), rivalNameLength), after.term, rival.value(),
-                              ownText));
+                              Graphemes::left(nameOf(rival.key()), rivalNameLength), after.term,
+                              rival.value(), ownText));
         }
     }
 

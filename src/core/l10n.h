@@ -22,7 +22,7 @@ QString fill(const QString &format, const QVariantList &values);
 
 } // namespace L10n
 
-template<typename... Args> QString fill(const QString &format, const Args &...values)
+template <typename... Args> QString fill(const QString &format, const Args &...values)
 {
     return L10n::fill(format, QVariantList{QVariant::fromValue(values)...});
 }

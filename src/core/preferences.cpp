@@ -12,8 +12,7 @@
 
 namespace Zarvel {
 
-Preferences::Preferences(QString path)
-    : m_path(std::move(path))
+Preferences::Preferences(QString path) : m_path(std::move(path))
 {
     sync();
 }

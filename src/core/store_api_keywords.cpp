@@ -1,6 +1,6 @@
+#include "graphemes.h"
 #include "http.h"
 #include "property_list.h"
-#include "graphemes.h"
 #include "store_api.h"
 
 #include <QHash>

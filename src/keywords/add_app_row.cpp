@@ -2,12 +2,12 @@
 
 #include "core/l10n.h"
 #include "core/number_format.h"
-#include "shell/components/app_icon.h"
-#include "shell/components/clamped_label.h"
-#include "shell/components/hover_tip.h"
-#include "shell/components/icons.h"
-#include "shell/components/style.h"
-#include "shell/components/symbol_label.h"
+#include "ui/clamped_label.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+#include "widgets/app_icon.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

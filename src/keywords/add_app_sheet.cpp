@@ -5,12 +5,12 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
-#include "shell/components/hover_tip.h"
-#include "shell/components/icons.h"
-#include "shell/components/open_in_store.h"
-#include "shell/components/spinner.h"
-#include "shell/components/style.h"
-#include "shell/components/symbol_label.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+#include "widgets/open_in_store.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

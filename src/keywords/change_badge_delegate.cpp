@@ -1,7 +1,7 @@
 #include "change_badge_delegate.h"
 
 #include "keyword_table_model.h"
-#include "shell/components/change_badge.h"
+#include "ui/change_badge.h"
 
 namespace Zarvel {
 

@@ -1,7 +1,7 @@
 #include "keyword_detail.h"
 
 #include "core/l10n.h"
-#include "shell/components/style.h"
+#include "ui/style.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

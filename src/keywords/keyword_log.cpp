@@ -5,10 +5,10 @@
 #include "core/store.h"
 #include "keyword_table_model.h"
 #include "meter_delegate.h"
-#include "shell/components/ds.h"
-#include "shell/components/hover_tip.h"
-#include "shell/components/icons.h"
-#include "shell/components/style.h"
+#include "ui/ds.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/style.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "shell/components/ds.h"
-#include "shell/components/icons.h"
-#include "shell/components/style.h"
+#include "ui/ds.h"
+#include "ui/icons.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QTextDocument>

@@ -1,8 +1,7 @@
 #include "meter_delegate.h"
 
 #include "keyword_table_model.h"
-#include "shell/components/meter.h"
-
+#include "ui/meter.h"
 
 namespace Zarvel {
 

@@ -1,8 +1,8 @@
 #include "screenshots_tab.h"
 
 #include "core/l10n.h"
-#include "shell/components/page.h"
-#include "shell/components/style.h"
+#include "ui/page.h"
+#include "ui/style.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

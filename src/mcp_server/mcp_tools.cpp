@@ -2,8 +2,8 @@
 
 #include "store_client.h"
 
-#include <QStringList>
 #include "core/graphemes.h"
+#include <QStringList>
 
 #include <algorithm>
 

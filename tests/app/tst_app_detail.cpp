@@ -1,9 +1,9 @@
-#include "shell/app_detail.h"
-#include "shell/app_header.h"
-#include "shell/content_view.h"
-#include "shell/section_binding.h"
-#include "shell/store_fixture.h"
+#include "app/app_detail.h"
+#include "app/app_header.h"
+#include "app/content_view.h"
+#include "app/section_binding.h"
 #include "support/fake_http_server.h"
+#include "support/store_fixture.h"
 
 #include <QPushButton>
 #include <QTest>

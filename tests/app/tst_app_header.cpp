@@ -1,10 +1,10 @@
-#include "analysis/aso_audit.h"
+#include "app/app_header.h"
 #include "core/l10n.h"
-#include "shell/app_header.h"
-#include "shell/components/open_in_store.h"
-#include "shell/components/url_opener.h"
-#include "shell/store_fixture.h"
-#include "today/score_ring.h"
+#include "services/aso_audit.h"
+#include "support/store_fixture.h"
+#include "ui/url_opener.h"
+#include "widgets/open_in_store.h"
+#include "widgets/score_ring.h"
 
 #include <QLabel>
 #include <QPushButton>

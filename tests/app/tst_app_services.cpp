@@ -1,8 +1,8 @@
-#include "analysis/claude.h"
-#include "analysis/keychain.h"
-#include "analysis/memory_secret_store.h"
+#include "app/app_services.h"
 #include "core/l10n.h"
-#include "shell/app_services.h"
+#include "services/claude.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "support/coro.h"
 
 #include <QTest>

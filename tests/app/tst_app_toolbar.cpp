@@ -1,7 +1,7 @@
+#include "app/app_toolbar.h"
 #include "core/l10n.h"
-#include "shell/app_toolbar.h"
-#include "shell/components/country_picker.h"
-#include "shell/store_fixture.h"
+#include "support/store_fixture.h"
+#include "widgets/country_picker.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
-#include "shell/components/sub_tabs.h"
-#include "shell/keywords_hub.h"
-#include "shell/listing_hub.h"
-#include "shell/rivals_hub.h"
+#include "keywords/keywords_hub.h"
+#include "listing/listing_hub.h"
+#include "research/rivals_hub.h"
 #include "support/test_env.h"
+#include "ui/sub_tabs.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
+#include "app/sidebar.h"
+#include "app/sidebar_footer.h"
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "shell/components/url_opener.h"
-#include "shell/sidebar.h"
-#include "shell/sidebar_footer.h"
 #include "support/test_env.h"
+#include "ui/url_opener.h"
 
 #include <QPushButton>
 #include <QScrollArea>

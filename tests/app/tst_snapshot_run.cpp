@@ -1,6 +1,6 @@
-#include "support/data_fixture.h"
 #include "core/paths.h"
 #include "core/preferences.h"
+#include "support/data_fixture.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -18,15 +18,15 @@ void TestL10n::fill_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("text and integer") << QStringLiteral("%@ seni geçti · rakip #%lld")
-                                      << QVariantList{QStringLiteral("Notes"), 6}
-                                      << QStringLiteral("Notes seni geçti · rakip #6");
+    QTest::newRow("text and integer")
+        << QStringLiteral("%@ seni geçti · rakip #%lld") << QVariantList{QStringLiteral("Notes"), 6}
+        << QStringLiteral("Notes seni geçti · rakip #6");
     QTest::newRow("printf rounding") << QStringLiteral("%.1f / %.0f") << QVariantList{2.25, 0.5}
                                      << QStringLiteral("2.2 / 0");
     QTest::newRow("literal percent") << QStringLiteral("%lld%%") << QVariantList{40} << QStringLiteral("40%");
     QTest::newRow("missing value") << QStringLiteral("a %@ b") << QVariantList{} << QStringLiteral("a  b");
-    QTest::newRow("odd conversion stays safe") << QStringLiteral("%sf") << QVariantList{1.5}
-                                               << QStringLiteral("1.500000");
+    QTest::newRow("odd conversion stays safe")
+        << QStringLiteral("%sf") << QVariantList{1.5} << QStringLiteral("1.500000");
     QTest::newRow("trailing sign") << QStringLiteral("50%") << QVariantList{} << QStringLiteral("50%");
 }
 

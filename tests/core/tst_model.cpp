@@ -56,8 +56,8 @@ void TestModel::derivedRanks_data()
     QTest::newRow("fell") << Ranks{5, 12} << std::optional<qint64>(12) << std::optional<qint64>(-7);
     QTest::newRow("entered top 200") << Ranks{none, 7} << std::optional<qint64>(7) << std::optional<qint64>();
     QTest::newRow("left top 200") << Ranks{3, none} << std::optional<qint64>() << std::optional<qint64>();
-    QTest::newRow("only the last two count") << Ranks{4, none, 6} << std::optional<qint64>(6)
-                                             << std::optional<qint64>();
+    QTest::newRow("only the last two count")
+        << Ranks{4, none, 6} << std::optional<qint64>(6) << std::optional<qint64>();
 }
 
 void TestModel::derivedRanks()
@@ -86,8 +86,8 @@ void TestModel::listingChanges_data()
     QTest::newRow("only date and rating differ") << older << newer << Changes{};
 
     older.version.reset();
-    QTest::newRow("version appeared") << older << snapshot()
-                                      << Changes{{QStringLiteral("Sürüm"), QString(), QStringLiteral("1.0")}};
+    QTest::newRow("version appeared")
+        << older << snapshot() << Changes{{QStringLiteral("Sürüm"), QString(), QStringLiteral("1.0")}};
 
     newer = snapshot();
     newer.screenshots = QStringList{QStringLiteral("b"), QStringLiteral("a")};

@@ -33,7 +33,8 @@ void TestPreferences::keepsJsonTypesPrivately()
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
     QVERIFY(stored.value(QStringLiteral("useICloud")).isBool());
     QCOMPARE(stored.value(QStringLiteral("count")).toInt(), 3);
-    QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(file.permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
 
     Preferences again(path);

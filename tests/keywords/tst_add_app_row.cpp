@@ -1,7 +1,7 @@
 #include "keywords/add_app_row.h"
 
 #include "core/number_format.h"
-#include "shell/components/clamped_label.h"
+#include "ui/clamped_label.h"
 
 #include <QAbstractButton>
 #include <QLabel>

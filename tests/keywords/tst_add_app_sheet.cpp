@@ -1,12 +1,12 @@
 #include "keywords/add_app_row.h"
 #include "keywords/add_app_sheet.h"
 
-#include "support/data_fixture.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "shell/components/url_opener.h"
+#include "support/data_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/test_env.h"
+#include "ui/url_opener.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

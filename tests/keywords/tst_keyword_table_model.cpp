@@ -2,9 +2,9 @@
 #include "core/store.h"
 #include "keyword_fixture.h"
 #include "keywords/keyword_table_model.h"
-#include "shell/components/ds.h"
-#include "shell/components/style.h"
 #include "support/test_env.h"
+#include "ui/ds.h"
+#include "ui/style.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,0 +1,166 @@
+#include "app_detail.h"
+
+#include "app_header.h"
+#include "app_toolbar.h"
+#include "core/error.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "keywords/keywords_hub.h"
+#include "listing/listing_hub.h"
+#include "research/rivals_hub.h"
+#include "reviews_ai/ai_assistant_tab.h"
+#include "reviews_ai/reviews_tab.h"
+#include "today/aso_score_tab.h"
+#include "today/today_tab.h"
+#include "ui/ds.h"
+#include "widgets/status_bar.h"
+
+#include <QFrame>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+AppDetail::AppDetail(Store &store, AppSection section, QWidget *parent)
+    : QWidget(parent), m_store(store), m_section(section), m_toolbar(new AppToolbar(store)),
+      m_header(new AppHeader(store)), m_column(new QVBoxLayout(this))
+{
+    QPalette canvas = palette();
+    canvas.setColor(QPalette::Window, DS::canvas());
+    setPalette(canvas);
+    setAutoFillBackground(true);
+
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_toolbar);
+    m_header->setObjectName(QStringLiteral("appHeader"));
+    m_header->setSection(section);
+    connect(m_header, &AppHeader::sectionRequested, this, &AppDetail::sectionRequested);
+    m_column->addWidget(m_header);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);
+    m_column->addWidget(divider);
+    m_view = createView(section);
+    m_column->addWidget(m_view, 1);
+    auto *statusBar = new StatusBar(store);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_column->addWidget(statusBar);
+    connect(&m_store, &Store::changed, this, &AppDetail::followKey);
+}
+
+QString AppDetail::lookupKey() const
+{
+    // An id that no tracked app has any more counts as no app, as it does for the main window.
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    return QString::number(app ? app->id : 0) + m_store.country();
+}
+
+void AppDetail::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window coming back from the task bar keeps its page as it was.
+    if (event->spontaneous())
+        return;
+    m_onScreen = true;
+    m_key.clear();
+    followKey();
+}
+
+void AppDetail::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_onScreen = false;
+    cancelLookup();
+}
+
+void AppDetail::followKey()
+{
+    const QString key = lookupKey();
+    if (!m_onScreen || key == m_key)
+        return;
+    cancelLookup();
+    m_key = key;
+    setInfo(std::nullopt);
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app)
+        return;
+    m_lookupContext = new QObject(this);
+    lookUp(app->id, m_store.country(), m_generation);
+}
+
+void AppDetail::cancelLookup()
+{
+    m_key.clear();
+    ++m_generation;
+    delete m_lookupContext;
+}
+
+QCoro::Task<> AppDetail::lookUp(qint64 id, QString country, quint64 generation)
+{
+    const QPointer<AppDetail> self(this);
+    std::optional<StoreApp> found;
+    try {
+        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext);
+    } catch (const Error &) {
+        // A failed lookup leaves the header without the record's facts, silently.
+        co_return;
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    setInfo(found);
+}
+
+void AppDetail::setInfo(const std::optional<StoreApp> &info)
+{
+    m_info = info;
+    m_header->setInfo(info);
+}
+
+void AppDetail::setSection(AppSection section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    m_header->setSection(section);
+    QWidget *view = createView(section);
+    delete m_column->replaceWidget(m_view, view);
+    delete m_view;
+    m_view = view;
+}
+
+QWidget *AppDetail::createView(AppSection section)
+{
+    switch (section) {
+    case AppSection::today: {
+        auto *today = new TodayTab(m_store);
+        connect(today, &TodayTab::detailRequested, this, &AppDetail::detailRequested);
+        connect(today, &TodayTab::sectionRequested, this, &AppDetail::sectionRequested);
+        return today;
+    }
+    case AppSection::aso: {
+        auto *score = new ASOScoreTab(m_store);
+        connect(score, &ASOScoreTab::sectionRequested, this, &AppDetail::sectionRequested);
+        return score;
+    }
+    case AppSection::keywords: {
+        auto *hub = new KeywordsHub(m_store);
+        connect(hub, &KeywordsHub::detailRequested, this, &AppDetail::detailRequested);
+        return hub;
+    }
+    case AppSection::rivals:
+        return new RivalsHub(m_store);
+    case AppSection::listing:
+        return new ListingHub(m_store);
+    case AppSection::reviews:
+        return new ReviewsTab(m_store);
+    case AppSection::ai:
+        return new AIAssistantTab(m_store);
+    }
+    return nullptr;
+}
+
+} // namespace Zarvel

@@ -1,0 +1,112 @@
+#include "app_toolbar.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "settings/report_view.h"
+#include "ui/icons.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "widgets/country_picker.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace Zarvel {
+
+namespace {
+constexpr int symbolSize = 16;
+constexpr int spinnerSize = 14;
+constexpr int progressSpacing = 6;
+} // namespace
+
+AppToolbar::AppToolbar(Store &store, QWidget *parent) : QToolBar(parent), m_store(store)
+{
+    setObjectName(QStringLiteral("appToolbar"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(symbolSize, symbolSize));
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The items sit at the trailing end, as a window toolbar's do.
+    auto *space = new QWidget;
+    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(space);
+
+    auto *country = new CountryPicker(store);
+    country->setObjectName(QStringLiteral("countryPicker"));
+    addWidget(country);
+    QToolButton *report =
+        addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
+                  tx("Haftalık raporu PDF olarak kaydet (⇧⌘E)."));
+    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data()); });
+    QToolButton *csv =
+        addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
+                  tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E)."));
+    // The CSV export arrives with the store's export; until then the button stays disabled.
+    csv->setEnabled(false);
+    addWidget(buildRefreshItem());
+
+    connect(&m_store, &Store::refreshStateChanged, this, &AppToolbar::showRefreshState);
+    showRefreshState();
+}
+
+QToolButton *AppToolbar::addButton(const QString &name, const QString &text, const QString &symbol,
+                                   const QString &help)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(help);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Icons::apply(button, symbol, Style::primary());
+    addWidget(button);
+    return button;
+}
+
+QWidget *AppToolbar::buildRefreshItem()
+{
+    m_refreshItem = new QWidget;
+    m_refreshItem->setObjectName(QStringLiteral("refreshItem"));
+    const QString help =
+        tx("Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.");
+    m_refreshItem->setToolTip(help);
+    auto *layout = new QHBoxLayout(m_refreshItem);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_refreshButton = new QToolButton;
+    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    m_refreshButton->setText(tx("Yenile"));
+    m_refreshButton->setToolTip(help);
+    m_refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_refreshButton->setIconSize(QSize(symbolSize, symbolSize));
+    // Outside the toolbar's own buttons: drawn flat like them.
+    m_refreshButton->setAutoRaise(true);
+    Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), Style::primary());
+    // A refresh that is already running makes the store return at once.
+    connect(m_refreshButton, &QToolButton::clicked, &m_store, &Store::refreshAll);
+    layout->addWidget(m_refreshButton);
+
+    m_progress = new QWidget;
+    m_progress->setObjectName(QStringLiteral("refreshProgress"));
+    auto *progress = new QHBoxLayout(m_progress);
+    progress->setContentsMargins(0, 0, 0, 0);
+    progress->setSpacing(progressSpacing);
+    progress->addWidget(new Spinner(spinnerSize));
+    m_progressLabel = new QLabel;
+    m_progressLabel->setObjectName(QStringLiteral("refreshProgressLabel"));
+    m_progressLabel->setTextFormat(Qt::PlainText);
+    progress->addWidget(m_progressLabel);
+    layout->addWidget(m_progress);
+    return m_refreshItem;
+}
+
+void AppToolbar::showRefreshState()
+{
+    const bool refreshing = m_store.refreshing();
+    m_refreshItem->setEnabled(!refreshing);
+    m_refreshButton->setVisible(!refreshing);
+    m_progress->setVisible(refreshing);
+    m_progressLabel->setText(m_store.progress());
+}
+
+} // namespace Zarvel

@@ -1,0 +1,129 @@
+#include "zarvel_app.h"
+
+#include "about_view.h"
+#include "app_commands.h"
+#include "app_services.h"
+#include "core/app_language.h"
+#include "core/l10n.h"
+#include "core/legacy_migration.h"
+#include "core/store.h"
+#include "dock_policy.h"
+#include "main_window.h"
+#include "menu_bar_extra.h"
+#include "section_binding.h"
+#include "settings/settings_view.h"
+#include "snapshot_run.h"
+#include "ui/esc_to_close.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace Zarvel {
+
+namespace {
+
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+StartupSteps StartupSteps::standard()
+{
+    return StartupSteps{LegacyMigration::run, DockPolicy::start, SnapshotRun::runIfRequested,
+                        [] { return std::make_unique<Store>(); }};
+}
+
+ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
+{
+    // The earlier product's preferences and data are taken over before anything reads them.
+    steps.migrate();
+    AppLanguage::applyAtStartup();
+    steps.startDockPolicy();
+    steps.runSnapshotIfRequested();
+    m_store = steps.makeStore();
+    m_store->setServices(std::make_unique<AppServices>());
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
+
+    m_section = new SectionBinding(this);
+    // Writers of the preference outside the windows (onboarding, the screenshot mode) change the
+    // store too; the windows then follow.
+    connect(m_store.get(), &Store::changed, m_section, &SectionBinding::sync);
+    if (SnapshotRun *run = SnapshotRun::current())
+        connect(run, &SnapshotRun::sectionStored, m_section, &SectionBinding::sync);
+    m_commands = new AppCommands(*m_store, this);
+    connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
+    connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
+    connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
+    connect(m_commands->quit(), &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    m_menuBarExtra = new MenuBarExtra(*m_store, this);
+    connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::openMainWindow);
+    connect(m_menuBarExtra, &MenuBarExtra::settingsRequested, this, &ZarvelApp::openSettings);
+    // The tray item keeps the application running without windows; without it, nothing would.
+    QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isAvailable());
+}
+
+ZarvelApp::~ZarvelApp()
+{
+    for (const QPointer<MainWindow> &window : std::as_const(m_mainWindows))
+        delete window;
+    delete m_about;
+    delete m_settings;
+    delete m_menuBarExtra;
+    delete m_commands;
+    delete m_section;
+}
+
+QList<MainWindow *> ZarvelApp::mainWindows() const
+{
+    QList<MainWindow *> windows;
+    for (const QPointer<MainWindow> &window : m_mainWindows) {
+        if (window)
+            windows.append(window);
+    }
+    return windows;
+}
+
+MainWindow *ZarvelApp::openMainWindow()
+{
+    m_mainWindows.removeAll(nullptr);
+    auto *window = new MainWindow(*m_store, *m_section, *m_commands);
+    m_mainWindows.append(window);
+    showInFront(window);
+    return window;
+}
+
+QWidget *ZarvelApp::openAbout()
+{
+    if (!m_about) {
+        m_about = new AboutView(*m_store);
+        m_about->setObjectName(QStringLiteral("aboutWindow"));
+        m_about->setWindowTitle(tx("Zarvel hakkında"));
+        escToClose(m_about);
+    }
+    showInFront(m_about);
+    return m_about;
+}
+
+QWidget *ZarvelApp::openSettings()
+{
+    if (!m_settings) {
+        m_settings = new SettingsView(*m_store);
+        m_settings->setObjectName(QStringLiteral("settingsWindow"));
+        m_settings->setWindowTitle(tx("Ayarlar"));
+    }
+    showInFront(m_settings);
+    return m_settings;
+}
+
+void ZarvelApp::followActivation(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive)
+        m_store->reloadIfChanged();
+}
+
+} // namespace Zarvel

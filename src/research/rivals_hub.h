@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/section_hub.h"
+
+namespace Zarvel {
+
+class Store;
+
+// The rivals section: tools that read other apps' listings and charts.
+class RivalsHub : public SectionHub
+{
+    Q_OBJECT
+
+public:
+    enum class Tab { similar, hidden, top10, releases, estimate };
+
+    explicit RivalsHub(Store &store, QWidget *parent = nullptr);
+
+    // The tab's Turkish title: its stored form and its interface text key.
+    static QString rawValue(Tab tab);
+    Tab tab() const { return Tab(currentIndex()); }
+
+protected:
+    QWidget *createView(int index) override;
+
+private:
+    Store &m_store;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,52 @@
+#include "section_hub.h"
+
+#include "core/l10n.h"
+#include "core/preferences.h"
+#include "ui/sub_tabs.h"
+
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+SectionHub::SectionHub(QString key, QList<const char *> titles, int defaultIndex, QWidget *parent)
+    : QWidget(parent), m_key(std::move(key)), m_titles(std::move(titles)), m_defaultIndex(defaultIndex),
+      m_column(new QVBoxLayout(this))
+{
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    QStringList items;
+    for (const char *title : m_titles)
+        items.append(QString::fromUtf8(title));
+    m_tabs = new SubTabs(
+        items, [](const QString &item) { return tx(item.toUtf8().constData()); }, this);
+    m_tabs->setObjectName(QStringLiteral("hubTabs"));
+    m_column->addWidget(m_tabs);
+    connect(m_tabs, &SubTabs::selectionChanged, this, [this](const QString &item) {
+        Preferences::standard().setValue(m_key, item);
+        showTab(int(m_tabs->items().indexOf(item)));
+    });
+}
+
+QString SectionHub::tabTitle() const
+{
+    return QString::fromUtf8(m_titles.value(m_index));
+}
+
+void SectionHub::restore()
+{
+    // Only an exact stored title counts: another language's title or a spelling without the
+    // Turkish letters falls back to the default tab.
+    const qsizetype stored = m_tabs->items().indexOf(Preferences::standard().stringValue(m_key));
+    showTab(stored < 0 ? m_defaultIndex : int(stored));
+}
+
+void SectionHub::showTab(int index)
+{
+    m_index = index;
+    m_tabs->setSelection(m_tabs->items().value(index));
+    delete m_view;
+    m_view = createView(index);
+    m_column->addWidget(m_view, 1);
+}
+
+} // namespace Zarvel

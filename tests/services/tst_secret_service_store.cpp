@@ -1,0 +1,141 @@
+#include "services/keychain.h"
+#include "services/secret_service_store.h"
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zarvel;
+
+namespace {
+const QString zarvel = QStringLiteral("Zarvel");
+const QString lorvex = QStringLiteral("Lorvex");
+const QString account = QStringLiteral("anthropic");
+const QString secretsName = QStringLiteral("org.freedesktop.secrets");
+constexpr auto privateBusFlag = "ZARVEL_TEST_PRIVATE_BUS";
+
+// The items of the default collection, which this test's fresh keyring holds alone.
+int itemCount()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        secretsName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Items");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return -1;
+    const QDBusArgument items =
+        reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+    QList<QDBusObjectPath> paths;
+    items >> paths;
+    return int(paths.size());
+}
+} // namespace
+
+// The real Secret Service: a fresh gnome-keyring on a private session bus, started by this test.
+class TestSecretServiceStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void readWriteRemove();
+    void keychainOverSecretService();
+
+private:
+    std::unique_ptr<Test::TempHome> m_home;
+};
+
+void TestSecretServiceStore::initTestCase()
+{
+    if (qEnvironmentVariable(privateBusFlag) != u"1")
+        QSKIP("dbus-run-session is not installed");
+    m_home = std::make_unique<Test::TempHome>();
+    // Its own runtime folder too, so that the daemon never finds and unlocks the user's keyring.
+    const QString runtime = m_home->path() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment);
+    daemon.start(QStringLiteral("gnome-keyring-daemon"),
+                 {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+    if (!daemon.waitForStarted())
+        QSKIP("gnome-keyring-daemon is not installed");
+    daemon.write("test-password");
+    daemon.closeWriteChannel();
+    QVERIFY(daemon.waitForFinished());
+    QCOMPARE(daemon.exitCode(), 0);
+    QTRY_VERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(secretsName));
+}
+
+void TestSecretServiceStore::readWriteRemove()
+{
+    SecretServiceStore store;
+    QCOMPARE(store.read(zarvel, account), QByteArray());
+    QVERIFY(store.remove(zarvel, account));
+
+    QVERIFY(store.write(zarvel, account, QStringLiteral("sk-çğ-1")));
+    QCOMPARE(store.read(zarvel, account), QStringLiteral("sk-çğ-1").toUtf8());
+    QCOMPARE(store.read(lorvex, account), QByteArray());
+    QVERIFY(store.write(zarvel, account, QStringLiteral("sk-2")));
+    QCOMPARE(store.read(zarvel, account), QByteArray("sk-2"));
+    QCOMPARE(itemCount(), 1);
+
+    QVERIFY(store.remove(zarvel, account));
+    QCOMPARE(store.read(zarvel, account), QByteArray());
+    QCOMPARE(itemCount(), 0);
+}
+
+void TestSecretServiceStore::keychainOverSecretService()
+{
+    SecretServiceStore store;
+    QVERIFY(store.write(lorvex, account, QStringLiteral("sk-old")));
+    Keychain::useStore(std::make_unique<SecretServiceStore>());
+
+    QCOMPARE(Keychain::get(account), QStringLiteral("sk-old"));
+    QCOMPARE(store.read(zarvel, account), QByteArray("sk-old"));
+    QCOMPARE(store.read(lorvex, account), QByteArray("sk-old"));
+
+    QVERIFY(Keychain::set(QStringLiteral("sk-1"), account));
+    QVERIFY(Keychain::set(QStringLiteral("sk-2"), account));
+    QCOMPARE(store.read(zarvel, account), QByteArray("sk-2"));
+    QCOMPARE(itemCount(), 2); // the new item and the legacy one
+
+    QVERIFY(Keychain::set(QString(), account));
+    QCOMPARE(store.read(zarvel, account), QByteArray());
+    QCOMPARE(itemCount(), 1);
+}
+
+int main(int argc, char **argv)
+{
+    // Runs itself again on a private session bus, so the desktop's own keyring is never touched;
+    // the bus and the daemon end with this process.
+    if (qEnvironmentVariable(privateBusFlag) != u"1") {
+        qputenv(privateBusFlag, "1");
+        std::vector<char *> arguments{const_cast<char *>("dbus-run-session"), const_cast<char *>("--")};
+        arguments.insert(arguments.end(), argv, argv + argc);
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), arguments.data());
+        qputenv(privateBusFlag, "0");
+    }
+    QCoreApplication app(argc, argv);
+    TestSecretServiceStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_secret_service_store.moc"

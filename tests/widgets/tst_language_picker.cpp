@@ -1,0 +1,111 @@
+#include "core/preferences.h"
+#include "support/test_env.h"
+#include "widgets/language_picker.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+using Choice = AppLanguage::Choice;
+
+class TestLanguagePicker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void entries();
+    void eachChoiceIsStoredAtOnce();
+    void relaunchButton();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+namespace {
+const QString key = QStringLiteral("AppleLanguages");
+
+QJsonValue stored()
+{
+    Preferences::standard().sync();
+    return Preferences::standard().value(key);
+}
+} // namespace
+
+void TestLanguagePicker::init()
+{
+    m_home = std::make_unique<TempHome>();
+}
+
+void TestLanguagePicker::cleanup()
+{
+    AppLanguage::setRelauncher({});
+    m_home.reset();
+}
+
+void TestLanguagePicker::entries()
+{
+    LanguagePicker picker;
+    auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
+    QVERIFY(languages);
+
+    QStringList titles;
+    for (int i = 0; i < languages->count(); ++i)
+        titles.append(languages->itemText(i));
+    QCOMPARE(titles, (QStringList{QStringLiteral("Sistem dili"), QStringLiteral("English"),
+                                  QStringLiteral("Türkçe"), QStringLiteral("Español")}));
+    QCOMPARE(languages->currentIndex(), 0);
+    QCOMPARE(picker.choice(), Choice::system);
+}
+
+void TestLanguagePicker::eachChoiceIsStoredAtOnce()
+{
+    AppLanguage::select(Choice::en);
+    LanguagePicker picker;
+    picker.show();
+    auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
+    auto *relaunchRow = picker.findChild<QWidget *>(QStringLiteral("relaunchRow"));
+    QVERIFY(languages && relaunchRow);
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(picker.initial(), Choice::en);
+    QVERIFY(!relaunchRow->isVisible());
+
+    languages->setCurrentIndex(2);
+    QCOMPARE(picker.choice(), Choice::tr);
+    QCOMPARE(stored(), QJsonValue(QJsonArray{QStringLiteral("tr")}));
+    QVERIFY(relaunchRow->isVisible());
+
+    languages->setCurrentIndex(1);
+    QCOMPARE(stored(), QJsonValue(QJsonArray{QStringLiteral("en")}));
+    QVERIFY(!relaunchRow->isVisible());
+
+    languages->setCurrentIndex(0);
+    QVERIFY(!Preferences::standard().contains(key));
+    QVERIFY(relaunchRow->isVisible());
+    QCOMPARE(picker.initial(), Choice::en);
+}
+
+void TestLanguagePicker::relaunchButton()
+{
+    int relaunches = 0;
+    AppLanguage::setRelauncher([&relaunches](const QString &, const QStringList &) { ++relaunches; });
+    LanguagePicker picker;
+    picker.show();
+    picker.findChild<QComboBox *>(QStringLiteral("languageCombo"))->setCurrentIndex(3);
+    auto *relaunch = picker.findChild<QPushButton *>(QStringLiteral("relaunchButton"));
+    QVERIFY(relaunch && relaunch->isVisible());
+    QCOMPARE(relaunch->text(), QStringLiteral("Yeniden aç"));
+
+    QTest::mouseClick(relaunch, Qt::LeftButton);
+
+    QCOMPARE(relaunches, 1);
+}
+
+QTEST_MAIN(TestLanguagePicker)
+#include "tst_language_picker.moc"

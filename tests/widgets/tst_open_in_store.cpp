@@ -1,0 +1,84 @@
+#include "ui/url_opener.h"
+#include "widgets/open_in_store.h"
+
+#include <QTest>
+
+using namespace Zarvel;
+
+class TestOpenInStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void addressForms_data();
+    void addressForms();
+    void opensTheWebPageThroughTheOpener();
+};
+
+namespace {
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
+    bool open(const QUrl &url) override
+    {
+        m_opened->append(url);
+        return true;
+    }
+
+private:
+    QList<QUrl> *m_opened;
+};
+} // namespace
+
+void TestOpenInStore::cleanup()
+{
+    UrlOpener::setCurrent(nullptr);
+}
+
+void TestOpenInStore::addressForms_data()
+{
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("mac");
+    QTest::addColumn<QString>("address");
+    const QString host = QStringLiteral("https://apps.example.test");
+    QTest::newRow("iPhone") << host << qint64(42) << QStringLiteral("tr") << false
+                            << QStringLiteral("https://apps.example.test/tr/app/id42");
+    QTest::newRow("Mac") << host << qint64(1234567890) << QStringLiteral("us") << true
+                         << QStringLiteral("macappstore://apps.example.test/us/app/id1234567890");
+    QTest::newRow("host with port and slash")
+        << QStringLiteral("http://127.0.0.1:8080/") << qint64(7) << QStringLiteral("de") << true
+        << QStringLiteral("macappstore://127.0.0.1:8080/de/app/id7");
+    QTest::newRow("does not parse") << host << qint64(42) << QStringLiteral("t r") << false << QString();
+}
+
+void TestOpenInStore::addressForms()
+{
+    QFETCH(QString, web);
+    QFETCH(qint64, id);
+    QFETCH(QString, country);
+    QFETCH(bool, mac);
+    QFETCH(QString, address);
+    qputenv("ZARVEL_WEB_URL", web.toUtf8());
+    QCOMPARE(storePageUrl(id, country, mac).toString(), address);
+}
+
+void TestOpenInStore::opensTheWebPageThroughTheOpener()
+{
+    qputenv("ZARVEL_WEB_URL", "https://apps.example.test");
+    QList<QUrl> opened;
+    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
+    openInStore(42, QStringLiteral("tr"), false);
+    // Without a Mac store application a Mac app's page opens in the browser too.
+    openInStore(9, QStringLiteral("us"), true);
+    openInStore(5, QStringLiteral("t r"), false);
+    const QList<QUrl> expected{QUrl(QStringLiteral("https://apps.example.test/tr/app/id42")),
+                               QUrl(QStringLiteral("https://apps.example.test/us/app/id9"))};
+    QCOMPARE(opened, expected);
+}
+
+QTEST_GUILESS_MAIN(TestOpenInStore)
+#include "tst_open_in_store.moc"
