@@ -21,9 +21,10 @@
 
 namespace Zarvel {
 
-AppDetail::AppDetail(Store &store, AppSection section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_section(section), m_toolbar(new AppToolbar(store)),
-      m_header(new AppHeader(store)), m_column(new QVBoxLayout(this))
+AppDetail::AppDetail(Store &store, Tracker &tracker, AppSection section, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_section(section),
+      m_toolbar(new AppToolbar(store, tracker)), m_header(new AppHeader(store)),
+      m_column(new QVBoxLayout(this))
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());
@@ -147,7 +148,7 @@ QWidget *AppDetail::createView(AppSection section)
         return score;
     }
     case AppSection::keywords: {
-        auto *hub = new KeywordsHub(m_store);
+        auto *hub = new KeywordsHub(m_store, m_tracker);
         connect(hub, &KeywordsHub::detailRequested, this, &AppDetail::detailRequested);
         return hub;
     }

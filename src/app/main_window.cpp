@@ -15,8 +15,9 @@ constexpr QSize contentMinimumSize(760, 520);
 constexpr QSize openingSize(1440, 900);
 } // namespace
 
-MainWindow::MainWindow(Store &store, SectionBinding &section, AppCommands &commands, QWidget *parent)
-    : QMainWindow(parent), m_content(new ContentView(store, section))
+MainWindow::MainWindow(Store &store, Tracker &tracker, SectionBinding &section, AppCommands &commands,
+                       QWidget *parent)
+    : QMainWindow(parent), m_content(new ContentView(store, tracker, section))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

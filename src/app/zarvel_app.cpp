@@ -2,7 +2,6 @@
 
 #include "about_view.h"
 #include "app_commands.h"
-#include "app_services.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
@@ -11,6 +10,10 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "section_binding.h"
+#include "services/claude.h"
+#include "services/dbus_notifier.h"
+#include "services/keychain.h"
+#include "services/tracker.h"
 #include "settings/settings_view.h"
 #include "snapshot_run.h"
 #include "ui/esc_to_close.h"
@@ -45,7 +48,9 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     steps.startDockPolicy();
     steps.runSnapshotIfRequested();
     m_store = steps.makeStore();
-    m_store->setServices(std::make_unique<AppServices>());
+    m_notifier = std::make_unique<DBusNotifier>();
+    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
 
     m_section = new SectionBinding(this);
@@ -54,7 +59,7 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     connect(m_store.get(), &Store::changed, m_section, &SectionBinding::sync);
     if (SnapshotRun *run = SnapshotRun::current())
         connect(run, &SnapshotRun::sectionStored, m_section, &SectionBinding::sync);
-    m_commands = new AppCommands(*m_store, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -91,7 +96,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_section, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, *m_section, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;

@@ -14,8 +14,10 @@ namespace Zarvel {
 class AppCommands;
 class MainWindow;
 class MenuBarExtra;
+class Notifier;
 class SectionBinding;
 class Store;
+class Tracker;
 
 // The start-up steps in their order. Tests replace them to watch the order.
 struct StartupSteps
@@ -39,6 +41,7 @@ public:
     ~ZarvelApp() override;
 
     Store &store() const { return *m_store; }
+    Tracker &tracker() const { return *m_tracker; }
     SectionBinding &section() const { return *m_section; }
     AppCommands &commands() const { return *m_commands; }
     QList<MainWindow *> mainWindows() const;
@@ -56,6 +59,9 @@ private:
 
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<Notifier> m_notifier;
+    // Made right after the store and destroyed before it.
+    std::unique_ptr<Tracker> m_tracker;
     SectionBinding *m_section = nullptr;
     AppCommands *m_commands = nullptr;
     MenuBarExtra *m_menuBarExtra = nullptr;

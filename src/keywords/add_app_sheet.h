@@ -21,6 +21,7 @@ namespace Zarvel {
 class AddAppRow;
 class Spinner;
 class Store;
+class Tracker;
 
 // Finds an app in the store by name, id or store link and starts tracking it. With an empty field
 // it proposes apps like the tracked ones, their developers' other apps and the popular free ones.
@@ -37,7 +38,7 @@ public:
         bool operator==(const Section &) const = default;
     };
 
-    explicit AddAppSheet(Store &store, QWidget *parent = nullptr);
+    AddAppSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     QString query() const;
     Platform platform() const { return m_platform; }
@@ -79,6 +80,7 @@ private:
     void openStorePage(const StoreApp &app);
 
     Store &m_store;
+    Tracker &m_tracker;
     Platform m_platform = Platform::iphone;
     QList<StoreApp> m_results;
     QList<Section> m_suggestions;

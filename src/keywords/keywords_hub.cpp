@@ -17,8 +17,9 @@ const QList<const char *> titles{
 };
 } // namespace
 
-KeywordsHub::KeywordsHub(Store &store, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titles, int(Tab::list), parent), m_store(store)
+KeywordsHub::KeywordsHub(Store &store, Tracker &tracker, QWidget *parent)
+    : SectionHub(QString::fromLatin1(preferenceKey), titles, int(Tab::list), parent), m_store(store),
+      m_tracker(tracker)
 {
     restore();
 }
@@ -32,7 +33,7 @@ QWidget *KeywordsHub::createView(int index)
 {
     switch (Tab(index)) {
     case Tab::list: {
-        auto *log = new KeywordLog(m_store);
+        auto *log = new KeywordLog(m_store, m_tracker);
         connect(log, &KeywordLog::detailRequested, this, &KeywordsHub::detailRequested);
         return log;
     }

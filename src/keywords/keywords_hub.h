@@ -7,6 +7,7 @@
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
 // The keywords section: the keyword table and the research tools around it.
 class KeywordsHub : public SectionHub
@@ -16,7 +17,7 @@ class KeywordsHub : public SectionHub
 public:
     enum class Tab { list, opps, discover, category, countries };
 
-    explicit KeywordsHub(Store &store, QWidget *parent = nullptr);
+    KeywordsHub(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     // The tab's Turkish title: its stored form and its interface text key.
     static QString rawValue(Tab tab);
@@ -30,6 +31,7 @@ protected:
 
 private:
     Store &m_store;
+    Tracker &m_tracker;
 };
 
 } // namespace Zarvel

@@ -11,6 +11,7 @@
 #include "keywords/keywords_hub.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 #include "today/today_tab.h"
 
 #include <QPushButton>
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<SectionBinding> m_section;
     std::unique_ptr<ContentView> m_content;
 };
@@ -83,6 +85,7 @@ void TestContentView::cleanup()
 {
     m_content.reset();
     m_section.reset();
+    m_tracker.reset();
     m_store.reset();
     m_home.reset();
 }
@@ -91,8 +94,9 @@ void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
     m_store = std::make_unique<Store>();
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_section = std::make_unique<SectionBinding>();
-    m_content = std::make_unique<ContentView>(*m_store, *m_section);
+    m_content = std::make_unique<ContentView>(*m_store, m_tracker->tracker, *m_section);
     m_content->resize(1000, 700);
     m_content->show();
 }
