@@ -3,6 +3,8 @@
 #include "check_for_updates_button.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "services/refresher.h"
+#include "services/tracker.h"
 #include "settings/report_view.h"
 #include "updater.h"
 
@@ -20,7 +22,7 @@ QAction *command(const QString &text, const QString &name, const QKeySequence &s
 }
 } // namespace
 
-AppCommands::AppCommands(Store &store, QObject *parent)
+AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
       m_checkForUpdates(new CheckForUpdatesButton(Updater::shared(), this)),
       m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
@@ -38,7 +40,7 @@ AppCommands::AppCommands(Store &store, QObject *parent)
     m_settings->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
     // A second press while a refresh runs finds the store refreshing and does nothing.
-    connect(m_refreshAll, &QAction::triggered, &store, &Store::refreshAll);
+    connect(m_refreshAll, &QAction::triggered, &tracker.refresher(), &Refresher::refreshAll);
     // The CSV export arrives with the store's export; until then its command stays disabled.
     m_exportCSV->setEnabled(false);
     connect(m_exportPDF, &QAction::triggered, this, [&store] { exportReportPDF(store.data()); });

@@ -2,6 +2,8 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "services/refresher.h"
+#include "services/tracker.h"
 #include "settings/report_view.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
@@ -20,7 +22,8 @@ constexpr int spinnerSize = 14;
 constexpr int progressSpacing = 6;
 } // namespace
 
-AppToolbar::AppToolbar(Store &store, QWidget *parent) : QToolBar(parent), m_store(store)
+AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
+    : QToolBar(parent), m_store(store), m_tracker(tracker)
 {
     setObjectName(QStringLiteral("appToolbar"));
     setMovable(false);
@@ -83,7 +86,7 @@ QWidget *AppToolbar::buildRefreshItem()
     m_refreshButton->setAutoRaise(true);
     Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), Style::primary());
     // A refresh that is already running makes the store return at once.
-    connect(m_refreshButton, &QToolButton::clicked, &m_store, &Store::refreshAll);
+    connect(m_refreshButton, &QToolButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
     layout->addWidget(m_refreshButton);
 
     m_progress = new QWidget;

@@ -2,7 +2,6 @@
 
 #include "about_view.h"
 #include "app_commands.h"
-#include "app_services.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
@@ -11,6 +10,10 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "navigation.h"
+#include "services/claude.h"
+#include "services/dbus_notifier.h"
+#include "services/keychain.h"
+#include "services/tracker.h"
 #include "ui/esc_to_close.h"
 #include "widgets/placeholder_page.h"
 
@@ -51,14 +54,16 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     m_navigation = new Navigation(steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore();
-    m_store->setServices(std::make_unique<AppServices>());
+    m_notifier = std::make_unique<DBusNotifier>();
+    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
-    connect(m_store.get(), &Store::onboardingStarted, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,
             [this] { m_navigation->show(AppSection::keywords); });
-    connect(m_store.get(), &Store::onboardingFinished, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    m_commands = new AppCommands(*m_store, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -95,7 +100,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;

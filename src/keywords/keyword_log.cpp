@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "keyword_table_model.h"
 #include "meter_delegate.h"
+#include "services/tracker.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -59,8 +60,8 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
 }
 } // namespace
 
-KeywordLog::KeywordLog(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_model(new KeywordTableModel(store, this))
+KeywordLog::KeywordLog(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_model(new KeywordTableModel(store, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +213,7 @@ void KeywordLog::add()
     const QString text = m_input->text();
     m_input->clear();
     // Runs on by itself: the store lists the terms as pending while it checks them, then keeps them.
-    m_store.addKeywords(text);
+    m_tracker.onboarding().addKeywords(text);
 }
 
 bool KeywordLog::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,7 @@ namespace Zarvel {
 
 class KeywordTableModel;
 class Store;
+class Tracker;
 
 // The keyword table of the keywords hub's list tab: the selected app's keywords in the current
 // country, a field that adds terms through the store, and the terms whose first check still runs.
@@ -26,7 +27,7 @@ class KeywordLog : public QWidget
 public:
     using Row = KeywordRow;
 
-    explicit KeywordLog(Store &store, QWidget *parent = nullptr);
+    KeywordLog(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     // What the table shows, in its order.
     QList<Row> rows() const;
@@ -61,6 +62,7 @@ private:
     void fitColumns();
 
     Store &m_store;
+    Tracker &m_tracker;
     KeywordTableModel *m_model;
     QLineEdit *m_input = nullptr;
     QPushButton *m_addButton = nullptr;

@@ -4,6 +4,7 @@
 #include "keywords/keyword_table_model.h"
 #include "support/fake_http_server.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<KeywordLog> m_log;
 };
 
@@ -103,6 +105,7 @@ void TestKeywordLog::init()
 void TestKeywordLog::cleanup()
 {
     m_log.reset();
+    m_tracker.reset();
     m_store.reset();
     delete m_server;
     m_home.reset();
@@ -112,7 +115,8 @@ void TestKeywordLog::start(const QList<TrackedKeyword> &keywords)
 {
     writeDataFile(tracking(keywords));
     m_store = std::make_unique<Store>();
-    m_log = std::make_unique<KeywordLog>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_log = std::make_unique<KeywordLog>(*m_store, m_tracker->tracker);
     m_log->resize(1100, 480);
     m_log->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_log.get()));

@@ -3,8 +3,8 @@
 #include "support/coro.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
-#include "support/recording_notifier.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(FakeResponse)
 Q_DECLARE_METATYPE(Platform)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-class TestStoreTracking : public QObject
+class TestTrackMeta : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<Store> m_store;
     FakeClock *m_clock = nullptr;
-    RecordingNotifier *m_notifier = nullptr;
+    std::unique_ptr<TrackerFixture> m_tracker;
 };
 
 namespace {
@@ -123,7 +123,7 @@ QDateTime at(QDate day, int hour, int minute = 0)
 
 } // namespace
 
-void TestStoreTracking::init()
+void TestTrackMeta::init()
 {
     m_home = std::make_unique<TempHome>();
     m_server = std::make_unique<FakeHttpServer>();
@@ -132,8 +132,8 @@ void TestStoreTracking::init()
     m_store = std::make_unique<Store>();
     m_clock = new FakeClock(at(today, 8));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_notifier = new RecordingNotifier;
-    m_store->setNotifier(std::unique_ptr<Notifier>(m_notifier));
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker->tracker.refresher().start();
     // The launch refresh of an empty store comes first and does nothing else.
     QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));
     m_store->data().apps.append(slackApp());
@@ -143,19 +143,20 @@ void TestStoreTracking::init()
     m_server->on(reviewsPath, reviewPage({{QStringLiteral("r1"), 5}}));
 }
 
-void TestStoreTracking::cleanup()
+void TestTrackMeta::cleanup()
 {
+    m_tracker.reset();
     m_store.reset();
     m_server.reset();
     m_home.reset();
 }
 
-QStringList TestStoreTracking::track()
+QStringList TestTrackMeta::track()
 {
-    return QCoro::waitFor(m_store->trackMeta(slackApp()));
+    return QCoro::waitFor(m_tracker->tracker.refresher().trackMeta(slackApp()));
 }
 
-void TestStoreTracking::firstTracking()
+void TestTrackMeta::firstTracking()
 {
     const QStringList lines = track();
 
@@ -190,7 +191,7 @@ void TestStoreTracking::firstTracking()
     QCOMPARE(m_server->requestsTo(reviewsPath).size(), 1);
 }
 
-void TestStoreTracking::listingChanges_data()
+void TestTrackMeta::listingChanges_data()
 {
     QTest::addColumn<QJsonObject>("changes");
     QTest::addColumn<bool>("yesterday");
@@ -210,7 +211,7 @@ void TestStoreTracking::listingChanges_data()
         << true << QStringLiteral("Slack for Desktop: Team C · değişenler: Ad") << 2;
 }
 
-void TestStoreTracking::listingChanges()
+void TestTrackMeta::listingChanges()
 {
     QFETCH(QJsonObject, changes);
     QFETCH(bool, yesterday);
@@ -243,7 +244,7 @@ void TestStoreTracking::listingChanges()
     QCOMPARE(list.last().date, Date::fromDateTime(m_clock->now()));
 }
 
-void TestStoreTracking::chartFeeds_data()
+void TestTrackMeta::chartFeeds_data()
 {
     QTest::addColumn<QJsonObject>("changes");
     QTest::addColumn<Platform>("platform");
@@ -268,13 +269,13 @@ void TestStoreTracking::chartFeeds_data()
                        QStringLiteral("/us/rss/toppaidmacapps/limit=200/json")};
 }
 
-void TestStoreTracking::chartFeeds()
+void TestTrackMeta::chartFeeds()
 {
     QFETCH(QJsonObject, changes);
     QFETCH(Platform, platform);
     QFETCH(QStringList, paths);
     m_server->on(QStringLiteral("/lookup"), 200, lookup(changes));
-    QCoro::waitFor(m_store->trackMeta(slackApp(platform)));
+    QCoro::waitFor(m_tracker->tracker.refresher().trackMeta(slackApp(platform)));
 
     QStringList requested;
     for (const ReceivedRequest &request : m_server->requests()) {
@@ -288,7 +289,7 @@ void TestStoreTracking::chartFeeds()
     QCOMPARE(point.overallRank, 3);
 }
 
-void TestStoreTracking::chartPointPerDayAndCountry()
+void TestTrackMeta::chartPointPerDayAndCountry()
 {
     const Date yesterday = Date::fromDateTime(at(today.addDays(-1), 23, 59));
     const ChartPoint older{yesterday, QStringLiteral("us"), QStringLiteral("Business"), 9, 90};
@@ -300,7 +301,7 @@ void TestStoreTracking::chartPointPerDayAndCountry()
     m_store->setCountry(QStringLiteral("de"));
     m_server->on(QStringLiteral("/de/rss/top*"), chart(slackId, 5));
     m_server->on(QStringLiteral("/de/rss/customerreviews*"), reviewPage({}));
-    QCoro::waitFor(m_store->trackMeta(slackApp()));
+    QCoro::waitFor(m_tracker->tracker.refresher().trackMeta(slackApp()));
     QList<ChartPoint> points = m_store->data().charts->value(slackId);
     QCOMPARE(points.size(), 3);
     QCOMPARE(points[0], older);
@@ -311,7 +312,7 @@ void TestStoreTracking::chartPointPerDayAndCountry()
 
     // A third run in de replaces only today's de point, also when both charts fail.
     m_server->on(QStringLiteral("/de/rss/top*"), throttled);
-    QCoro::waitFor(m_store->trackMeta(slackApp()));
+    QCoro::waitFor(m_tracker->tracker.refresher().trackMeta(slackApp()));
     points = m_store->data().charts->value(slackId);
     QCOMPARE(points.size(), 3);
     QCOMPARE(points[1].country, QStringLiteral("us"));
@@ -321,7 +322,7 @@ void TestStoreTracking::chartPointPerDayAndCountry()
     QCOMPARE(m_store->data().charts->value(42), QList<ChartPoint>{older});
 }
 
-void TestStoreTracking::newReviews_data()
+void TestTrackMeta::newReviews_data()
 {
     QTest::addColumn<std::optional<QString>>("stored");
     QTest::addColumn<FakeResponse>("page");
@@ -347,7 +348,7 @@ void TestStoreTracking::newReviews_data()
     QTest::newRow("feed without entries") << id("c") << reviewPage({}) << QString() << id("c");
 }
 
-void TestStoreTracking::newReviews()
+void TestTrackMeta::newReviews()
 {
     QFETCH(std::optional<QString>, stored);
     QFETCH(FakeResponse, page);
@@ -364,7 +365,7 @@ void TestStoreTracking::newReviews()
     QCOMPARE(ids.contains(slackId) ? std::optional<QString>(ids.value(slackId)) : std::nullopt, storedAfter);
 }
 
-void TestStoreTracking::lookupFailures_data()
+void TestTrackMeta::lookupFailures_data()
 {
     QTest::addColumn<FakeResponse>("answer");
     QTest::newRow("throttled") << throttled;
@@ -373,7 +374,7 @@ void TestStoreTracking::lookupFailures_data()
     QTest::newRow("connection dropped") << FakeResponse{200, {}, {}, 0, true};
 }
 
-void TestStoreTracking::lookupFailures()
+void TestTrackMeta::lookupFailures()
 {
     QFETCH(FakeResponse, answer);
     m_server->on(QStringLiteral("/lookup"), answer);
@@ -385,7 +386,7 @@ void TestStoreTracking::lookupFailures()
         QCOMPARE(request.path, QStringLiteral("/lookup"));
 }
 
-void TestStoreTracking::storeGoneMeanwhile_data()
+void TestTrackMeta::storeGoneMeanwhile_data()
 {
     QTest::addColumn<QString>("slowPath");
     QTest::newRow("during the lookup") << QStringLiteral("/lookup");
@@ -393,12 +394,12 @@ void TestStoreTracking::storeGoneMeanwhile_data()
     QTest::newRow("during the reviews") << reviewsPath;
 }
 
-void TestStoreTracking::storeGoneMeanwhile()
+void TestTrackMeta::storeGoneMeanwhile()
 {
     QFETCH(QString, slowPath);
     const QByteArray body = slowPath == u"/lookup" ? lookup() : QByteArray("{}");
     m_server->on(slowPath, FakeResponse{200, body, {}, 10000, false});
-    QCoro::Task<QStringList> task = m_store->trackMeta(slackApp());
+    QCoro::Task<QStringList> task = m_tracker->tracker.refresher().trackMeta(slackApp());
     const QString prefix = QString(slowPath).remove(u'*');
     const auto arrived = [this, &prefix] {
         const QList<ReceivedRequest> requests = m_server->requests();
@@ -407,12 +408,13 @@ void TestStoreTracking::storeGoneMeanwhile()
         });
     };
     QTRY_VERIFY(arrived());
-    // Destroying the store cancels the request in flight; the step ends without touching it.
+    // Destroying the tracker cancels the request in flight; the step ends without touching the store.
+    m_tracker.reset();
     m_store.reset();
     QCOMPARE(QCoro::waitFor(std::move(task)), QStringList());
 }
 
-void TestStoreTracking::refreshRunsTheAppPass()
+void TestTrackMeta::refreshRunsTheAppPass()
 {
     m_store->data().apps = {
         slackApp(),
@@ -431,7 +433,7 @@ void TestStoreTracking::refreshRunsTheAppPass()
             progress.append(m_store->progress());
     });
 
-    QCoro::waitFor(m_store->refreshAll());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
 
     // The second app's lookup gives Slack's record, which is new for it: no line of its own.
     QCOMPARE(progress,
@@ -439,12 +441,12 @@ void TestStoreTracking::refreshRunsTheAppPass()
                           QStringLiteral("Uygulama yenileniyor: Bear — Markdown Note"), QString()}));
     QCOMPARE(m_store->data().snapshots->value(1).size(), 1);
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(today.addDays(1), 9)));
-    // The default services report through the store: one notification with both lines.
-    QCOMPARE(m_notifier->shown.size(), 1);
-    QCOMPARE(m_notifier->shown.first().title, QStringLiteral("Zarvel · değişiklik: 2"));
-    QCOMPARE(m_notifier->shown.first().body,
+    // The change report: one notification with both lines.
+    QCOMPARE(m_tracker->notifier.shown.size(), 1);
+    QCOMPARE(m_tracker->notifier.shown.first().title, QStringLiteral("Zarvel · değişiklik: 2"));
+    QCOMPARE(m_tracker->notifier.shown.first().body,
              QStringLiteral("Slack · değişenler: Sürüm\nSlack · yeni yorum: 2, 1-2 yıldızlı: 1"));
 }
 
-QTEST_GUILESS_MAIN(TestStoreTracking)
-#include "tst_store_tracking.moc"
+QTEST_GUILESS_MAIN(TestTrackMeta)
+#include "tst_track_meta.moc"

@@ -1,6 +1,7 @@
-#include "store.h"
+#include "rank_check.h"
 
-#include "store_api.h"
+#include "core/store.h"
+#include "core/store_api.h"
 
 #include <QPointer>
 
@@ -25,9 +26,11 @@ std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
 
 } // namespace
 
-QCoro::Task<std::optional<TrackedKeyword>> Store::check(TrackedKeyword keyword, Platform platform)
+RankCheck::RankCheck(Store &store, QObject *parent) : QObject(parent), m_store(store) {}
+
+QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keyword, Platform platform)
 {
-    QPointer<Store> self(this);
+    QPointer<RankCheck> self(this);
     QList<StoreApp> results;
     try {
         results = co_await StoreAPI::search(keyword.term, keyword.country, platform, searchLimit, this);
@@ -37,7 +40,7 @@ QCoro::Task<std::optional<TrackedKeyword>> Store::check(TrackedKeyword keyword, 
     if (!self)
         co_return std::nullopt;
 
-    const Date today = Date::fromDateTime(now()).startOfDay();
+    const Date today = Date::fromDateTime(m_store.now()).startOfDay();
     const RankPoint point{today, positionOf(results, keyword.appId)};
     if (!keyword.history.isEmpty() && keyword.history.last().date.isSameDay(today))
         keyword.history.last() = point;
@@ -49,8 +52,9 @@ QCoro::Task<std::optional<TrackedKeyword>> Store::check(TrackedKeyword keyword, 
     QMap<qint64, qint64> rivals;
     for (qsizetype i = 0; i < results.size(); ++i) {
         const qint64 id = results[i].trackId;
-        const bool tracked = std::any_of(m_data.apps.cbegin(), m_data.apps.cend(),
-                                         [id](const TrackedApp &app) { return app.id == id; });
+        const QList<TrackedApp> &apps = m_store.data().apps;
+        const bool tracked =
+            std::any_of(apps.cbegin(), apps.cend(), [id](const TrackedApp &app) { return app.id == id; });
         if (id != keyword.appId && tracked && !rivals.contains(id))
             rivals.insert(id, i + 1);
     }
@@ -61,9 +65,10 @@ QCoro::Task<std::optional<TrackedKeyword>> Store::check(TrackedKeyword keyword, 
         snap.ids.append(app.trackId);
         snap.names.append(app.trackName);
     }
-    if (!m_data.top10)
-        m_data.top10.emplace();
-    QList<Top10Snap> &snaps = (*m_data.top10)[keyword.term + u'|' + keyword.country];
+    std::optional<QMap<QString, QList<Top10Snap>>> &top10 = m_store.data().top10;
+    if (!top10)
+        top10.emplace();
+    QList<Top10Snap> &snaps = (*top10)[keyword.term + u'|' + keyword.country];
     snaps.removeIf([today](const Top10Snap &old) { return old.date.isSameDay(today); });
     snaps.append(snap);
     if (snaps.size() > keptTopTenSnapshots)

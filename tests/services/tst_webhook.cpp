@@ -1,5 +1,5 @@
 #include "core/http.h"
-#include "core/webhook.h"
+#include "services/webhook.h"
 #include "support/coro.h"
 #include "support/fake_http_server.h"
 

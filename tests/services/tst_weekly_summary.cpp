@@ -4,10 +4,11 @@
 #include "services/claude.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
+#include "services/weekly_summary.h"
 #include "support/coro.h"
+#include "support/fake_ai.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
-#include "support/fake_store_services.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -23,7 +24,7 @@ using namespace Zarvel::Test;
 
 Q_DECLARE_METATYPE(QList<TrackedKeyword>)
 
-class TestStoreWeekly : public QObject
+class TestWeeklySummary : public QObject
 {
     Q_OBJECT
 
@@ -40,12 +41,16 @@ private Q_SLOTS:
     void throughTheClaudeClient();
 
 private:
-    // A store on the fake clock whose launch refresh is over, then holding `data`.
-    bool startStore(const AppData &data, const QDateTime &now, std::unique_ptr<StoreServices> services);
+    // A store on the fake clock holding `data`, and its weekly summary asking through `ask`.
+    void startStore(const AppData &data, const QDateTime &now, AskAi ask);
+    // The scripted AI service.
+    AskAi fakeAi();
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
-    FakeStoreServices *m_services = nullptr;
+    MemorySecretStore m_secrets;
+    FakeAi m_ai;
+    std::unique_ptr<WeeklySummary> m_weekly;
 };
 
 namespace {
@@ -99,50 +104,46 @@ QList<WeeklyNote> notes(int count)
     return list;
 }
 
-// makeWeekly with a value, for Outcome.
-QCoro::Task<bool> weeklyNote(Store *store)
+// make() with a value, for Outcome.
+QCoro::Task<bool> weeklyNote(WeeklySummary *weekly)
 {
-    co_await store->makeWeekly();
+    co_await weekly->make();
     co_return true;
 }
 
-// The real AI client, as the application plugs it in.
-class ClaudeServices : public StoreServices
-{
-public:
-    QCoro::Task<QString> ask(QString system, QString prompt, QString effort) override
-    {
-        return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
-    }
-};
-
 } // namespace
 
-void TestStoreWeekly::init()
+void TestWeeklySummary::init()
 {
     m_home = std::make_unique<TempHome>();
+    m_ai = FakeAi();
 }
 
-void TestStoreWeekly::cleanup()
+void TestWeeklySummary::cleanup()
 {
+    m_weekly.reset();
     m_store.reset();
     m_home.reset();
     L10n::install(QStringLiteral("tr"));
 }
 
-bool TestStoreWeekly::startStore(const AppData &data, const QDateTime &now,
-                                 std::unique_ptr<StoreServices> services)
+void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, AskAi ask)
 {
+    m_weekly.reset();
     m_store = std::make_unique<Store>();
     m_store->setClock(std::make_unique<FakeClock>(now));
-    m_store->setServices(std::move(services));
-    if (!QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }))
-        return false;
     m_store->data() = data;
-    return true;
+    m_weekly = std::make_unique<WeeklySummary>(*m_store, m_secrets, std::move(ask));
 }
 
-void TestStoreWeekly::prompt_data()
+AskAi TestWeeklySummary::fakeAi()
+{
+    return [this](QString system, QString prompt, QString effort) {
+        return m_ai.ask(std::move(system), std::move(prompt), std::move(effort));
+    };
+}
+
+void TestWeeklySummary::prompt_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QList<TrackedKeyword>>("keywords");
@@ -170,26 +171,24 @@ void TestStoreWeekly::prompt_data()
                                        << QStringLiteral("Spanish") << table.section(u'\n', 0, 0);
 }
 
-void TestStoreWeekly::prompt()
+void TestWeeklySummary::prompt()
 {
     QFETCH(QString, language);
     QFETCH(QList<TrackedKeyword>, keywords);
     QFETCH(QString, replyIn);
     QFETCH(QString, table);
     L10n::install(language);
-    auto services = std::make_unique<FakeStoreServices>();
-    m_services = services.get();
-    QVERIFY(startStore(tracking(keywords), QDateTime(monday, QTime(9, 0)), std::move(services)));
+    startStore(tracking(keywords), QDateTime(monday, QTime(9, 0)), fakeAi());
 
-    QCoro::waitFor(m_store->makeWeekly());
+    QCoro::waitFor(m_weekly->make());
 
-    QCOMPARE(m_services->asked.size(), 1);
-    QCOMPARE(m_services->asked.first().system, advisor.arg(replyIn));
-    QCOMPARE(m_services->asked.first().prompt, request + table);
-    QCOMPARE(m_services->asked.first().effort, QStringLiteral("low"));
+    QCOMPARE(m_ai.asked.size(), 1);
+    QCOMPARE(m_ai.asked.first().system, advisor.arg(replyIn));
+    QCOMPARE(m_ai.asked.first().prompt, request + table);
+    QCOMPARE(m_ai.asked.first().effort, QStringLiteral("low"));
 }
 
-void TestStoreWeekly::lastWeekIsSixDaysBack_data()
+void TestWeeklySummary::lastWeekIsSixDaysBack_data()
 {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("lastWeek");
@@ -200,25 +199,23 @@ void TestStoreWeekly::lastWeekIsSixDaysBack_data()
     QTest::newRow("at midnight: the point must be older") << QTime(0, 0) << QStringLiteral("8");
 }
 
-void TestStoreWeekly::lastWeekIsSixDaysBack()
+void TestWeeklySummary::lastWeekIsSixDaysBack()
 {
     QFETCH(QTime, time);
     QFETCH(QString, lastWeek);
     QList<RankPoint> history;
     for (int daysAgo = 20; daysAgo >= 0; --daysAgo)
         history.append({dayStart(monday.addDays(-daysAgo)), daysAgo + 1});
-    auto services = std::make_unique<FakeStoreServices>();
-    m_services = services.get();
-    QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), history)}),
-                       QDateTime(monday, time), std::move(services)));
+    startStore(tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), history)}),
+               QDateTime(monday, time), fakeAi());
 
-    QCoro::waitFor(m_store->makeWeekly());
+    QCoro::waitFor(m_weekly->make());
 
-    QCOMPARE(m_services->asked.first().prompt.section(u'\n', -1),
+    QCOMPARE(m_ai.asked.first().prompt.section(u'\n', -1),
              QStringLiteral("Notes - Budget Planner | budget | us | 1 | ") + lastWeek);
 }
 
-void TestStoreWeekly::keepsTwelveNotes_data()
+void TestWeeklySummary::keepsTwelveNotes_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("dropped");
@@ -227,19 +224,18 @@ void TestStoreWeekly::keepsTwelveNotes_data()
     QTest::newRow("the thirteenth note: the oldest goes") << 12 << 1;
 }
 
-void TestStoreWeekly::keepsTwelveNotes()
+void TestWeeklySummary::keepsTwelveNotes()
 {
     QFETCH(int, before);
     QFETCH(int, dropped);
     AppData data = tracking({});
     if (before >= 0)
         data.weekly = notes(before);
-    auto services = std::make_unique<FakeStoreServices>();
-    services->answer = QStringLiteral("## Öne çıkanlar\n- *budget* yükseldi\n");
+    m_ai.answer = QStringLiteral("## Öne çıkanlar\n- *budget* yükseldi\n");
     const QDateTime now(monday, QTime(9, 0));
-    QVERIFY(startStore(data, now, std::move(services)));
+    startStore(data, now, fakeAi());
 
-    QCoro::waitFor(m_store->makeWeekly());
+    QCoro::waitFor(m_weekly->make());
 
     QList<WeeklyNote> expected = data.weekly.value_or(QList<WeeklyNote>()).mid(dropped);
     expected.append({Date::fromDateTime(now), QStringLiteral("## Öne çıkanlar\n- *budget* yükseldi\n")});
@@ -247,23 +243,22 @@ void TestStoreWeekly::keepsTwelveNotes()
     QCOMPARE(DataFile::read(m_store->url())->weekly, m_store->data().weekly);
 }
 
-void TestStoreWeekly::failedRequestChangesNothing()
+void TestWeeklySummary::failedRequestChangesNothing()
 {
     AppData data = tracking({});
     data.weekly = notes(2);
-    auto services = std::make_unique<FakeStoreServices>();
-    services->askFails = true;
-    QVERIFY(startStore(data, QDateTime(monday, QTime(9, 0)), std::move(services)));
+    m_ai.askFails = true;
+    startStore(data, QDateTime(monday, QTime(9, 0)), fakeAi());
     QSignalSpy changes(m_store.get(), &Store::changed);
 
-    const Outcome<bool> outcome = outcomeOf(weeklyNote(m_store.get()));
+    const Outcome<bool> outcome = outcomeOf(weeklyNote(m_weekly.get()));
 
     QCOMPARE(outcome.errorAs<Error>()->message(), QStringLiteral("no answer"));
     QCOMPARE(m_store->data(), data);
     QVERIFY(changes.isEmpty());
 }
 
-void TestStoreWeekly::throughTheClaudeClient()
+void TestWeeklySummary::throughTheClaudeClient()
 {
     FakeHttpServer server;
     QVERIFY(server.listen());
@@ -274,9 +269,9 @@ void TestStoreWeekly::throughTheClaudeClient()
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
     const AppData data = tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})});
-    QVERIFY(startStore(data, QDateTime(monday, QTime(9, 0)), std::make_unique<ClaudeServices>()));
+    startStore(data, QDateTime(monday, QTime(9, 0)), Claude::ask);
 
-    QCoro::waitFor(m_store->makeWeekly());
+    QCoro::waitFor(m_weekly->make());
 
     QCOMPARE(m_store->data().weekly->size(), 1);
     QCOMPARE(m_store->data().weekly->first().text, QStringLiteral("**Highlights**\n- budget #4"));
@@ -296,12 +291,12 @@ void TestStoreWeekly::throughTheClaudeClient()
 
     // Without a key the client fails at once and the notes stay as they were.
     QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
-    const Outcome<bool> outcome = outcomeOf(weeklyNote(m_store.get()));
+    const Outcome<bool> outcome = outcomeOf(weeklyNote(m_weekly.get()));
     QCOMPARE(outcome.errorAs<Claude::APIError>()->message(),
              tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
     QCOMPARE(m_store->data().weekly->size(), 1);
     QCOMPARE(server.requests().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestStoreWeekly)
-#include "tst_store_weekly.moc"
+QTEST_GUILESS_MAIN(TestWeeklySummary)
+#include "tst_weekly_summary.moc"

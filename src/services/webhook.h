@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http.h"
+#include "core/http.h"
 
 #include <QString>
 #include <QStringList>

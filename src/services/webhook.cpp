@@ -1,6 +1,6 @@
 #include "webhook.h"
 
-#include "graphemes.h"
+#include "core/graphemes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

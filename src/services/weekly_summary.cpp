@@ -1,6 +1,8 @@
-#include "store.h"
+#include "weekly_summary.h"
 
-#include "app_language.h"
+#include "core/app_language.h"
+#include "core/store.h"
+#include "keychain.h"
 
 #include <QPointer>
 
@@ -11,6 +13,8 @@ namespace {
 // Six days, not seven: last week's rank is that of the newest point before this.
 constexpr double lastWeekAge = 518400;
 constexpr qsizetype keptNotes = 12;
+// 6.5 days: a weekly note is not asked for again sooner.
+constexpr double weeklyNoteAge = 561600;
 
 const QString unranked = QStringLiteral("200+");
 
@@ -45,12 +49,17 @@ QString lastWeekRank(const QList<RankPoint> &history, Date now)
 
 } // namespace
 
-QCoro::Task<> Store::makeWeekly()
+WeeklySummary::WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent)
+    : QObject(parent), m_store(store), m_secrets(secrets), m_ask(std::move(ask))
 {
-    const Date moment = Date::fromDateTime(now());
+}
+
+QCoro::Task<> WeeklySummary::make()
+{
+    const Date moment = Date::fromDateTime(m_store.now());
     QStringList rows;
-    for (const TrackedKeyword &keyword : std::as_const(m_data.keywords))
-        rows.append(QStringList{appName(keyword.appId), keyword.term, keyword.country,
+    for (const TrackedKeyword &keyword : std::as_const(m_store.data().keywords))
+        rows.append(QStringList{m_store.appName(keyword.appId), keyword.term, keyword.country,
                                 rankText(keyword.currentRank()), lastWeekRank(keyword.history, moment)}
                         .join(QStringLiteral(" | ")));
     const QString prompt =
@@ -60,16 +69,30 @@ QCoro::Task<> Store::makeWeekly()
             "App | keyword | country | rank today | rank last week\n") +
         rows.join(u'\n');
 
-    QPointer<Store> self(this);
-    const QString answer = co_await m_services->ask(advisorSystem(), prompt, QStringLiteral("low"));
+    QPointer<WeeklySummary> self(this);
+    const QString answer = co_await m_ask(advisorSystem(), prompt, QStringLiteral("low"));
     if (!self)
         co_return;
-    QList<WeeklyNote> notes = m_data.weekly.value_or(QList<WeeklyNote>());
-    notes.append({Date::fromDateTime(now()), answer});
+    QList<WeeklyNote> notes = m_store.data().weekly.value_or(QList<WeeklyNote>());
+    notes.append({Date::fromDateTime(m_store.now()), answer});
     if (notes.size() > keptNotes)
         notes.remove(0, notes.size() - keptNotes);
-    m_data.weekly = notes;
-    save();
+    m_store.data().weekly = notes;
+    m_store.save();
+}
+
+bool WeeklySummary::due() const
+{
+    const QDateTime moment = m_store.now();
+    const std::optional<QList<WeeklyNote>> &weekly = m_store.data().weekly;
+    if (weekly && !weekly->isEmpty() &&
+        Date::fromDateTime(moment).seconds - weekly->last().date.seconds < weeklyNoteAge)
+        return false;
+    // The key is read last: the secret store may have to be waited for.
+    if (Keychain::lookUp(m_secrets, Keychain::claudeKey).isEmpty())
+        return false;
+    // The first note comes on any day; later ones on Mondays.
+    return !weekly || moment.date().dayOfWeek() == Qt::Monday;
 }
 
 } // namespace Zarvel

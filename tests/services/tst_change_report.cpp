@@ -1,6 +1,6 @@
 #include "core/http.h"
 #include "core/preferences.h"
-#include "core/store.h"
+#include "services/change_report.h"
 #include "support/coro.h"
 #include "support/fake_http_server.h"
 #include "support/recording_notifier.h"
@@ -15,7 +15,7 @@
 using namespace Zarvel;
 using namespace Zarvel::Test;
 
-class TestStoreNotify : public QObject
+class TestChangeReport : public QObject
 {
     Q_OBJECT
 
@@ -33,8 +33,8 @@ private:
     QTemporaryDir m_dir;
     TlsIdentity m_identity;
     std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<Store> m_store;
-    RecordingNotifier *m_notifier = nullptr;
+    RecordingNotifier m_notifier;
+    std::unique_ptr<ChangeReport> m_report;
 };
 
 namespace {
@@ -47,35 +47,32 @@ QStringList lines(int count)
 }
 } // namespace
 
-void TestStoreNotify::initTestCase()
+void TestChangeReport::initTestCase()
 {
     const QString caFile = m_dir.filePath(QStringLiteral("ca.pem"));
     m_identity = makeTlsIdentity(caFile);
     qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
 }
 
-void TestStoreNotify::init()
+void TestChangeReport::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<Store>();
-    m_notifier = new RecordingNotifier;
-    m_store->setNotifier(std::unique_ptr<Notifier>(m_notifier));
-    // The launch refresh of an empty store has nothing to report.
-    QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));
+    m_notifier.shown.clear();
+    m_report = std::make_unique<ChangeReport>(m_notifier);
 }
 
-void TestStoreNotify::cleanup()
+void TestChangeReport::cleanup()
 {
-    m_store.reset();
+    m_report.reset();
     m_home.reset();
 }
 
-void TestStoreNotify::cleanupTestCase()
+void TestChangeReport::cleanupTestCase()
 {
     qunsetenv("ZARVEL_CA_FILE");
 }
 
-void TestStoreNotify::reportOfSixLines()
+void TestChangeReport::reportOfSixLines()
 {
     FakeHttpServer chat;
     QVERIFY(chat.listenTls(m_identity.certificate, m_identity.key));
@@ -83,29 +80,29 @@ void TestStoreNotify::reportOfSixLines()
     Preferences::standard().setValue(QStringLiteral("webhook"),
                                      QString(chat.baseUrl() + QStringLiteral("/services/T0/B0/abc")));
 
-    m_store->notify(lines(6));
+    m_report->notify(lines(6));
 
-    QCOMPARE(m_notifier->shown.size(), 1);
-    QCOMPARE(m_notifier->shown.first().title, QStringLiteral("Zarvel · değişiklik: 6"));
-    QCOMPARE(m_notifier->shown.first().body, QStringLiteral("line 1\nline 2\nline 3\nline 4"));
+    QCOMPARE(m_notifier.shown.size(), 1);
+    QCOMPARE(m_notifier.shown.first().title, QStringLiteral("Zarvel · değişiklik: 6"));
+    QCOMPARE(m_notifier.shown.first().body, QStringLiteral("line 1\nline 2\nline 3\nline 4"));
     QTRY_COMPARE(chat.requests().size(), 1);
     const QJsonObject message = QJsonDocument::fromJson(chat.requests().first().body).object();
     QCOMPARE(message.value(u"text").toString(),
              QStringLiteral("*Zarvel*\nline 1\nline 2\nline 3\nline 4\nline 5\nline 6"));
 }
 
-void TestStoreNotify::reportOfOneLine()
+void TestChangeReport::reportOfOneLine()
 {
     const QString note = QStringLiteral("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.");
-    m_store->notify({note});
-    m_store->notify({note});
+    m_report->notify({note});
+    m_report->notify({note});
     // Every report is a notification of its own.
-    QCOMPARE(m_notifier->shown.size(), 2);
-    QCOMPARE(m_notifier->shown.last().title, QStringLiteral("Zarvel · değişiklik: 1"));
-    QCOMPARE(m_notifier->shown.last().body, note);
+    QCOMPARE(m_notifier.shown.size(), 2);
+    QCOMPARE(m_notifier.shown.last().title, QStringLiteral("Zarvel · değişiklik: 1"));
+    QCOMPARE(m_notifier.shown.last().body, note);
 }
 
-void TestStoreNotify::noWebhookStillNotifies_data()
+void TestChangeReport::noWebhookStillNotifies_data()
 {
     QTest::addColumn<bool>("set");
     // "{server}" stands for the fake chat server's plain http address.
@@ -115,7 +112,7 @@ void TestStoreNotify::noWebhookStillNotifies_data()
     QTest::newRow("plain http") << true << QStringLiteral("{server}/hook");
 }
 
-void TestStoreNotify::noWebhookStillNotifies()
+void TestChangeReport::noWebhookStillNotifies()
 {
     QFETCH(bool, set);
     QFETCH(QString, address);
@@ -126,14 +123,14 @@ void TestStoreNotify::noWebhookStillNotifies()
         Preferences::standard().setValue(QStringLiteral("webhook"),
                                          address.replace(QStringLiteral("{server}"), chat.baseUrl()));
 
-    m_store->notify(lines(2));
+    m_report->notify(lines(2));
 
-    QCOMPARE(m_notifier->shown.size(), 1);
+    QCOMPARE(m_notifier.shown.size(), 1);
     // A message that went out would reach the server before this request is answered.
     QVERIFY(outcomeOf(Http::get(QUrl(chat.baseUrl() + QStringLiteral("/after")))).value);
     QCOMPARE(chat.requests().size(), 1);
     QCOMPARE(chat.requests().first().path, QStringLiteral("/after"));
 }
 
-QTEST_GUILESS_MAIN(TestStoreNotify)
-#include "tst_store_notify.moc"
+QTEST_GUILESS_MAIN(TestChangeReport)
+#include "tst_change_report.moc"

@@ -4,7 +4,7 @@
 
 namespace Zarvel {
 
-// Shows desktop notifications; the store posts its change reports through one, and tests put a
+// Shows desktop notifications; the change report goes through one, and tests put a
 // recording one in its place.
 class Notifier
 {

@@ -6,8 +6,8 @@
 #include "support/coro.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
-#include "support/fake_store_services.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 
-class TestStoreRefresh : public QObject
+class TestRefresher : public QObject
 {
     Q_OBJECT
 
@@ -56,15 +56,15 @@ private Q_SLOTS:
     void editsDuringRefresh();
 
 private:
-    // A store on the fake clock and services whose launch refresh (of no data) is over, then holding `data`.
+    // A store on the fake clock and a tracker whose launch refresh (of no data) is over, then holding `data`.
     bool startStore(const AppData &data, const QDateTime &now);
     Date today() const { return Date::fromDateTime(m_clock->now()).startOfDay(); }
 
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
     FakeClock *m_clock = nullptr;
-    FakeStoreServices *m_services = nullptr;
 };
 
 namespace {
@@ -146,7 +146,7 @@ QStringList termsOf(const QList<TrackedKeyword> &keywords)
 
 } // namespace
 
-void TestStoreRefresh::init()
+void TestRefresher::init()
 {
     m_home = std::make_unique<TempHome>();
     m_server = new FakeHttpServer(this);
@@ -154,20 +154,22 @@ void TestStoreRefresh::init()
     qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
 }
 
-void TestStoreRefresh::cleanup()
+void TestRefresher::cleanup()
 {
+    m_tracker.reset();
     m_store.reset();
     delete m_server;
     m_home.reset();
 }
 
-bool TestStoreRefresh::startStore(const AppData &data, const QDateTime &now)
+bool TestRefresher::startStore(const AppData &data, const QDateTime &now)
 {
+    m_tracker.reset();
     m_store = std::make_unique<Store>();
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_services = new FakeStoreServices;
-    m_store->setServices(std::unique_ptr<StoreServices>(m_services));
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker->tracker.refresher().start();
     if (!QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }))
         return false;
     m_store->data() = data;
@@ -175,7 +177,7 @@ bool TestStoreRefresh::startStore(const AppData &data, const QDateTime &now)
     return true;
 }
 
-void TestStoreRefresh::rankIsTheFirstPosition_data()
+void TestRefresher::rankIsTheFirstPosition_data()
 {
     QTest::addColumn<Ids>("results");
     QTest::addColumn<std::optional<qint64>>("rank");
@@ -190,7 +192,7 @@ void TestStoreRefresh::rankIsTheFirstPosition_data()
     QTest::newRow("no results") << Ids{} << std::optional<qint64>() << Rivals();
 }
 
-void TestStoreRefresh::rankIsTheFirstPosition()
+void TestRefresher::rankIsTheFirstPosition()
 {
     QFETCH(Ids, results);
     QFETCH(std::optional<qint64>, rank);
@@ -198,7 +200,8 @@ void TestStoreRefresh::rankIsTheFirstPosition()
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget app"))}), at(monday, 9)));
     m_server->on(QStringLiteral("/search"), found(results));
 
-    const auto outcome = outcomeOf(m_store->check(m_store->data().keywords.first(), Platform::iphone));
+    const auto outcome =
+        outcomeOf(m_tracker->tracker.rankCheck().check(m_store->data().keywords.first(), Platform::iphone));
     QVERIFY(outcome.value && *outcome.value);
     const TrackedKeyword checked = **outcome.value;
     QCOMPARE(checked.history, (QList<RankPoint>{{dayStart(monday), rank}}));
@@ -211,15 +214,15 @@ void TestStoreRefresh::rankIsTheFirstPosition()
              QByteArray("/search?term=budget%20app&country=us&entity=software&limit=200"));
 }
 
-void TestStoreRefresh::oneDayKeepsOnePoint()
+void TestRefresher::oneDayKeepsOnePoint()
 {
     const RankPoint yesterday{dayStart(monday.addDays(-1)), 9};
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"), {yesterday})}), at(monday, 0, 1)));
     m_server->onSequence(QStringLiteral("/search"),
                          {found({9000, ownApp}), found({9000, 9001, 9002, 9003, ownApp}), found({ownApp})});
     const auto checkAndKeep = [this] {
-        std::optional<TrackedKeyword> checked =
-            QCoro::waitFor(m_store->check(m_store->data().keywords.first(), Platform::iphone));
+        std::optional<TrackedKeyword> checked = QCoro::waitFor(
+            m_tracker->tracker.rankCheck().check(m_store->data().keywords.first(), Platform::iphone));
         QVERIFY(checked);
         m_store->data().keywords.first() = *checked;
     };
@@ -244,7 +247,7 @@ void TestStoreRefresh::oneDayKeepsOnePoint()
     QCOMPARE(m_store->data().top10->value(key).last().ids, Ids{ownApp});
 }
 
-void TestStoreRefresh::keepsTheNewest120TopTens()
+void TestRefresher::keepsTheNewest120TopTens()
 {
     AppData data = tracking({keyword(ownApp, QStringLiteral("budget"))});
     QList<Top10Snap> snaps;
@@ -256,7 +259,8 @@ void TestStoreRefresh::keepsTheNewest120TopTens()
     QVERIFY(startStore(data, at(monday, 9)));
     m_server->on(QStringLiteral("/search"), found({ownApp}));
 
-    QVERIFY(QCoro::waitFor(m_store->check(m_store->data().keywords.first(), Platform::iphone)));
+    QVERIFY(QCoro::waitFor(
+        m_tracker->tracker.rankCheck().check(m_store->data().keywords.first(), Platform::iphone)));
     const QList<Top10Snap> kept = m_store->data().top10->value(QStringLiteral("budget|us"));
     QCOMPARE(kept.size(), 120);
     QCOMPARE(kept.first(), snaps[1]);
@@ -264,7 +268,7 @@ void TestStoreRefresh::keepsTheNewest120TopTens()
     QCOMPARE(m_store->data().top10->value(QStringLiteral("budget|de")).size(), 1);
 }
 
-void TestStoreRefresh::rivalsTopTenAndEstimates()
+void TestRefresher::rivalsTopTenAndEstimates()
 {
     const QByteArray answer = readData(QStringLiteral("store/mac-search-things.json"));
     const QList<StoreApp> results = SearchResponse::decode(answer)->results;
@@ -279,7 +283,7 @@ void TestStoreRefresh::rivalsTopTenAndEstimates()
     QVERIFY(startStore(data, at(monday, 9)));
     m_server->on(QStringLiteral("/search"), FakeResponse{200, answer, {}, 0, false});
 
-    auto task = m_store->check(things, Platform::mac);
+    auto task = m_tracker->tracker.rankCheck().check(things, Platform::mac);
     // Removed while the search is under way: no longer a rival.
     m_store->data().apps.removeAt(2);
     const std::optional<TrackedKeyword> checked = QCoro::waitFor(std::move(task));
@@ -300,7 +304,7 @@ void TestStoreRefresh::rivalsTopTenAndEstimates()
              QStringLiteral("macSoftware"));
 }
 
-void TestStoreRefresh::failedSearchChangesNothing_data()
+void TestRefresher::failedSearchChangesNothing_data()
 {
     QTest::addColumn<FakeResponse>("failure");
     QTest::newRow("connection dropped") << FakeResponse{200, {}, {}, 0, true};
@@ -308,7 +312,7 @@ void TestStoreRefresh::failedSearchChangesNothing_data()
         503, readData(QStringLiteral("store/error-page.html")), {}, 0, false};
 }
 
-void TestStoreRefresh::failedSearchChangesNothing()
+void TestRefresher::failedSearchChangesNothing()
 {
     QFETCH(FakeResponse, failure);
     TrackedKeyword budget = keyword(ownApp, QStringLiteral("budget"),
@@ -324,31 +328,31 @@ void TestStoreRefresh::failedSearchChangesNothing()
     QVERIFY(startStore(data, at(monday, 9)));
     m_server->on(QStringLiteral("/search"), failure);
 
-    const auto outcome = outcomeOf(m_store->check(budget, Platform::iphone));
+    const auto outcome = outcomeOf(m_tracker->tracker.rankCheck().check(budget, Platform::iphone));
     QVERIFY(outcome.value && !*outcome.value);
-    QCoro::waitFor(m_store->refreshAll());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
 
     QCOMPARE(m_store->data().keywords, QList<TrackedKeyword>{budget});
     QCOMPARE(m_store->data().top10, data.top10);
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
     QCOMPARE(DataFile::read(m_store->url()), std::optional<AppData>(m_store->data()));
     // The lines come from the unchanged data: yesterday's move is reported again.
-    QCOMPARE(m_services->reports, QList<QStringList>{{QStringLiteral("Notes · budget: #8 (▲4)")}});
+    QCOMPARE(m_tracker->reports(), QList<QStringList>{{QStringLiteral("Notes · budget: #8 (▲4)")}});
 }
 
-void TestStoreRefresh::refreshReportsItsChanges()
+void TestRefresher::refreshReportsItsChanges()
 {
     TrackedKeyword budget = keyword(ownApp, QStringLiteral("budget"), {{dayStart(monday.addDays(-1)), 5}});
     budget.rivalRanks = Rivals{{rivalApp, 9}};
     QVERIFY(startStore(tracking({budget}), at(monday, 9)));
     m_server->on(QStringLiteral("/search"), found(strangers(5) + Ids{rivalApp, 9005, 9006, ownApp}));
 
-    QCoro::waitFor(m_store->refreshAll());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
 
     const TrackedKeyword checked = m_store->data().keywords.first();
     QCOMPARE(checked.history.last(), (RankPoint{dayStart(monday), 9}));
     QCOMPARE(checked.rivalRanks, OptionalRivals(Rivals{{rivalApp, 6}}));
-    QCOMPARE(m_services->reports,
+    QCOMPARE(m_tracker->reports(),
              (QList<QStringList>{{QStringLiteral("Rival seni geçti · budget · rakip #6, sen #9"),
                                   QStringLiteral("Notes · budget: #9 (▼4)")}}));
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
@@ -357,7 +361,7 @@ void TestStoreRefresh::refreshReportsItsChanges()
     QCOMPARE(m_store->progress(), QString());
 }
 
-void TestStoreRefresh::keywordsOneAtATime()
+void TestRefresher::keywordsOneAtATime()
 {
     constexpr int answerDelayMs = 100;
     constexpr qint64 pauseMs = 350;
@@ -374,7 +378,7 @@ void TestStoreRefresh::keywordsOneAtATime()
             progress.append(m_store->progress());
     });
 
-    QCoro::waitFor(m_store->refreshAll());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
 
     const QList<ReceivedRequest> searches = m_server->requestsTo(QStringLiteral("/search"));
     QCOMPARE(searches.size(), 2);
@@ -390,14 +394,14 @@ void TestStoreRefresh::keywordsOneAtATime()
                                     QStringLiteral("Uygulama yenileniyor: Other"), QString()}));
 }
 
-void TestStoreRefresh::secondRefreshReturnsAtOnce()
+void TestRefresher::secondRefreshReturnsAtOnce()
 {
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"))}), at(monday, 9)));
     m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 100, false});
 
-    auto running = m_store->refreshAll();
+    auto running = m_tracker->tracker.refresher().refreshAll();
     QVERIFY(m_store->refreshing());
-    auto second = m_store->refreshAll();
+    auto second = m_tracker->tracker.refresher().refreshAll();
     QVERIFY(second.isReady());
     QCoro::waitFor(std::move(running));
 
@@ -406,19 +410,20 @@ void TestStoreRefresh::secondRefreshReturnsAtOnce()
     QVERIFY(!m_store->refreshing());
 }
 
-void TestStoreRefresh::storeGoneDuringRefresh()
+void TestRefresher::storeGoneDuringRefresh()
 {
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"))}), at(monday, 9)));
     m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 2000, false});
 
-    auto run = m_store->refreshAll();
+    auto run = m_tracker->tracker.refresher().refreshAll();
     QTRY_COMPARE(m_server->requests().size(), 1);
     // The search in flight is cancelled and the run ends without touching the store.
+    m_tracker.reset();
     m_store.reset();
     QCoro::waitFor(std::move(run));
 }
 
-void TestStoreRefresh::dailyTrigger_data()
+void TestRefresher::dailyTrigger_data()
 {
     QTest::addColumn<std::optional<QDateTime>>("lastRefresh");
     QTest::addColumn<QDateTime>("now");
@@ -433,7 +438,7 @@ void TestStoreRefresh::dailyTrigger_data()
     QTest::newRow("never") << std::optional<QDateTime>() << at(monday, 10) << true;
 }
 
-void TestStoreRefresh::dailyTrigger()
+void TestRefresher::dailyTrigger()
 {
     QFETCH(std::optional<QDateTime>, lastRefresh);
     QFETCH(QDateTime, now);
@@ -443,18 +448,18 @@ void TestStoreRefresh::dailyTrigger()
         data.lastRefresh = Date::fromDateTime(*lastRefresh);
     QVERIFY(startStore(data, now));
 
-    QCoro::waitFor(m_store->refreshIfNeeded());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshIfNeeded());
     QCOMPARE(m_store->data().lastRefresh, runs ? Date::fromDateTime(now) : data.lastRefresh);
 }
 
-void TestStoreRefresh::launchAndHourlyTriggers()
+void TestRefresher::launchAndHourlyTriggers()
 {
     QVERIFY(startStore(AppData(), at(monday, 9)));
     // The launch refresh of an empty start stamps the day and writes the file.
     QCOMPARE(DataFile::read(m_store->url())->lastRefresh, Date::fromDateTime(at(monday, 9)));
     m_store->data().lastRefresh = Date::fromDateTime(at(monday, 9));
 
-    auto *timer = m_store->findChild<QTimer *>(QStringLiteral("refreshTimer"));
+    auto *timer = m_tracker->tracker.refresher().findChild<QTimer *>(QStringLiteral("refreshTimer"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
@@ -467,7 +472,7 @@ void TestStoreRefresh::launchAndHourlyTriggers()
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday.addDays(1), 0, 30)));
 }
 
-void TestStoreRefresh::weeklyNote_data()
+void TestRefresher::weeklyNote_data()
 {
     constexpr double day = 86400;
     QTest::addColumn<QDateTime>("now");
@@ -491,7 +496,7 @@ void TestStoreRefresh::weeklyNote_data()
     QTest::newRow("Wednesday, no list, no key") << wed << -1 << 0.0 << QString() << false << false << false;
 }
 
-void TestStoreRefresh::weeklyNote()
+void TestRefresher::weeklyNote()
 {
     QFETCH(QDateTime, now);
     QFETCH(int, notes);
@@ -508,16 +513,16 @@ void TestStoreRefresh::weeklyNote()
                 {Date{Date::fromDateTime(now).seconds - age - (i - 1) * 604800.0}, QStringLiteral("note")});
     }
     QVERIFY(startStore(data, now));
-    m_services->key = key;
-    m_services->askFails = fails;
+    m_tracker->setKey(key);
+    m_tracker->ai.askFails = fails;
 
-    QCoro::waitFor(m_store->refreshAll());
+    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
 
-    QCOMPARE(m_services->asked.size(), requested ? 1 : 0);
+    QCOMPARE(m_tracker->ai.asked.size(), requested ? 1 : 0);
     const qsizetype kept = std::max(notes, 0) + (announced ? 1 : 0);
     QCOMPARE(m_store->data().weekly.value_or(QList<WeeklyNote>()).size(), kept);
     const QList<QStringList> reports{{tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")}};
-    QCOMPARE(m_services->reports, announced ? reports : QList<QStringList>());
+    QCOMPARE(m_tracker->reports(), announced ? reports : QList<QStringList>());
     QVERIFY(!m_store->refreshing());
 }
 
@@ -526,7 +531,7 @@ enum class Edit { RemoveChecked, InsertInFront, RemoveAll, RemoveNextApp, TagChe
 }
 Q_DECLARE_METATYPE(Edit)
 
-void TestStoreRefresh::editsDuringRefresh_data()
+void TestRefresher::editsDuringRefresh_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QStringList>("terms");
@@ -550,7 +555,7 @@ void TestStoreRefresh::editsDuringRefresh_data()
         << QList<int>{1, 3} << std::optional<QStringList>(QStringList{QStringLiteral("focus")}) << 2;
 }
 
-void TestStoreRefresh::editsDuringRefresh()
+void TestRefresher::editsDuringRefresh()
 {
     QFETCH(Edit, edit);
     QFETCH(QStringList, terms);
@@ -562,7 +567,7 @@ void TestStoreRefresh::editsDuringRefresh()
         at(monday, 9)));
     m_server->onSequence(QStringLiteral("/search"), {found({ownApp}), found({9000, 9001, otherApp})});
 
-    auto run = m_store->refreshAll();
+    auto run = m_tracker->tracker.refresher().refreshAll();
     // The first search is under way.
     QList<TrackedKeyword> &keywords = m_store->data().keywords;
     switch (edit) {
@@ -596,5 +601,5 @@ void TestStoreRefresh::editsDuringRefresh()
     QVERIFY(!m_store->refreshing());
 }
 
-QTEST_GUILESS_MAIN(TestStoreRefresh)
-#include "tst_store_refresh.moc"
+QTEST_GUILESS_MAIN(TestRefresher)
+#include "tst_refresher.moc"

@@ -1,4 +1,4 @@
-#include "core/dbus_notifier.h"
+#include "services/dbus_notifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,10 +1,10 @@
-#include "fake_store_services.h"
+#include "fake_ai.h"
 
 #include "core/error.h"
 
 namespace Zarvel::Test {
 
-QCoro::Task<QString> FakeStoreServices::ask(QString system, QString prompt, QString effort)
+QCoro::Task<QString> FakeAi::ask(QString system, QString prompt, QString effort)
 {
     asked.append({system, prompt, effort});
     if (askFails)
