@@ -31,6 +31,10 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -67,6 +71,10 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtitle</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -78,6 +86,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -115,9 +127,17 @@
             <source />
             <translation>Connection error: %@</translation>
         </message>
+        <message id="Başlık">
+            <source />
+            <translation>Title</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Words of the title and subtitle are not repeated. Keywords with high popularity, low difficulty and not yet in the top 10 come first.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -150,6 +170,10 @@
         <message id="Bitti">
             <source />
             <translation>Done</translation>
+        </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Wasted</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
@@ -195,9 +219,17 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>The version you want to try</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Changed</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -207,6 +239,10 @@
             <source />
             <translation>Change</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Unchanged</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Language</translation>
@@ -214,6 +250,10 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Falling keywords</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -226,6 +266,10 @@
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Number of screenshots</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Missing: %@</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -250,6 +294,10 @@
         <message id="Etki ölçer">
             <source />
             <translation>Impact Meter</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>No match</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -298,6 +346,10 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibility</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -355,6 +407,18 @@
             <source />
             <translation>Keyword Field</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Keyword field (comma-separated)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeats in the keyword field</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimate per keyword</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Keyword gap</translation>
@@ -367,9 +431,17 @@
             <source />
             <translation>Keyword coverage</translation>
         </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Word order changed</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>The keyword appears in the app's name</translation>
+        </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No keywords</translation>
         </message>
         <message id="Kelime: %lld">
             <source />
@@ -390,6 +462,14 @@
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copy</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copied</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -415,6 +495,10 @@
             <source />
             <translation>What If?</translation>
         </message>
+        <message id="Neden">
+            <source />
+            <translation>Reason</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
@@ -426,6 +510,10 @@
         <message id="Pencereyi kapat">
             <source />
             <translation>Close Window</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -474,6 +562,14 @@
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>The top 50 apps on the App Store for the keyword you selected</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Removed: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>The simulator uses the keywords you track. Track keywords in this country first.</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -531,6 +627,14 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>Did not fit</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimate</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -563,6 +667,10 @@
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
@@ -574,6 +682,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>All</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -631,6 +743,26 @@
             <source />
             <translation>The new language applies when the app is reopened.</translation>
         </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>New match: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>New text</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>The new text changes nothing for the keywords you track.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Reset new text</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Try the new text before publishing it. You see an approximate rank estimate for every keyword you track.</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>New Window</translation>
@@ -658,6 +790,10 @@
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Rising keywords</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -687,9 +823,29 @@
             <source />
             <translation>Difficulty</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtitle</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>title</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>keyword field</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularity × rank</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>none</translation>
         </message>
         <message id="· %@">
             <source />
@@ -699,6 +855,10 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Track keywords in this country first.</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Find popular keywords first.</translation>
@@ -706,6 +866,10 @@
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Suggested keyword field</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -747,6 +911,10 @@
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
         </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>May leave the top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -782,6 +950,18 @@
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Now</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Current text</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>In the current text, not in the new one.</translation>
         </message>
     </context>
 </TS>

@@ -31,6 +31,10 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -67,6 +71,10 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtítulo</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -78,6 +86,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -115,9 +127,17 @@
             <source />
             <translation>Error de conexión: %@</translation>
         </message>
+        <message id="Başlık">
+            <source />
+            <translation>Título</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Las palabras del título y del subtítulo no se repiten. Primero van las palabras con alta popularidad, baja dificultad y que aún no están en el top 10.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -150,6 +170,10 @@
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
+        </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Desperdiciadas</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
@@ -195,9 +219,17 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>La versión que quieres probar</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Cambiadas</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -207,6 +239,10 @@
             <source />
             <translation>Cambio</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Sin cambios</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Idioma</translation>
@@ -214,6 +250,10 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Palabras que bajan</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -226,6 +266,10 @@
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Número de capturas de pantalla</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Falta: %@</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -250,6 +294,10 @@
         <message id="Etki ölçer">
             <source />
             <translation>Medidor de impacto</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>Sin coincidencia</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -298,6 +346,10 @@
         <message id="Görseller">
             <source />
             <translation>Imágenes</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibilidad</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -355,6 +407,18 @@
             <source />
             <translation>Campo de palabras clave</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Campo de palabras clave (separadas por comas)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeticiones en el campo de palabras clave</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimación por palabra clave</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Brecha de palabras clave</translation>
@@ -367,9 +431,17 @@
             <source />
             <translation>Cobertura de palabras clave</translation>
         </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Cambió el orden de las palabras</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
+        </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No hay palabras clave</translation>
         </message>
         <message id="Kelime: %lld">
             <source />
@@ -390,6 +462,14 @@
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copiar</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copiado</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -415,6 +495,10 @@
             <source />
             <translation>¿Y si…?</translation>
         </message>
+        <message id="Neden">
+            <source />
+            <translation>Motivo</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
@@ -426,6 +510,10 @@
         <message id="Pencereyi kapat">
             <source />
             <translation>Cerrar ventana</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -474,6 +562,14 @@
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Eliminada: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>El simulador usa las palabras clave que sigues. Primero sigue palabras clave en este país.</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -531,6 +627,14 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>No cupo</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimación</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -563,6 +667,10 @@
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
@@ -574,6 +682,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>Todas</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -631,6 +743,26 @@
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
         </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>Nueva coincidencia: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>Texto nuevo</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>El texto nuevo no cambia nada en las palabras clave que sigues.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Restablecer texto nuevo</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Prueba el texto nuevo antes de publicarlo. Verás una estimación aproximada de posición para cada palabra clave que sigues.</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>Nueva ventana</translation>
@@ -658,6 +790,10 @@
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Palabras que suben</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -687,9 +823,29 @@
             <source />
             <translation>Dificultad</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtítulo</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>título</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>campo de palabras clave</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularidad × posición</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>ninguno</translation>
         </message>
         <message id="· %@">
             <source />
@@ -699,6 +855,10 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Primero sigue palabras clave en este país.</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
@@ -706,6 +866,10 @@
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Campo de palabras clave sugerido</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -747,6 +911,10 @@
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
         </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>Podrían salir del top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -782,6 +950,18 @@
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Ahora</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Texto actual</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>Está en el texto actual, no en el nuevo.</translation>
         </message>
     </context>
 </TS>
