@@ -19,6 +19,10 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ places</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · changed: %@</translation>
@@ -70,6 +74,10 @@
         <message id="Ad">
             <source />
             <translation>Name</translation>
+        </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>Name, version, description, release notes, price and screenshots are recorded every day.</translation>
         </message>
         <message id="Alt başlık">
             <source />
@@ -187,6 +195,14 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>I changed the text today</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Growth</translation>
@@ -231,6 +247,10 @@
             <source />
             <translation>Changed</translation>
         </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Change impact</translation>
+        </message>
         <message id="Değişiklikler">
             <source />
             <translation>Changes</translation>
@@ -251,6 +271,10 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Düşen">
+            <source />
+            <translation>Falling</translation>
+        </message>
         <message id="Düşen kelime">
             <source />
             <translation>Falling keywords</translation>
@@ -270,6 +294,10 @@
         <message id="Eksik: %@">
             <source />
             <translation>Missing: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marked by hand</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -339,6 +367,10 @@
             <source />
             <translation>Images: %lld (changed)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Screenshots: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Screenshots: %lld/10.</translation>
@@ -346,6 +378,10 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Compare screenshots</translation>
         </message>
         <message id="Görünürlük">
             <source />
@@ -375,6 +411,10 @@
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>No changes yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
@@ -394,6 +434,10 @@
         <message id="Kategori sırası">
             <source />
             <translation>Category Rank</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Days recorded: %lld. The subtitle cannot be tracked because Apple does not share it.</translation>
         </message>
         <message id="Kelime">
             <source />
@@ -487,6 +531,10 @@
             <source />
             <translation>Text</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compares the ranks of the 7 days before and after a text change. A keyword field change is not visible on the App Store, so mark it by hand.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
@@ -498,6 +546,10 @@
         <message id="Neden">
             <source />
             <translation>Reason</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Average change</translation>
         </message>
         <message id="Ortalama puan">
             <source />
@@ -590,6 +642,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>No results. Try another name or switch the platform.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Result: no clear impact.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Result: this change worked.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Result: this change lowered the ranks. Consider reverting it.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -687,6 +751,10 @@
             <source />
             <translation>All</translation>
         </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
@@ -727,6 +795,10 @@
             <source />
             <translation>Add your app or a rival by name, ID or App Store link.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Shows up here when the app's name, version or description changes. If you changed the keyword field, mark it with the button above.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
@@ -738,6 +810,14 @@
         <message id="Vazgeç">
             <source />
             <translation>Cancel</translation>
+        </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Waiting for data. The impact is calculated 2 days after the change.</translation>
+        </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Data: %lld days</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -790,6 +870,10 @@
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Rising</translation>
         </message>
         <message id="Yükselen kelime">
             <source />
@@ -927,6 +1011,14 @@
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
         </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>The first record is taken at the next refresh.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>First record: %@. Later changes show up here.</translation>
+        </message>
         <message id="İlk satırda ana kelime var.">
             <source />
             <translation>The first line has a main keyword.</translation>
@@ -950,6 +1042,10 @@
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Remove mark</translation>
         </message>
         <message id="Şimdi">
             <source />

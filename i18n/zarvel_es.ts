@@ -19,6 +19,10 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ puestos</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · cambios: %@</translation>
@@ -70,6 +74,10 @@
         <message id="Ad">
             <source />
             <translation>Nombre</translation>
+        </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>El nombre, la versión, la descripción, las notas de la versión, el precio y las capturas se guardan cada día.</translation>
         </message>
         <message id="Alt başlık">
             <source />
@@ -187,6 +195,14 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>Hoy cambié el texto</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Crecimiento</translation>
@@ -231,6 +247,10 @@
             <source />
             <translation>Cambiadas</translation>
         </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Impacto de los cambios</translation>
+        </message>
         <message id="Değişiklikler">
             <source />
             <translation>Cambios</translation>
@@ -251,6 +271,10 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Düşen">
+            <source />
+            <translation>Bajan</translation>
+        </message>
         <message id="Düşen kelime">
             <source />
             <translation>Palabras que bajan</translation>
@@ -270,6 +294,10 @@
         <message id="Eksik: %@">
             <source />
             <translation>Falta: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marcado a mano</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -339,6 +367,10 @@
             <source />
             <translation>Imágenes: %lld (cambiaron)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Capturas: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Capturas: %lld/10.</translation>
@@ -346,6 +378,10 @@
         <message id="Görseller">
             <source />
             <translation>Imágenes</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Comparar capturas</translation>
         </message>
         <message id="Görünürlük">
             <source />
@@ -375,6 +411,10 @@
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>Aún no hay cambios</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
@@ -394,6 +434,10 @@
         <message id="Kategori sırası">
             <source />
             <translation>Puesto en categoría</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Días registrados: %lld. El subtítulo no se puede seguir porque Apple no lo comparte.</translation>
         </message>
         <message id="Kelime">
             <source />
@@ -487,6 +531,10 @@
             <source />
             <translation>Texto</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compara las posiciones de los 7 días antes y después de un cambio de texto. Un cambio del campo de palabras clave no se ve en la App Store, márcalo a mano.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
@@ -498,6 +546,10 @@
         <message id="Neden">
             <source />
             <translation>Motivo</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Cambio medio</translation>
         </message>
         <message id="Ortalama puan">
             <source />
@@ -590,6 +642,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Resultado: sin impacto claro.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Resultado: este cambio funcionó.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Resultado: este cambio bajó las posiciones. Piensa en revertirlo.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -687,6 +751,10 @@
             <source />
             <translation>Todas</translation>
         </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
@@ -727,6 +795,10 @@
             <source />
             <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Aparece aquí cuando cambian el nombre, la versión o la descripción de la app. Si cambiaste el campo de palabras clave, márcalo con el botón de arriba.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
@@ -738,6 +810,14 @@
         <message id="Vazgeç">
             <source />
             <translation>Cancelar</translation>
+        </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Esperando datos. El impacto se calcula 2 días después del cambio.</translation>
+        </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Datos: %lld días</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -790,6 +870,10 @@
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Suben</translation>
         </message>
         <message id="Yükselen kelime">
             <source />
@@ -927,6 +1011,14 @@
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
         </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>El primer registro se toma en la próxima actualización.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>Primer registro: %@. Los cambios posteriores aparecen aquí.</translation>
+        </message>
         <message id="İlk satırda ana kelime var.">
             <source />
             <translation>La primera línea tiene una palabra clave principal.</translation>
@@ -950,6 +1042,10 @@
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Quitar marca</translation>
         </message>
         <message id="Şimdi">
             <source />
