@@ -23,6 +23,10 @@
             <source />
             <translation>%@ places</translation>
         </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Languages: %lld · Total characters: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · changed: %@</translation>
@@ -131,6 +135,10 @@
             <source />
             <translation>The first line of the description shows before the "more" link. Put the main benefit and the main keyword there.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Some storefronts count the keyword fields of several languages, so you can use more than 100 characters. The list is not official; it comes from ASO communities. Test before an important change.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
@@ -187,9 +195,21 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Number of rivals using this word</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No data for this country</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -287,6 +307,10 @@
             <source />
             <translation>Screenshots</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Reads the text in screenshots with Vision on this Mac. Images are not sent anywhere.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Number of screenshots</translation>
@@ -298,6 +322,10 @@
         <message id="Elle işaretlendi">
             <source />
             <translation>Marked by hand</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Words in the screenshots of at least 2 rivals</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -326,6 +354,10 @@
         <message id="Eşleşmiyor">
             <source />
             <translation>No match</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Distinct words: %lld</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -379,9 +411,21 @@
             <source />
             <translation>Visuals</translation>
         </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No text in the screenshots.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Text in screenshots</translation>
+        </message>
         <message id="Görselleri karşılaştır">
             <source />
             <translation>Compare screenshots</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Read screenshots</translation>
         </message>
         <message id="Görünürlük">
             <source />
@@ -414,6 +458,10 @@
         <message id="Henüz değişiklik yok">
             <source />
             <translation>No changes yet</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Nothing read yet</translation>
         </message>
         <message id="Henüz yenilenmedi">
             <source />
@@ -459,6 +507,10 @@
             <source />
             <translation>Repeats in the keyword field</translation>
         </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copy keyword field</translation>
+        </message>
         <message id="Kelime bazında tahmin">
             <source />
             <translation>Estimate per keyword</translation>
@@ -470,6 +522,10 @@
         <message id="Kelime ekle, virgülle ayır">
             <source />
             <translation>Add keywords, separated by commas</translation>
+        </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No words left. Track more keywords.</translation>
         </message>
         <message id="Kelime kapsama">
             <source />
@@ -494,6 +550,10 @@
         <message id="Kelimeler">
             <source />
             <translation>Keywords</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -607,9 +667,17 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Rivals have it, you don't</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -938,6 +1006,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Cross-localisation</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />

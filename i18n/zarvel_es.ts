@@ -23,6 +23,10 @@
             <source />
             <translation>%@ puestos</translation>
         </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Idiomas: %lld · Caracteres totales: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · cambios: %@</translation>
@@ -131,6 +135,10 @@
             <source />
             <translation>La primera línea de la descripción se ve antes del enlace "más". Escribe ahí el beneficio principal y la palabra clave principal.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Algunas tiendas cuentan el campo de palabras clave de varios idiomas, así que puedes usar más de 100 caracteres. La lista no es oficial; viene de comunidades de ASO. Prueba antes de un cambio importante.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
@@ -187,9 +195,21 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No hay datos para este país</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
+        </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -287,6 +307,10 @@
             <source />
             <translation>Capturas de pantalla</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Lee el texto de las capturas con Vision en este Mac. Las imágenes no se envían a ningún sitio.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Número de capturas de pantalla</translation>
@@ -298,6 +322,10 @@
         <message id="Elle işaretlendi">
             <source />
             <translation>Marcado a mano</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Palabras en las capturas de al menos 2 rivales</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -326,6 +354,10 @@
         <message id="Eşleşmiyor">
             <source />
             <translation>Sin coincidencia</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Palabras distintas: %lld</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -379,9 +411,21 @@
             <source />
             <translation>Imágenes</translation>
         </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No hay texto en las capturas.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Texto en las capturas</translation>
+        </message>
         <message id="Görselleri karşılaştır">
             <source />
             <translation>Comparar capturas</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Leer capturas</translation>
         </message>
         <message id="Görünürlük">
             <source />
@@ -414,6 +458,10 @@
         <message id="Henüz değişiklik yok">
             <source />
             <translation>Aún no hay cambios</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Aún no hay lecturas</translation>
         </message>
         <message id="Henüz yenilenmedi">
             <source />
@@ -459,6 +507,10 @@
             <source />
             <translation>Repeticiones en el campo de palabras clave</translation>
         </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copiar campo de palabras clave</translation>
+        </message>
         <message id="Kelime bazında tahmin">
             <source />
             <translation>Estimación por palabra clave</translation>
@@ -470,6 +522,10 @@
         <message id="Kelime ekle, virgülle ayır">
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
+        </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No quedan palabras. Sigue más palabras clave.</translation>
         </message>
         <message id="Kelime kapsama">
             <source />
@@ -494,6 +550,10 @@
         <message id="Kelimeler">
             <source />
             <translation>Palabras clave</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -607,9 +667,17 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Los rivales la tienen, tú no</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -938,6 +1006,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Localización cruzada</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
