@@ -19,6 +19,14 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ places</translation>
+        </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Languages: %lld · Total characters: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · changed: %@</translation>
@@ -30,6 +38,10 @@
         <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
+        </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
         </message>
         <message id="%lld">
             <source />
@@ -67,6 +79,14 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>Name, version, description, release notes, price and screenshots are recorded every day.</translation>
+        </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtitle</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -78,6 +98,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -111,13 +135,25 @@
             <source />
             <translation>The first line of the description shows before the "more" link. Put the main benefit and the main keyword there.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Some storefronts count the keyword fields of several languages, so you can use more than 100 characters. The list is not official; it comes from ASO communities. Test before an important change.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
         </message>
+        <message id="Başlık">
+            <source />
+            <translation>Title</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Words of the title and subtitle are not repeated. Keywords with high popularity, low difficulty and not yet in the top 10 come first.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -151,17 +187,41 @@
             <source />
             <translation>Done</translation>
         </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Wasted</translation>
+        </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
+        </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Number of rivals using this word</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No data for this country</translation>
         </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
         </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Today</translation>
+        </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>I changed the text today</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -195,9 +255,21 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>The version you want to try</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Changed</translation>
+        </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Change impact</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -207,6 +279,10 @@
             <source />
             <translation>Change</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Unchanged</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Language</translation>
@@ -214,6 +290,14 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Düşen">
+            <source />
+            <translation>Falling</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Falling keywords</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -223,9 +307,25 @@
             <source />
             <translation>Screenshots</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Reads the text in screenshots with Vision on this Mac. Images are not sent anywhere.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Number of screenshots</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Missing: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marked by hand</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Words in the screenshots of at least 2 rivals</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -250,6 +350,14 @@
         <message id="Etki ölçer">
             <source />
             <translation>Impact Meter</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>No match</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Distinct words: %lld</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -291,6 +399,10 @@
             <source />
             <translation>Images: %lld (changed)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Screenshots: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Screenshots: %lld/10.</translation>
@@ -298,6 +410,26 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No text in the screenshots.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Text in screenshots</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Compare screenshots</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Read screenshots</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibility</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -323,6 +455,14 @@
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>No changes yet</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Nothing read yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
@@ -343,6 +483,10 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Days recorded: %lld. The subtitle cannot be tracked because Apple does not share it.</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Keyword</translation>
@@ -355,6 +499,22 @@
             <source />
             <translation>Keyword Field</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Keyword field (comma-separated)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeats in the keyword field</translation>
+        </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copy keyword field</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimate per keyword</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Keyword gap</translation>
@@ -363,13 +523,25 @@
             <source />
             <translation>Add keywords, separated by commas</translation>
         </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No words left. Track more keywords.</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
         </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Word order changed</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>The keyword appears in the app's name</translation>
+        </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No keywords</translation>
         </message>
         <message id="Kelime: %lld">
             <source />
@@ -378,6 +550,10 @@
         <message id="Kelimeler">
             <source />
             <translation>Keywords</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -390,6 +566,14 @@
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copy</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copied</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -407,6 +591,10 @@
             <source />
             <translation>Text</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compares the ranks of the 7 days before and after a text change. A keyword field change is not visible on the App Store, so mark it by hand.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
@@ -414,6 +602,14 @@
         <message id="Ne olur?">
             <source />
             <translation>What If?</translation>
+        </message>
+        <message id="Neden">
+            <source />
+            <translation>Reason</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Average change</translation>
         </message>
         <message id="Ortalama puan">
             <source />
@@ -426,6 +622,10 @@
         <message id="Pencereyi kapat">
             <source />
             <translation>Close Window</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -467,13 +667,29 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Rivals have it, you don't</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Report</translation>
         </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>The top 50 apps on the App Store for the keyword you selected</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Removed: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>The simulator uses the keywords you track. Track keywords in this country first.</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -494,6 +710,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>No results. Try another name or switch the platform.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Result: no clear impact.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Result: this change worked.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Result: this change lowered the ranks. Consider reverting it.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -531,6 +759,14 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>Did not fit</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimate</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -563,6 +799,10 @@
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
@@ -574,6 +814,14 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>All</translation>
+        </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -615,6 +863,10 @@
             <source />
             <translation>Add your app or a rival by name, ID or App Store link.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Shows up here when the app's name, version or description changes. If you changed the keyword field, mark it with the button above.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
@@ -627,9 +879,37 @@
             <source />
             <translation>Cancel</translation>
         </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Waiting for data. The impact is calculated 2 days after the change.</translation>
+        </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Data: %lld days</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
+        </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>New match: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>New text</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>The new text changes nothing for the keywords you track.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Reset new text</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Try the new text before publishing it. You see an approximate rank estimate for every keyword you track.</translation>
         </message>
         <message id="Yeni pencere">
             <source />
@@ -659,6 +939,14 @@
             <source />
             <translation>Reviews</translation>
         </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Rising</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Rising keywords</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
@@ -687,9 +975,29 @@
             <source />
             <translation>Difficulty</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtitle</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>title</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>keyword field</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularity × rank</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>none</translation>
         </message>
         <message id="· %@">
             <source />
@@ -699,6 +1007,14 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Cross-localisation</translation>
+        </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Track keywords in this country first.</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Find popular keywords first.</translation>
@@ -706,6 +1022,10 @@
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Suggested keyword field</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -747,6 +1067,10 @@
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
         </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>May leave the top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -758,6 +1082,14 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>The first record is taken at the next refresh.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>First record: %@. Later changes show up here.</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />
@@ -782,6 +1114,22 @@
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Remove mark</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Now</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Current text</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>In the current text, not in the new one.</translation>
         </message>
     </context>
 </TS>

@@ -19,6 +19,14 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ puestos</translation>
+        </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Idiomas: %lld · Caracteres totales: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · cambios: %@</translation>
@@ -30,6 +38,10 @@
         <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
+        </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
         </message>
         <message id="%lld">
             <source />
@@ -67,6 +79,14 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>El nombre, la versión, la descripción, las notas de la versión, el precio y las capturas se guardan cada día.</translation>
+        </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtítulo</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -78,6 +98,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -111,13 +135,25 @@
             <source />
             <translation>La primera línea de la descripción se ve antes del enlace "más". Escribe ahí el beneficio principal y la palabra clave principal.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Algunas tiendas cuentan el campo de palabras clave de varios idiomas, así que puedes usar más de 100 caracteres. La lista no es oficial; viene de comunidades de ASO. Prueba antes de un cambio importante.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
         </message>
+        <message id="Başlık">
+            <source />
+            <translation>Título</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Las palabras del título y del subtítulo no se repiten. Primero van las palabras con alta popularidad, baja dificultad y que aún no están en el top 10.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -151,17 +187,41 @@
             <source />
             <translation>Listo</translation>
         </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Desperdiciadas</translation>
+        </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
+        </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No hay datos para este país</translation>
         </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Hoy</translation>
+        </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>Hoy cambié el texto</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -195,9 +255,21 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>La versión que quieres probar</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Cambiadas</translation>
+        </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Impacto de los cambios</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -207,6 +279,10 @@
             <source />
             <translation>Cambio</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Sin cambios</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Idioma</translation>
@@ -214,6 +290,14 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Düşen">
+            <source />
+            <translation>Bajan</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Palabras que bajan</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -223,9 +307,25 @@
             <source />
             <translation>Capturas de pantalla</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Lee el texto de las capturas con Vision en este Mac. Las imágenes no se envían a ningún sitio.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Número de capturas de pantalla</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Falta: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marcado a mano</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Palabras en las capturas de al menos 2 rivales</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -250,6 +350,14 @@
         <message id="Etki ölçer">
             <source />
             <translation>Medidor de impacto</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>Sin coincidencia</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Palabras distintas: %lld</translation>
         </message>
         <message id="Fikirler">
             <source />
@@ -291,6 +399,10 @@
             <source />
             <translation>Imágenes: %lld (cambiaron)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Capturas: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Capturas: %lld/10.</translation>
@@ -298,6 +410,26 @@
         <message id="Görseller">
             <source />
             <translation>Imágenes</translation>
+        </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No hay texto en las capturas.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Texto en las capturas</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Comparar capturas</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Leer capturas</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibilidad</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -323,6 +455,14 @@
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>Aún no hay cambios</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Aún no hay lecturas</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
@@ -343,6 +483,10 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Días registrados: %lld. El subtítulo no se puede seguir porque Apple no lo comparte.</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Palabra clave</translation>
@@ -355,6 +499,22 @@
             <source />
             <translation>Campo de palabras clave</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Campo de palabras clave (separadas por comas)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeticiones en el campo de palabras clave</translation>
+        </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copiar campo de palabras clave</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimación por palabra clave</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Brecha de palabras clave</translation>
@@ -363,13 +523,25 @@
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
         </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No quedan palabras. Sigue más palabras clave.</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
         </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Cambió el orden de las palabras</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
+        </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No hay palabras clave</translation>
         </message>
         <message id="Kelime: %lld">
             <source />
@@ -378,6 +550,10 @@
         <message id="Kelimeler">
             <source />
             <translation>Palabras clave</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -390,6 +566,14 @@
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copiar</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copiado</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -407,6 +591,10 @@
             <source />
             <translation>Texto</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compara las posiciones de los 7 días antes y después de un cambio de texto. Un cambio del campo de palabras clave no se ve en la App Store, márcalo a mano.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
@@ -414,6 +602,14 @@
         <message id="Ne olur?">
             <source />
             <translation>¿Y si…?</translation>
+        </message>
+        <message id="Neden">
+            <source />
+            <translation>Motivo</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Cambio medio</translation>
         </message>
         <message id="Ortalama puan">
             <source />
@@ -426,6 +622,10 @@
         <message id="Pencereyi kapat">
             <source />
             <translation>Cerrar ventana</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -467,13 +667,29 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Los rivales la tienen, tú no</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
         </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Eliminada: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>El simulador usa las palabras clave que sigues. Primero sigue palabras clave en este país.</translation>
         </message>
         <message id="Sistem dili">
             <source />
@@ -494,6 +710,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Resultado: sin impacto claro.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Resultado: este cambio funcionó.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Resultado: este cambio bajó las posiciones. Piensa en revertirlo.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -531,6 +759,14 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>No cupo</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimación</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -563,6 +799,10 @@
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
@@ -574,6 +814,14 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>Todas</translation>
+        </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -615,6 +863,10 @@
             <source />
             <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Aparece aquí cuando cambian el nombre, la versión o la descripción de la app. Si cambiaste el campo de palabras clave, márcalo con el botón de arriba.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
@@ -627,9 +879,37 @@
             <source />
             <translation>Cancelar</translation>
         </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Esperando datos. El impacto se calcula 2 días después del cambio.</translation>
+        </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Datos: %lld días</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
+        </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>Nueva coincidencia: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>Texto nuevo</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>El texto nuevo no cambia nada en las palabras clave que sigues.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Restablecer texto nuevo</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Prueba el texto nuevo antes de publicarlo. Verás una estimación aproximada de posición para cada palabra clave que sigues.</translation>
         </message>
         <message id="Yeni pencere">
             <source />
@@ -659,6 +939,14 @@
             <source />
             <translation>Reseñas</translation>
         </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Suben</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Palabras que suben</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Estrellas: %@</translation>
@@ -687,9 +975,29 @@
             <source />
             <translation>Dificultad</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtítulo</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>título</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>campo de palabras clave</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularidad × posición</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>ninguno</translation>
         </message>
         <message id="· %@">
             <source />
@@ -699,6 +1007,14 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Localización cruzada</translation>
+        </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Primero sigue palabras clave en este país.</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
@@ -706,6 +1022,10 @@
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Campo de palabras clave sugerido</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -747,6 +1067,10 @@
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
         </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>Podrían salir del top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -758,6 +1082,14 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>El primer registro se toma en la próxima actualización.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>Primer registro: %@. Los cambios posteriores aparecen aquí.</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />
@@ -782,6 +1114,22 @@
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Quitar marca</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Ahora</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Texto actual</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>Está en el texto actual, no en el nuevo.</translation>
         </message>
     </context>
 </TS>
