@@ -1,6 +1,5 @@
 #include "zarvel_app.h"
 
-#include "about_view.h"
 #include "app_commands.h"
 #include "app_services.h"
 #include "core/app_language.h"
@@ -14,6 +13,7 @@
 #include "settings/settings_view.h"
 #include "snapshot_run.h"
 #include "ui/esc_to_close.h"
+#include "widgets/about_view.h"
 
 #include <QAction>
 #include <QApplication>
