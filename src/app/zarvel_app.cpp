@@ -10,8 +10,8 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "navigation.h"
-#include "ui/esc_to_close.h"
 #include "settings/settings_view.h"
+#include "ui/esc_to_close.h"
 #include "widgets/about_view.h"
 
 #include <QAction>
