@@ -51,6 +51,10 @@
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id=".p8 dosyası">
+            <source />
+            <translation>.p8 file</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -58,6 +62,10 @@
         <message id="AI Asistan">
             <source />
             <translation>AI Assistant</translation>
+        </message>
+        <message id="API anahtarı">
+            <source />
+            <translation>API key</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -83,9 +91,37 @@
             <source />
             <translation>Name, version, description, release notes, price and screenshots are recorded every day.</translation>
         </message>
+        <message id="Adres https:// ile başlamalı; mesaj gönderilmedi.">
+            <source />
+            <translation>The address must start with https://; no message was sent.</translation>
+        </message>
         <message id="Alt başlık">
             <source />
             <translation>Subtitle</translation>
+        </message>
+        <message id="Anahtar al">
+            <source />
+            <translation>Get a key</translation>
+        </message>
+        <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
+            <source />
+            <translation>The key was not saved: the keyring refused to store it.</translation>
+        </message>
+        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+            <source />
+            <translation>The key stays on this computer only. Only the text you ask for goes to Claude, with your key, straight to Anthropic.</translation>
+        </message>
+        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+            <source />
+            <translation>The key is kept in the keyring. Usage is billed to your Anthropic account.</translation>
+        </message>
+        <message id="App Store Connect">
+            <source />
+            <translation>App Store Connect</translation>
+        </message>
+        <message id="App Store Connect anahtarı (*.p8)">
+            <source />
+            <translation>App Store Connect key (*.p8)</translation>
         </message>
         <message id="App Store cevabı okunamadı.">
             <source />
@@ -106,6 +142,10 @@
         <message id="Aramayı temizle">
             <source />
             <translation>Clear search</translation>
+        </message>
+        <message id="Ayarlanmadı">
+            <source />
+            <translation>Not set up</translation>
         </message>
         <message id="Ayarlar">
             <source />
@@ -139,9 +179,37 @@
             <source />
             <translation>Some storefronts count the keyword fields of several languages, so you can use more than 100 characters. The list is not official; it comes from ASO communities. Test before an important change.</translation>
         </message>
+        <message id="Bağla">
+            <source />
+            <translation>Connect</translation>
+        </message>
+        <message id="Bağlandı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Connected. Quit and reopen Claude Desktop.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
+        </message>
+        <message id="Bağlantı kaldırıldı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Disconnected. Quit and reopen Claude Desktop.</translation>
+        </message>
+        <message id="Bağlantı çalışıyor.">
+            <source />
+            <translation>The connection works.</translation>
+        </message>
+        <message id="Bağlantıyı dene">
+            <source />
+            <translation>Test connection</translation>
+        </message>
+        <message id="Bağlantıyı kaldır">
+            <source />
+            <translation>Disconnect</translation>
+        </message>
+        <message id="Bağlı">
+            <source />
+            <translation>Connected</translation>
         </message>
         <message id="Başlık">
             <source />
@@ -183,6 +251,10 @@
             <source />
             <translation>Similar</translation>
         </message>
+        <message id="Bildirimler">
+            <source />
+            <translation>Notifications</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Done</translation>
@@ -198,6 +270,10 @@
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Number of rivals using this word</translation>
+        </message>
+        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
+            <source />
+            <translation>This version cannot test the App Store Connect connection.</translation>
         </message>
         <message id="Bu ülke için veri yok">
             <source />
@@ -231,13 +307,53 @@
             <source />
             <translation>CSV</translation>
         </message>
+        <message id="CSV dosyası (*.csv)">
+            <source />
+            <translation>CSV file (*.csv)</translation>
+        </message>
+        <message id="CSV dosyası yazılamadı: %@">
+            <source />
+            <translation>Could not write the CSV file: %@</translation>
+        </message>
+        <message id="CSV dışa aktar">
+            <source />
+            <translation>Export CSV</translation>
+        </message>
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Export as CSV…</translation>
         </message>
+        <message id="Claude AI">
+            <source />
+            <translation>Claude AI</translation>
+        </message>
+        <message id="Claude API">
+            <source />
+            <translation>Claude API</translation>
+        </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
             <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+        </message>
+        <message id="Claude Code">
+            <source />
+            <translation>Claude Code</translation>
+        </message>
+        <message id="Claude Desktop">
+            <source />
+            <translation>Claude Desktop</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı.">
+            <source />
+            <translation>The Claude Desktop settings file could not be read or is not a JSON object; it was left untouched.</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası yazılamadı: %@">
+            <source />
+            <translation>Could not write the Claude Desktop settings file: %@</translation>
+        </message>
+        <message id="Claude bağlantısı (MCP)">
+            <source />
+            <translation>Claude connection (MCP)</translation>
         </message>
         <message id="Claude boş cevap döndü.">
             <source />
@@ -255,9 +371,25 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Claude verilerimi okuyabilir">
+            <source />
+            <translation>Claude may read my data</translation>
+        </message>
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+            <source />
+            <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
+        </message>
+        <message id="Deneme mesajı gönder">
+            <source />
+            <translation>Send test message</translation>
+        </message>
         <message id="Denemek istediğin hâli">
             <source />
             <translation>The version you want to try</translation>
+        </message>
+        <message id="Deneniyor…">
+            <source />
+            <translation>Testing…</translation>
         </message>
         <message id="Detay">
             <source />
@@ -290,6 +422,10 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Durum">
+            <source />
+            <translation>Status</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -339,6 +475,10 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="Entegrasyonlar">
+            <source />
+            <translation>Integrations</translation>
+        </message>
         <message id="Etiket">
             <source />
             <translation>Tags</translation>
@@ -351,6 +491,10 @@
             <source />
             <translation>Impact Meter</translation>
         </message>
+        <message id="Eşitleme">
+            <source />
+            <translation>Sync</translation>
+        </message>
         <message id="Eşleşmiyor">
             <source />
             <translation>No match</translation>
@@ -362,6 +506,10 @@
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
+        </message>
+        <message id="Finder'da göster">
+            <source />
+            <translation>Show in file manager</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -379,6 +527,10 @@
             <source />
             <translation>Send Feedback</translation>
         </message>
+        <message id="Geçmiş">
+            <source />
+            <translation>History</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>
@@ -386,6 +538,22 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Gönderildi.">
+            <source />
+            <translation>Sent.</translation>
+        </message>
+        <message id="Gönderilemedi (HTTP %lld).">
+            <source />
+            <translation>Not sent (HTTP %lld).</translation>
+        </message>
+        <message id="Gönderilemedi: %@">
+            <source />
+            <translation>Not sent: %@</translation>
+        </message>
+        <message id="Gönderiliyor…">
+            <source />
+            <translation>Sending…</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -431,6 +599,10 @@
             <source />
             <translation>Visibility</translation>
         </message>
+        <message id="Güncelle">
+            <source />
+            <translation>Update</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Check for Updates…</translation>
@@ -447,6 +619,10 @@
             <source />
             <translation>Daily: rise in ratings over the last %lld days × 30-100.</translation>
         </message>
+        <message id="Hafta">
+            <source />
+            <translation>Week</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
@@ -454,6 +630,10 @@
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
+        </message>
+        <message id="Hakkında">
+            <source />
+            <translation>About</translation>
         </message>
         <message id="Henüz değişiklik yok">
             <source />
@@ -467,9 +647,17 @@
             <source />
             <translation>Not refreshed yet</translation>
         </message>
+        <message id="Issuer ID">
+            <source />
+            <translation>Issuer ID</translation>
+        </message>
         <message id="Kaldır">
             <source />
             <translation>Remove</translation>
+        </message>
+        <message id="Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz.">
+            <source />
+            <translation>Off. Even when connected, Claude cannot read Zarvel data.</translation>
         </message>
         <message id="Kapat">
             <source />
@@ -482,6 +670,14 @@
         <message id="Kategori sırası">
             <source />
             <translation>Category Rank</translation>
+        </message>
+        <message id="Kaydedildi.">
+            <source />
+            <translation>Saved.</translation>
+        </message>
+        <message id="Kaydet">
+            <source />
+            <translation>Save</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -563,9 +759,29 @@
             <source />
             <translation>Export keywords and rank history as CSV (⌘E).</translation>
         </message>
+        <message id="Key ID">
+            <source />
+            <translation>Key ID</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Klavye kısayolları">
+            <source />
+            <translation>Keyboard shortcuts</translation>
+        </message>
+        <message id="Komut kopyalandı. Terminale yapıştır ve çalıştır.">
+            <source />
+            <translation>Command copied. Paste it into a terminal and run it.</translation>
+        </message>
+        <message id="Komutu kopyala">
+            <source />
+            <translation>Copy command</translation>
+        </message>
+        <message id="Konum">
+            <source />
+            <translation>Location</translation>
         </message>
         <message id="Kopyala">
             <source />
@@ -615,9 +831,29 @@
             <source />
             <translation>Average rating</translation>
         </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Average rank</translation>
+        </message>
+        <message id="PDF dosyası (*.pdf)">
+            <source />
+            <translation>PDF file (*.pdf)</translation>
+        </message>
+        <message id="PDF oluşturulamadı.">
+            <source />
+            <translation>The PDF could not be created.</translation>
+        </message>
+        <message id="PDF rapor">
+            <source />
+            <translation>PDF report</translation>
+        </message>
         <message id="PDF rapor…">
             <source />
             <translation>PDF Report…</translation>
+        </message>
+        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+            <source />
+            <translation>Tell me it keeps running in the tray when the window closes</translation>
         </message>
         <message id="Pencereyi kapat">
             <source />
@@ -638,6 +874,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularity</translation>
+        </message>
+        <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
+            <source />
+            <translation>Popularity values (~) are Zarvel estimates. Source: the App Store's public search results.</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -675,13 +915,25 @@
             <source />
             <translation>Report</translation>
         </message>
+        <message id="Rapor yazılamadı: %@">
+            <source />
+            <translation>Could not write the report: %@</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
         </message>
+        <message id="Seçilmedi">
+            <source />
+            <translation>Not chosen</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>The top 50 apps on the App Store for the keyword you selected</translation>
+        </message>
+        <message id="Seç…">
+            <source />
+            <translation>Choose…</translation>
         </message>
         <message id="Silindi: %@">
             <source />
@@ -694,6 +946,10 @@
         <message id="Sistem dili">
             <source />
             <translation>System language</translation>
+        </message>
+        <message id="Slack / Discord">
+            <source />
+            <translation>Slack / Discord</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -758,6 +1014,14 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Checking rank: %@</translation>
+        </message>
+        <message id="Sıra değişiklikleri, rakip uyarıları ve haftalık özet bu kanala da gider. Mesajlar yalnız bu adrese gider.">
+            <source />
+            <translation>Rank changes, rival alerts and the weekly summary also go to this channel. Messages go only to this address.</translation>
+        </message>
+        <message id="Sıraları yenile">
+            <source />
+            <translation>Refresh ranks</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -855,6 +1119,10 @@
             <source />
             <translation>Apps: %lld</translation>
         </message>
+        <message id="Uygulama: %lld · Kelime: %lld">
+            <source />
+            <translation>Apps: %lld · Keywords: %lld</translation>
+        </message>
         <message id="Uygulamalar">
             <source />
             <translation>Apps</translation>
@@ -871,21 +1139,57 @@
             <source />
             <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
         </message>
+        <message id="Uygulamanın yeri değişti">
+            <source />
+            <translation>The app has moved</translation>
+        </message>
         <message id="Uygulamayı kaldır">
             <source />
             <translation>Remove app</translation>
+        </message>
+        <message id="Varsayılan ülke">
+            <source />
+            <translation>Default country</translation>
         </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancel</translation>
         </message>
+        <message id="Vendor Number">
+            <source />
+            <translation>Vendor Number</translation>
+        </message>
+        <message id="Veri">
+            <source />
+            <translation>Data</translation>
+        </message>
         <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
             <source />
             <translation>Waiting for data. The impact is calculated 2 days after the change.</translation>
         </message>
+        <message id="Veri dosyası">
+            <source />
+            <translation>Data file</translation>
+        </message>
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+            <source />
+            <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Data: %lld days</translation>
+        </message>
+        <message id="Verileri iCloud Drive'da tut">
+            <source />
+            <translation>Keep data in iCloud Drive</translation>
+        </message>
+        <message id="Webhook adresi">
+            <source />
+            <translation>Webhook address</translation>
+        </message>
+        <message id="Yalnızca bu Mac">
+            <source />
+            <translation>This computer only</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -935,9 +1239,17 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+            <source />
+            <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yüklü değil">
+            <source />
+            <translation>Not installed</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -955,6 +1267,10 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel bağlantısı çalışıyor.">
+            <source />
+            <translation>Zarvel connection works.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>About Zarvel</translation>
@@ -971,6 +1287,10 @@
             <source />
             <translation>Quit Zarvel</translation>
         </message>
+        <message id="Zarvel-Rapor-%@.pdf">
+            <source />
+            <translation>Zarvel-Report-%@.pdf</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Difficulty</translation>
@@ -983,9 +1303,21 @@
             <source />
             <translation>title</translation>
         </message>
+        <message id="evet">
+            <source />
+            <translation>yes</translation>
+        </message>
+        <message id="hayır">
+            <source />
+            <translation>no</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+            <source />
+            <translation>iCloud Drive is not available on this computer. Set up a folder synced with iCloud Drive, then try again.</translation>
         </message>
         <message id="kelime alanı">
             <source />
@@ -998,6 +1330,10 @@
         <message id="yok">
             <source />
             <translation>none</translation>
+        </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
         </message>
         <message id="· %@">
             <source />
@@ -1039,6 +1375,10 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>Country</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
@@ -1050,6 +1390,10 @@
         <message id="Ülkeler">
             <source />
             <translation>Countries</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
         </message>
         <message id="İlk 10 geçmişi">
             <source />
@@ -1111,9 +1455,17 @@
             <source />
             <translation>The request timed out.</translation>
         </message>
+        <message id="İzin iste">
+            <source />
+            <translation>Ask for permission</translation>
+        </message>
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="İçerik">
+            <source />
+            <translation>Contents</translation>
         </message>
         <message id="İşareti kaldır">
             <source />

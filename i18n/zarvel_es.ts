@@ -51,6 +51,10 @@
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id=".p8 dosyası">
+            <source />
+            <translation>Archivo .p8</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -58,6 +62,10 @@
         <message id="AI Asistan">
             <source />
             <translation>Asistente IA</translation>
+        </message>
+        <message id="API anahtarı">
+            <source />
+            <translation>Clave de API</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -83,9 +91,37 @@
             <source />
             <translation>El nombre, la versión, la descripción, las notas de la versión, el precio y las capturas se guardan cada día.</translation>
         </message>
+        <message id="Adres https:// ile başlamalı; mesaj gönderilmedi.">
+            <source />
+            <translation>La dirección debe empezar por https://; no se envió ningún mensaje.</translation>
+        </message>
         <message id="Alt başlık">
             <source />
             <translation>Subtítulo</translation>
+        </message>
+        <message id="Anahtar al">
+            <source />
+            <translation>Obtener una clave</translation>
+        </message>
+        <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
+            <source />
+            <translation>No se guardó la clave: el llavero no permitió guardarla.</translation>
+        </message>
+        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+            <source />
+            <translation>La clave solo está en este ordenador. A Claude solo va el texto que pides, con tu clave, directamente a Anthropic.</translation>
+        </message>
+        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+            <source />
+            <translation>La clave se guarda en el llavero. El uso se cobra en tu cuenta de Anthropic.</translation>
+        </message>
+        <message id="App Store Connect">
+            <source />
+            <translation>App Store Connect</translation>
+        </message>
+        <message id="App Store Connect anahtarı (*.p8)">
+            <source />
+            <translation>Clave de App Store Connect (*.p8)</translation>
         </message>
         <message id="App Store cevabı okunamadı.">
             <source />
@@ -106,6 +142,10 @@
         <message id="Aramayı temizle">
             <source />
             <translation>Borrar búsqueda</translation>
+        </message>
+        <message id="Ayarlanmadı">
+            <source />
+            <translation>Sin configurar</translation>
         </message>
         <message id="Ayarlar">
             <source />
@@ -139,9 +179,37 @@
             <source />
             <translation>Algunas tiendas cuentan el campo de palabras clave de varios idiomas, así que puedes usar más de 100 caracteres. La lista no es oficial; viene de comunidades de ASO. Prueba antes de un cambio importante.</translation>
         </message>
+        <message id="Bağla">
+            <source />
+            <translation>Conectar</translation>
+        </message>
+        <message id="Bağlandı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Conectado. Cierra y vuelve a abrir Claude Desktop.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
+        </message>
+        <message id="Bağlantı kaldırıldı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Desconectado. Cierra y vuelve a abrir Claude Desktop.</translation>
+        </message>
+        <message id="Bağlantı çalışıyor.">
+            <source />
+            <translation>La conexión funciona.</translation>
+        </message>
+        <message id="Bağlantıyı dene">
+            <source />
+            <translation>Probar conexión</translation>
+        </message>
+        <message id="Bağlantıyı kaldır">
+            <source />
+            <translation>Desconectar</translation>
+        </message>
+        <message id="Bağlı">
+            <source />
+            <translation>Conectado</translation>
         </message>
         <message id="Başlık">
             <source />
@@ -183,6 +251,10 @@
             <source />
             <translation>Similares</translation>
         </message>
+        <message id="Bildirimler">
+            <source />
+            <translation>Notificaciones</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
@@ -198,6 +270,10 @@
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
+            <source />
+            <translation>Esta versión no puede probar la conexión con App Store Connect.</translation>
         </message>
         <message id="Bu ülke için veri yok">
             <source />
@@ -231,13 +307,53 @@
             <source />
             <translation>CSV</translation>
         </message>
+        <message id="CSV dosyası (*.csv)">
+            <source />
+            <translation>Archivo CSV (*.csv)</translation>
+        </message>
+        <message id="CSV dosyası yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el archivo CSV: %@</translation>
+        </message>
+        <message id="CSV dışa aktar">
+            <source />
+            <translation>Exportar CSV</translation>
+        </message>
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Exportar como CSV…</translation>
         </message>
+        <message id="Claude AI">
+            <source />
+            <translation>Claude AI</translation>
+        </message>
+        <message id="Claude API">
+            <source />
+            <translation>API de Claude</translation>
+        </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
             <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+        </message>
+        <message id="Claude Code">
+            <source />
+            <translation>Claude Code</translation>
+        </message>
+        <message id="Claude Desktop">
+            <source />
+            <translation>Claude Desktop</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı.">
+            <source />
+            <translation>No se pudo leer el archivo de ajustes de Claude Desktop o no es un objeto JSON; no se ha tocado.</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el archivo de ajustes de Claude Desktop: %@</translation>
+        </message>
+        <message id="Claude bağlantısı (MCP)">
+            <source />
+            <translation>Conexión con Claude (MCP)</translation>
         </message>
         <message id="Claude boş cevap döndü.">
             <source />
@@ -255,9 +371,25 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude verilerimi okuyabilir">
+            <source />
+            <translation>Claude puede leer mis datos</translation>
+        </message>
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+            <source />
+            <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
+        </message>
+        <message id="Deneme mesajı gönder">
+            <source />
+            <translation>Enviar mensaje de prueba</translation>
+        </message>
         <message id="Denemek istediğin hâli">
             <source />
             <translation>La versión que quieres probar</translation>
+        </message>
+        <message id="Deneniyor…">
+            <source />
+            <translation>Probando…</translation>
         </message>
         <message id="Detay">
             <source />
@@ -290,6 +422,10 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Durum">
+            <source />
+            <translation>Estado</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -339,6 +475,10 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="Entegrasyonlar">
+            <source />
+            <translation>Integraciones</translation>
+        </message>
         <message id="Etiket">
             <source />
             <translation>Etiquetas</translation>
@@ -351,6 +491,10 @@
             <source />
             <translation>Medidor de impacto</translation>
         </message>
+        <message id="Eşitleme">
+            <source />
+            <translation>Sincronización</translation>
+        </message>
         <message id="Eşleşmiyor">
             <source />
             <translation>Sin coincidencia</translation>
@@ -362,6 +506,10 @@
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
+        </message>
+        <message id="Finder'da göster">
+            <source />
+            <translation>Mostrar en el gestor de archivos</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -379,6 +527,10 @@
             <source />
             <translation>Enviar comentarios</translation>
         </message>
+        <message id="Geçmiş">
+            <source />
+            <translation>Historial</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Los datos secretos solo se envían por una conexión segura.</translation>
@@ -386,6 +538,22 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Gönderildi.">
+            <source />
+            <translation>Enviado.</translation>
+        </message>
+        <message id="Gönderilemedi (HTTP %lld).">
+            <source />
+            <translation>No se envió (HTTP %lld).</translation>
+        </message>
+        <message id="Gönderilemedi: %@">
+            <source />
+            <translation>No se envió: %@</translation>
+        </message>
+        <message id="Gönderiliyor…">
+            <source />
+            <translation>Enviando…</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -431,6 +599,10 @@
             <source />
             <translation>Visibilidad</translation>
         </message>
+        <message id="Güncelle">
+            <source />
+            <translation>Actualizar</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Buscar actualizaciones…</translation>
@@ -447,6 +619,10 @@
             <source />
             <translation>Diario: aumento de valoraciones en los últimos %lld días × 30-100.</translation>
         </message>
+        <message id="Hafta">
+            <source />
+            <translation>Semana</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
@@ -454,6 +630,10 @@
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
+        </message>
+        <message id="Hakkında">
+            <source />
+            <translation>Acerca de</translation>
         </message>
         <message id="Henüz değişiklik yok">
             <source />
@@ -467,9 +647,17 @@
             <source />
             <translation>Aún no actualizado</translation>
         </message>
+        <message id="Issuer ID">
+            <source />
+            <translation>Issuer ID</translation>
+        </message>
         <message id="Kaldır">
             <source />
             <translation>Eliminar</translation>
+        </message>
+        <message id="Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz.">
+            <source />
+            <translation>Desactivado. Aunque esté conectado, Claude no puede leer los datos de Zarvel.</translation>
         </message>
         <message id="Kapat">
             <source />
@@ -482,6 +670,14 @@
         <message id="Kategori sırası">
             <source />
             <translation>Puesto en categoría</translation>
+        </message>
+        <message id="Kaydedildi.">
+            <source />
+            <translation>Guardado.</translation>
+        </message>
+        <message id="Kaydet">
+            <source />
+            <translation>Guardar</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -563,9 +759,29 @@
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
         </message>
+        <message id="Key ID">
+            <source />
+            <translation>Key ID</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Klavye kısayolları">
+            <source />
+            <translation>Atajos de teclado</translation>
+        </message>
+        <message id="Komut kopyalandı. Terminale yapıştır ve çalıştır.">
+            <source />
+            <translation>Comando copiado. Pégalo en un terminal y ejecútalo.</translation>
+        </message>
+        <message id="Komutu kopyala">
+            <source />
+            <translation>Copiar comando</translation>
+        </message>
+        <message id="Konum">
+            <source />
+            <translation>Ubicación</translation>
         </message>
         <message id="Kopyala">
             <source />
@@ -615,9 +831,29 @@
             <source />
             <translation>Valoración media</translation>
         </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Posición media</translation>
+        </message>
+        <message id="PDF dosyası (*.pdf)">
+            <source />
+            <translation>Archivo PDF (*.pdf)</translation>
+        </message>
+        <message id="PDF oluşturulamadı.">
+            <source />
+            <translation>No se pudo crear el PDF.</translation>
+        </message>
+        <message id="PDF rapor">
+            <source />
+            <translation>Informe PDF</translation>
+        </message>
         <message id="PDF rapor…">
             <source />
             <translation>Informe PDF…</translation>
+        </message>
+        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+            <source />
+            <translation>Avisar de que sigue en la bandeja al cerrar la ventana</translation>
         </message>
         <message id="Pencereyi kapat">
             <source />
@@ -638,6 +874,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularidad</translation>
+        </message>
+        <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
+            <source />
+            <translation>Los valores de popularidad (~) son estimaciones de Zarvel. Fuente: los resultados públicos de búsqueda de la App Store.</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -675,13 +915,25 @@
             <source />
             <translation>Informe</translation>
         </message>
+        <message id="Rapor yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el informe: %@</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
         </message>
+        <message id="Seçilmedi">
+            <source />
+            <translation>Sin elegir</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
+        </message>
+        <message id="Seç…">
+            <source />
+            <translation>Elegir…</translation>
         </message>
         <message id="Silindi: %@">
             <source />
@@ -694,6 +946,10 @@
         <message id="Sistem dili">
             <source />
             <translation>Idioma del sistema</translation>
+        </message>
+        <message id="Slack / Discord">
+            <source />
+            <translation>Slack / Discord</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -758,6 +1014,14 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Buscando posición: %@</translation>
+        </message>
+        <message id="Sıra değişiklikleri, rakip uyarıları ve haftalık özet bu kanala da gider. Mesajlar yalnız bu adrese gider.">
+            <source />
+            <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
+        </message>
+        <message id="Sıraları yenile">
+            <source />
+            <translation>Actualizar posiciones</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -855,6 +1119,10 @@
             <source />
             <translation>Apps: %lld</translation>
         </message>
+        <message id="Uygulama: %lld · Kelime: %lld">
+            <source />
+            <translation>Apps: %lld · Palabras: %lld</translation>
+        </message>
         <message id="Uygulamalar">
             <source />
             <translation>Apps</translation>
@@ -871,21 +1139,57 @@
             <source />
             <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
         </message>
+        <message id="Uygulamanın yeri değişti">
+            <source />
+            <translation>La app ha cambiado de lugar</translation>
+        </message>
         <message id="Uygulamayı kaldır">
             <source />
             <translation>Eliminar app</translation>
+        </message>
+        <message id="Varsayılan ülke">
+            <source />
+            <translation>País predeterminado</translation>
         </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancelar</translation>
         </message>
+        <message id="Vendor Number">
+            <source />
+            <translation>Vendor Number</translation>
+        </message>
+        <message id="Veri">
+            <source />
+            <translation>Datos</translation>
+        </message>
         <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
             <source />
             <translation>Esperando datos. El impacto se calcula 2 días después del cambio.</translation>
         </message>
+        <message id="Veri dosyası">
+            <source />
+            <translation>Archivo de datos</translation>
+        </message>
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+            <source />
+            <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Datos: %lld días</translation>
+        </message>
+        <message id="Verileri iCloud Drive'da tut">
+            <source />
+            <translation>Guardar los datos en iCloud Drive</translation>
+        </message>
+        <message id="Webhook adresi">
+            <source />
+            <translation>Dirección del webhook</translation>
+        </message>
+        <message id="Yalnızca bu Mac">
+            <source />
+            <translation>Solo este ordenador</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -935,9 +1239,17 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+            <source />
+            <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yüklü değil">
+            <source />
+            <translation>No instalado</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -955,6 +1267,10 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel bağlantısı çalışıyor.">
+            <source />
+            <translation>La conexión de Zarvel funciona.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>Acerca de Zarvel</translation>
@@ -971,6 +1287,10 @@
             <source />
             <translation>Salir de Zarvel</translation>
         </message>
+        <message id="Zarvel-Rapor-%@.pdf">
+            <source />
+            <translation>Zarvel-Informe-%@.pdf</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Dificultad</translation>
@@ -983,9 +1303,21 @@
             <source />
             <translation>título</translation>
         </message>
+        <message id="evet">
+            <source />
+            <translation>sí</translation>
+        </message>
+        <message id="hayır">
+            <source />
+            <translation>no</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+            <source />
+            <translation>iCloud Drive no está disponible en este ordenador. Configura una carpeta sincronizada con iCloud Drive y vuelve a intentarlo.</translation>
         </message>
         <message id="kelime alanı">
             <source />
@@ -998,6 +1330,10 @@
         <message id="yok">
             <source />
             <translation>ninguno</translation>
+        </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
         </message>
         <message id="· %@">
             <source />
@@ -1039,6 +1375,10 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>País</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
@@ -1050,6 +1390,10 @@
         <message id="Ülkeler">
             <source />
             <translation>Países</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
         </message>
         <message id="İlk 10 geçmişi">
             <source />
@@ -1111,9 +1455,17 @@
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
+        <message id="İzin iste">
+            <source />
+            <translation>Pedir permiso</translation>
+        </message>
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
+        </message>
+        <message id="İçerik">
+            <source />
+            <translation>Contenido</translation>
         </message>
         <message id="İşareti kaldır">
             <source />

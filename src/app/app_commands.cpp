@@ -5,10 +5,11 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/tracker.h"
-#include "settings/report_view.h"
+#include "settings/exports.h"
 #include "updater.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace Zarvel {
 
@@ -41,9 +42,11 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
     m_quit->setMenuRole(QAction::QuitRole);
     // A second press while a refresh runs finds the store refreshing and does nothing.
     connect(m_refreshAll, &QAction::triggered, &tracker.refresher(), &Refresher::refreshAll);
-    // The CSV export arrives with the store's export; until then its command stays disabled.
-    m_exportCSV->setEnabled(false);
-    connect(m_exportPDF, &QAction::triggered, this, [&store] { exportReportPDF(store.data()); });
+    // The panels are modal to whichever window is in front.
+    connect(m_exportCSV, &QAction::triggered, this,
+            [&store] { Zarvel::exportCSV(store, QApplication::activeWindow()); });
+    connect(m_exportPDF, &QAction::triggered, this,
+            [&store] { exportReportPDF(store.data(), QApplication::activeWindow()); });
 }
 
 } // namespace Zarvel

@@ -4,7 +4,7 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/tracker.h"
-#include "settings/report_view.h"
+#include "settings/exports.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -41,12 +41,11 @@ AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
     QToolButton *report =
         addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
                   tx("Haftalık raporu PDF olarak kaydet (⇧⌘E)."));
-    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data()); });
+    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data(), window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
                   tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E)."));
-    // The CSV export arrives with the store's export; until then the button stays disabled.
-    csv->setEnabled(false);
+    connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, window()); });
     addWidget(buildRefreshItem());
 
     connect(&m_store, &Store::refreshStateChanged, this, &AppToolbar::showRefreshState);

@@ -1,6 +1,5 @@
 #include "zarvel_app.h"
 
-#include "about_view.h"
 #include "app_commands.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
@@ -14,8 +13,9 @@
 #include "services/dbus_notifier.h"
 #include "services/keychain.h"
 #include "services/tracker.h"
+#include "settings/settings_view.h"
 #include "ui/esc_to_close.h"
-#include "widgets/placeholder_page.h"
+#include "widgets/about_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +23,6 @@
 namespace Zarvel {
 
 namespace {
-
-constexpr QSize settingsSize(620, 560);
 
 void showInFront(QWidget *window)
 {
@@ -121,8 +119,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new PlaceholderPage(QT_TRID_NOOP("Ayarlar"));
-        m_settings->setFixedSize(settingsSize);
+        m_settings = new SettingsView(*m_store);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -55,9 +55,8 @@ void TestAppToolbar::items_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("report") << QStringLiteral("reportButton") << tx("Rapor")
                             << tx("Haftalık raporu PDF olarak kaydet (⇧⌘E).") << true;
-    // The CSV export is not there yet.
     QTest::newRow("csv") << QStringLiteral("csvButton") << tx("CSV")
-                         << tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).") << false;
+                         << tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).") << true;
     QTest::newRow("refresh") << QStringLiteral("refreshButton") << tx("Yenile")
                              << tx("Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez "
                                    "kendiliğinden yenilenir.")
