@@ -3,7 +3,7 @@
 #include "core/http.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
-#include "core/webhook.h"
+#include "services/webhook.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
 
