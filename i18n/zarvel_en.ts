@@ -31,6 +31,14 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -163,6 +171,14 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Nothing fell today</translation>
+        </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Nothing rose today</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Growth</translation>
@@ -215,6 +231,10 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Düşen">
+            <source />
+            <translation>Falling</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Add</translation>
@@ -240,6 +260,18 @@
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
         <message id="Etiket">
+            <source />
+            <translation>Tags</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filter by tag. Right-click a keyword to add a tag.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Remove tag</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Tags</translation>
         </message>
@@ -278,6 +310,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Chart tomorrow</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -323,9 +359,21 @@
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Suggested tags</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>No keywords yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Add all</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -419,6 +467,10 @@
             <source />
             <translation>Average rating</translation>
         </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Average rank</translation>
+        </message>
         <message id="PDF rapor…">
             <source />
             <translation>PDF Report…</translation>
@@ -470,6 +522,10 @@
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Selected keywords: %lld</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -575,6 +631,10 @@
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
         </message>
+        <message id="Tümü">
+            <source />
+            <translation>All</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
@@ -631,6 +691,10 @@
             <source />
             <translation>The new language applies when the app is reopened.</translation>
         </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>New tag</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>New Window</translation>
@@ -658,6 +722,14 @@
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Type a keyword above or click a suggestion. Zarvel finds your rank within the top 200 results.</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Rising</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -687,9 +759,25 @@
             <source />
             <translation>Difficulty</translation>
         </message>
+        <message id="genel">
+            <source />
+            <translation>generic</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="marka">
+            <source />
+            <translation>brand</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competitor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>long tail</translation>
         </message>
         <message id="· %@">
             <source />
@@ -731,6 +819,14 @@
             <source />
             <translation>Countries</translation>
         </message>
+        <message id="öncelikli">
+            <source />
+            <translation>priority</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
+        </message>
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
@@ -747,6 +843,10 @@
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
         </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>In top 200: %lld/%lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -758,6 +858,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />

@@ -31,6 +31,14 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -163,6 +171,14 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Hoy no baja ninguna</translation>
+        </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Hoy no sube ninguna</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Crecimiento</translation>
@@ -215,6 +231,10 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Düşen">
+            <source />
+            <translation>Bajan</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Añadir</translation>
@@ -240,6 +260,18 @@
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
         <message id="Etiket">
+            <source />
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filtra por etiqueta. Haz clic derecho en una palabra clave para añadir una etiqueta.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Quitar etiqueta</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Etiquetas</translation>
         </message>
@@ -278,6 +310,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Gráfico mañana</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -323,9 +359,21 @@
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Etiquetas sugeridas</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>Aún no hay palabras clave</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Añadir todos</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -419,6 +467,10 @@
             <source />
             <translation>Valoración media</translation>
         </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Posición media</translation>
+        </message>
         <message id="PDF rapor…">
             <source />
             <translation>Informe PDF…</translation>
@@ -470,6 +522,10 @@
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Palabras seleccionadas: %lld</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -575,6 +631,10 @@
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
         </message>
+        <message id="Tümü">
+            <source />
+            <translation>Todas</translation>
+        </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
@@ -631,6 +691,10 @@
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
         </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>Nueva etiqueta</translation>
+        </message>
         <message id="Yeni pencere">
             <source />
             <translation>Nueva ventana</translation>
@@ -658,6 +722,14 @@
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Escribe una palabra clave arriba o haz clic en una sugerencia. Zarvel encuentra tu posición entre los 200 primeros resultados.</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Suben</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -687,9 +759,25 @@
             <source />
             <translation>Dificultad</translation>
         </message>
+        <message id="genel">
+            <source />
+            <translation>genérico</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="marka">
+            <source />
+            <translation>marca</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competidor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>cola larga</translation>
         </message>
         <message id="· %@">
             <source />
@@ -731,6 +819,14 @@
             <source />
             <translation>Países</translation>
         </message>
+        <message id="öncelikli">
+            <source />
+            <translation>prioritario</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
+        </message>
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
@@ -747,6 +843,10 @@
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
         </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>En el top 200: %lld/%lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -758,6 +858,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />

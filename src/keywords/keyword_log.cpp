@@ -3,14 +3,20 @@
 #include "change_badge_delegate.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "keyword_starter.h"
+#include "keyword_summary.h"
 #include "keyword_table_model.h"
 #include "meter_delegate.h"
+#include "tag_bar.h"
+#include "tag_sheet.h"
 #include "ui/ds.h"
+#include "ui/esc_to_close.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/style.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +33,7 @@ namespace Zarvel {
 
 namespace {
 constexpr int sidePadding = 20;
+constexpr int summaryTopPadding = 14;
 constexpr int addRowPadding = 12;
 constexpr int barPadding = 10;
 constexpr int busyWidth = 40;
@@ -65,14 +72,35 @@ KeywordLog::KeywordLog(Store &store, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildSummary());
     column->addLayout(buildAddRow());
-    column->addWidget(buildTable(), 1);
+    column->addWidget(new TagBar(m_store));
+    auto *tableArea = new QGridLayout;
+    tableArea->addWidget(buildTable(), 0, 0);
+    m_starter = new KeywordStarter(m_store);
+    connect(m_starter, &KeywordStarter::addRequested, this,
+            [this](const QString &text) { m_store.addKeywords(text); });
+    tableArea->addWidget(m_starter, 0, 0, Qt::AlignCenter);
+    column->addLayout(tableArea, 1);
     column->addWidget(buildPendingBar());
 
     connect(m_model, &KeywordTableModel::modelReset, this, &KeywordLog::restoreSelection);
+    connect(m_model, &KeywordTableModel::modelReset, this, &KeywordLog::updateOverlays);
     connect(&m_store, &Store::changed, this, &KeywordLog::updatePendingBar);
+    connect(&m_store, &Store::changed, this, &KeywordLog::updateOverlays);
     showSortIndicator();
     updatePendingBar();
+    updateOverlays();
+}
+
+QWidget *KeywordLog::buildSummary()
+{
+    m_summary = new QWidget;
+    m_summary->setObjectName(QStringLiteral("summaryArea"));
+    auto *box = new QVBoxLayout(m_summary);
+    box->setContentsMargins(sidePadding, summaryTopPadding, sidePadding, 0);
+    box->addWidget(new KeywordSummary(m_store));
+    return m_summary;
 }
 
 QLayout *KeywordLog::buildAddRow()
@@ -238,8 +266,7 @@ void KeywordLog::showMenu(const QPoint &position)
     connect(detail, &QAction::triggered, this, [this, ids] { openDetail(ids); });
     QAction *tags = menu->addAction(tx("Etiketler…"));
     tags->setObjectName(QStringLiteral("tagsAction"));
-    // The tag sheet comes with the tags.
-    tags->setEnabled(false);
+    connect(tags, &QAction::triggered, this, [this, ids] { openTags(ids); });
     QAction *remove = menu->addAction(tx("Kaldır"));
     remove->setObjectName(QStringLiteral("removeAction"));
     connect(remove, &QAction::triggered, this, [this, ids] { this->remove(ids); });
@@ -256,6 +283,23 @@ void KeywordLog::openDetail(const QList<QUuid> &ids)
                                     [&ids](const TrackedKeyword &k) { return k.id == ids.first(); });
     if (found != keywords.cend())
         Q_EMIT detailRequested(*found);
+}
+
+void KeywordLog::openTags(const QList<QUuid> &ids)
+{
+    // Looked up in the interface language when the sheet opens.
+    const QStringList presets{tx("marka"), tx("rakip"), tx("uzun kuyruk"), tx("genel"), tx("öncelikli")};
+    auto *sheet = new TagSheet(m_store, QSet<QUuid>(ids.cbegin(), ids.cend()), presets, this);
+    sheet->setObjectName(QStringLiteral("tagSheet"));
+    openSheet(sheet);
+}
+
+void KeywordLog::openSheet(QDialog *sheet)
+{
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    escToClose(sheet);
+    sheet->open();
 }
 
 void KeywordLog::remove(const QList<QUuid> &ids)
@@ -310,6 +354,13 @@ void KeywordLog::updatePendingBar()
     const QStringList pending = m_store.pendingTerms();
     m_pendingBar->setVisible(!pending.isEmpty());
     m_pendingLabel->setText(fill(tx("Sıra aranıyor: %@"), pending.join(QStringLiteral(", "))));
+}
+
+void KeywordLog::updateOverlays()
+{
+    // The summary ignores the tag filter; the starter shows over an empty table with nothing pending.
+    m_summary->setVisible(!m_store.visibleKeywords().isEmpty());
+    m_starter->setVisible(m_model->rowCount() == 0 && m_store.pendingTerms().isEmpty());
 }
 
 void KeywordLog::fitColumns()

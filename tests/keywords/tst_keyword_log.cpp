@@ -2,6 +2,8 @@
 #include "keyword_fixture.h"
 #include "keywords/keyword_log.h"
 #include "keywords/keyword_table_model.h"
+#include "keywords/tag_sheet.h"
+#include "store_answers.h"
 #include "support/fake_http_server.h"
 #include "support/test_env.h"
 
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void contextMenu_data();
     void contextMenu();
     void doubleClickOpensTheDetail();
+    void tagsActionOpensTheSheet();
+    void starterAndSummaryFollowTheTable();
     void picture();
 
 private:
@@ -97,7 +102,7 @@ void TestKeywordLog::init()
     m_home = std::make_unique<TempHome>();
     m_server = new FakeHttpServer(this);
     QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    useServer(*m_server);
 }
 
 void TestKeywordLog::cleanup()
@@ -330,7 +335,7 @@ void TestKeywordLog::contextMenu()
     for (const QAction *action : menu->actions())
         texts.append(action->text());
     QCOMPARE(texts, (QStringList{u"Detay"_s, u"Etiketler…"_s, u"Kaldır"_s}));
-    QVERIFY(!menu->actions()[1]->isEnabled());
+    QVERIFY(menu->actions()[1]->isEnabled());
 
     menu->actions()[command == Command::Detail ? 0 : 2]->trigger();
     menu->close();
@@ -352,6 +357,57 @@ void TestKeywordLog::doubleClickOpensTheDetail()
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QCOMPARE(details.size(), 1);
     QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
+}
+
+void TestKeywordLog::tagsActionOpensTheSheet()
+{
+    start({keyword(u"a"_s, {3}), keyword(u"b"_s, {5})});
+    Q_EMIT table()->customContextMenuRequested(rowCentre(1));
+    auto *menu = m_log->findChild<QMenu *>(u"keywordMenu"_s);
+    menu->actions()[1]->trigger();
+    menu->close();
+    auto *sheet = m_log->findChild<TagSheet *>(u"tagSheet"_s);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->offered(),
+             (QStringList{u"genel"_s, u"marka"_s, u"rakip"_s, u"uzun kuyruk"_s, u"öncelikli"_s}));
+    sheet->findChild<QLineEdit *>(u"newTagInput"_s)->setText(u"Marka"_s);
+    sheet->addTyped();
+    QCOMPARE(m_store->data().keywords[1].tags, std::optional(QStringList{u"marka"_s}));
+    QCOMPARE(m_store->data().keywords[0].tags, std::nullopt);
+    QVERIFY(m_log->findChild<QWidget *>(u"tagBar"_s)->isVisible());
+}
+
+void TestKeywordLog::starterAndSummaryFollowTheTable()
+{
+    start({});
+    auto *starter = m_log->findChild<QWidget *>(u"keywordStarter"_s);
+    auto *summary = m_log->findChild<QWidget *>(u"summaryArea"_s);
+    auto *tagBar = m_log->findChild<QWidget *>(u"tagBar"_s);
+    QVERIFY(starter->isVisible());
+    QVERIFY(!summary->isVisible() && !tagBar->isVisible());
+
+    // A pending term hides the starter even while the table is empty.
+    m_store->setPendingTerms({u"sleep"_s});
+    QVERIFY(!starter->isVisible());
+    m_store->setPendingTerms({});
+    QVERIFY(starter->isVisible());
+
+    // The starter hands its terms to the store, which checks and keeps them.
+    m_server->on(u"/search"_s, ownAppSecond(0));
+    QTRY_VERIFY(!starter->findChildren<QToolButton *>(u"chipButton"_s).isEmpty());
+    starter->findChild<QPushButton *>(u"addAllButton"_s)->click();
+    QTRY_VERIFY(!shownTerms().isEmpty());
+    QTRY_VERIFY(m_store->pendingTerms().isEmpty());
+    QVERIFY(shownTerms().contains(u"focus"_s));
+    QVERIFY(!starter->isVisible());
+    QVERIFY(summary->isVisible());
+
+    // A filter no keyword carries empties the table: the starter returns, the summary stays.
+    m_store->setTagFilter(u"marka"_s);
+    QVERIFY(shownTerms().isEmpty());
+    QVERIFY(starter->isVisible());
+    QVERIFY(summary->isVisible());
+    QVERIFY(tagBar->isVisible());
 }
 
 void TestKeywordLog::picture()
