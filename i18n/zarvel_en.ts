@@ -123,6 +123,10 @@
             <source />
             <translation>Connection error: %@</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Seed keyword</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
@@ -178,6 +182,10 @@
         <message id="Bugün yükselen yok">
             <source />
             <translation>Nothing rose today</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Find</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -238,6 +246,14 @@
         <message id="Ekle">
             <source />
             <translation>Add</translation>
+        </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Added</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Adding…</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -411,6 +427,10 @@
             <source />
             <translation>Add keywords, separated by commas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Keyword ideas</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
@@ -490,6 +510,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularity</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Popularity values are estimates (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -586,6 +610,14 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Checking rank: %@</translation>
+        </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Rank history</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Rank history · %@</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -779,6 +811,10 @@
             <source />
             <translation>long tail</translation>
         </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -807,6 +843,10 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>Country</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
@@ -819,6 +859,10 @@
             <source />
             <translation>Countries</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>By country</translation>
+        </message>
         <message id="öncelikli">
             <source />
             <translation>priority</translation>
@@ -830,6 +874,10 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Track in the top 10 countries</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />

@@ -123,6 +123,10 @@
             <source />
             <translation>Error de conexión: %@</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Palabra inicial</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
@@ -178,6 +182,10 @@
         <message id="Bugün yükselen yok">
             <source />
             <translation>Hoy no sube ninguna</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Buscar</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -238,6 +246,14 @@
         <message id="Ekle">
             <source />
             <translation>Añadir</translation>
+        </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Añadida</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Añadiendo…</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -411,6 +427,10 @@
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Ideas de palabras clave</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
@@ -490,6 +510,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularidad</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Los valores de popularidad son estimaciones (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -586,6 +610,14 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Buscando posición: %@</translation>
+        </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Historial de posiciones</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Historial de posiciones · %@</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -779,6 +811,10 @@
             <source />
             <translation>cola larga</translation>
         </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -807,6 +843,10 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>País</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
@@ -819,6 +859,10 @@
             <source />
             <translation>Países</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>Por país</translation>
+        </message>
         <message id="öncelikli">
             <source />
             <translation>prioritario</translation>
@@ -830,6 +874,10 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Seguir en los 10 primeros países</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />

@@ -3,6 +3,7 @@
 #include "change_badge_delegate.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ideas_sheet.h"
 #include "keyword_starter.h"
 #include "keyword_summary.h"
 #include "keyword_table_model.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,8 +62,6 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
     button->setIconSize(QSize(researchIconSize, researchIconSize));
     Icons::apply(button, symbol, Style::primary());
     hint(button, tx(help));
-    // Its sheet comes with the research sheets.
-    button->setEnabled(false);
     return button;
 }
 } // namespace
@@ -123,18 +123,23 @@ QLayout *KeywordLog::buildAddRow()
     connect(m_addButton, &QPushButton::clicked, this, &KeywordLog::add);
     row->addWidget(m_addButton, 0, Qt::AlignVCenter);
 
-    row->addWidget(researchButton(QT_TRID_NOOP("Fikirler"), QStringLiteral("lightbulb"),
-                                  QT_TRID_NOOP("Benzer aramalar, popülerlik ve zorlukla"),
-                                  QStringLiteral("ideasButton")),
-                   0, Qt::AlignVCenter);
-    row->addWidget(researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
-                                  QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
-                                  QStringLiteral("competitorsButton")),
-                   0, Qt::AlignVCenter);
-    row->addWidget(researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
-                                  QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"),
-                                  QStringLiteral("gapButton")),
-                   0, Qt::AlignVCenter);
+    QPushButton *ideas = researchButton(QT_TRID_NOOP("Fikirler"), QStringLiteral("lightbulb"),
+                                        QT_TRID_NOOP("Benzer aramalar, popülerlik ve zorlukla"),
+                                        QStringLiteral("ideasButton"));
+    connect(ideas, &QPushButton::clicked, this,
+            [this] { openSheet(new IdeasSheet(m_store, this), u"ideasSheet"); });
+    row->addWidget(ideas, 0, Qt::AlignVCenter);
+    QPushButton *competitors =
+        researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
+                       QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
+                       QStringLiteral("competitorsButton"));
+    competitors->setEnabled(false);
+    row->addWidget(competitors, 0, Qt::AlignVCenter);
+    QPushButton *gap =
+        researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
+                       QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"), QStringLiteral("gapButton"));
+    gap->setEnabled(false);
+    row->addWidget(gap, 0, Qt::AlignVCenter);
     return row;
 }
 
@@ -176,6 +181,7 @@ QWidget *KeywordLog::buildTable()
     });
     connect(m_table, &QTableView::customContextMenuRequested, this, &KeywordLog::showMenu);
     m_table->viewport()->installEventFilter(this);
+    m_table->installEventFilter(this);
     return m_table;
 }
 
@@ -247,6 +253,15 @@ bool KeywordLog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         fitColumns();
+    // Return opens the current row's detail, as a double-click does.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = m_table->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            openDetail({current.data(KeywordTableModel::IdRole).toUuid()});
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -289,13 +304,13 @@ void KeywordLog::openTags(const QList<QUuid> &ids)
 {
     // Looked up in the interface language when the sheet opens.
     const QStringList presets{tx("marka"), tx("rakip"), tx("uzun kuyruk"), tx("genel"), tx("öncelikli")};
-    auto *sheet = new TagSheet(m_store, QSet<QUuid>(ids.cbegin(), ids.cend()), presets, this);
-    sheet->setObjectName(QStringLiteral("tagSheet"));
-    openSheet(sheet);
+    openSheet(new TagSheet(m_store, QSet<QUuid>(ids.cbegin(), ids.cend()), presets, this), u"tagSheet");
 }
 
-void KeywordLog::openSheet(QDialog *sheet)
+void KeywordLog::openSheet(QDialog *sheet, QStringView name)
 {
+    // Each opening builds the sheet afresh; closing it discards its state.
+    sheet->setObjectName(name.toString());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     escToClose(sheet);

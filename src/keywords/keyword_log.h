@@ -56,7 +56,7 @@ private:
     void showMenu(const QPoint &position);
     void openDetail(const QList<QUuid> &ids);
     void openTags(const QList<QUuid> &ids);
-    void openSheet(QDialog *sheet);
+    void openSheet(QDialog *sheet, QStringView name);
     void remove(const QList<QUuid> &ids);
     void headerClicked(int column);
     void showSortIndicator();

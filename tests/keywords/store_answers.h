@@ -39,7 +39,7 @@ inline QJsonObject app(qint64 id, const QString &name = {})
         {QStringLiteral("trackName"), name.isEmpty() ? QStringLiteral("App %1").arg(id) : name}};
 }
 
-inline QByteArray searchAnswer(const QList<qint64> &ids)
+inline QByteArray searchIds(const QList<qint64> &ids)
 {
     QList<QJsonObject> rows;
     for (qint64 id : ids)

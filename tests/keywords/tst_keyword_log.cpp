@@ -357,6 +357,11 @@ void TestKeywordLog::doubleClickOpensTheDetail()
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QCOMPARE(details.size(), 1);
     QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
+    // Return on the current row does the same.
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.last().first().value<TrackedKeyword>(), m_store->data().keywords[0]);
 }
 
 void TestKeywordLog::tagsActionOpensTheSheet()
