@@ -75,6 +75,10 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analyse</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -167,6 +171,10 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>Who ranks for this keyword?</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
@@ -239,6 +247,10 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Durum">
+            <source />
+            <translation>Status</translation>
+        </message>
         <message id="Düşen">
             <source />
             <translation>Falling</translation>
@@ -307,6 +319,10 @@
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Opportunity</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
@@ -350,6 +366,10 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Show</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -447,6 +467,10 @@
             <source />
             <translation>Keywords</translation>
         </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Keywords come from the competitor's name and description. Keywords where the competitor leads are listed first.</translation>
+        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
@@ -535,6 +559,14 @@
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
         </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competitor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Reading competitor…</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -546,6 +578,14 @@
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>You</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Choose</translation>
         </message>
         <message id="Seçili kelime: %lld">
             <source />
@@ -655,6 +695,10 @@
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
         </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Track all opportunities</translation>
+        </message>
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Refresh All Rankings</translation>
@@ -751,6 +795,10 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reviews: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
@@ -822,6 +870,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>First add a competitor app with the + button.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

@@ -75,6 +75,10 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analizar</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -167,6 +171,10 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>¿Quién aparece con esta palabra clave?</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
@@ -239,6 +247,10 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Durum">
+            <source />
+            <translation>Estado</translation>
+        </message>
         <message id="Düşen">
             <source />
             <translation>Bajan</translation>
@@ -307,6 +319,10 @@
             <source />
             <translation>Precio</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
@@ -350,6 +366,10 @@
         <message id="Görseller">
             <source />
             <translation>Imágenes</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Mostrar</translation>
         </message>
         <message id="Güncellemeleri denetle…">
             <source />
@@ -447,6 +467,10 @@
             <source />
             <translation>Palabras clave</translation>
         </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Las palabras clave salen del nombre y la descripción del competidor. Las palabras en las que va por delante aparecen primero.</translation>
+        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
@@ -535,6 +559,14 @@
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
         </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competidor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Leyendo competidor…</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -546,6 +578,14 @@
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>Tú</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Elegir</translation>
         </message>
         <message id="Seçili kelime: %lld">
             <source />
@@ -655,6 +695,10 @@
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
         </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Seguir todas las oportunidades</translation>
+        </message>
         <message id="Tüm sıralamaları yenile">
             <source />
             <translation>Actualizar todas las posiciones</translation>
@@ -751,6 +795,10 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reseñas: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
@@ -822,6 +870,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>Primero añade una app competidora con el botón +.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

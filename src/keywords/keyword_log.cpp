@@ -1,8 +1,10 @@
 #include "keyword_log.h"
 
 #include "change_badge_delegate.h"
+#include "competitors_sheet.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "gap_sheet.h"
 #include "ideas_sheet.h"
 #include "keyword_starter.h"
 #include "keyword_summary.h"
@@ -133,12 +135,14 @@ QLayout *KeywordLog::buildAddRow()
         researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
                        QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
                        QStringLiteral("competitorsButton"));
-    competitors->setEnabled(false);
+    connect(competitors, &QPushButton::clicked, this,
+            [this] { openSheet(new CompetitorsSheet(m_store, this), u"competitorsSheet"); });
     row->addWidget(competitors, 0, Qt::AlignVCenter);
     QPushButton *gap =
         researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
                        QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"), QStringLiteral("gapButton"));
-    gap->setEnabled(false);
+    connect(gap, &QPushButton::clicked, this,
+            [this] { openSheet(new GapSheet(m_store, this), u"gapSheet"); });
     row->addWidget(gap, 0, Qt::AlignVCenter);
     return row;
 }
