@@ -136,7 +136,10 @@ void KeywordDetail::refresh()
         m_table->setItem(row, 1, cell(rank ? fill(tx("#%lld"), *rank) : tx("200+")));
         auto *badge = new ChangeBadge(k.change());
         m_table->setCellWidget(row, 2, badge);
-        m_table->setItem(row, 2, cell(badge->text()));
+        // The badge draws the change; the cell only tells a screen reader.
+        QTableWidgetItem *change = cell(QString());
+        change->setData(Qt::AccessibleTextRole, badge->text());
+        m_table->setItem(row, 2, change);
         m_table->setItem(row, 3, cell(k.popularity ? fill(tx("~%lld"), *k.popularity) : QStringLiteral("-")));
         m_table->setItem(row, 4, cell(k.difficulty ? QString::number(*k.difficulty) : QStringLiteral("-")));
     }

@@ -65,7 +65,9 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     text->setObjectName(QStringLiteral("starterTextLabel"));
     text->setAlignment(Qt::AlignHCenter);
     text->setWordWrap(true);
-    text->setMaximumWidth(chipsWidth);
+    // The overlay takes its ideal size, which a wrapping label does not report: fix both.
+    text->setFixedWidth(chipsWidth);
+    text->setFixedHeight(text->heightForWidth(chipsWidth));
     Style::setForeground(text, Style::secondary());
     column->addWidget(text, 0, Qt::AlignHCenter);
 

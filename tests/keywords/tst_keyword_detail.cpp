@@ -131,7 +131,8 @@ QStringList TestKeywordDetail::column(int index) const
     auto *table = m_sheet->findChild<QTableWidget *>(u"countryTable"_s);
     QStringList texts;
     for (int row = 0; row < table->rowCount(); ++row)
-        texts.append(table->item(row, index)->text());
+        texts.append(index == 2 ? table->item(row, index)->data(Qt::AccessibleTextRole).toString()
+                                : table->item(row, index)->text());
     return texts;
 }
 

@@ -56,6 +56,8 @@ private:
     void start(const QList<TrackedKeyword> &keywords);
     QStringList shownTerms() const;
     QPoint rowCentre(int row) const;
+    // The widget's picture with demonstration data, where a person can look at it.
+    static void savePicture(QWidget *widget, const QString &name);
     QLineEdit *input() const { return m_log->findChild<QLineEdit *>(u"termInput"_s); }
     QPushButton *addButton() const { return m_log->findChild<QPushButton *>(u"addButton"_s); }
     QTableView *table() const { return m_log->findChild<QTableView *>(u"keywordTable"_s); }
@@ -130,6 +132,15 @@ QStringList TestKeywordLog::shownTerms() const
     for (int row = 0; row < model->rowCount(); ++row)
         terms.append(model->index(row, KeywordTableModel::termColumn).data().toString());
     return terms;
+}
+
+void TestKeywordLog::savePicture(QWidget *widget, const QString &name)
+{
+    const QString folder = QStringLiteral(ZARVEL_GALLERY_DIR);
+    QVERIFY(QDir().mkpath(folder));
+    const QImage image = widget->grab().toImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(folder + u'/' + name + u".png"_s));
 }
 
 QPoint TestKeywordLog::rowCentre(int row) const
@@ -378,6 +389,7 @@ void TestKeywordLog::tagsActionOpensTheSheet()
     sheet->findChild<QLineEdit *>(u"newTagInput"_s)->setText(u"Marka"_s);
     sheet->addTyped();
     QCOMPARE(m_store->data().keywords[1].tags, std::optional(QStringList{u"marka"_s}));
+    savePicture(sheet, u"tag_sheet"_s);
     QCOMPARE(m_store->data().keywords[0].tags, std::nullopt);
     QVERIFY(m_log->findChild<QWidget *>(u"tagBar"_s)->isVisible());
 }
@@ -390,6 +402,8 @@ void TestKeywordLog::starterAndSummaryFollowTheTable()
     auto *tagBar = m_log->findChild<QWidget *>(u"tagBar"_s);
     QVERIFY(starter->isVisible());
     QVERIFY(!summary->isVisible() && !tagBar->isVisible());
+    QTRY_VERIFY(!starter->findChildren<QToolButton *>(u"chipButton"_s).isEmpty());
+    savePicture(m_log.get(), u"keyword_log_empty"_s);
 
     // A pending term hides the starter even while the table is empty.
     m_store->setPendingTerms({u"sleep"_s});
@@ -420,11 +434,7 @@ void TestKeywordLog::picture()
     start(demoKeywords());
     m_store->setPendingTerms({u"sleep sounds"_s, u"focus music"_s});
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(2));
-    const QString folder = QStringLiteral(ZARVEL_GALLERY_DIR);
-    QVERIFY(QDir().mkpath(folder));
-    const QImage image = m_log->grab().toImage();
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(folder + u"/keyword_log.png"_s));
+    savePicture(m_log.get(), u"keyword_log"_s);
 }
 
 QTEST_MAIN(TestKeywordLog)
