@@ -39,6 +39,14 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
@@ -114,6 +122,10 @@
         <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
             <source />
             <translation>The key is kept in the keyring. Usage is billed to your Anthropic account.</translation>
+        </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analyse</translation>
         </message>
         <message id="App Store Connect">
             <source />
@@ -211,6 +223,10 @@
             <source />
             <translation>Connected</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Seed keyword</translation>
+        </message>
         <message id="Başlık">
             <source />
             <translation>Title</translation>
@@ -267,6 +283,10 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>Who ranks for this keyword?</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Number of rivals using this word</translation>
@@ -291,13 +311,25 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Nothing fell today</translation>
+        </message>
         <message id="Bugün metni değiştirdim">
             <source />
             <translation>I changed the text today</translation>
         </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Nothing rose today</translation>
+        </message>
         <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
             <source />
             <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Find</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -439,6 +471,14 @@
             <source />
             <translation>Add</translation>
         </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Added</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Adding…</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Screenshots</translation>
@@ -483,6 +523,18 @@
             <source />
             <translation>Tags</translation>
         </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filter by tag. Right-click a keyword to add a tag.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Remove tag</translation>
+        </message>
+        <message id="Etiketler">
+            <source />
+            <translation>Tags</translation>
+        </message>
         <message id="Etiketler…">
             <source />
             <translation>Tags…</translation>
@@ -515,6 +567,10 @@
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Opportunity</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
@@ -538,6 +594,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Chart tomorrow</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -599,6 +659,10 @@
             <source />
             <translation>Visibility</translation>
         </message>
+        <message id="Göster">
+            <source />
+            <translation>Show</translation>
+        </message>
         <message id="Güncelle">
             <source />
             <translation>Update</translation>
@@ -635,6 +699,14 @@
             <source />
             <translation>About</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Suggested tags</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>No keywords yet</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>No changes yet</translation>
@@ -646,6 +718,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Add all</translation>
         </message>
         <message id="Issuer ID">
             <source />
@@ -719,6 +795,10 @@
             <source />
             <translation>Add keywords, separated by commas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Keyword ideas</translation>
+        </message>
         <message id="Kelime kalmadı. Daha fazla kelime takip et.">
             <source />
             <translation>No words left. Track more keywords.</translation>
@@ -750,6 +830,10 @@
         <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
             <source />
             <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
+        </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Keywords come from the competitor's name and description. Keywords where the competitor leads are listed first.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -879,6 +963,10 @@
             <source />
             <translation>Popularity values (~) are Zarvel estimates. Source: the App Store's public search results.</translation>
         </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Popularity values are estimates (~).</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Number of ratings</translation>
@@ -898,6 +986,14 @@
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
+        </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competitor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Reading competitor…</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -919,9 +1015,21 @@
             <source />
             <translation>Could not write the report: %@</translation>
         </message>
+        <message id="Sen">
+            <source />
+            <translation>You</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Choose</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Selected keywords: %lld</translation>
         </message>
         <message id="Seçilmedi">
             <source />
@@ -1019,6 +1127,14 @@
             <source />
             <translation>Rank changes, rival alerts and the weekly summary also go to this channel. Messages go only to this address.</translation>
         </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Rank history</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Rank history · %@</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Refresh ranks</translation>
@@ -1070,6 +1186,10 @@
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Track all opportunities</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -1195,6 +1315,10 @@
             <source />
             <translation>The new language applies when the app is reopened.</translation>
         </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>New tag</translation>
+        </message>
         <message id="Yeni eşleşme: %@">
             <source />
             <translation>New match: %@</translation>
@@ -1243,9 +1367,17 @@
             <source />
             <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
         </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reviews: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Type a keyword above or click a suggestion. Zarvel finds your rank within the top 200 results.</translation>
         </message>
         <message id="Yüklü değil">
             <source />
@@ -1307,6 +1439,10 @@
             <source />
             <translation>yes</translation>
         </message>
+        <message id="genel">
+            <source />
+            <translation>generic</translation>
+        </message>
         <message id="hayır">
             <source />
             <translation>no</translation>
@@ -1323,9 +1459,21 @@
             <source />
             <translation>keyword field</translation>
         </message>
+        <message id="marka">
+            <source />
+            <translation>brand</translation>
+        </message>
         <message id="popülerlik × sıra">
             <source />
             <translation>popularity × rank</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competitor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>long tail</translation>
         </message>
         <message id="yok">
             <source />
@@ -1346,6 +1494,10 @@
         <message id="Çapraz yerelleştirme">
             <source />
             <translation>Cross-localisation</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>First add a competitor app with the + button.</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
@@ -1391,6 +1543,14 @@
             <source />
             <translation>Countries</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>By country</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>priority</translation>
+        </message>
         <message id="İlk 10">
             <source />
             <translation>Top 10</translation>
@@ -1398,6 +1558,10 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Track in the top 10 countries</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1410,6 +1574,10 @@
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
+        </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>In top 200: %lld/%lld</translation>
         </message>
         <message id="İlk 200'den çıkabilecek: %lld">
             <source />
@@ -1426,6 +1594,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk kayıt bir sonraki yenilemede alınır.">
             <source />

@@ -39,6 +39,14 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
@@ -114,6 +122,10 @@
         <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
             <source />
             <translation>La clave se guarda en el llavero. El uso se cobra en tu cuenta de Anthropic.</translation>
+        </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analizar</translation>
         </message>
         <message id="App Store Connect">
             <source />
@@ -211,6 +223,10 @@
             <source />
             <translation>Conectado</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Palabra inicial</translation>
+        </message>
         <message id="Başlık">
             <source />
             <translation>Título</translation>
@@ -267,6 +283,10 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>¿Quién aparece con esta palabra clave?</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Número de rivales que usan esta palabra</translation>
@@ -291,13 +311,25 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Hoy no baja ninguna</translation>
+        </message>
         <message id="Bugün metni değiştirdim">
             <source />
             <translation>Hoy cambié el texto</translation>
         </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Hoy no sube ninguna</translation>
+        </message>
         <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
             <source />
             <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Buscar</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -439,6 +471,14 @@
             <source />
             <translation>Añadir</translation>
         </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Añadida</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Añadiendo…</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Capturas de pantalla</translation>
@@ -483,6 +523,18 @@
             <source />
             <translation>Etiquetas</translation>
         </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filtra por etiqueta. Haz clic derecho en una palabra clave para añadir una etiqueta.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Quitar etiqueta</translation>
+        </message>
+        <message id="Etiketler">
+            <source />
+            <translation>Etiquetas</translation>
+        </message>
         <message id="Etiketler…">
             <source />
             <translation>Etiquetas…</translation>
@@ -515,6 +567,10 @@
             <source />
             <translation>Precio</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
@@ -538,6 +594,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Gráfico mañana</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -599,6 +659,10 @@
             <source />
             <translation>Visibilidad</translation>
         </message>
+        <message id="Göster">
+            <source />
+            <translation>Mostrar</translation>
+        </message>
         <message id="Güncelle">
             <source />
             <translation>Actualizar</translation>
@@ -635,6 +699,14 @@
             <source />
             <translation>Acerca de</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Etiquetas sugeridas</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>Aún no hay palabras clave</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>Aún no hay cambios</translation>
@@ -646,6 +718,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Añadir todos</translation>
         </message>
         <message id="Issuer ID">
             <source />
@@ -719,6 +795,10 @@
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Ideas de palabras clave</translation>
+        </message>
         <message id="Kelime kalmadı. Daha fazla kelime takip et.">
             <source />
             <translation>No quedan palabras. Sigue más palabras clave.</translation>
@@ -750,6 +830,10 @@
         <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
             <source />
             <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
+        </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Las palabras clave salen del nombre y la descripción del competidor. Las palabras en las que va por delante aparecen primero.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -879,6 +963,10 @@
             <source />
             <translation>Los valores de popularidad (~) son estimaciones de Zarvel. Fuente: los resultados públicos de búsqueda de la App Store.</translation>
         </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Los valores de popularidad son estimaciones (~).</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Número de valoraciones</translation>
@@ -898,6 +986,14 @@
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
+        </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competidor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Leyendo competidor…</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -919,9 +1015,21 @@
             <source />
             <translation>No se pudo escribir el informe: %@</translation>
         </message>
+        <message id="Sen">
+            <source />
+            <translation>Tú</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Elegir</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Palabras seleccionadas: %lld</translation>
         </message>
         <message id="Seçilmedi">
             <source />
@@ -1019,6 +1127,14 @@
             <source />
             <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
         </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Historial de posiciones</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Historial de posiciones · %@</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Actualizar posiciones</translation>
@@ -1070,6 +1186,10 @@
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Seguir todas las oportunidades</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -1195,6 +1315,10 @@
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
         </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>Nueva etiqueta</translation>
+        </message>
         <message id="Yeni eşleşme: %@">
             <source />
             <translation>Nueva coincidencia: %@</translation>
@@ -1243,9 +1367,17 @@
             <source />
             <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
         </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reseñas: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Escribe una palabra clave arriba o haz clic en una sugerencia. Zarvel encuentra tu posición entre los 200 primeros resultados.</translation>
         </message>
         <message id="Yüklü değil">
             <source />
@@ -1307,6 +1439,10 @@
             <source />
             <translation>sí</translation>
         </message>
+        <message id="genel">
+            <source />
+            <translation>genérico</translation>
+        </message>
         <message id="hayır">
             <source />
             <translation>no</translation>
@@ -1323,9 +1459,21 @@
             <source />
             <translation>campo de palabras clave</translation>
         </message>
+        <message id="marka">
+            <source />
+            <translation>marca</translation>
+        </message>
         <message id="popülerlik × sıra">
             <source />
             <translation>popularidad × posición</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competidor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>cola larga</translation>
         </message>
         <message id="yok">
             <source />
@@ -1346,6 +1494,10 @@
         <message id="Çapraz yerelleştirme">
             <source />
             <translation>Localización cruzada</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>Primero añade una app competidora con el botón +.</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
@@ -1391,6 +1543,14 @@
             <source />
             <translation>Países</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>Por país</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>prioritario</translation>
+        </message>
         <message id="İlk 10">
             <source />
             <translation>Top 10</translation>
@@ -1398,6 +1558,10 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Seguir en los 10 primeros países</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1410,6 +1574,10 @@
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
+        </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>En el top 200: %lld/%lld</translation>
         </message>
         <message id="İlk 200'den çıkabilecek: %lld">
             <source />
@@ -1426,6 +1594,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk kayıt bir sonraki yenilemede alınır.">
             <source />
