@@ -35,9 +35,25 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>%lld-star reviews</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 stars</translation>
         </message>
         <message id="200+">
             <source />
@@ -67,6 +83,26 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>The key file is not a P-256 private key: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>Could not read the key file: %@</translation>
+        </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect is not set up.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>Could not read the App Store Connect answer: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>App Store Connect error (%lld): %@</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -78,6 +114,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple only shares written reviews. Pick another country in the toolbar.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -159,6 +199,10 @@
             <source />
             <translation>Keywords are tracked in this country</translation>
         </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No reviews in this country</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Today</translation>
@@ -174,6 +218,22 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Export as CSV…</translation>
+        </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Edit reply</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Your reply is public on the App Store. It can take a few hours to appear.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>Reply could not be sent (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Reply</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -195,6 +255,10 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude writes a short, polite draft reply. Read it before sending.</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
@@ -214,6 +278,14 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentiment</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentiment: %@</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -239,6 +311,10 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Newest review</translation>
+        </message>
         <message id="Etiket">
             <source />
             <translation>Tags</translation>
@@ -254,6 +330,10 @@
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
+        </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Clear filter</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -278,6 +358,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Send</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -326,6 +410,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Public reviews</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -415,9 +503,25 @@
             <source />
             <translation>What If?</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positive</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negative</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Average rating · last %lld</translation>
         </message>
         <message id="PDF rapor…">
             <source />
@@ -454,6 +558,10 @@
         <message id="Puan ve yorum">
             <source />
             <translation>Ratings and reviews</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Score: %@, from -1 to +1 · computed on this Mac</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -563,6 +671,10 @@
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Write draft</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
@@ -574,6 +686,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>All reviews</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -627,6 +743,10 @@
             <source />
             <translation>Cancel</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Unanswered only</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
@@ -655,9 +775,21 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reviews: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Reply to review</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Star distribution</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -698,6 +830,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>First add your Claude API key in Settings.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

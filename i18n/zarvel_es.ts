@@ -35,9 +35,25 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>Reseñas de %lld estrellas</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 estrellas</translation>
         </message>
         <message id="200+">
             <source />
@@ -67,6 +83,26 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>El archivo de clave no es una clave privada P-256: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>No se pudo leer el archivo de clave: %@</translation>
+        </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect no está configurado.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>No se pudo leer la respuesta de App Store Connect: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>Error de App Store Connect (%lld): %@</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -78,6 +114,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple solo comparte reseñas escritas. Elige otro país en la barra de herramientas.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -159,6 +199,10 @@
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No hay reseñas en este país</translation>
+        </message>
         <message id="Bugün">
             <source />
             <translation>Hoy</translation>
@@ -174,6 +218,22 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Exportar como CSV…</translation>
+        </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Editar respuesta</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Tu respuesta es pública en el App Store. Puede tardar unas horas en publicarse.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>No se pudo enviar la respuesta (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Responder</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -195,6 +255,10 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude escribe un borrador breve y amable. Léelo antes de enviarlo.</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
@@ -214,6 +278,14 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentimiento</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentimiento: %@</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -239,6 +311,10 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Reseña más reciente</translation>
+        </message>
         <message id="Etiket">
             <source />
             <translation>Etiquetas</translation>
@@ -254,6 +330,10 @@
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
+        </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Quitar filtro</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -278,6 +358,10 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Enviar</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -326,6 +410,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Reseñas públicas</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -415,9 +503,25 @@
             <source />
             <translation>¿Y si…?</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positivo</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negativo</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Valoración media · últimas %lld</translation>
         </message>
         <message id="PDF rapor…">
             <source />
@@ -454,6 +558,10 @@
         <message id="Puan ve yorum">
             <source />
             <translation>Valoraciones y reseñas</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Puntuación: %@, de -1 a +1 · calculada en este Mac</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -563,6 +671,10 @@
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Escribir borrador</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
@@ -574,6 +686,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>Todas las reseñas</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -627,6 +743,10 @@
             <source />
             <translation>Cancelar</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Solo sin respuesta</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
@@ -655,9 +775,21 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reseñas: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Responder a la reseña</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Distribución de estrellas</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -698,6 +830,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de la API de Claude en Ajustes.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
