@@ -1,5 +1,6 @@
 #include "reviews_tab.h"
 
+#include "asc_reviews_list.h"
 #include "review_card.h"
 #include "review_stats.h"
 #include "star_distribution.h"
@@ -9,6 +10,7 @@
 #include "core/number_format.h"
 #include "core/relative_time.h"
 #include "core/store.h"
+#include "services/app_store_connect.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/ds.h"
@@ -165,6 +167,14 @@ void ReviewsTab::setSource(Source source)
     m_source = source;
     if (QAbstractButton *button = m_sourceButtons->button(source))
         button->setChecked(true);
+    // The list starts afresh each time it is shown and drops everything when it goes.
+    if (source == AppStoreConnect && !m_ascList) {
+        m_ascList = new ASCReviewsList(m_store);
+        m_ascHolder->layout()->addWidget(m_ascList);
+    } else if (source == PublicReviews && m_ascList) {
+        delete m_ascList;
+        m_ascList = nullptr;
+    }
     updateView();
 }
 
@@ -265,8 +275,7 @@ void ReviewsTab::showList()
 
 void ReviewsTab::updateView()
 {
-    // Offered once the developer's own review list exists.
-    m_sourcePicker->setVisible(false);
+    m_sourcePicker->setVisible(Insights::savedASC().has_value());
     const bool asc = m_source == AppStoreConnect;
     m_ascHolder->setVisible(asc);
     m_spinnerBox->setVisible(!asc && m_loading);

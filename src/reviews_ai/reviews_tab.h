@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class ASCReviewsList;
 class CardRow;
 class EmptyCard;
 class Page;
@@ -73,6 +74,7 @@ private:
     QWidget *m_sourcePicker;
     QButtonGroup *m_sourceButtons;
     QWidget *m_ascHolder;
+    ASCReviewsList *m_ascList = nullptr;
     QWidget *m_spinnerBox;
     EmptyCard *m_empty;
     QWidget *m_publicContent;

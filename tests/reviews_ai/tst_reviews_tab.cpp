@@ -313,9 +313,32 @@ void TestReviewsTab::staleLoadNeverLands()
 void TestReviewsTab::sourceSwitch()
 {
     m_server->on(feedPath(QStringLiteral("gb"), 1), 200, feed({4}));
+    Preferences::standard().remove(QStringLiteral("asc"));
     auto tab = makeTab();
     QTRY_VERIFY(!tab->isLoading());
-    QVERIFY(!child<QWidget>(tab.get(), "sourcePicker")->isVisible());
+    auto *picker = child<QWidget>(tab.get(), "sourcePicker");
+    QVERIFY(!picker->isVisible());
+
+    Preferences::standard().setValue(
+        QStringLiteral("asc"),
+        QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"v","keyPath":"/nowhere.p8"})"));
+    tab->hide();
+    tab->show();
+    QVERIFY(picker->isVisible());
+    QTest::mouseClick(child<QPushButton>(tab.get(), "ascSourceButton"), Qt::LeftButton);
+    QCOMPARE(tab->source(), ReviewsTab::AppStoreConnect);
+    QVERIFY(child<QWidget>(tab.get(), "ascReviewsList")->isVisible());
+    QVERIFY(!child<QWidget>(tab.get(), "publicReviews")->isVisible());
+
+    // The public reviews still follow the country behind the other list.
+    m_server->on(feedPath(QStringLiteral("fr"), 1), 200, feed({1, 1}, QStringLiteral("f")));
+    m_fixture.store().setCountry(QStringLiteral("fr"));
+    QTRY_VERIFY(!tab->isLoading());
+    QCOMPARE(tab->reviews().size(), 2);
+    QTest::mouseClick(child<QPushButton>(tab.get(), "publicSourceButton"), Qt::LeftButton);
+    QVERIFY(!child<QWidget>(tab.get(), "ascReviewsList"));
+    QCOMPARE(shownIds(*tab), (QStringList{QStringLiteral("f0"), QStringLiteral("f1")}));
+    Preferences::standard().remove(QStringLiteral("asc"));
 }
 
 QTEST_MAIN(TestReviewsTab)
