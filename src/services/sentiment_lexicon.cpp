@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
+
 namespace Zarvel::Sentiment {
 
 namespace {
@@ -292,11 +294,9 @@ bool isNegation(QStringView word)
 
 bool isTrailingNegation(QStringView word)
 {
-    for (const char16_t *entry : trailingNegations) {
-        if (word.startsWith(folded(entry)))
-            return true;
-    }
-    return false;
+    static const QSet<QString> stems = foldedSet(trailingNegations);
+    return std::any_of(stems.cbegin(), stems.cend(),
+                       [word](const QString &stem) { return word.startsWith(stem); });
 }
 
 double boost(QStringView word)
