@@ -87,6 +87,8 @@ ASCReviewsList::ASCReviewsList(Store &store, QWidget *parent) : QWidget(parent),
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(spacing);
     column->addWidget(m_list);
+    // Spare height stays below the cards rather than between their lines.
+    column->addStretch(1);
 
     connect(&m_store, &Store::selectedAppChanged, this, &ASCReviewsList::follow);
     follow();
