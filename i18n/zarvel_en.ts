@@ -55,13 +55,29 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>%lld-star reviews</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
         <message id=".p8 dosyası">
             <source />
             <translation>.p8 file</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 stars</translation>
         </message>
         <message id="200+">
             <source />
@@ -111,6 +127,14 @@
             <source />
             <translation>Get a key</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>The key file is not a P-256 private key: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>Could not read the key file: %@</translation>
+        </message>
         <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
             <source />
             <translation>The key was not saved: the keyring refused to store it.</translation>
@@ -135,6 +159,18 @@
             <source />
             <translation>App Store Connect key (*.p8)</translation>
         </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect is not set up.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>Could not read the App Store Connect answer: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>App Store Connect error (%lld): %@</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -150,6 +186,10 @@
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
             <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple only shares written reviews. Pick another country in the toolbar.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -303,6 +343,10 @@
             <source />
             <translation>Keywords are tracked in this country</translation>
         </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No reviews in this country</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
@@ -355,6 +399,22 @@
             <source />
             <translation>Export as CSV…</translation>
         </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Edit reply</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Your reply is public on the App Store. It can take a few hours to appear.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>Reply could not be sent (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Reply</translation>
+        </message>
         <message id="Claude AI">
             <source />
             <translation>Claude AI</translation>
@@ -402,6 +462,10 @@
         <message id="Claude hatası: %@">
             <source />
             <translation>Claude error: %@</translation>
+        </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude writes a short, polite draft reply. Read it before sending.</translation>
         </message>
         <message id="Claude verilerimi okuyabilir">
             <source />
@@ -459,6 +523,14 @@
             <source />
             <translation>Status</translation>
         </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentiment</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentiment: %@</translation>
+        </message>
         <message id="Düşen">
             <source />
             <translation>Falling</translation>
@@ -515,6 +587,10 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Newest review</translation>
+        </message>
         <message id="Entegrasyonlar">
             <source />
             <translation>Integrations</translation>
@@ -559,6 +635,10 @@
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Clear filter</translation>
+        </message>
         <message id="Finder'da göster">
             <source />
             <translation>Show in file manager</translation>
@@ -598,6 +678,10 @@
         <message id="Grafik yarın">
             <source />
             <translation>Chart tomorrow</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Send</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -722,6 +806,10 @@
         <message id="Hepsini ekle">
             <source />
             <translation>Add all</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Public reviews</translation>
         </message>
         <message id="Issuer ID">
             <source />
@@ -907,6 +995,18 @@
             <source />
             <translation>Reason</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positive</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negative</translation>
+        </message>
         <message id="Ortalama değişim">
             <source />
             <translation>Average change</translation>
@@ -914,6 +1014,10 @@
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Average rating · last %lld</translation>
         </message>
         <message id="Ortalama sıra">
             <source />
@@ -982,6 +1086,10 @@
         <message id="Puan ve yorum">
             <source />
             <translation>Ratings and reviews</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Score: %@, from -1 to +1 · computed on this Mac</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -1179,6 +1287,10 @@
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Write draft</translation>
+        </message>
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
@@ -1198,6 +1310,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>All reviews</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1311,6 +1427,10 @@
             <source />
             <translation>This computer only</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Unanswered only</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
@@ -1371,6 +1491,14 @@
             <source />
             <translation>Reviews: %@</translation>
         </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reviews: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Reply to review</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
@@ -1390,6 +1518,10 @@
         <message id="Yükselen kelime">
             <source />
             <translation>Rising keywords</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Star distribution</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -1498,6 +1630,10 @@
         <message id="Önce + düğmesiyle rakip uygulama ekle.">
             <source />
             <translation>First add a competitor app with the + button.</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>First add your Claude API key in Settings.</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />

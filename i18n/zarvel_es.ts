@@ -55,13 +55,29 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>Reseñas de %lld estrellas</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
         <message id=".p8 dosyası">
             <source />
             <translation>Archivo .p8</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 estrellas</translation>
         </message>
         <message id="200+">
             <source />
@@ -111,6 +127,14 @@
             <source />
             <translation>Obtener una clave</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>El archivo de clave no es una clave privada P-256: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>No se pudo leer el archivo de clave: %@</translation>
+        </message>
         <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
             <source />
             <translation>No se guardó la clave: el llavero no permitió guardarla.</translation>
@@ -135,6 +159,18 @@
             <source />
             <translation>Clave de App Store Connect (*.p8)</translation>
         </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect no está configurado.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>No se pudo leer la respuesta de App Store Connect: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>Error de App Store Connect (%lld): %@</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -150,6 +186,10 @@
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
             <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple solo comparte reseñas escritas. Elige otro país en la barra de herramientas.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -303,6 +343,10 @@
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No hay reseñas en este país</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
@@ -355,6 +399,22 @@
             <source />
             <translation>Exportar como CSV…</translation>
         </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Editar respuesta</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Tu respuesta es pública en el App Store. Puede tardar unas horas en publicarse.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>No se pudo enviar la respuesta (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Responder</translation>
+        </message>
         <message id="Claude AI">
             <source />
             <translation>Claude AI</translation>
@@ -402,6 +462,10 @@
         <message id="Claude hatası: %@">
             <source />
             <translation>Error de Claude: %@</translation>
+        </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude escribe un borrador breve y amable. Léelo antes de enviarlo.</translation>
         </message>
         <message id="Claude verilerimi okuyabilir">
             <source />
@@ -459,6 +523,14 @@
             <source />
             <translation>Estado</translation>
         </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentimiento</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentimiento: %@</translation>
+        </message>
         <message id="Düşen">
             <source />
             <translation>Bajan</translation>
@@ -515,6 +587,10 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Reseña más reciente</translation>
+        </message>
         <message id="Entegrasyonlar">
             <source />
             <translation>Integraciones</translation>
@@ -559,6 +635,10 @@
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Quitar filtro</translation>
+        </message>
         <message id="Finder'da göster">
             <source />
             <translation>Mostrar en el gestor de archivos</translation>
@@ -598,6 +678,10 @@
         <message id="Grafik yarın">
             <source />
             <translation>Gráfico mañana</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Enviar</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -722,6 +806,10 @@
         <message id="Hepsini ekle">
             <source />
             <translation>Añadir todos</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Reseñas públicas</translation>
         </message>
         <message id="Issuer ID">
             <source />
@@ -907,6 +995,18 @@
             <source />
             <translation>Motivo</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positivo</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negativo</translation>
+        </message>
         <message id="Ortalama değişim">
             <source />
             <translation>Cambio medio</translation>
@@ -914,6 +1014,10 @@
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Valoración media · últimas %lld</translation>
         </message>
         <message id="Ortalama sıra">
             <source />
@@ -982,6 +1086,10 @@
         <message id="Puan ve yorum">
             <source />
             <translation>Valoraciones y reseñas</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Puntuación: %@, de -1 a +1 · calculada en este Mac</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -1179,6 +1287,10 @@
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Escribir borrador</translation>
+        </message>
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
@@ -1198,6 +1310,10 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>Todas las reseñas</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1311,6 +1427,10 @@
             <source />
             <translation>Solo este ordenador</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Solo sin respuesta</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
@@ -1371,6 +1491,14 @@
             <source />
             <translation>Reseñas: %@</translation>
         </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reseñas: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Responder a la reseña</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
@@ -1390,6 +1518,10 @@
         <message id="Yükselen kelime">
             <source />
             <translation>Palabras que suben</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Distribución de estrellas</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -1498,6 +1630,10 @@
         <message id="Önce + düğmesiyle rakip uygulama ekle.">
             <source />
             <translation>Primero añade una app competidora con el botón +.</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de la API de Claude en Ajustes.</translation>
         </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
