@@ -115,7 +115,7 @@ void TestSectionHubs::storedTab_data()
                                           << "Gizli kelime alanı";
     QTest::newRow("listing, first launch") << "lsTab" << QString() << "tr"
                                            << "Etki ölçer"
-                                           << "Etki ölçer";
+                                           << "Zarvel::ImpactTab";
     // The stored title is the Turkish one whatever the interface language.
     for (const QString &language : {u"tr"_s, u"en"_s, u"es"_s})
         QTest::addRow("opportunities in %s", qPrintable(language)) << "kwTab"
@@ -130,7 +130,7 @@ void TestSectionHubs::storedTab_data()
                                            << "Görsel metinleri"
                                            << "es"
                                            << "Görsel metinleri"
-                                           << "Görsel metinleri";
+                                           << "Zarvel::ScreenshotTextTab";
     // Anything else falls back to the hub's default.
     QTest::newRow("english title") << "kwTab"
                                    << "Opportunities"
@@ -156,7 +156,7 @@ void TestSectionHubs::storedTab_data()
                                        << "Liste"
                                        << "tr"
                                        << "Etki ölçer"
-                                       << "Etki ölçer";
+                                       << "Zarvel::ImpactTab";
 }
 
 void TestSectionHubs::storedTab()
@@ -192,7 +192,7 @@ void TestSectionHubs::choosingWritesTheTitle_data()
     QTest::newRow("estimate") << "rvTab" << 4 << "İndirme tahmini"
                               << "İndirme tahmini";
     QTest::newRow("what if") << "lsTab" << 0 << "Ne olur?"
-                             << "Ne olur?";
+                             << "Zarvel::SimulatorTab";
 }
 
 void TestSectionHubs::choosingWritesTheTitle()
