@@ -15,6 +15,10 @@
             <source />
             <translation>Remove %@?</translation>
         </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ ratings</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
@@ -67,6 +71,10 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analyse</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -78,6 +86,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Find new keywords in Apple's search suggestions and user reviews.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -114,6 +126,10 @@
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
+        </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Try another keyword (e.g. habit tracker)</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -195,6 +211,10 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Dene">
+            <source />
+            <translation>Try</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
@@ -259,6 +279,10 @@
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Opportunity</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
@@ -303,6 +327,10 @@
             <source />
             <translation>Check for Updates…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Days without update</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
@@ -323,9 +351,17 @@
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>No analysis yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Add all</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -399,6 +435,14 @@
             <source />
             <translation>Used: %lld/30 characters.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Seed word (e.g. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Adds the letters a-z after the seed word and collects Apple's suggestions.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>List</translation>
@@ -430,6 +474,10 @@
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
             <translation>None of your popular keywords is in the title.</translation>
+        </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Popular keywords with a weak top 10 are the best opportunities. The "To reach top 10" column shows the rating count of the weakest app in the top 10.</translation>
         </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
@@ -470,6 +518,14 @@
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Your app: %@★ · %@ ratings</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>The phrases that occur most in your and your rivals' reviews.</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -531,6 +587,14 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sıran">
+            <source />
+            <translation>Your rank</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Add to tracking</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -555,9 +619,17 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Press Analyse to look at the top 10 of your tracked keywords.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Scan</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -623,6 +695,10 @@
             <source />
             <translation>Remove app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Long tail</translation>
+        </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancel</translation>
@@ -638,6 +714,10 @@
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
+        </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Analyse again</translation>
         </message>
         <message id="Yeniden aç">
             <source />
@@ -655,9 +735,25 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Enough</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Words from reviews</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Scan reviews</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Press Scan reviews.</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -683,6 +779,10 @@
             <source />
             <translation>Quit Zarvel</translation>
         </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Already tracked</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Difficulty</translation>
@@ -706,6 +806,10 @@
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Suggestions: %lld</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -734,6 +838,14 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
+        </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>To reach top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Top 10 avg.</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />

@@ -15,6 +15,10 @@
             <source />
             <translation>¿Eliminar %@?</translation>
         </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ valoraciones</translation>
+        </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
@@ -67,6 +71,10 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analizar</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -78,6 +86,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Encuentra palabras clave nuevas en las sugerencias de búsqueda de Apple y en las reseñas.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -114,6 +126,10 @@
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
+        </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Prueba otra palabra (p. ej. habit tracker)</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -195,6 +211,10 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Dene">
+            <source />
+            <translation>Probar</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
@@ -259,6 +279,10 @@
             <source />
             <translation>Precio</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
@@ -303,6 +327,10 @@
             <source />
             <translation>Buscar actualizaciones…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Días sin actualizar</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
@@ -323,9 +351,17 @@
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
         </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>Aún no hay análisis</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Añadir todas</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -399,6 +435,14 @@
             <source />
             <translation>Usados: %lld/30 caracteres.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Palabra raíz (p. ej. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Añade las letras a-z tras la palabra raíz y recoge las sugerencias de Apple.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>Lista</translation>
@@ -430,6 +474,10 @@
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
+        </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Las palabras populares con un top 10 débil son las mejores oportunidades. La columna "Para el top 10" muestra el número de valoraciones de la app más débil del top 10.</translation>
         </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
@@ -470,6 +518,14 @@
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Tu app: %@★ · %@ valoraciones</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>Las expresiones más frecuentes en tus reseñas y en las de tus rivales.</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -531,6 +587,14 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sıran">
+            <source />
+            <translation>Tu posición</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Añadir al seguimiento</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -555,9 +619,17 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Pulsa Analizar para ver el top 10 de tus palabras en seguimiento.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Escanear</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -623,6 +695,10 @@
             <source />
             <translation>Eliminar app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Cola larga</translation>
+        </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancelar</translation>
@@ -638,6 +714,10 @@
         <message id="Yeni sürüm yayımla. Güncel uygulamalar daha iyi sıralanır, metni değiştirmek için de fırsat olur.">
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
+        </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Volver a analizar</translation>
         </message>
         <message id="Yeniden aç">
             <source />
@@ -655,9 +735,25 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Suficiente</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Palabras de las reseñas</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Escanear reseñas</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Pulsa Escanear reseñas.</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -683,6 +779,10 @@
             <source />
             <translation>Salir de Zarvel</translation>
         </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Ya en seguimiento</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Dificultad</translation>
@@ -706,6 +806,10 @@
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Sugerencias: %lld</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -734,6 +838,14 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
+        </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>Para el top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Media top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
