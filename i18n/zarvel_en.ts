@@ -39,6 +39,10 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
@@ -75,6 +79,10 @@
             <source />
             <translation>Analyse</translation>
         </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>The App Store recommends these apps on your page. They are your closest rivals.</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -86,6 +94,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple shows no recommendations for this app, or the page layout has changed.</translation>
         </message>
         <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
             <source />
@@ -155,6 +167,10 @@
             <source />
             <translation>Similar searches, with popularity and difficulty</translation>
         </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Similar apps</translation>
+        </message>
         <message id="Benzer uygulamalar: %@">
             <source />
             <translation>Similar apps: %@</translation>
@@ -174,6 +190,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Track in this country</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -235,6 +255,14 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Stop</translation>
+        </message>
+        <message id="Düşük">
+            <source />
+            <translation>Low</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Add</translation>
@@ -283,6 +311,10 @@
             <source />
             <translation>Opportunity</translation>
         </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Opportunity score</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
@@ -290,6 +322,10 @@
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Overall chart</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -379,6 +415,14 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Category rank history</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Category · %@</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Keyword</translation>
@@ -403,6 +447,10 @@
             <source />
             <translation>Keyword coverage</translation>
         </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Pick a keyword and scan</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>The keyword appears in the app's name</translation>
@@ -423,9 +471,17 @@
             <source />
             <translation>Export keywords and rank history as CSV (⌘E).</translation>
         </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Scans the keyword in %lld countries. Countries where it is popular, easy and you are not in the top 10 are opportunities.</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Check</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -446,6 +502,10 @@
         <message id="Liste">
             <source />
             <translation>List</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No list found</translation>
         </message>
         <message id="Metin">
             <source />
@@ -487,6 +547,10 @@
             <source />
             <translation>Popularity</translation>
         </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularity (estimate)</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Number of ratings</translation>
@@ -503,6 +567,10 @@
             <source />
             <translation>Ratings and reviews</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Ratings: %@</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
@@ -518,6 +586,10 @@
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Your rank</translation>
         </message>
         <message id="Senin uygulaman: %@★ · %@ puan">
             <source />
@@ -538,6 +610,10 @@
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Last check</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -611,6 +687,10 @@
             <source />
             <translation>Tracked apps: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>Tracked</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Track</translation>
@@ -631,9 +711,21 @@
             <source />
             <translation>Scan</translation>
         </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>The scan takes about %lld seconds.</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Date</translation>
+        </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Date unknown.</translation>
+        </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top Charts top 200 · recorded once a day</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -650,6 +742,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>The app is not in its category's top 200 in this country.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -755,6 +851,10 @@
             <source />
             <translation>Press Scan reviews.</translation>
         </message>
+        <message id="Yüksek">
+            <source />
+            <translation>High</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Stars: %@</translation>
@@ -791,6 +891,10 @@
             <source />
             <translation>iCloud</translation>
         </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -823,9 +927,17 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Free apps are looked up in the free chart, paid apps in the paid chart.</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Country opportunity map</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />

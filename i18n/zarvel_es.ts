@@ -39,6 +39,10 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
@@ -75,6 +79,10 @@
             <source />
             <translation>Analizar</translation>
         </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>El App Store recomienda estas apps en tu página. Son tus rivales más cercanos.</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -86,6 +94,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple no muestra recomendaciones para esta app o la estructura de la página ha cambiado.</translation>
         </message>
         <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
             <source />
@@ -155,6 +167,10 @@
             <source />
             <translation>Búsquedas similares, con popularidad y dificultad</translation>
         </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Apps similares</translation>
+        </message>
         <message id="Benzer uygulamalar: %@">
             <source />
             <translation>Apps similares: %@</translation>
@@ -174,6 +190,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
+        </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Seguir en este país</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -235,6 +255,14 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Detener</translation>
+        </message>
+        <message id="Düşük">
+            <source />
+            <translation>Baja</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Añadir</translation>
@@ -283,6 +311,10 @@
             <source />
             <translation>Oportunidad</translation>
         </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Puntuación de oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
@@ -290,6 +322,10 @@
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Lista general</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -379,6 +415,14 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Historial de posición en la categoría</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Categoría · %@</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Palabra clave</translation>
@@ -403,6 +447,10 @@
             <source />
             <translation>Cobertura de palabras clave</translation>
         </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Elige una palabra y escanea</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
@@ -423,9 +471,17 @@
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
         </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Analiza la palabra en %lld países. Los países donde es popular, fácil y no estás en el top 10 son oportunidades.</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Comprobar</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -446,6 +502,10 @@
         <message id="Liste">
             <source />
             <translation>Lista</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No se encontró la lista</translation>
         </message>
         <message id="Metin">
             <source />
@@ -487,6 +547,10 @@
             <source />
             <translation>Popularidad</translation>
         </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularidad (estimación)</translation>
+        </message>
         <message id="Puan sayısı">
             <source />
             <translation>Número de valoraciones</translation>
@@ -503,6 +567,10 @@
             <source />
             <translation>Valoraciones y reseñas</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Valoraciones: %@</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
@@ -518,6 +586,10 @@
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Tu posición</translation>
         </message>
         <message id="Senin uygulaman: %@★ · %@ puan">
             <source />
@@ -538,6 +610,10 @@
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Última comprobación</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -611,6 +687,10 @@
             <source />
             <translation>Apps seguidas: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>En seguimiento</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Seguir</translation>
@@ -631,9 +711,21 @@
             <source />
             <translation>Escanear</translation>
         </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>El escaneo tarda unos %lld segundos.</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Fecha</translation>
+        </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Fecha desconocida.</translation>
+        </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top 200 de Top Charts · se guarda una vez al día</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -650,6 +742,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>La app no está en el top 200 de su categoría en este país.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -755,6 +851,10 @@
             <source />
             <translation>Pulsa Escanear reseñas.</translation>
         </message>
+        <message id="Yüksek">
+            <source />
+            <translation>Alta</translation>
+        </message>
         <message id="Yıldız: %@">
             <source />
             <translation>Estrellas: %@</translation>
@@ -791,6 +891,10 @@
             <source />
             <translation>iCloud</translation>
         </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
+        </message>
         <message id="· %@">
             <source />
             <translation>· %@</translation>
@@ -823,9 +927,17 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Las apps gratuitas se buscan en la lista gratuita y las de pago en la de pago.</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Mapa de oportunidades por país</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/store_records.h"
+#include "ui/keyed_load.h"
+
 #include <QWidget>
+
+#include <QCoroTask>
 
 namespace Zarvel {
 
+class EmptyCard;
+class Spinner;
 class Store;
 
-// Similar apps: the rivals hub's first tab. Until it is built it shows its title.
+// Similar apps: the apps the selected app's store page lists as bought by the same customers.
 class AlsoLikeTab : public QWidget
 {
     Q_OBJECT
@@ -14,8 +21,25 @@ class AlsoLikeTab : public QWidget
 public:
     explicit AlsoLikeTab(Store &store, QWidget *parent = nullptr);
 
+    QList<StoreApp> apps() const { return m_apps; }
+    bool loading() const { return m_loading; }
+
 private:
+    // Loads the list for the selected app and country; a newer load drops this one.
+    QCoro::Task<> load();
+    void reloadIfKeyChanged();
+    void refresh();
+    void fillCards();
+    bool isTracked(qint64 id) const;
+
     Store &m_store;
+    QList<StoreApp> m_apps;
+    bool m_loading = false;
+    KeyedLoad m_load;
+
+    Spinner *m_spinner;
+    EmptyCard *m_empty;
+    QWidget *m_grid;
 };
 
 } // namespace Zarvel

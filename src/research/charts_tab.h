@@ -1,12 +1,24 @@
 #pragma once
 
+#include "core/model.h"
+
 #include <QWidget>
+
+#include <QCoroTask>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 namespace Zarvel {
 
+class Card;
+class Spinner;
+class StatCard;
 class Store;
 
-// Category chart history: the keywords hub's category tab. Until it is built it shows its title.
+// Category chart history: the app's stored chart positions in the current country, drawn with its
+// version releases, and today's check on demand.
 class ChartsTab : public QWidget
 {
     Q_OBJECT
@@ -14,8 +26,29 @@ class ChartsTab : public QWidget
 public:
     explicit ChartsTab(Store &store, QWidget *parent = nullptr);
 
+    // The selected app's stored points in the current country, in recording order.
+    QList<ChartPoint> points() const;
+    bool loading() const { return m_loading; }
+    // Records today's position of the selected app in the current country and saves.
+    QCoro::Task<> check();
+
 private:
+    void autoCheck();
+    void refresh();
+    void drawChart(const QList<ChartPoint> &plotted);
+
     Store &m_store;
+    bool m_loading = false;
+    QString m_checkedKey;
+
+    StatCard *m_category;
+    StatCard *m_overall;
+    StatCard *m_last;
+    Card *m_historyCard;
+    QPushButton *m_checkButton;
+    Spinner *m_checkSpinner;
+    QStackedWidget *m_body;
+    QWidget *m_chart;
 };
 
 } // namespace Zarvel

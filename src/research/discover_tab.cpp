@@ -287,7 +287,7 @@ void DiscoverTab::fillChips(QWidget *holder, const QList<WordCount> &items, bool
 {
     QLayout *flow = holder->layout();
     while (QLayoutItem *item = flow->takeAt(0)) {
-        delete item->widget();
+        ResearchText::dropLater(item->widget());
         delete item;
     }
     const QSet<QString> known = tracked();

@@ -88,6 +88,15 @@ std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateT
     return qint64(std::trunc(double(date.msecsTo(now)) / 1000.0 / secondsPerDay));
 }
 
+void dropLater(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
 QCoro::Task<> pause(std::chrono::milliseconds duration)
 {
     QTimer timer;

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <QCoroTask>
 
@@ -22,6 +23,10 @@ QStringList tokens(const QString &text);
 // Whole days from an internet date-time text ("2024-05-01T10:00:00Z", no fractions) to `now`;
 // absent for a missing or unreadable text.
 std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now);
+
+// Takes a widget out of its page at once and deletes it once the event loop is free: it may be
+// the button whose click led here.
+void dropLater(QWidget *widget);
 
 // Waits on the event loop for the duration.
 QCoro::Task<> pause(std::chrono::milliseconds duration);
