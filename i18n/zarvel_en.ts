@@ -11,6 +11,10 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>Remove %@?</translation>
@@ -46,6 +50,10 @@
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 characters · title words excluded</translation>
         </message>
         <message id="200+">
             <source />
@@ -98,6 +106,10 @@
         <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
             <source />
             <translation>Apple shows no recommendations for this app, or the page layout has changed.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple shows the keyword field to nobody. Zarvel finds the words a rival ranks for that are not in its title. They are most likely in its hidden field.</translation>
         </message>
         <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
             <source />
@@ -154,6 +166,10 @@
         <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
             <source />
             <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
+        </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Words not in the title</translation>
         </message>
         <message id="Başlıkta popüler kelime">
             <source />
@@ -275,6 +291,10 @@
             <source />
             <translation>Number of screenshots</translation>
         </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Needs records of at least 2 days or a place in the overall chart.</translation>
+        </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
             <translation>Track at least 25 keywords. See Keywords › Discover.</translation>
@@ -319,6 +339,10 @@
             <source />
             <translation>Opportunities</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Revenue</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
@@ -359,6 +383,10 @@
             <source />
             <translation>Visuals</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versions seen: %lld · Average gap (days): %lld</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Check for Updates…</translation>
@@ -370,6 +398,10 @@
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Daily downloads</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -391,6 +423,10 @@
             <source />
             <translation>No analysis yet</translation>
         </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>No records yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
@@ -398,6 +434,14 @@
         <message id="Hepsini ekle">
             <source />
             <translation>Add all</translation>
+        </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Every refresh records the top 10 of your keywords. You see rising rivals here early.</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>A rough estimate. The real figure can differ by up to 3 times.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -423,6 +467,14 @@
             <source />
             <translation>Category · %@</translation>
         </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>Recording starts with the first refresh. Refresh the ranks (⌘R) and look again tomorrow.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Recorded days: %lld</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Keyword</translation>
@@ -446,6 +498,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Choose a keyword</translation>
         </message>
         <message id="Kelime seçip tara">
             <source />
@@ -483,6 +539,10 @@
             <source />
             <translation>Check</translation>
         </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copy</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
@@ -515,6 +575,10 @@
             <source />
             <translation>Text and Visuals</translation>
         </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>How it was calculated</translation>
+        </message>
         <message id="Ne olur?">
             <source />
             <translation>What If?</translation>
@@ -526,6 +590,10 @@
         <message id="PDF rapor…">
             <source />
             <translation>PDF Report…</translation>
+        </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copy to the clipboard</translation>
         </message>
         <message id="Pencereyi kapat">
             <source />
@@ -571,9 +639,17 @@
             <source />
             <translation>Ratings: %@</translation>
         </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Rival's hidden keyword field</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
+        </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Choose a rival</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -583,9 +659,25 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Add a rival from Rivals › Similar or from the app picker.</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Shows how often rivals release updates. A rival that updates often is usually working on ASO too.</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>The number is the rival's best rank in searches with this word</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Choose the rival at the top right and start the scan.</translation>
         </message>
         <message id="Senin sıran">
             <source />
@@ -606,6 +698,14 @@
         <message id="Sistem dili">
             <source />
             <translation>System language</translation>
+        </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Last 7 days · all keywords</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No new entries in the last 7 days.</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -635,6 +735,10 @@
             <source />
             <translation>Version</translation>
         </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Version %@</translation>
+        </message>
         <message id="Sürüm notları">
             <source />
             <translation>Release notes</translation>
@@ -663,13 +767,29 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Searches it ranks in: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Searches it ranks in</translation>
+        </message>
         <message id="Sıran">
             <source />
             <translation>Your rank</translation>
         </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Estimated keyword field</translation>
+        </message>
         <message id="Takibe ekle">
             <source />
             <translation>Add to tracking</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No new version since tracking began.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -699,6 +819,10 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Searches your tracked keywords and Apple's suggestions and records the rival's rank.</translation>
+        </message>
         <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
             <source />
             <translation>Press Analyse to look at the top 10 of your tracked keywords.</translation>
@@ -711,9 +835,17 @@
             <source />
             <translation>Scan</translation>
         </message>
+        <message id="Tarama">
+            <source />
+            <translation>Scan</translation>
+        </message>
         <message id="Tarama yaklaşık %lld saniye sürer.">
             <source />
             <translation>The scan takes about %lld seconds.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Start scan</translation>
         </message>
         <message id="Tarih">
             <source />
@@ -726,6 +858,10 @@
         <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
             <source />
             <translation>Top Charts top 200 · recorded once a day</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Total downloads · %@</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -799,6 +935,14 @@
             <source />
             <translation>Cancel</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>No data</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>New</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
@@ -818,6 +962,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Reopen</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Scan again</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -903,9 +1051,17 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Dropped out: %@</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Find popular keywords first.</translation>
+        </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Add a rival first</translation>
         </message>
         <message id="Öndesin">
             <source />
@@ -959,6 +1115,10 @@
             <source />
             <translation>Top 10 avg.</translation>
         </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>New in the top 10</translation>
+        </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
             <translation>Keywords in the top 10: %lld.</translation>
@@ -966,6 +1126,10 @@
         <message id="İlk 10'daki kelimeler">
             <source />
             <translation>Keywords in the top 10</translation>
+        </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
         </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />

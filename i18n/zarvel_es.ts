@@ -11,6 +11,10 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>¿Eliminar %@?</translation>
@@ -46,6 +50,10 @@
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 caracteres · sin las palabras del título</translation>
         </message>
         <message id="200+">
             <source />
@@ -98,6 +106,10 @@
         <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
             <source />
             <translation>Apple no muestra recomendaciones para esta app o la estructura de la página ha cambiado.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple no muestra a nadie el campo de palabras clave. Zarvel encuentra las palabras por las que el rival se posiciona y que no están en su título. Lo más probable es que estén en su campo oculto.</translation>
         </message>
         <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
             <source />
@@ -154,6 +166,10 @@
         <message id="Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle.">
             <source />
             <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
+        </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Palabras que no están en el título</translation>
         </message>
         <message id="Başlıkta popüler kelime">
             <source />
@@ -275,6 +291,10 @@
             <source />
             <translation>Número de capturas de pantalla</translation>
         </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Se necesitan registros de al menos 2 días o un puesto en la lista general.</translation>
+        </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
             <translation>Sigue al menos 25 palabras clave. Mira Palabras clave › Descubrir.</translation>
@@ -319,6 +339,10 @@
             <source />
             <translation>Oportunidades</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Ingresos</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
@@ -359,6 +383,10 @@
             <source />
             <translation>Imágenes</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versiones vistas: %lld · Intervalo medio (días): %lld</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Buscar actualizaciones…</translation>
@@ -370,6 +398,10 @@
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Descargas diarias</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -391,6 +423,10 @@
             <source />
             <translation>Aún no hay análisis</translation>
         </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>Aún no hay registros</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
@@ -398,6 +434,14 @@
         <message id="Hepsini ekle">
             <source />
             <translation>Añadir todas</translation>
+        </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Cada actualización guarda el top 10 de tus palabras. Aquí ves pronto a los rivales que suben.</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>Estimación aproximada. La cifra real puede variar hasta 3 veces.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -423,6 +467,14 @@
             <source />
             <translation>Categoría · %@</translation>
         </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (⌘R) y vuelve mañana.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Días registrados: %lld</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Palabra clave</translation>
@@ -446,6 +498,10 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Elige una palabra</translation>
         </message>
         <message id="Kelime seçip tara">
             <source />
@@ -483,6 +539,10 @@
             <source />
             <translation>Comprobar</translation>
         </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copiar</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Pide una valoración con SKStoreReviewController cuando el usuario esté contento. Responde a las reseñas con puntuación baja.</translation>
@@ -515,6 +575,10 @@
             <source />
             <translation>Texto e imágenes</translation>
         </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>Cómo se calculó</translation>
+        </message>
         <message id="Ne olur?">
             <source />
             <translation>¿Y si…?</translation>
@@ -526,6 +590,10 @@
         <message id="PDF rapor…">
             <source />
             <translation>Informe PDF…</translation>
+        </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copiar al portapapeles</translation>
         </message>
         <message id="Pencereyi kapat">
             <source />
@@ -571,9 +639,17 @@
             <source />
             <translation>Valoraciones: %@</translation>
         </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Campo de palabras clave oculto del rival</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
+        </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Elige un rival</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -583,9 +659,25 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Añade un rival desde Rivales › Similares o desde el selector de apps.</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Muestra con qué frecuencia los rivales publican actualizaciones. Un rival que actualiza a menudo suele trabajar también su ASO.</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>El número es la mejor posición del rival en las búsquedas con esta palabra</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Elige el rival arriba a la derecha e inicia el escaneo.</translation>
         </message>
         <message id="Senin sıran">
             <source />
@@ -606,6 +698,14 @@
         <message id="Sistem dili">
             <source />
             <translation>Idioma del sistema</translation>
+        </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Últimos 7 días · todas las palabras</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No hay nuevas entradas en los últimos 7 días.</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -635,6 +735,10 @@
             <source />
             <translation>Versión</translation>
         </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Versión %@</translation>
+        </message>
         <message id="Sürüm notları">
             <source />
             <translation>Notas de la versión</translation>
@@ -663,13 +767,29 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Búsquedas en las que aparece: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Búsquedas en las que aparece</translation>
+        </message>
         <message id="Sıran">
             <source />
             <translation>Tu posición</translation>
         </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Campo de palabras clave estimado</translation>
+        </message>
         <message id="Takibe ekle">
             <source />
             <translation>Añadir al seguimiento</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No hay versión nueva desde que empezó el seguimiento.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -699,6 +819,10 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Busca tus palabras en seguimiento y las sugerencias de Apple y guarda la posición del rival.</translation>
+        </message>
         <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
             <source />
             <translation>Pulsa Analizar para ver el top 10 de tus palabras en seguimiento.</translation>
@@ -711,9 +835,17 @@
             <source />
             <translation>Escanear</translation>
         </message>
+        <message id="Tarama">
+            <source />
+            <translation>Escaneo</translation>
+        </message>
         <message id="Tarama yaklaşık %lld saniye sürer.">
             <source />
             <translation>El escaneo tarda unos %lld segundos.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Iniciar escaneo</translation>
         </message>
         <message id="Tarih">
             <source />
@@ -726,6 +858,10 @@
         <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
             <source />
             <translation>Top 200 de Top Charts · se guarda una vez al día</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Descargas totales · %@</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -799,6 +935,14 @@
             <source />
             <translation>Cancelar</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>Sin datos</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>Nuevo</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
@@ -818,6 +962,10 @@
         <message id="Yeniden aç">
             <source />
             <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Volver a escanear</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -903,9 +1051,17 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Salieron: %@</translation>
+        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
+        </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Añade primero un rival</translation>
         </message>
         <message id="Öndesin">
             <source />
@@ -959,6 +1115,10 @@
             <source />
             <translation>Media top 10</translation>
         </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>Nuevos en el top 10</translation>
+        </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
             <translation>Palabras clave en el top 10: %lld.</translation>
@@ -966,6 +1126,10 @@
         <message id="İlk 10'daki kelimeler">
             <source />
             <translation>Palabras clave en el top 10</translation>
+        </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
         </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
