@@ -131,12 +131,16 @@ QList<ChartPoint> ChartsTab::points() const
     return kept;
 }
 
+QString ChartsTab::key() const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+}
+
 void ChartsTab::autoCheck()
 {
-    const QString key = QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
-    if (key == m_checkedKey)
+    if (key() == m_checkedKey)
         return;
-    m_checkedKey = key;
+    m_checkedKey = key();
     refresh();
     if (points().isEmpty())
         check();
@@ -149,6 +153,7 @@ QCoro::Task<> ChartsTab::check()
         if (!app || m_loading)
             co_return;
         QPointer<ChartsTab> self(this);
+        const QString startKey = key();
         m_loading = true;
         refresh();
         Store &store = m_store;
@@ -158,6 +163,9 @@ QCoro::Task<> ChartsTab::check()
             co_return;
         m_loading = false;
         refresh();
+        // The app or country changed while this check ran: the automatic check it held back.
+        if (key() != startKey && points().isEmpty())
+            check();
     } catch (...) {
     }
 }
@@ -200,6 +208,7 @@ void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
     auto *line = new QLineSeries;
     line->setColor(accent);
     line->setPointsVisible(true);
+    line->setMarkerSize(7);
     qint64 low = plotted.first().categoryRank.value_or(1);
     qint64 high = low;
     qint64 first = dayMs(plotted.first().date);
@@ -238,8 +247,15 @@ void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setTitleText(tx("Sıra"));
     yAxis->setRange(double(std::max<qint64>(low - 1, 1)), double(high + 1));
+    // Whole positions only.
+    yAxis->setTickType(QValueAxis::TicksDynamic);
+    yAxis->setTickAnchor(1);
+    yAxis->setTickInterval(double(std::max<qint64>(1, (high - low + 2) / 5)));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    // One tick a day at most, so that no day is labelled twice.
+    const qint64 days = (last - first) / (24 * 3600 * 1000);
+    xAxis->setTickCount(int(std::clamp<qint64>(days + 2, 2, 7)));
     for (QAbstractSeries *series : chart->series()) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);

@@ -33,6 +33,8 @@ public:
     QCoro::Task<> check();
 
 private:
+    // The selected app's id and the country: what the automatic check is keyed on.
+    QString key() const;
     void autoCheck();
     void refresh();
     void drawChart(const QList<ChartPoint> &plotted);

@@ -298,7 +298,8 @@ void DiscoverTab::fillChips(QWidget *holder, const QList<WordCount> &items, bool
                                              : KeywordChip::State::add;
         auto *chip =
             new KeywordChip(item.term, counted ? std::optional<qint64>(item.count) : std::nullopt, state);
-        connect(chip, &QPushButton::clicked, this, [this, term = item.term] { add({term}); });
+        if (state == KeywordChip::State::add)
+            connect(chip, &QPushButton::clicked, this, [this, term = item.term] { add({term}); });
         flow->addWidget(chip);
     }
     holder->setVisible(!items.isEmpty());

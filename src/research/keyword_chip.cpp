@@ -35,8 +35,8 @@ KeywordChip::KeywordChip(const QString &term, std::optional<qint64> count, State
     setIconSize(QSize(symbolSize, symbolSize));
     Style::setForeground(this, color);
     hint(this, state == State::tracked ? tx("Zaten takipte") : tx("Takibe ekle"));
-    // A tracked term or one on its way needs no second press.
-    setEnabled(state == State::add);
+    // A term on its way needs no second press; a tracked one stays readable and does nothing.
+    setEnabled(state != State::pending);
     setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
 }
 

@@ -175,7 +175,7 @@ void TestDiscoverTab::chipStates()
     QTRY_VERIFY(!tab.loadingReviews());
     QTRY_VERIFY(chip(tab, u"beautiful travellers"_s));
     QCOMPARE(chip(tab, u"beautiful travellers"_s)->state(), KeywordChip::State::tracked);
-    QVERIFY(!chip(tab, u"beautiful travellers"_s)->isEnabled());
+    chip(tab, u"beautiful travellers"_s)->click();
     // Tracked only in another country: offered for this one.
     QCOMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::add);
     chip(tab, u"travellers wanderlust"_s)->click();
