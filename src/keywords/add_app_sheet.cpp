@@ -290,24 +290,22 @@ void AddAppSheet::runSearch(bool delay)
 
 void AddAppSheet::cancelSearch()
 {
-    ++m_searchGeneration;
     m_pause->stop();
-    delete m_searchContext;
+    m_searchLoad.cancel();
 }
 
 QCoro::Task<> AddAppSheet::search(QString query)
 {
-    const quint64 generation = m_searchGeneration;
+    const quint64 generation = m_searchLoad.begin(query);
     QPointer<AddAppSheet> self(this);
-    auto *context = new QObject(this);
-    m_searchContext = context;
+    QObject *context = m_searchLoad.context();
     setLoading(true);
     QList<StoreApp> answer;
     try {
         // An id or a store link names the app itself, on whatever platform it is.
         if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
             if (const std::optional<StoreApp> app =
-                    co_await StoreAPI::lookup(*id, m_store.country(), context))
+                    co_await StoreAPI::lookup(*id, m_store.country(), context, m_store.demo()))
                 answer.append(*app);
         } else {
             answer = co_await StoreAPI::search(query, m_store.country(), m_platform, searchLimit, context);
@@ -315,7 +313,7 @@ QCoro::Task<> AddAppSheet::search(QString query)
     } catch (const std::exception &) {
         // A failed request is an empty answer.
     }
-    if (!self || generation != m_searchGeneration)
+    if (!self || !m_searchLoad.isCurrent(generation))
         co_return;
     setResults(answer);
     setLoading(false);
@@ -337,14 +335,11 @@ void AddAppSheet::setLoading(bool loading)
 
 QCoro::Task<> AddAppSheet::followPlatform()
 {
-    const quint64 generation = ++m_suggestionGeneration;
-    delete m_suggestionContext;
-    auto *context = new QObject(this);
-    m_suggestionContext = context;
+    const quint64 generation = m_suggestionLoad.begin();
     QPointer<AddAppSheet> self(this);
     try {
-        const QList<Section> sections = co_await loadSuggestions(m_platform, context);
-        if (!self || generation != m_suggestionGeneration)
+        const QList<Section> sections = co_await loadSuggestions(m_platform, m_suggestionLoad.context());
+        if (!self || !m_suggestionLoad.isCurrent(generation))
             co_return;
         m_suggestions = sections;
         showList();
@@ -377,7 +372,7 @@ QCoro::Task<QList<AddAppSheet::Section>> AddAppSheet::loadSuggestions(Platform p
 
         std::optional<StoreApp> record;
         try {
-            record = co_await StoreAPI::lookup(base->id, m_store.country(), context);
+            record = co_await StoreAPI::lookup(base->id, m_store.country(), context, m_store.demo());
         } catch (const std::exception &) {
         }
         if (!context)
