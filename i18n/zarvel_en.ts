@@ -11,9 +11,17 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>Remove %@?</translation>
+        </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ ratings</translation>
         </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
@@ -63,9 +71,17 @@
             <source />
             <translation>%lld ★</translation>
         </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 characters · title words excluded</translation>
         </message>
         <message id="%lld/5970">
             <source />
@@ -171,6 +187,10 @@
             <source />
             <translation>App Store Connect error (%lld): %@</translation>
         </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>The App Store recommends these apps on your page. They are your closest rivals.</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -187,9 +207,21 @@
             <source />
             <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
         </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple shows no recommendations for this app, or the page layout has changed.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple shows the keyword field to nobody. Zarvel finds the words a rival ranks for that are not in its title. They are most likely in its hidden field.</translation>
+        </message>
         <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
             <source />
             <translation>Apple only shares written reviews. Pick another country in the toolbar.</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Find new keywords in Apple's search suggestions and user reviews.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -263,6 +295,10 @@
             <source />
             <translation>Connected</translation>
         </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Try another keyword (e.g. habit tracker)</translation>
+        </message>
         <message id="Başlangıç kelimesi">
             <source />
             <translation>Seed keyword</translation>
@@ -287,6 +323,10 @@
             <source />
             <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
         </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Words not in the title</translation>
+        </message>
         <message id="Başlıkta popüler kelime">
             <source />
             <translation>Popular keyword in the title</translation>
@@ -298,6 +338,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Similar searches, with popularity and difficulty</translation>
+        </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Similar apps</translation>
         </message>
         <message id="Benzer uygulamalar: %@">
             <source />
@@ -342,6 +386,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Track in this country</translation>
         </message>
         <message id="Bu ülkede yorum yok">
             <source />
@@ -475,6 +523,10 @@
             <source />
             <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
         </message>
+        <message id="Dene">
+            <source />
+            <translation>Try</translation>
+        </message>
         <message id="Deneme mesajı gönder">
             <source />
             <translation>Send test message</translation>
@@ -519,6 +571,10 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Stop</translation>
+        </message>
         <message id="Durum">
             <source />
             <translation>Status</translation>
@@ -538,6 +594,10 @@
         <message id="Düşen kelime">
             <source />
             <translation>Falling keywords</translation>
+        </message>
+        <message id="Düşük">
+            <source />
+            <translation>Low</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -570,6 +630,10 @@
         <message id="Elle işaretlendi">
             <source />
             <translation>Marked by hand</translation>
+        </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Needs records of at least 2 days or a place in the overall chart.</translation>
         </message>
         <message id="En az 2 rakibin görselinde geçen kelimeler">
             <source />
@@ -651,13 +715,25 @@
             <source />
             <translation>Opportunity</translation>
         </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Opportunity score</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Revenue</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Overall chart</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -739,6 +815,10 @@
             <source />
             <translation>Read screenshots</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versions seen: %lld · Average gap (days): %lld</translation>
+        </message>
         <message id="Görünürlük">
             <source />
             <translation>Visibility</translation>
@@ -755,9 +835,17 @@
             <source />
             <translation>Check for Updates…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Days without update</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Daily downloads</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -791,9 +879,17 @@
             <source />
             <translation>No keywords yet</translation>
         </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>No analysis yet</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>No changes yet</translation>
+        </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>No records yet</translation>
         </message>
         <message id="Henüz okuma yok">
             <source />
@@ -807,6 +903,10 @@
             <source />
             <translation>Add all</translation>
         </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Every refresh records the top 10 of your keywords. You see rising rivals here early.</translation>
+        </message>
         <message id="Herkese açık yorumlar">
             <source />
             <translation>Public reviews</translation>
@@ -814,6 +914,10 @@
         <message id="Issuer ID">
             <source />
             <translation>Issuer ID</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>A rough estimate. The real figure can differ by up to 3 times.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -835,6 +939,14 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Category rank history</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Category · %@</translation>
+        </message>
         <message id="Kaydedildi.">
             <source />
             <translation>Saved.</translation>
@@ -842,6 +954,14 @@
         <message id="Kaydet">
             <source />
             <translation>Save</translation>
+        </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>Recording starts with the first refresh. Refresh the ranks (⌘R) and look again tomorrow.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Recorded days: %lld</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -895,6 +1015,14 @@
             <source />
             <translation>Keyword coverage</translation>
         </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Choose a keyword</translation>
+        </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Pick a keyword and scan</translation>
+        </message>
         <message id="Kelime sırası değişti">
             <source />
             <translation>Word order changed</translation>
@@ -931,6 +1059,10 @@
             <source />
             <translation>Export keywords and rank history as CSV (⌘E).</translation>
         </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Scans the keyword in %lld countries. Countries where it is popular, easy and you are not in the top 10 are opportunities.</translation>
+        </message>
         <message id="Key ID">
             <source />
             <translation>Key ID</translation>
@@ -950,6 +1082,10 @@
         <message id="Komutu kopyala">
             <source />
             <translation>Copy command</translation>
+        </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Check</translation>
         </message>
         <message id="Konum">
             <source />
@@ -971,9 +1107,21 @@
             <source />
             <translation>Used: %lld/30 characters.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Seed word (e.g. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Adds the letters a-z after the seed word and collects Apple's suggestions.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>List</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No list found</translation>
         </message>
         <message id="Metin">
             <source />
@@ -986,6 +1134,10 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
+        </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>How it was calculated</translation>
         </message>
         <message id="Ne olur?">
             <source />
@@ -1039,6 +1191,10 @@
             <source />
             <translation>PDF Report…</translation>
         </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copy to the clipboard</translation>
+        </message>
         <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
             <source />
             <translation>Tell me it keeps running in the tray when the window closes</translation>
@@ -1055,6 +1211,10 @@
             <source />
             <translation>None of your popular keywords is in the title.</translation>
         </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Popular keywords with a weak top 10 are the best opportunities. The "To reach top 10" column shows the rating count of the weakest app in the top 10.</translation>
+        </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
             <translation>Popular free apps</translation>
@@ -1062,6 +1222,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularity</translation>
+        </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularity (estimate)</translation>
         </message>
         <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
             <source />
@@ -1087,9 +1251,17 @@
             <source />
             <translation>Ratings and reviews</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Ratings: %@</translation>
+        </message>
         <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
             <source />
             <translation>Score: %@, from -1 to +1 · computed on this Mac</translation>
+        </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Rival's hidden keyword field</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -1103,6 +1275,10 @@
             <source />
             <translation>Reading competitor…</translation>
         </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Choose a rival</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -1111,9 +1287,17 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Add a rival from Rivals › Similar or from the app picker.</translation>
+        </message>
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Rivals have it, you don't</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Shows how often rivals release updates. A rival that updates often is usually working on ASO too.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -1123,13 +1307,33 @@
             <source />
             <translation>Could not write the report: %@</translation>
         </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>The number is the rival's best rank in searches with this word</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Choose the rival at the top right and start the scan.</translation>
+        </message>
         <message id="Sen">
             <source />
             <translation>You</translation>
         </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Your rank</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Your app: %@★ · %@ ratings</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>The phrases that occur most in your and your rivals' reviews.</translation>
         </message>
         <message id="Seç">
             <source />
@@ -1167,9 +1371,21 @@
             <source />
             <translation>Slack / Discord</translation>
         </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Last 7 days · all keywords</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No new entries in the last 7 days.</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Last check</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -1202,6 +1418,10 @@
         <message id="Sürüm">
             <source />
             <translation>Version</translation>
+        </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Version %@</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -1243,9 +1463,21 @@
             <source />
             <translation>Rank history · %@</translation>
         </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Searches it ranks in: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Searches it ranks in</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Refresh ranks</translation>
+        </message>
+        <message id="Sıran">
+            <source />
+            <translation>Your rank</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1254,6 +1486,18 @@
         <message id="Tahmin">
             <source />
             <translation>Estimate</translation>
+        </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Estimated keyword field</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Add to tracking</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No new version since tracking began.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -1271,6 +1515,10 @@
             <source />
             <translation>Tracked apps: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>Tracked</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Track</translation>
@@ -1279,9 +1527,37 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Searches your tracked keywords and Apple's suggestions and records the rival's rank.</translation>
+        </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Press Analyse to look at the top 10 of your tracked keywords.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Scan</translation>
+        </message>
+        <message id="Tarama">
+            <source />
+            <translation>Scan</translation>
+        </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>The scan takes about %lld seconds.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Start scan</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Date</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -1294,6 +1570,14 @@
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
+        </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top Charts top 200 · recorded once a day</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Total downloads · %@</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -1326,6 +1610,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>The app is not in its category's top 200 in this country.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -1383,6 +1671,10 @@
             <source />
             <translation>Remove app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Long tail</translation>
+        </message>
         <message id="Varsayılan ülke">
             <source />
             <translation>Default country</translation>
@@ -1411,6 +1703,10 @@
             <source />
             <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>No data</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Data: %lld days</translation>
@@ -1430,6 +1726,10 @@
         <message id="Yalnızca cevapsız">
             <source />
             <translation>Unanswered only</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>New</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -1467,9 +1767,17 @@
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
         </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Analyse again</translation>
+        </message>
         <message id="Yeniden aç">
             <source />
             <translation>Reopen</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Scan again</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -1482,6 +1790,10 @@
         <message id="Yerelleştirme">
             <source />
             <translation>Localization</translation>
+        </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Enough</translation>
         </message>
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
@@ -1503,6 +1815,18 @@
             <source />
             <translation>Reviews</translation>
         </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Words from reviews</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Scan reviews</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Press Scan reviews.</translation>
+        </message>
         <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
             <source />
             <translation>Type a keyword above or click a suggestion. Zarvel finds your rank within the top 200 results.</translation>
@@ -1510,6 +1834,10 @@
         <message id="Yüklü değil">
             <source />
             <translation>Not installed</translation>
+        </message>
+        <message id="Yüksek">
+            <source />
+            <translation>High</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -1554,6 +1882,10 @@
         <message id="Zarvel-Rapor-%@.pdf">
             <source />
             <translation>Zarvel-Report-%@.pdf</translation>
+        </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Already tracked</translation>
         </message>
         <message id="Zorluk">
             <source />
@@ -1627,6 +1959,10 @@
             <source />
             <translation>Cross-localisation</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Dropped out: %@</translation>
+        </message>
         <message id="Önce + düğmesiyle rakip uygulama ekle.">
             <source />
             <translation>First add a competitor app with the + button.</translation>
@@ -1643,9 +1979,17 @@
             <source />
             <translation>Find popular keywords first.</translation>
         </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Add a rival first</translation>
+        </message>
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Suggestions: %lld</translation>
         </message>
         <message id="Önerilen kelime alanı">
             <source />
@@ -1663,6 +2007,10 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Free apps are looked up in the free chart, paid apps in the paid chart.</translation>
+        </message>
         <message id="Ülke">
             <source />
             <translation>Country</translation>
@@ -1670,6 +2018,10 @@
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Country opportunity map</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />
@@ -1695,9 +2047,21 @@
             <source />
             <translation>Top 10 History</translation>
         </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>To reach top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Top 10 avg.</translation>
+        </message>
         <message id="İlk 10 ülkede takip et">
             <source />
             <translation>Track in the top 10 countries</translation>
+        </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>New in the top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1706,6 +2070,10 @@
         <message id="İlk 10'daki kelimeler">
             <source />
             <translation>Keywords in the top 10</translation>
+        </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
         </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />

@@ -11,9 +11,17 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>¿Eliminar %@?</translation>
+        </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ valoraciones</translation>
         </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
@@ -63,9 +71,17 @@
             <source />
             <translation>%lld ★</translation>
         </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
+        </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 caracteres · sin las palabras del título</translation>
         </message>
         <message id="%lld/5970">
             <source />
@@ -171,6 +187,10 @@
             <source />
             <translation>Error de App Store Connect (%lld): %@</translation>
         </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>El App Store recomienda estas apps en tu página. Son tus rivales más cercanos.</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -187,9 +207,21 @@
             <source />
             <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
         </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple no muestra recomendaciones para esta app o la estructura de la página ha cambiado.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple no muestra a nadie el campo de palabras clave. Zarvel encuentra las palabras por las que el rival se posiciona y que no están en su título. Lo más probable es que estén en su campo oculto.</translation>
+        </message>
         <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
             <source />
             <translation>Apple solo comparte reseñas escritas. Elige otro país en la barra de herramientas.</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Encuentra palabras clave nuevas en las sugerencias de búsqueda de Apple y en las reseñas.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -263,6 +295,10 @@
             <source />
             <translation>Conectado</translation>
         </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Prueba otra palabra (p. ej. habit tracker)</translation>
+        </message>
         <message id="Başlangıç kelimesi">
             <source />
             <translation>Palabra inicial</translation>
@@ -287,6 +323,10 @@
             <source />
             <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
         </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Palabras que no están en el título</translation>
+        </message>
         <message id="Başlıkta popüler kelime">
             <source />
             <translation>Palabra clave popular en el título</translation>
@@ -298,6 +338,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Búsquedas similares, con popularidad y dificultad</translation>
+        </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Apps similares</translation>
         </message>
         <message id="Benzer uygulamalar: %@">
             <source />
@@ -342,6 +386,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
+        </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Seguir en este país</translation>
         </message>
         <message id="Bu ülkede yorum yok">
             <source />
@@ -475,6 +523,10 @@
             <source />
             <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
         </message>
+        <message id="Dene">
+            <source />
+            <translation>Probar</translation>
+        </message>
         <message id="Deneme mesajı gönder">
             <source />
             <translation>Enviar mensaje de prueba</translation>
@@ -519,6 +571,10 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Detener</translation>
+        </message>
         <message id="Durum">
             <source />
             <translation>Estado</translation>
@@ -538,6 +594,10 @@
         <message id="Düşen kelime">
             <source />
             <translation>Palabras que bajan</translation>
+        </message>
+        <message id="Düşük">
+            <source />
+            <translation>Baja</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -570,6 +630,10 @@
         <message id="Elle işaretlendi">
             <source />
             <translation>Marcado a mano</translation>
+        </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Se necesitan registros de al menos 2 días o un puesto en la lista general.</translation>
         </message>
         <message id="En az 2 rakibin görselinde geçen kelimeler">
             <source />
@@ -651,13 +715,25 @@
             <source />
             <translation>Oportunidad</translation>
         </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Puntuación de oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Ingresos</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Lista general</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -739,6 +815,10 @@
             <source />
             <translation>Leer capturas</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versiones vistas: %lld · Intervalo medio (días): %lld</translation>
+        </message>
         <message id="Görünürlük">
             <source />
             <translation>Visibilidad</translation>
@@ -755,9 +835,17 @@
             <source />
             <translation>Buscar actualizaciones…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Días sin actualizar</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Descargas diarias</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -791,9 +879,17 @@
             <source />
             <translation>Aún no hay palabras clave</translation>
         </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>Aún no hay análisis</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>Aún no hay cambios</translation>
+        </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>Aún no hay registros</translation>
         </message>
         <message id="Henüz okuma yok">
             <source />
@@ -807,6 +903,10 @@
             <source />
             <translation>Añadir todos</translation>
         </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Cada actualización guarda el top 10 de tus palabras. Aquí ves pronto a los rivales que suben.</translation>
+        </message>
         <message id="Herkese açık yorumlar">
             <source />
             <translation>Reseñas públicas</translation>
@@ -814,6 +914,10 @@
         <message id="Issuer ID">
             <source />
             <translation>Issuer ID</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>Estimación aproximada. La cifra real puede variar hasta 3 veces.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -835,6 +939,14 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Historial de posición en la categoría</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Categoría · %@</translation>
+        </message>
         <message id="Kaydedildi.">
             <source />
             <translation>Guardado.</translation>
@@ -842,6 +954,14 @@
         <message id="Kaydet">
             <source />
             <translation>Guardar</translation>
+        </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (⌘R) y vuelve mañana.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Días registrados: %lld</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -895,6 +1015,14 @@
             <source />
             <translation>Cobertura de palabras clave</translation>
         </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Elige una palabra</translation>
+        </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Elige una palabra y escanea</translation>
+        </message>
         <message id="Kelime sırası değişti">
             <source />
             <translation>Cambió el orden de las palabras</translation>
@@ -931,6 +1059,10 @@
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
         </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Analiza la palabra en %lld países. Los países donde es popular, fácil y no estás en el top 10 son oportunidades.</translation>
+        </message>
         <message id="Key ID">
             <source />
             <translation>Key ID</translation>
@@ -950,6 +1082,10 @@
         <message id="Komutu kopyala">
             <source />
             <translation>Copiar comando</translation>
+        </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Comprobar</translation>
         </message>
         <message id="Konum">
             <source />
@@ -971,9 +1107,21 @@
             <source />
             <translation>Usados: %lld/30 caracteres.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Palabra raíz (p. ej. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Añade las letras a-z tras la palabra raíz y recoge las sugerencias de Apple.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>Lista</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No se encontró la lista</translation>
         </message>
         <message id="Metin">
             <source />
@@ -986,6 +1134,10 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
+        </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>Cómo se calculó</translation>
         </message>
         <message id="Ne olur?">
             <source />
@@ -1039,6 +1191,10 @@
             <source />
             <translation>Informe PDF…</translation>
         </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copiar al portapapeles</translation>
+        </message>
         <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
             <source />
             <translation>Avisar de que sigue en la bandeja al cerrar la ventana</translation>
@@ -1055,6 +1211,10 @@
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
         </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Las palabras populares con un top 10 débil son las mejores oportunidades. La columna "Para el top 10" muestra el número de valoraciones de la app más débil del top 10.</translation>
+        </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
             <translation>Apps gratuitas populares</translation>
@@ -1062,6 +1222,10 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularidad</translation>
+        </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularidad (estimación)</translation>
         </message>
         <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
             <source />
@@ -1087,9 +1251,17 @@
             <source />
             <translation>Valoraciones y reseñas</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Valoraciones: %@</translation>
+        </message>
         <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
             <source />
             <translation>Puntuación: %@, de -1 a +1 · calculada en este Mac</translation>
+        </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Campo de palabras clave oculto del rival</translation>
         </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
@@ -1103,6 +1275,10 @@
             <source />
             <translation>Leyendo competidor…</translation>
         </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Elige un rival</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -1111,9 +1287,17 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Añade un rival desde Rivales › Similares o desde el selector de apps.</translation>
+        </message>
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Los rivales la tienen, tú no</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Muestra con qué frecuencia los rivales publican actualizaciones. Un rival que actualiza a menudo suele trabajar también su ASO.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -1123,13 +1307,33 @@
             <source />
             <translation>No se pudo escribir el informe: %@</translation>
         </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>El número es la mejor posición del rival en las búsquedas con esta palabra</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Elige el rival arriba a la derecha e inicia el escaneo.</translation>
+        </message>
         <message id="Sen">
             <source />
             <translation>Tú</translation>
         </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Tu posición</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Tu app: %@★ · %@ valoraciones</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>Las expresiones más frecuentes en tus reseñas y en las de tus rivales.</translation>
         </message>
         <message id="Seç">
             <source />
@@ -1167,9 +1371,21 @@
             <source />
             <translation>Slack / Discord</translation>
         </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Últimos 7 días · todas las palabras</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No hay nuevas entradas en los últimos 7 días.</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Última comprobación</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -1202,6 +1418,10 @@
         <message id="Sürüm">
             <source />
             <translation>Versión</translation>
+        </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Versión %@</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -1243,9 +1463,21 @@
             <source />
             <translation>Historial de posiciones · %@</translation>
         </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Búsquedas en las que aparece: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Búsquedas en las que aparece</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Actualizar posiciones</translation>
+        </message>
+        <message id="Sıran">
+            <source />
+            <translation>Tu posición</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1254,6 +1486,18 @@
         <message id="Tahmin">
             <source />
             <translation>Estimación</translation>
+        </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Campo de palabras clave estimado</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Añadir al seguimiento</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No hay versión nueva desde que empezó el seguimiento.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -1271,6 +1515,10 @@
             <source />
             <translation>Apps seguidas: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>En seguimiento</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Seguir</translation>
@@ -1279,9 +1527,37 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Busca tus palabras en seguimiento y las sugerencias de Apple y guarda la posición del rival.</translation>
+        </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Pulsa Analizar para ver el top 10 de tus palabras en seguimiento.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Escanear</translation>
+        </message>
+        <message id="Tarama">
+            <source />
+            <translation>Escaneo</translation>
+        </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>El escaneo tarda unos %lld segundos.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Iniciar escaneo</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Fecha</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -1294,6 +1570,14 @@
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
+        </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top 200 de Top Charts · se guarda una vez al día</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Descargas totales · %@</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -1326,6 +1610,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>La app no está en el top 200 de su categoría en este país.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -1383,6 +1671,10 @@
             <source />
             <translation>Eliminar app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Cola larga</translation>
+        </message>
         <message id="Varsayılan ülke">
             <source />
             <translation>País predeterminado</translation>
@@ -1411,6 +1703,10 @@
             <source />
             <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>Sin datos</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Datos: %lld días</translation>
@@ -1430,6 +1726,10 @@
         <message id="Yalnızca cevapsız">
             <source />
             <translation>Solo sin respuesta</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>Nuevo</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -1467,9 +1767,17 @@
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
         </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Volver a analizar</translation>
+        </message>
         <message id="Yeniden aç">
             <source />
             <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Volver a escanear</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -1482,6 +1790,10 @@
         <message id="Yerelleştirme">
             <source />
             <translation>Localización</translation>
+        </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Suficiente</translation>
         </message>
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
@@ -1503,6 +1815,18 @@
             <source />
             <translation>Reseñas</translation>
         </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Palabras de las reseñas</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Escanear reseñas</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Pulsa Escanear reseñas.</translation>
+        </message>
         <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
             <source />
             <translation>Escribe una palabra clave arriba o haz clic en una sugerencia. Zarvel encuentra tu posición entre los 200 primeros resultados.</translation>
@@ -1510,6 +1834,10 @@
         <message id="Yüklü değil">
             <source />
             <translation>No instalado</translation>
+        </message>
+        <message id="Yüksek">
+            <source />
+            <translation>Alta</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -1554,6 +1882,10 @@
         <message id="Zarvel-Rapor-%@.pdf">
             <source />
             <translation>Zarvel-Informe-%@.pdf</translation>
+        </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Ya en seguimiento</translation>
         </message>
         <message id="Zorluk">
             <source />
@@ -1627,6 +1959,10 @@
             <source />
             <translation>Localización cruzada</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Salieron: %@</translation>
+        </message>
         <message id="Önce + düğmesiyle rakip uygulama ekle.">
             <source />
             <translation>Primero añade una app competidora con el botón +.</translation>
@@ -1643,9 +1979,17 @@
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
         </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Añade primero un rival</translation>
+        </message>
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Sugerencias: %lld</translation>
         </message>
         <message id="Önerilen kelime alanı">
             <source />
@@ -1663,6 +2007,10 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Las apps gratuitas se buscan en la lista gratuita y las de pago en la de pago.</translation>
+        </message>
         <message id="Ülke">
             <source />
             <translation>País</translation>
@@ -1670,6 +2018,10 @@
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Mapa de oportunidades por país</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />
@@ -1695,9 +2047,21 @@
             <source />
             <translation>Historial del top 10</translation>
         </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>Para el top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Media top 10</translation>
+        </message>
         <message id="İlk 10 ülkede takip et">
             <source />
             <translation>Seguir en los 10 primeros países</translation>
+        </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>Nuevos en el top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1706,6 +2070,10 @@
         <message id="İlk 10'daki kelimeler">
             <source />
             <translation>Palabras clave en el top 10</translation>
+        </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
         </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />

@@ -30,7 +30,8 @@ const QList<PageEntry<AppDetail>> sectionPages{
          QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
          return hub;
      }},
-    {QT_TRID_NOOP("Rakipler"), [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store()); }},
+    {QT_TRID_NOOP("Rakipler"),
+     [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker()); }},
     {QT_TRID_NOOP("Metin ve Görseller"),
      [](AppDetail &page) -> QWidget * { return new ListingHub(page.store()); }},
     {QT_TRID_NOOP("Yorumlar"), [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store()); }},

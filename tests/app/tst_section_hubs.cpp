@@ -47,7 +47,7 @@ std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &
     if (kind == u"kwTab")
         return std::make_unique<KeywordsHub>(store, tracker);
     if (kind == u"rvTab")
-        return std::make_unique<RivalsHub>(store);
+        return std::make_unique<RivalsHub>(store, tracker);
     return std::make_unique<ListingHub>(store);
 }
 
@@ -112,7 +112,7 @@ void TestSectionHubs::storedTab_data()
                                             << "Zarvel::KeywordLog";
     QTest::newRow("rivals, first launch") << "rvTab" << QString() << "tr"
                                           << "Gizli kelime alanı"
-                                          << "Gizli kelime alanı";
+                                          << "Zarvel::HiddenKeywordsTab";
     QTest::newRow("listing, first launch") << "lsTab" << QString() << "tr"
                                            << "Etki ölçer"
                                            << "Zarvel::ImpactTab";
@@ -120,12 +120,12 @@ void TestSectionHubs::storedTab_data()
     for (const QString &language : {u"tr"_s, u"en"_s, u"es"_s})
         QTest::addRow("opportunities in %s", qPrintable(language)) << "kwTab"
                                                                    << "Fırsatlar" << language << "Fırsatlar"
-                                                                   << "Fırsatlar";
+                                                                   << "Zarvel::OpportunitiesTab";
     QTest::newRow("top ten in en") << "rvTab"
                                    << "İlk 10 geçmişi"
                                    << "en"
                                    << "İlk 10 geçmişi"
-                                   << "İlk 10 geçmişi";
+                                   << "Zarvel::Top10HistoryTab";
     QTest::newRow("screenshot text in es") << "lsTab"
                                            << "Görsel metinleri"
                                            << "es"
@@ -151,7 +151,7 @@ void TestSectionHubs::storedTab_data()
                                      << "Ilk 10 geçmişi"
                                      << "tr"
                                      << "Gizli kelime alanı"
-                                     << "Gizli kelime alanı";
+                                     << "Zarvel::HiddenKeywordsTab";
     QTest::newRow("another hub's tab") << "lsTab"
                                        << "Liste"
                                        << "tr"
@@ -186,11 +186,11 @@ void TestSectionHubs::choosingWritesTheTitle_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("view");
     QTest::newRow("countries") << "kwTab" << 4 << "Ülkeler"
-                               << "Ülkeler";
+                               << "Zarvel::CountryMapTab";
     QTest::newRow("top ten") << "rvTab" << 2 << "İlk 10 geçmişi"
-                             << "İlk 10 geçmişi";
+                             << "Zarvel::Top10HistoryTab";
     QTest::newRow("estimate") << "rvTab" << 4 << "İndirme tahmini"
-                              << "İndirme tahmini";
+                              << "Zarvel::EstimateTab";
     QTest::newRow("what if") << "lsTab" << 0 << "Ne olur?"
                              << "Zarvel::SimulatorTab";
 }
