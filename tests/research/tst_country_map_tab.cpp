@@ -83,7 +83,8 @@ void TestCountryMapTab::noNetwork()
     writeDataFile(oneApp());
     Store store;
     store.setSelectedAppId(ownId);
-    CountryMapTab tab(store, fixture.tracker());
+    TrackerFixture tracker(store);
+    CountryMapTab tab(store, tracker.tracker);
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"sleep"_s);
     QTest::keyClick(term, Qt::Key_Return);
