@@ -111,6 +111,10 @@
             <source />
             <translation>Settings</translation>
         </message>
+        <message id="Ayarları aç">
+            <source />
+            <translation>Open Settings</translation>
+        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Settings…</translation>
@@ -150,6 +154,10 @@
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
+        </message>
+        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
+            <source />
+            <translation>3 options for title, subtitle and keyword field. Looks at your tracked keywords and rivals.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -202,6 +210,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bu ülkede yorum yok. Başka ülke seç.">
+            <source />
+            <translation>No reviews in this country. Choose another country.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -267,6 +279,10 @@
             <source />
             <translation>Claude · %@</translation>
         </message>
+        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
+            <source />
+            <translation>Claude looks at your Zarvel data and writes advice. Model: %@</translation>
+        </message>
         <message id="Daha çok kelime takip et">
             <source />
             <translation>Track more keywords</translation>
@@ -330,6 +346,10 @@
         <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
+        </message>
+        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
+            <source />
+            <translation>The 5 most common complaints and the 5 most wanted features.</translation>
         </message>
         <message id="En çok oynayan kelimeler">
             <source />
@@ -431,6 +451,10 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
+        <message id="Haftalık plan">
+            <source />
+            <translation>Weekly plan</translation>
+        </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
@@ -511,6 +535,10 @@
             <source />
             <translation>Discover</translation>
         </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copy</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Ask for a rating with SKStoreReviewController when the user is happy. Reply to low-rated reviews.</translation>
@@ -530,6 +558,10 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
+        </message>
+        <message id="Metin önerisi">
+            <source />
+            <translation>Listing text ideas</translation>
         </message>
         <message id="Mevsimsel kelime: %@">
             <source />
@@ -595,6 +627,10 @@
             <source />
             <translation>Rival #%lld, you are outside the top 200. Look at the rival's hidden keyword field.</translation>
         </message>
+        <message id="Rakip fırsatları">
+            <source />
+            <translation>Rival opportunities</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -602,6 +638,14 @@
         <message id="Rakipler">
             <source />
             <translation>Rivals</translation>
+        </message>
+        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
+            <source />
+            <translation>Opportunities from rivals' 1-3 star reviews.</translation>
+        </message>
+        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
+            <source />
+            <translation>Rivals have no low-rated reviews. Add a rival app first.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -690,6 +734,10 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Checking rank: %@</translation>
+        </message>
+        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
+            <source />
+            <translation>5 jobs for this week based on rank changes.</translation>
         </message>
         <message id="Sıraları yenile">
             <source />
@@ -843,6 +891,10 @@
             <source />
             <translation>Reopen</translation>
         </message>
+        <message id="Yeniden oluştur">
+            <source />
+            <translation>Regenerate</translation>
+        </message>
         <message id="Yenile">
             <source />
             <translation>Refresh</translation>
@@ -854,6 +906,10 @@
         <message id="Yerelleştirme">
             <source />
             <translation>Localization</translation>
+        </message>
+        <message id="Yorum özeti">
+            <source />
+            <translation>Review summary</translation>
         </message>
         <message id="Yorumlar">
             <source />
@@ -902,6 +958,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+            <source />
+            <translation>First add your Claude API key in Settings (⌘,).</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />

@@ -111,6 +111,10 @@
             <source />
             <translation>Ajustes</translation>
         </message>
+        <message id="Ayarları aç">
+            <source />
+            <translation>Abrir Ajustes</translation>
+        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Ajustes…</translation>
@@ -150,6 +154,10 @@
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
+        </message>
+        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
+            <source />
+            <translation>3 opciones de título, subtítulo y campo de palabras clave. Tiene en cuenta tus palabras y rivales.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -202,6 +210,10 @@
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
+        </message>
+        <message id="Bu ülkede yorum yok. Başka ülke seç.">
+            <source />
+            <translation>No hay reseñas en este país. Elige otro país.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -267,6 +279,10 @@
             <source />
             <translation>Claude · %@</translation>
         </message>
+        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
+            <source />
+            <translation>Claude revisa tus datos de Zarvel y escribe consejos. Modelo: %@</translation>
+        </message>
         <message id="Daha çok kelime takip et">
             <source />
             <translation>Sigue más palabras clave</translation>
@@ -330,6 +346,10 @@
         <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
+        </message>
+        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
+            <source />
+            <translation>Las 5 quejas más frecuentes y las 5 funciones más pedidas.</translation>
         </message>
         <message id="En çok oynayan kelimeler">
             <source />
@@ -431,6 +451,10 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
+        <message id="Haftalık plan">
+            <source />
+            <translation>Plan semanal</translation>
+        </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
@@ -511,6 +535,10 @@
             <source />
             <translation>Descubrir</translation>
         </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copiar</translation>
+        </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
             <translation>Pide una valoración con SKStoreReviewController cuando el usuario esté contento. Responde a las reseñas con puntuación baja.</translation>
@@ -530,6 +558,10 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
+        </message>
+        <message id="Metin önerisi">
+            <source />
+            <translation>Ideas de texto</translation>
         </message>
         <message id="Mevsimsel kelime: %@">
             <source />
@@ -595,6 +627,10 @@
             <source />
             <translation>Rival #%lld, tú estás fuera del top 200. Mira el campo oculto de palabras clave del rival.</translation>
         </message>
+        <message id="Rakip fırsatları">
+            <source />
+            <translation>Oportunidades frente a rivales</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -602,6 +638,14 @@
         <message id="Rakipler">
             <source />
             <translation>Rivales</translation>
+        </message>
+        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
+            <source />
+            <translation>Oportunidades en las reseñas de 1-3 estrellas de los rivales.</translation>
+        </message>
+        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
+            <source />
+            <translation>Los rivales no tienen reseñas de baja puntuación. Añade primero una app rival.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -690,6 +734,10 @@
         <message id="Sıra aranıyor: %@">
             <source />
             <translation>Buscando posición: %@</translation>
+        </message>
+        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
+            <source />
+            <translation>5 tareas para esta semana según los cambios de puesto.</translation>
         </message>
         <message id="Sıraları yenile">
             <source />
@@ -843,6 +891,10 @@
             <source />
             <translation>Volver a abrir</translation>
         </message>
+        <message id="Yeniden oluştur">
+            <source />
+            <translation>Volver a generar</translation>
+        </message>
         <message id="Yenile">
             <source />
             <translation>Actualizar</translation>
@@ -854,6 +906,10 @@
         <message id="Yerelleştirme">
             <source />
             <translation>Localización</translation>
+        </message>
+        <message id="Yorum özeti">
+            <source />
+            <translation>Resumen de reseñas</translation>
         </message>
         <message id="Yorumlar">
             <source />
@@ -902,6 +958,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
