@@ -290,17 +290,15 @@ void AddAppSheet::runSearch(bool delay)
 
 void AddAppSheet::cancelSearch()
 {
-    ++m_searchGeneration;
     m_pause->stop();
-    delete m_searchContext;
+    m_searchLoad.cancel();
 }
 
 QCoro::Task<> AddAppSheet::search(QString query)
 {
-    const quint64 generation = m_searchGeneration;
+    const quint64 generation = m_searchLoad.begin(query);
     QPointer<AddAppSheet> self(this);
-    auto *context = new QObject(this);
-    m_searchContext = context;
+    QObject *context = m_searchLoad.context();
     setLoading(true);
     QList<StoreApp> answer;
     try {
@@ -315,7 +313,7 @@ QCoro::Task<> AddAppSheet::search(QString query)
     } catch (const std::exception &) {
         // A failed request is an empty answer.
     }
-    if (!self || generation != m_searchGeneration)
+    if (!self || !m_searchLoad.isCurrent(generation))
         co_return;
     setResults(answer);
     setLoading(false);
@@ -337,14 +335,11 @@ void AddAppSheet::setLoading(bool loading)
 
 QCoro::Task<> AddAppSheet::followPlatform()
 {
-    const quint64 generation = ++m_suggestionGeneration;
-    delete m_suggestionContext;
-    auto *context = new QObject(this);
-    m_suggestionContext = context;
+    const quint64 generation = m_suggestionLoad.begin();
     QPointer<AddAppSheet> self(this);
     try {
-        const QList<Section> sections = co_await loadSuggestions(m_platform, context);
-        if (!self || generation != m_suggestionGeneration)
+        const QList<Section> sections = co_await loadSuggestions(m_platform, m_suggestionLoad.context());
+        if (!self || !m_suggestionLoad.isCurrent(generation))
             co_return;
         m_suggestions = sections;
         showList();

@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/store_records.h"
+#include "ui/keyed_load.h"
 
 #include <QDialog>
 #include <QList>
@@ -92,10 +93,8 @@ private:
 
     QTimer *m_pause;
     QString m_pausedQuery;
-    quint64 m_searchGeneration = 0;
-    QPointer<QObject> m_searchContext;
-    quint64 m_suggestionGeneration = 0;
-    QPointer<QObject> m_suggestionContext;
+    KeyedLoad m_searchLoad{this};
+    KeyedLoad m_suggestionLoad{this};
 
     QLineEdit *m_field = nullptr;
     QToolButton *m_clear = nullptr;

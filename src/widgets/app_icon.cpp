@@ -3,27 +3,15 @@
 #include "core/snapshot.h"
 #include "demo_icon.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "core/http.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include <QCoroNetworkReply>
 
 namespace Zarvel {
 
 namespace {
 constexpr qreal cornerRatio = 0.22;
-
-// One manager for every icon, living as long as the application.
-QNetworkAccessManager &network()
-{
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
 
 QColor placeholder()
 {
@@ -44,16 +32,11 @@ AppIcon::AppIcon(const QString &url, int size, QWidget *parent) : QWidget(parent
     setUrl(url);
 }
 
-AppIcon::~AppIcon()
-{
-    abortLoad();
-}
-
 void AppIcon::setUrl(const QString &url)
 {
     if (url == m_url && (hasImage() || isLoading()))
         return;
-    abortLoad();
+    m_load.cancel();
     m_url = url;
     m_image = QImage();
     update();
@@ -65,37 +48,27 @@ void AppIcon::setUrl(const QString &url)
     }
     const QUrl address(url, QUrl::StrictMode);
     if (isWebAddress(address))
-        load(address, m_generation);
+        load(address);
 }
 
-void AppIcon::abortLoad()
+QCoro::Task<> AppIcon::load(QUrl url)
 {
-    // A newer generation makes the running load drop its result, even when the abort
-    // resumes it at once.
-    ++m_generation;
-    if (m_reply)
-        m_reply->abort();
-    m_reply = nullptr;
-}
-
-QCoro::Task<> AppIcon::load(QUrl url, quint64 generation)
-{
+    QPointer<AppIcon> self(this);
+    const quint64 generation = m_load.begin(url.toString());
     try {
-        QPointer<AppIcon> self(this);
-        QNetworkReply *reply = network().get(QNetworkRequest(url));
-        m_reply = reply;
-        co_await reply;
-        reply->deleteLater();
-        if (!self || generation != m_generation)
+        const Http::Response answer = co_await Http::get(url, m_load.context());
+        if (!self || !m_load.isCurrent(generation))
             co_return;
-        m_reply = nullptr;
+        m_load.cancel();
         QImage image;
-        if (reply->error() == QNetworkReply::NoError && image.loadFromData(reply->readAll())) {
+        if (answer.status >= 200 && answer.status < 300 && image.loadFromData(answer.body)) {
             m_image = image;
             update();
         }
     } catch (...) {
         // An icon that cannot load keeps its placeholder.
+        if (self && m_load.isCurrent(generation))
+            m_load.cancel();
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/keyed_load.h"
+
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <QCoroTask>
-
-class QNetworkReply;
 
 namespace Zarvel {
 
@@ -20,14 +19,13 @@ class AppIcon : public QWidget
 
 public:
     explicit AppIcon(const QString &url = {}, int size = 40, QWidget *parent = nullptr);
-    ~AppIcon() override;
 
     QString url() const { return m_url; }
     // A new address drops the image and any load still running, then loads afresh.
     void setUrl(const QString &url);
     int iconSize() const { return m_size; }
     bool hasImage() const { return !m_image.isNull(); }
-    bool isLoading() const { return !m_reply.isNull(); }
+    bool isLoading() const { return m_load.active(); }
 
     QSize sizeHint() const override { return {m_size, m_size}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -36,14 +34,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> load(QUrl url, quint64 generation);
-    void abortLoad();
+    QCoro::Task<> load(QUrl url);
 
     QString m_url;
     int m_size;
     QImage m_image;
-    QPointer<QNetworkReply> m_reply;
-    quint64 m_generation = 0;
+    KeyedLoad m_load{this};
 };
 
 } // namespace Zarvel
