@@ -149,7 +149,9 @@ QWidget *ASOScoreTab::buildHeader()
     m_ring = new ScoreRing(0, ringSize, ringLine);
     m_ring->setObjectName(QStringLiteral("scoreRing"));
     row->addWidget(m_ring, 0, Qt::AlignVCenter);
-    auto *column = new QVBoxLayout;
+    auto *texts = new QWidget;
+    auto *column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto *overline = new QLabel(tx("ASO skoru"));
     QFont overlineFont = Style::font(Style::TextStyle::Subheadline);
@@ -166,7 +168,7 @@ QWidget *ASOScoreTab::buildHeader()
     column->addWidget(overline);
     column->addWidget(m_verdict);
     column->addWidget(m_passed);
-    row->addLayout(column, 1);
+    row->addWidget(texts, 1, Qt::AlignVCenter);
     header->body()->addLayout(row);
     return header;
 }

@@ -233,7 +233,8 @@ void TestASOScoreTab::countrySwitchReloadsAndDropsTheOldAnswer()
 
 void TestASOScoreTab::failedLookupKeepsLoading()
 {
-    m_server.on(u"/lookup"_s, FakeResponse{200, {}, {}, 0, true});
+    // An answer that does not decode fails the lookup.
+    m_server.on(u"/lookup"_s, 500, "Internal error");
     start();
     QTRY_COMPARE(m_server.requestsTo(u"/lookup"_s).size(), 1);
     QTest::qWait(100);
