@@ -157,8 +157,11 @@ QWidget *AppDetail::createView(AppSection section)
         return new ListingHub(m_store);
     case AppSection::reviews:
         return new ReviewsTab(m_store);
-    case AppSection::ai:
-        return new AIAssistantTab(m_store);
+    case AppSection::ai: {
+        auto *assistant = new AIAssistantTab(m_store);
+        connect(assistant, &AIAssistantTab::settingsRequested, this, &AppDetail::settingsRequested);
+        return assistant;
+    }
     }
     return nullptr;
 }

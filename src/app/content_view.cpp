@@ -67,6 +67,7 @@ ContentView::ContentView(Store &store, SectionBinding &section, QWidget *parent)
     connect(m_sidebar, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);
     connect(m_sidebar, &Sidebar::settingsRequested, this, &ContentView::settingsRequested);
     connect(m_appDetail, &AppDetail::sectionRequested, &m_section, &SectionBinding::setValue);
+    connect(m_appDetail, &AppDetail::settingsRequested, this, &ContentView::settingsRequested);
     connect(m_appDetail, &AppDetail::detailRequested, this,
             [this](const TrackedKeyword &keyword) { setDetail(keyword); });
     connect(&m_section, &SectionBinding::valueChanged, this, &ContentView::showSection);

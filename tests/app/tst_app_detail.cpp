@@ -6,6 +6,7 @@
 #include "support/store_fixture.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void hiddenPageWaits();
     void scoreButtonShowsTheScoreSection_data();
     void scoreButtonShowsTheScoreSection();
+    void assistantOpensTheSettings();
 
 private:
     void showPage(std::optional<qint64> selected = ownApp);
@@ -203,6 +205,18 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     page->findChild<QPushButton *>(QStringLiteral("scoreButton"))->click();
     QCOMPARE(section.value(), AppSection::aso);
     QCOMPARE(page->section(), AppSection::aso);
+}
+
+void TestAppDetail::assistantOpensTheSettings()
+{
+    QVERIFY(m_fixture.start(twoApps(), ownApp));
+    SectionBinding section;
+    section.setValue(AppSection::ai);
+    ContentView content(m_fixture.store(), section);
+    content.show();
+    QSignalSpy settings(&content, &ContentView::settingsRequested);
+    content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
+    QCOMPARE(settings.size(), 1);
 }
 
 QTEST_MAIN(TestAppDetail)
