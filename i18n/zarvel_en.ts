@@ -19,10 +19,6 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
-        <message id="%@ seni geçti: %@">
-            <source />
-            <translation>%@ passed you: %@</translation>
-        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · changed: %@</translation>
@@ -34,14 +30,6 @@
         <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
-        </message>
-        <message id="%@: %lld sıra düştün">
-            <source />
-            <translation>%@: you fell %lld places</translation>
-        </message>
-        <message id="%@: ilk 10'a çok yakınsın">
-            <source />
-            <translation>%@: you are very close to the top 10</translation>
         </message>
         <message id="%lld">
             <source />
@@ -71,10 +59,6 @@
             <source />
             <translation>ASO Score</translation>
         </message>
-        <message id="ASO skoru">
-            <source />
-            <translation>ASO score</translation>
-        </message>
         <message id="ASO skoru. Ayrıntılar için tıkla.">
             <source />
             <translation>ASO score. Click for details.</translation>
@@ -86,14 +70,6 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
-        </message>
-        <message id="App Store sayfan iyi durumda">
-            <source />
-            <translation>Your App Store page is in good shape</translation>
-        </message>
-        <message id="App Store sayfası okunuyor…">
-            <source />
-            <translation>Reading the App Store page…</translation>
         </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
@@ -111,10 +87,6 @@
             <source />
             <translation>Settings</translation>
         </message>
-        <message id="Ayarları aç">
-            <source />
-            <translation>Open Settings</translation>
-        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Settings…</translation>
@@ -126,14 +98,6 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>From the same developer: %@</translation>
-        </message>
-        <message id="Ayrıntı">
-            <source />
-            <translation>Details</translation>
-        </message>
-        <message id="Aç">
-            <source />
-            <translation>Open</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -154,10 +118,6 @@
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
-        </message>
-        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
-            <source />
-            <translation>3 options for title, subtitle and keyword field. Looks at your tracked keywords and rivals.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -195,45 +155,13 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
-        <message id="Bu haftanın özetini Claude'a şimdi yazdır">
-            <source />
-            <translation>Have Claude write this week's summary now</translation>
-        </message>
-        <message id="Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir.">
-            <source />
-            <translation>These keywords have been outside the top 200 for 3 days. Remove them or replace them with longer phrases.</translation>
-        </message>
-        <message id="Bu kontrol geçerse skorun bu kadar artar">
-            <source />
-            <translation>Your score rises by this much if this check passes</translation>
-        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
         </message>
-        <message id="Bu ülkede yorum yok. Başka ülke seç.">
-            <source />
-            <translation>No reviews in this country. Choose another country.</translation>
-        </message>
         <message id="Bugün">
             <source />
             <translation>Today</translation>
-        </message>
-        <message id="Bugün acil iş yok.">
-            <source />
-            <translation>Nothing urgent today.</translation>
-        </message>
-        <message id="Bugün henüz yenilemedin.">
-            <source />
-            <translation>You have not refreshed today yet.</translation>
-        </message>
-        <message id="Bugünün işleri">
-            <source />
-            <translation>Today's jobs</translation>
-        </message>
-        <message id="Bütün kontroller">
-            <source />
-            <translation>All checks</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -251,10 +179,6 @@
             <source />
             <translation>No Claude API key. Add one in Settings (⌘,).</translation>
         </message>
-        <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
-            <source />
-            <translation>No Claude API key. Add one in Settings.</translation>
-        </message>
         <message id="Claude boş cevap döndü.">
             <source />
             <translation>Claude returned an empty answer.</translation>
@@ -271,29 +195,9 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
-        <message id="Claude her pazartesi ilk yenilemede yazar.">
-            <source />
-            <translation>Claude writes it on the first refresh every Monday.</translation>
-        </message>
-        <message id="Claude · %@">
-            <source />
-            <translation>Claude · %@</translation>
-        </message>
-        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
-            <source />
-            <translation>Claude looks at your Zarvel data and writes advice. Model: %@</translation>
-        </message>
-        <message id="Daha çok kelime takip et">
-            <source />
-            <translation>Track more keywords</translation>
-        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
-        </message>
-        <message id="Değişiklik yok.">
-            <source />
-            <translation>No changes.</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -310,18 +214,6 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
-        </message>
-        <message id="Dünden bu yana">
-            <source />
-            <translation>Since yesterday</translation>
-        </message>
-        <message id="Düzelt">
-            <source />
-            <translation>Fix</translation>
-        </message>
-        <message id="Düşen">
-            <source />
-            <translation>Falling</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -346,18 +238,6 @@
         <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
-        </message>
-        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
-            <source />
-            <translation>The 5 most common complaints and the 5 most wanted features.</translation>
-        </message>
-        <message id="En çok oynayan kelimeler">
-            <source />
-            <translation>Keywords that moved most</translation>
-        </message>
-        <message id="En çok puan getirenler üstte">
-            <source />
-            <translation>Biggest gains first</translation>
         </message>
         <message id="Etiket">
             <source />
@@ -390,14 +270,6 @@
         <message id="Geri bildirim gönder">
             <source />
             <translation>Send Feedback</translation>
-        </message>
-        <message id="Geçen kontrol: %lld/%lld. Aşağıdaki işleri sırayla yaparsan skor yükselir.">
-            <source />
-            <translation>Checks passed: %lld/%lld. Do the jobs below in order to raise the score.</translation>
-        </message>
-        <message id="Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla.">
-            <source />
-            <translation>At this time last year it rose %lld places. Prepare your text now.</translation>
         </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
@@ -443,17 +315,9 @@
             <source />
             <translation>Daily: rise in ratings over the last %lld days × 30-100.</translation>
         </message>
-        <message id="Haftalık AI özeti">
-            <source />
-            <translation>Weekly AI summary</translation>
-        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
-        </message>
-        <message id="Haftalık plan">
-            <source />
-            <translation>Weekly plan</translation>
         </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
@@ -462,10 +326,6 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
-        </message>
-        <message id="Henüz özet yok.">
-            <source />
-            <translation>No summary yet.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -519,10 +379,6 @@
             <source />
             <translation>Keywords</translation>
         </message>
-        <message id="Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar.">
-            <source />
-            <translation>Add keywords in the Keywords section. This page fills after the first refresh.</translation>
-        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
@@ -534,10 +390,6 @@
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
-        </message>
-        <message id="Kopyala">
-            <source />
-            <translation>Copy</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -559,14 +411,6 @@
             <source />
             <translation>Text and Visuals</translation>
         </message>
-        <message id="Metin önerisi">
-            <source />
-            <translation>Listing text ideas</translation>
-        </message>
-        <message id="Mevsimsel kelime: %@">
-            <source />
-            <translation>Seasonal keyword: %@</translation>
-        </message>
         <message id="Ne olur?">
             <source />
             <translation>What If?</translation>
@@ -574,10 +418,6 @@
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
-        </message>
-        <message id="Ortalama sıra">
-            <source />
-            <translation>Average rank</translation>
         </message>
         <message id="PDF rapor…">
             <source />
@@ -619,18 +459,6 @@
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
         </message>
-        <message id="Rakip #%lld, sen #%lld. Rakibin gizli kelime alanına bak.">
-            <source />
-            <translation>Rival #%lld, you #%lld. Look at the rival's hidden keyword field.</translation>
-        </message>
-        <message id="Rakip #%lld, sen ilk 200'ün dışındasın. Rakibin gizli kelime alanına bak.">
-            <source />
-            <translation>Rival #%lld, you are outside the top 200. Look at the rival's hidden keyword field.</translation>
-        </message>
-        <message id="Rakip fırsatları">
-            <source />
-            <translation>Rival opportunities</translation>
-        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -639,29 +467,9 @@
             <source />
             <translation>Rivals</translation>
         </message>
-        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
-            <source />
-            <translation>Opportunities from rivals' 1-3 star reviews.</translation>
-        </message>
-        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
-            <source />
-            <translation>Rivals have no low-rated reviews. Add a rival app first.</translation>
-        </message>
         <message id="Rapor">
             <source />
             <translation>Report</translation>
-        </message>
-        <message id="Sen: %@">
-            <source />
-            <translation>You: %@</translation>
-        </message>
-        <message id="Seni geçen rakipler">
-            <source />
-            <translation>Rivals ahead of you</translation>
-        </message>
-        <message id="Senin ve rakiplerinin App Store sayfaları">
-            <source />
-            <translation>Your and your rivals' App Store pages</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -670,18 +478,6 @@
         <message id="Sistem dili">
             <source />
             <translation>System language</translation>
-        </message>
-        <message id="Skor, Apple'ın açık verisine ve Zarvel'in kurallarına dayanır. Apple'ın gerçek sıralama algoritması gizlidir.">
-            <source />
-            <translation>The score is based on Apple's public data and Zarvel's rules. Apple's real ranking algorithm is secret.</translation>
-        </message>
-        <message id="Son 7 günde değişiklik yok.">
-            <source />
-            <translation>No changes in the last 7 days.</translation>
-        </message>
-        <message id="Son 7 gündeki metin değişiklikleri">
-            <source />
-            <translation>Listing changes in the last 7 days</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -735,29 +531,9 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
-        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
-            <source />
-            <translation>5 jobs for this week based on rank changes.</translation>
-        </message>
-        <message id="Sıraları yenile">
-            <source />
-            <translation>Refresh ranks</translation>
-        </message>
-        <message id="Sıran olmayan kelime: %lld">
-            <source />
-            <translation>Keywords without a rank: %lld</translation>
-        </message>
-        <message id="Sıran: #%lld. Kelime başlıkta yok, başlığa ya da alt başlığa ekle.">
-            <source />
-            <translation>Your rank: #%lld. The keyword is not in the title; add it to the title or subtitle.</translation>
-        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
-        </message>
-        <message id="Takip edilen kelime yok">
-            <source />
-            <translation>No tracked keywords</translation>
         </message>
         <message id="Takip edilen kelime: %lld.">
             <source />
@@ -779,14 +555,6 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
-        <message id="Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan.">
-            <source />
-            <translation>Keywords tracked: %lld. With 20-50 keywords the picture gets clear; use the Ideas button.</translation>
-        </message>
-        <message id="Takip ettiğin rakipler hiçbir kelimede önünde değil.">
-            <source />
-            <translation>Your tracked rivals are ahead of you on no keyword.</translation>
-        </message>
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
@@ -794,10 +562,6 @@
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Date unknown.</translation>
-        </message>
-        <message id="Toplam kelime: %lld">
-            <source />
-            <translation>Total keywords: %lld</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -863,18 +627,6 @@
             <source />
             <translation>Cancel</translation>
         </message>
-        <message id="Verine göre ilk 3 iş">
-            <source />
-            <translation>Top 3 jobs from your data</translation>
-        </message>
-        <message id="Yalnızca bu alanın kontrollerini göster">
-            <source />
-            <translation>Show only this area's checks</translation>
-        </message>
-        <message id="Yapılacak: %lld">
-            <source />
-            <translation>To do: %lld</translation>
-        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
@@ -891,10 +643,6 @@
             <source />
             <translation>Reopen</translation>
         </message>
-        <message id="Yeniden oluştur">
-            <source />
-            <translation>Regenerate</translation>
-        </message>
         <message id="Yenile">
             <source />
             <translation>Refresh</translation>
@@ -907,17 +655,9 @@
             <source />
             <translation>Localization</translation>
         </message>
-        <message id="Yorum özeti">
-            <source />
-            <translation>Review summary</translation>
-        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
-        </message>
-        <message id="Yükselen">
-            <source />
-            <translation>Rising</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -959,10 +699,6 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
-        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
-            <source />
-            <translation>First add your Claude API key in Settings (⌘,).</translation>
-        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Find popular keywords first.</translation>
@@ -970,18 +706,6 @@
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
-        </message>
-        <message id="Önemli eksikler var">
-            <source />
-            <translation>Important things are missing</translation>
-        </message>
-        <message id="Önündeki uygulamalara bak. Metinlerini yeni değiştirmiş olabilirler.">
-            <source />
-            <translation>Look at the apps ahead of you. They may have just changed their texts.</translation>
-        </message>
-        <message id="Özet yazılıyor">
-            <source />
-            <translation>Writing the summary</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -1006,10 +730,6 @@
         <message id="Ülkeler">
             <source />
             <translation>Countries</translation>
-        </message>
-        <message id="İlk 10">
-            <source />
-            <translation>Top 10</translation>
         </message>
         <message id="İlk 10 geçmişi">
             <source />
@@ -1059,17 +779,9 @@
             <source />
             <translation>The request timed out.</translation>
         </message>
-        <message id="İyi, ama gelişecek yer var">
-            <source />
-            <translation>Good, but there is room to grow</translation>
-        </message>
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
-        </message>
-        <message id="Şimdi oluştur">
-            <source />
-            <translation>Create now</translation>
         </message>
     </context>
 </TS>

@@ -19,10 +19,6 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
-        <message id="%@ seni geçti: %@">
-            <source />
-            <translation>%@ te ha adelantado: %@</translation>
-        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · cambios: %@</translation>
@@ -34,14 +30,6 @@
         <message id="%@ · yeni yorum: %lld, 1-2 yıldızlı: %lld">
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
-        </message>
-        <message id="%@: %lld sıra düştün">
-            <source />
-            <translation>%@: bajaste %lld puestos</translation>
-        </message>
-        <message id="%@: ilk 10'a çok yakınsın">
-            <source />
-            <translation>%@: estás muy cerca del top 10</translation>
         </message>
         <message id="%lld">
             <source />
@@ -71,10 +59,6 @@
             <source />
             <translation>Puntuación ASO</translation>
         </message>
-        <message id="ASO skoru">
-            <source />
-            <translation>Puntuación ASO</translation>
-        </message>
         <message id="ASO skoru. Ayrıntılar için tıkla.">
             <source />
             <translation>Puntuación ASO. Haz clic para ver los detalles.</translation>
@@ -86,14 +70,6 @@
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
-        </message>
-        <message id="App Store sayfan iyi durumda">
-            <source />
-            <translation>Tu página de App Store está en buena forma</translation>
-        </message>
-        <message id="App Store sayfası okunuyor…">
-            <source />
-            <translation>Leyendo la página de App Store…</translation>
         </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
@@ -111,10 +87,6 @@
             <source />
             <translation>Ajustes</translation>
         </message>
-        <message id="Ayarları aç">
-            <source />
-            <translation>Abrir Ajustes</translation>
-        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Ajustes…</translation>
@@ -126,14 +98,6 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>Del mismo desarrollador: %@</translation>
-        </message>
-        <message id="Ayrıntı">
-            <source />
-            <translation>Detalles</translation>
-        </message>
-        <message id="Aç">
-            <source />
-            <translation>Abrir</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -154,10 +118,6 @@
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
-        </message>
-        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
-            <source />
-            <translation>3 opciones de título, subtítulo y campo de palabras clave. Tiene en cuenta tus palabras y rivales.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -195,45 +155,13 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
-        <message id="Bu haftanın özetini Claude'a şimdi yazdır">
-            <source />
-            <translation>Pide a Claude el resumen de esta semana ahora</translation>
-        </message>
-        <message id="Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir.">
-            <source />
-            <translation>Estas palabras llevan 3 días fuera del top 200. Quítalas o cámbialas por frases más largas.</translation>
-        </message>
-        <message id="Bu kontrol geçerse skorun bu kadar artar">
-            <source />
-            <translation>Tu puntuación sube esto si se supera esta comprobación</translation>
-        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
-        <message id="Bu ülkede yorum yok. Başka ülke seç.">
-            <source />
-            <translation>No hay reseñas en este país. Elige otro país.</translation>
-        </message>
         <message id="Bugün">
             <source />
             <translation>Hoy</translation>
-        </message>
-        <message id="Bugün acil iş yok.">
-            <source />
-            <translation>Hoy no hay nada urgente.</translation>
-        </message>
-        <message id="Bugün henüz yenilemedin.">
-            <source />
-            <translation>Aún no has actualizado hoy.</translation>
-        </message>
-        <message id="Bugünün işleri">
-            <source />
-            <translation>Tareas de hoy</translation>
-        </message>
-        <message id="Bütün kontroller">
-            <source />
-            <translation>Todas las comprobaciones</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -251,10 +179,6 @@
             <source />
             <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
         </message>
-        <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
-            <source />
-            <translation>No hay clave de API de Claude. Añádela en Ajustes.</translation>
-        </message>
         <message id="Claude boş cevap döndü.">
             <source />
             <translation>Claude devolvió una respuesta vacía.</translation>
@@ -271,29 +195,9 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
-        <message id="Claude her pazartesi ilk yenilemede yazar.">
-            <source />
-            <translation>Claude lo escribe en la primera actualización de cada lunes.</translation>
-        </message>
-        <message id="Claude · %@">
-            <source />
-            <translation>Claude · %@</translation>
-        </message>
-        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
-            <source />
-            <translation>Claude revisa tus datos de Zarvel y escribe consejos. Modelo: %@</translation>
-        </message>
-        <message id="Daha çok kelime takip et">
-            <source />
-            <translation>Sigue más palabras clave</translation>
-        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
-        </message>
-        <message id="Değişiklik yok.">
-            <source />
-            <translation>Sin cambios.</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -310,18 +214,6 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
-        </message>
-        <message id="Dünden bu yana">
-            <source />
-            <translation>Desde ayer</translation>
-        </message>
-        <message id="Düzelt">
-            <source />
-            <translation>Corregir</translation>
-        </message>
-        <message id="Düşen">
-            <source />
-            <translation>En baja</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -346,18 +238,6 @@
         <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
-        </message>
-        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
-            <source />
-            <translation>Las 5 quejas más frecuentes y las 5 funciones más pedidas.</translation>
-        </message>
-        <message id="En çok oynayan kelimeler">
-            <source />
-            <translation>Palabras que más se movieron</translation>
-        </message>
-        <message id="En çok puan getirenler üstte">
-            <source />
-            <translation>Las que más suman, primero</translation>
         </message>
         <message id="Etiket">
             <source />
@@ -390,14 +270,6 @@
         <message id="Geri bildirim gönder">
             <source />
             <translation>Enviar comentarios</translation>
-        </message>
-        <message id="Geçen kontrol: %lld/%lld. Aşağıdaki işleri sırayla yaparsan skor yükselir.">
-            <source />
-            <translation>Comprobaciones superadas: %lld/%lld. Haz las tareas de abajo en orden para subir la puntuación.</translation>
-        </message>
-        <message id="Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla.">
-            <source />
-            <translation>El año pasado por estas fechas subió %lld puestos. Prepara tu texto ya.</translation>
         </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
@@ -443,17 +315,9 @@
             <source />
             <translation>Diario: aumento de valoraciones en los últimos %lld días × 30-100.</translation>
         </message>
-        <message id="Haftalık AI özeti">
-            <source />
-            <translation>Resumen semanal de IA</translation>
-        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
-        </message>
-        <message id="Haftalık plan">
-            <source />
-            <translation>Plan semanal</translation>
         </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
@@ -462,10 +326,6 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
-        </message>
-        <message id="Henüz özet yok.">
-            <source />
-            <translation>Aún no hay resumen.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -519,10 +379,6 @@
             <source />
             <translation>Palabras clave</translation>
         </message>
-        <message id="Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar.">
-            <source />
-            <translation>Añade palabras en la sección Palabras clave. Esta pantalla se llena tras la primera actualización.</translation>
-        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
@@ -534,10 +390,6 @@
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
-        </message>
-        <message id="Kopyala">
-            <source />
-            <translation>Copiar</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -559,14 +411,6 @@
             <source />
             <translation>Texto e imágenes</translation>
         </message>
-        <message id="Metin önerisi">
-            <source />
-            <translation>Ideas de texto</translation>
-        </message>
-        <message id="Mevsimsel kelime: %@">
-            <source />
-            <translation>Palabra estacional: %@</translation>
-        </message>
         <message id="Ne olur?">
             <source />
             <translation>¿Y si…?</translation>
@@ -574,10 +418,6 @@
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
-        </message>
-        <message id="Ortalama sıra">
-            <source />
-            <translation>Puesto medio</translation>
         </message>
         <message id="PDF rapor…">
             <source />
@@ -619,18 +459,6 @@
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
         </message>
-        <message id="Rakip #%lld, sen #%lld. Rakibin gizli kelime alanına bak.">
-            <source />
-            <translation>Rival #%lld, tú #%lld. Mira el campo oculto de palabras clave del rival.</translation>
-        </message>
-        <message id="Rakip #%lld, sen ilk 200'ün dışındasın. Rakibin gizli kelime alanına bak.">
-            <source />
-            <translation>Rival #%lld, tú estás fuera del top 200. Mira el campo oculto de palabras clave del rival.</translation>
-        </message>
-        <message id="Rakip fırsatları">
-            <source />
-            <translation>Oportunidades frente a rivales</translation>
-        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -639,29 +467,9 @@
             <source />
             <translation>Rivales</translation>
         </message>
-        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
-            <source />
-            <translation>Oportunidades en las reseñas de 1-3 estrellas de los rivales.</translation>
-        </message>
-        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
-            <source />
-            <translation>Los rivales no tienen reseñas de baja puntuación. Añade primero una app rival.</translation>
-        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
-        </message>
-        <message id="Sen: %@">
-            <source />
-            <translation>Tú: %@</translation>
-        </message>
-        <message id="Seni geçen rakipler">
-            <source />
-            <translation>Rivales que te adelantan</translation>
-        </message>
-        <message id="Senin ve rakiplerinin App Store sayfaları">
-            <source />
-            <translation>Tus páginas de App Store y las de tus rivales</translation>
         </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
@@ -670,18 +478,6 @@
         <message id="Sistem dili">
             <source />
             <translation>Idioma del sistema</translation>
-        </message>
-        <message id="Skor, Apple'ın açık verisine ve Zarvel'in kurallarına dayanır. Apple'ın gerçek sıralama algoritması gizlidir.">
-            <source />
-            <translation>La puntuación se basa en los datos públicos de Apple y en las reglas de Zarvel. El algoritmo real de Apple es secreto.</translation>
-        </message>
-        <message id="Son 7 günde değişiklik yok.">
-            <source />
-            <translation>Sin cambios en los últimos 7 días.</translation>
-        </message>
-        <message id="Son 7 gündeki metin değişiklikleri">
-            <source />
-            <translation>Cambios de ficha en los últimos 7 días</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -735,29 +531,9 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
-        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
-            <source />
-            <translation>5 tareas para esta semana según los cambios de puesto.</translation>
-        </message>
-        <message id="Sıraları yenile">
-            <source />
-            <translation>Actualizar puestos</translation>
-        </message>
-        <message id="Sıran olmayan kelime: %lld">
-            <source />
-            <translation>Palabras sin puesto: %lld</translation>
-        </message>
-        <message id="Sıran: #%lld. Kelime başlıkta yok, başlığa ya da alt başlığa ekle.">
-            <source />
-            <translation>Tu puesto: #%lld. La palabra no está en el título; añádela al título o al subtítulo.</translation>
-        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
-        </message>
-        <message id="Takip edilen kelime yok">
-            <source />
-            <translation>No hay palabras seguidas</translation>
         </message>
         <message id="Takip edilen kelime: %lld.">
             <source />
@@ -779,14 +555,6 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
-        <message id="Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan.">
-            <source />
-            <translation>Palabras que sigues: %lld. Con 20-50 palabras el panorama se aclara; usa el botón Ideas.</translation>
-        </message>
-        <message id="Takip ettiğin rakipler hiçbir kelimede önünde değil.">
-            <source />
-            <translation>Tus rivales no te adelantan en ninguna palabra.</translation>
-        </message>
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
@@ -794,10 +562,6 @@
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Fecha desconocida.</translation>
-        </message>
-        <message id="Toplam kelime: %lld">
-            <source />
-            <translation>Palabras en total: %lld</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -863,18 +627,6 @@
             <source />
             <translation>Cancelar</translation>
         </message>
-        <message id="Verine göre ilk 3 iş">
-            <source />
-            <translation>Las 3 primeras tareas según tus datos</translation>
-        </message>
-        <message id="Yalnızca bu alanın kontrollerini göster">
-            <source />
-            <translation>Mostrar solo las comprobaciones de esta área</translation>
-        </message>
-        <message id="Yapılacak: %lld">
-            <source />
-            <translation>Pendientes: %lld</translation>
-        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
@@ -891,10 +643,6 @@
             <source />
             <translation>Volver a abrir</translation>
         </message>
-        <message id="Yeniden oluştur">
-            <source />
-            <translation>Volver a generar</translation>
-        </message>
         <message id="Yenile">
             <source />
             <translation>Actualizar</translation>
@@ -907,17 +655,9 @@
             <source />
             <translation>Localización</translation>
         </message>
-        <message id="Yorum özeti">
-            <source />
-            <translation>Resumen de reseñas</translation>
-        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
-        </message>
-        <message id="Yükselen">
-            <source />
-            <translation>En alza</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -959,10 +699,6 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
-        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
-            <source />
-            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
-        </message>
         <message id="Önce popüler kelime bul.">
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
@@ -970,18 +706,6 @@
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
-        </message>
-        <message id="Önemli eksikler var">
-            <source />
-            <translation>Faltan cosas importantes</translation>
-        </message>
-        <message id="Önündeki uygulamalara bak. Metinlerini yeni değiştirmiş olabilirler.">
-            <source />
-            <translation>Mira las apps que van delante. Puede que hayan cambiado sus textos.</translation>
-        </message>
-        <message id="Özet yazılıyor">
-            <source />
-            <translation>Escribiendo el resumen</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -1006,10 +730,6 @@
         <message id="Ülkeler">
             <source />
             <translation>Países</translation>
-        </message>
-        <message id="İlk 10">
-            <source />
-            <translation>Top 10</translation>
         </message>
         <message id="İlk 10 geçmişi">
             <source />
@@ -1059,17 +779,9 @@
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
-        <message id="İyi, ama gelişecek yer var">
-            <source />
-            <translation>Bien, pero hay margen de mejora</translation>
-        </message>
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
-        </message>
-        <message id="Şimdi oluştur">
-            <source />
-            <translation>Crear ahora</translation>
         </message>
     </context>
 </TS>

@@ -9,10 +9,10 @@
 #include "listing/listing_hub.h"
 #include "research/rivals_hub.h"
 #include "reviews_ai/ai_assistant_tab.h"
-#include "reviews_ai/reviews_tab.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
 #include "ui/ds.h"
+#include "widgets/page_entry.h"
 #include "widgets/status_bar.h"
 
 #include <QFrame>
@@ -20,6 +20,42 @@
 #include <QVBoxLayout>
 
 namespace Zarvel {
+
+namespace {
+// The sections' pages in the order of AppSection.
+const QList<PageEntry<AppDetail>> sectionPages{
+    {QT_TRID_NOOP("Bugün"),
+     [](AppDetail &page) -> QWidget * {
+         auto *today = new TodayTab(page.store());
+         QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
+         QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
+         return today;
+     }},
+    {QT_TRID_NOOP("ASO Skoru"),
+     [](AppDetail &page) -> QWidget * {
+         auto *score = new ASOScoreTab(page.store());
+         QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
+         return score;
+     }},
+    {QT_TRID_NOOP("Kelimeler"),
+     [](AppDetail &page) -> QWidget * {
+         auto *hub = new KeywordsHub(page.store());
+         QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
+         return hub;
+     }},
+    {QT_TRID_NOOP("Rakipler"), [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store()); }},
+    {QT_TRID_NOOP("Metin ve Görseller"),
+     [](AppDetail &page) -> QWidget * { return new ListingHub(page.store()); }},
+    {QT_TRID_NOOP("Yorumlar")},
+    {QT_TRID_NOOP("AI Asistan"),
+     [](AppDetail &page) -> QWidget * {
+         auto *assistant = new AIAssistantTab(page.store());
+         QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page,
+                          &AppDetail::settingsRequested);
+         return assistant;
+     }},
+};
+} // namespace
 
 AppDetail::AppDetail(Store &store, AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store), m_section(section), m_toolbar(new AppToolbar(store)),
@@ -104,7 +140,7 @@ QCoro::Task<> AppDetail::lookUp(qint64 id, QString country, quint64 generation)
     const QPointer<AppDetail> self(this);
     std::optional<StoreApp> found;
     try {
-        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext);
+        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext, m_store.demo());
     } catch (const Error &) {
         // A failed lookup leaves the header without the record's facts, silently.
         co_return;
@@ -134,36 +170,7 @@ void AppDetail::setSection(AppSection section)
 
 QWidget *AppDetail::createView(AppSection section)
 {
-    switch (section) {
-    case AppSection::today: {
-        auto *today = new TodayTab(m_store);
-        connect(today, &TodayTab::detailRequested, this, &AppDetail::detailRequested);
-        connect(today, &TodayTab::sectionRequested, this, &AppDetail::sectionRequested);
-        return today;
-    }
-    case AppSection::aso: {
-        auto *score = new ASOScoreTab(m_store);
-        connect(score, &ASOScoreTab::sectionRequested, this, &AppDetail::sectionRequested);
-        return score;
-    }
-    case AppSection::keywords: {
-        auto *hub = new KeywordsHub(m_store);
-        connect(hub, &KeywordsHub::detailRequested, this, &AppDetail::detailRequested);
-        return hub;
-    }
-    case AppSection::rivals:
-        return new RivalsHub(m_store);
-    case AppSection::listing:
-        return new ListingHub(m_store);
-    case AppSection::reviews:
-        return new ReviewsTab(m_store);
-    case AppSection::ai: {
-        auto *assistant = new AIAssistantTab(m_store);
-        connect(assistant, &AIAssistantTab::settingsRequested, this, &AppDetail::settingsRequested);
-        return assistant;
-    }
-    }
-    return nullptr;
+    return makePage(sectionPages[int(section)], *this);
 }
 
 } // namespace Zarvel

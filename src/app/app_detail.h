@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/model.h"
 #include "core/store_records.h"
+#include "widgets/app_section.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,6 +30,7 @@ class AppDetail : public QWidget
 public:
     AppDetail(Store &store, AppSection section, QWidget *parent = nullptr);
 
+    Store &store() const { return m_store; }
     AppSection section() const { return m_section; }
     void setSection(AppSection section);
     QWidget *sectionView() const { return m_view; }
@@ -43,7 +44,7 @@ public:
 Q_SIGNALS:
     // A view asked for a keyword's detail sheet.
     void detailRequested(const TrackedKeyword &keyword);
-    // A view jumped to another section.
+    // A view asked to jump to another section.
     void sectionRequested(AppSection section);
     // A view asked for the settings window.
     void settingsRequested();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/store_records.h"
+#include "widgets/app_section.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "core/store.h"
 #include "keywords/add_app_sheet.h"
 #include "keywords/keyword_detail.h"
-#include "section_binding.h"
+#include "navigation.h"
 #include "sidebar.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -34,10 +34,10 @@ void paintCanvas(QWidget *widget)
 }
 } // namespace
 
-ContentView::ContentView(Store &store, SectionBinding &section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_section(section), m_sidebar(new Sidebar(store, section.value())),
-      m_detailColumn(new QStackedWidget), m_emptyState(buildEmptyState()),
-      m_appDetail(new AppDetail(store, section.value()))
+ContentView::ContentView(Store &store, Navigation &navigation, QWidget *parent)
+    : QWidget(parent), m_store(store), m_navigation(navigation),
+      m_sidebar(new Sidebar(store, navigation.section())), m_detailColumn(new QStackedWidget),
+      m_emptyState(buildEmptyState()), m_appDetail(new AppDetail(store, navigation.section()))
 {
     auto *split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("contentSplitter"));
@@ -62,15 +62,15 @@ ContentView::ContentView(Store &store, SectionBinding &section, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);
 
-    connect(m_sidebar, &Sidebar::sectionChosen, &m_section, &SectionBinding::setValue);
+    connect(m_sidebar, &Sidebar::sectionChosen, &m_navigation, &Navigation::show);
     connect(m_sidebar, &Sidebar::addAppRequested, this, [this] { setShowAddApp(true); });
     connect(m_sidebar, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);
     connect(m_sidebar, &Sidebar::settingsRequested, this, &ContentView::settingsRequested);
-    connect(m_appDetail, &AppDetail::sectionRequested, &m_section, &SectionBinding::setValue);
+    connect(m_appDetail, &AppDetail::sectionRequested, &m_navigation, &Navigation::show);
     connect(m_appDetail, &AppDetail::settingsRequested, this, &ContentView::settingsRequested);
     connect(m_appDetail, &AppDetail::detailRequested, this,
             [this](const TrackedKeyword &keyword) { setDetail(keyword); });
-    connect(&m_section, &SectionBinding::valueChanged, this, &ContentView::showSection);
+    connect(&m_navigation, &Navigation::sectionChanged, this, &ContentView::showSection);
     connect(&m_store, &Store::changed, this, &ContentView::followSelection);
     followSelection();
 }

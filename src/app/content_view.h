@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/model.h"
+#include "widgets/app_section.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +15,7 @@ namespace Zarvel {
 class AddAppSheet;
 class AppDetail;
 class KeywordDetail;
-class SectionBinding;
+class Navigation;
 class Sidebar;
 class Store;
 
@@ -26,7 +26,7 @@ class ContentView : public QWidget
     Q_OBJECT
 
 public:
-    ContentView(Store &store, SectionBinding &section, QWidget *parent = nullptr);
+    ContentView(Store &store, Navigation &navigation, QWidget *parent = nullptr);
 
     bool showAddApp() const;
     // Presents the add-app sheet, or closes it.
@@ -48,7 +48,7 @@ private:
     void followSelection();
 
     Store &m_store;
-    SectionBinding &m_section;
+    Navigation &m_navigation;
     Sidebar *m_sidebar;
     QStackedWidget *m_detailColumn;
     QWidget *m_emptyState;

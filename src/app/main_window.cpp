@@ -15,8 +15,8 @@ constexpr QSize contentMinimumSize(760, 520);
 constexpr QSize openingSize(1440, 900);
 } // namespace
 
-MainWindow::MainWindow(Store &store, SectionBinding &section, AppCommands &commands, QWidget *parent)
-    : QMainWindow(parent), m_content(new ContentView(store, section))
+MainWindow::MainWindow(Store &store, Navigation &navigation, AppCommands &commands, QWidget *parent)
+    : QMainWindow(parent), m_content(new ContentView(store, navigation))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -6,7 +6,7 @@ namespace Zarvel {
 
 class AppCommands;
 class ContentView;
-class SectionBinding;
+class Navigation;
 class Store;
 
 // One main window: the content view behind the splash, with the application's menu commands.
@@ -16,7 +16,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(Store &store, SectionBinding &section, AppCommands &commands, QWidget *parent = nullptr);
+    MainWindow(Store &store, Navigation &navigation, AppCommands &commands, QWidget *parent = nullptr);
 
     ContentView *content() const { return m_content; }
 

@@ -76,7 +76,7 @@ Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(pa
     column->addWidget(scroll, 1);
 
     // The padding belongs to the footer, so that a hidden footer leaves no space either.
-    auto *footer = new SidebarFooter;
+    auto *footer = new SidebarFooter(store.demo());
     footer->setContentsMargins(footerPadding, 0, footerPadding, footerBottom);
     column->addWidget(footer);
 

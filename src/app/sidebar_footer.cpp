@@ -2,7 +2,6 @@
 
 #include "core/app_info.h"
 #include "core/l10n.h"
-#include "core/snapshot.h"
 #include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "ui/url_opener.h"
@@ -22,11 +21,11 @@ constexpr int symbolSize = 12;
 constexpr int labelSpacing = 6;
 } // namespace
 
-SidebarFooter::SidebarFooter(QWidget *parent) : QWidget(parent)
+SidebarFooter::SidebarFooter(bool demo, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sidebarFooter"));
     // The screenshot mode shows no feedback link: no divider, no button, no space.
-    if (Snapshot::active()) {
+    if (demo) {
         setVisible(false);
         return;
     }

@@ -13,7 +13,8 @@ class SidebarFooter : public QWidget
     Q_OBJECT
 
 public:
-    explicit SidebarFooter(QWidget *parent = nullptr);
+    // `demo`: the screenshot mode.
+    explicit SidebarFooter(bool demo = false, QWidget *parent = nullptr);
 
 private:
     QPushButton *feedbackButton();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_section.h"
+#include "widgets/app_section.h"
 
 #include <QAbstractButton>
 

@@ -1,8 +1,6 @@
 #include "snapshot_run.h"
 
-#include "core/app_section.h"
-#include "core/preferences.h"
-#include "core/snapshot.h"
+#include "navigation.h"
 #include "widgets/demo_icon.h"
 
 #include <QApplication>
@@ -23,33 +21,8 @@ namespace Zarvel {
 
 namespace {
 
-constexpr auto sectionKey = "section";
-constexpr int defaultWidth = 1300;
 constexpr int height = 780;
 constexpr qreal pixelRatio = 2.0;
-constexpr std::chrono::milliseconds settleTime(4000);
-constexpr std::chrono::milliseconds pauseTime(3000);
-
-QPointer<SnapshotRun> &running()
-{
-    static QPointer<SnapshotRun> run;
-    return run;
-}
-
-int requestedWidth()
-{
-    bool ok = false;
-    const double width = qEnvironmentVariable("ZARVEL_SNAPSHOT_WIDTH").trimmed().toDouble(&ok);
-    return ok && width >= 1 && width <= QWIDGETSIZE_MAX ? qRound(width) : defaultWidth;
-}
-
-// Tests shorten both pauses with ZARVEL_SNAPSHOT_PAUSE_MS; the application never sets it.
-std::optional<std::chrono::milliseconds> pauseOverride()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("ZARVEL_SNAPSHOT_PAUSE_MS", &ok);
-    return ok && ms >= 0 ? std::optional(std::chrono::milliseconds(ms)) : std::nullopt;
-}
 
 // Replaces any file of that name; nothing is written when the image is missing or cannot be encoded.
 void write(const QImage &image, const QString &path)
@@ -74,78 +47,62 @@ QCoro::Task<> pause(std::chrono::milliseconds duration)
 
 } // namespace
 
-SnapshotRun::SnapshotRun(QObject *parent)
-    : QObject(parent), m_folder(qEnvironmentVariable("ZARVEL_SNAPSHOT")), m_width(requestedWidth()),
-      m_settle(pauseOverride().value_or(settleTime)), m_pause(pauseOverride().value_or(pauseTime))
+std::optional<SnapshotRequest> SnapshotRequest::fromEnvironment()
 {
-    if (m_folder.isEmpty())
-        m_folder = QDir::currentPath();
-    const QString key = QString::fromLatin1(sectionKey);
-    if (Preferences::standard().contains(key))
-        m_sectionBefore = Preferences::standard().value(key);
+    if (!qEnvironmentVariableIsSet("ZARVEL_SNAPSHOT"))
+        return std::nullopt;
+    SnapshotRequest request;
+    request.folder = qEnvironmentVariable("ZARVEL_SNAPSHOT");
+    if (request.folder.isEmpty())
+        request.folder = QDir::currentPath();
+    bool ok = false;
+    const double width = qEnvironmentVariable("ZARVEL_SNAPSHOT_WIDTH").trimmed().toDouble(&ok);
+    if (ok && width >= 1 && width <= QWIDGETSIZE_MAX)
+        request.width = qRound(width);
+    // Tests shorten both pauses with ZARVEL_SNAPSHOT_PAUSE_MS; the application never sets it.
+    const int ms = qEnvironmentVariableIntValue("ZARVEL_SNAPSHOT_PAUSE_MS", &ok);
+    if (ok && ms >= 0)
+        request.settle = request.pause = std::chrono::milliseconds(ms);
+    return request;
 }
 
-SnapshotRun::~SnapshotRun()
+SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, QObject *parent)
+    : QObject(parent), m_request(std::move(request)), m_navigation(&navigation)
 {
-    // An application that ends before the run does still gets its section back.
-    restoreSection();
 }
 
-void SnapshotRun::runIfRequested()
+void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation)
 {
-    if (!Snapshot::active() || running())
-        return;
-    auto *run = new SnapshotRun(QCoreApplication::instance());
-    running() = run;
-    QDir().mkpath(run->m_folder);
+    auto *run = new SnapshotRun(request, navigation, QCoreApplication::instance());
+    QDir().mkpath(request.folder);
     DemoIcon::write();
     run->run();
-}
-
-SnapshotRun *SnapshotRun::current()
-{
-    return running();
 }
 
 QCoro::Task<> SnapshotRun::run()
 {
     QPointer<SnapshotRun> self(this);
     try {
-        co_await pause(m_settle);
+        co_await pause(m_request.settle);
         for (AppSection section : AppSections::all()) {
-            if (!self)
+            if (!self || !m_navigation)
                 co_return;
-            const QString name = AppSections::rawValue(section);
-            Preferences::standard().setValue(QString::fromLatin1(sectionKey), name);
-            Q_EMIT sectionStored();
+            m_navigation->show(section);
             QPointer<QWidget> window = mainWindow();
             if (!window)
                 continue;
             present(window);
-            co_await pause(m_pause);
+            co_await pause(m_request.pause);
             if (!self || !window)
                 continue;
-            write(capture(window), QDir(m_folder).filePath(name + QStringLiteral(".png")));
+            write(capture(window),
+                  QDir(m_request.folder).filePath(AppSections::rawValue(section) + QStringLiteral(".png")));
         }
     } catch (...) {
-        // Whatever failed, the user's section comes back and the application ends.
+        // Whatever failed, the application ends.
     }
-    if (!self)
-        co_return;
-    restoreSection();
-    QCoreApplication::quit();
-}
-
-void SnapshotRun::restoreSection()
-{
-    if (m_restored)
-        return;
-    m_restored = true;
-    const QString key = QString::fromLatin1(sectionKey);
-    if (m_sectionBefore)
-        Preferences::standard().setValue(key, *m_sectionBefore);
-    else
-        Preferences::standard().remove(key);
+    if (self)
+        QCoreApplication::quit();
 }
 
 QWidget *SnapshotRun::mainWindow()
@@ -165,7 +122,7 @@ QWidget *SnapshotRun::mainWindow()
 
 void SnapshotRun::present(QWidget *window) const
 {
-    window->resize(m_width, height);
+    window->resize(m_request.width, height);
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonValue>
+#include "widgets/app_section.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,47 +15,48 @@ class QWidget;
 
 namespace Zarvel {
 
+class Navigation;
+
+// What the screenshot mode asks for. The application entry reads it from the environment once and
+// hands it down.
+struct SnapshotRequest
+{
+    // ZARVEL_SNAPSHOT, or the current folder when it is empty.
+    QString folder;
+    // ZARVEL_SNAPSHOT_WIDTH: 1300 unless the variable holds a positive number.
+    int width = 1300;
+    // Before the first section, and before each capture: time for the pages to lay out and load.
+    std::chrono::milliseconds settle{4000};
+    std::chrono::milliseconds pause{3000};
+
+    // Absent unless ZARVEL_SNAPSHOT is present, whatever its value (an empty one counts).
+    static std::optional<SnapshotRequest> fromEnvironment();
+};
+
 // The capture run of the screenshot mode: shows each section of the app page in the main window in
-// turn and writes it as "<section>.png" at twice the pixels into the folder ZARVEL_SNAPSHOT names
-// (the current folder when it is empty), then quits the application. The window's client area is
-// ZARVEL_SNAPSHOT_WIDTH × 780 points (1300 wide unless the variable holds a positive number).
+// turn and writes it as "<section>.png" at twice the pixels into the request's folder, then quits
+// the application. The window's client area is the request's width × 780 points.
 class SnapshotRun : public QObject
 {
     Q_OBJECT
 
 public:
-    // Starts the run when ZARVEL_SNAPSHOT is present and returns at once; nothing otherwise.
-    static void runIfRequested();
-    ~SnapshotRun() override;
-    // The run started by runIfRequested(), while it lasts.
-    static SnapshotRun *current();
-
-    QString folder() const { return m_folder; }
-    int width() const { return m_width; }
+    // Starts the run and returns at once. The navigation stores nothing in this mode, so the user's
+    // section stays as it was.
+    static void start(const SnapshotRequest &request, Navigation &navigation);
 
     // Twice the widget's size in pixels, with its logical size that of the widget; a null image
     // when it cannot be made.
     static QImage capture(QWidget *widget);
 
-Q_SIGNALS:
-    // The "section" preference now names the section to capture; the windows follow it.
-    void sectionStored();
-
 private:
-    explicit SnapshotRun(QObject *parent = nullptr);
+    SnapshotRun(SnapshotRequest request, Navigation &navigation, QObject *parent);
     QCoro::Task<> run();
     static QWidget *mainWindow();
     void present(QWidget *window) const;
-    void restoreSection();
 
-    QString m_folder;
-    int m_width;
-    // Before the first section, and before each capture: time for the pages to lay out and load.
-    std::chrono::milliseconds m_settle;
-    std::chrono::milliseconds m_pause;
-    // The "section" preference before the run; absent when it had none.
-    std::optional<QJsonValue> m_sectionBefore;
-    bool m_restored = false;
+    SnapshotRequest m_request;
+    QPointer<Navigation> m_navigation;
 };
 
 } // namespace Zarvel

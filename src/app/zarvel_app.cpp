@@ -10,10 +10,9 @@
 #include "dock_policy.h"
 #include "main_window.h"
 #include "menu_bar_extra.h"
-#include "section_binding.h"
-#include "settings/settings_view.h"
-#include "snapshot_run.h"
+#include "navigation.h"
 #include "ui/esc_to_close.h"
+#include "widgets/placeholder_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +20,8 @@
 namespace Zarvel {
 
 namespace {
+
+constexpr QSize settingsSize(620, 560);
 
 void showInFront(QWidget *window)
 {
@@ -31,10 +32,14 @@ void showInFront(QWidget *window)
 
 } // namespace
 
-StartupSteps StartupSteps::standard()
+StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
 {
-    return StartupSteps{LegacyMigration::run, DockPolicy::start, SnapshotRun::runIfRequested,
-                        [] { return std::make_unique<Store>(); }};
+    return StartupSteps{LegacyMigration::run, DockPolicy::start,
+                        [snapshot](Navigation &navigation) {
+                            if (snapshot)
+                                SnapshotRun::start(*snapshot, navigation);
+                        },
+                        [demo = snapshot.has_value()] { return std::make_unique<Store>(demo); }, snapshot};
 }
 
 ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
@@ -43,17 +48,16 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     steps.migrate();
     AppLanguage::applyAtStartup();
     steps.startDockPolicy();
-    steps.runSnapshotIfRequested();
+    m_navigation = new Navigation(steps.snapshot.has_value(), this);
+    steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore();
     m_store->setServices(std::make_unique<AppServices>());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
-
-    m_section = new SectionBinding(this);
-    // Writers of the preference outside the windows (onboarding, the screenshot mode) change the
-    // store too; the windows then follow.
-    connect(m_store.get(), &Store::changed, m_section, &SectionBinding::sync);
-    if (SnapshotRun *run = SnapshotRun::current())
-        connect(run, &SnapshotRun::sectionStored, m_section, &SectionBinding::sync);
+    // A new app's onboarding shows its starter keywords while they are checked, then its day.
+    connect(m_store.get(), &Store::onboardingStarted, m_navigation,
+            [this] { m_navigation->show(AppSection::keywords); });
+    connect(m_store.get(), &Store::onboardingFinished, m_navigation,
+            [this] { m_navigation->show(AppSection::today); });
     m_commands = new AppCommands(*m_store, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
@@ -75,7 +79,7 @@ ZarvelApp::~ZarvelApp()
     delete m_settings;
     delete m_menuBarExtra;
     delete m_commands;
-    delete m_section;
+    delete m_navigation;
 }
 
 QList<MainWindow *> ZarvelApp::mainWindows() const
@@ -91,7 +95,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_section, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -112,7 +116,8 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new SettingsView(*m_store);
+        m_settings = new PlaceholderPage(QT_TRID_NOOP("Ayarlar"));
+        m_settings->setFixedSize(settingsSize);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snapshot_run.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +16,7 @@ namespace Zarvel {
 class AppCommands;
 class MainWindow;
 class MenuBarExtra;
-class SectionBinding;
+class Navigation;
 class Store;
 
 // The start-up steps in their order. Tests replace them to watch the order.
@@ -22,10 +24,12 @@ struct StartupSteps
 {
     std::function<void()> migrate;
     std::function<void()> startDockPolicy;
-    std::function<void()> runSnapshotIfRequested;
+    std::function<void(Navigation &navigation)> runSnapshotIfRequested;
     std::function<std::unique_ptr<Store>()> makeStore;
+    // The screenshot mode, as the application entry read it.
+    std::optional<SnapshotRequest> snapshot;
 
-    static StartupSteps standard();
+    static StartupSteps standard(std::optional<SnapshotRequest> snapshot = std::nullopt);
 };
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
@@ -39,7 +43,7 @@ public:
     ~ZarvelApp() override;
 
     Store &store() const { return *m_store; }
-    SectionBinding &section() const { return *m_section; }
+    Navigation &navigation() const { return *m_navigation; }
     AppCommands &commands() const { return *m_commands; }
     QList<MainWindow *> mainWindows() const;
 
@@ -56,7 +60,7 @@ private:
 
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
-    SectionBinding *m_section = nullptr;
+    Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;
     MenuBarExtra *m_menuBarExtra = nullptr;
     QList<QPointer<MainWindow>> m_mainWindows;

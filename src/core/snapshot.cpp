@@ -14,7 +14,6 @@ namespace Zarvel::Snapshot {
 
 namespace {
 
-constexpr auto snapshotVariable = "ZARVEL_SNAPSHOT";
 constexpr auto iconFileName = "zarvel-demo-icon.png";
 constexpr int historyDays = 30;
 
@@ -93,11 +92,6 @@ Date dayBefore(const QDate &today, int days)
 }
 
 } // namespace
-
-bool active()
-{
-    return qEnvironmentVariableIsSet(snapshotVariable);
-}
 
 AppData demoData(const QDateTime &now)
 {

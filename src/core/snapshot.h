@@ -8,17 +8,14 @@
 
 #include <optional>
 
-// The screenshot mode: with ZARVEL_SNAPSHOT in the environment the application runs on built-in
-// demo data that never touches the user's data file, answers lookups without the network and
-// captures each section of the app page as a picture (the capture run lives in the shell).
+// The screenshot mode's demo data: with ZARVEL_SNAPSHOT in the environment the application runs on
+// it, never touches the user's data file, answers lookups without the network and captures each
+// section of the app page as a picture (the application entry reads the environment).
 namespace Zarvel::Snapshot {
 
 inline constexpr qint64 demoAppId = 900000000;
 inline constexpr qint64 demoRival1Id = 900000001;
 inline constexpr qint64 demoRival2Id = 900000002;
-
-// True while ZARVEL_SNAPSHOT is present, whatever its value (an empty one counts).
-bool active();
 
 // The demo dataset, built afresh relative to the local day of `now`: the same ranks on every
 // call, new keyword ids.

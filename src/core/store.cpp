@@ -57,7 +57,7 @@ bool codePointLess(const QString &a, const QString &b)
 
 } // namespace
 
-Store::Store(QObject *parent) : QObject(parent)
+Store::Store(bool demo, QObject *parent) : QObject(parent), m_demo(demo)
 {
     // Before the setting is read and before any data path is formed: an imported "useICloud" and a
     // renamed data folder must both count.
@@ -136,7 +136,7 @@ void Store::save()
 {
     // Nothing is written for data without a JSON form, nor ever in the screenshot mode, but the
     // views still see the change.
-    const QByteArray bytes = Snapshot::active() ? QByteArray() : DataFile::encode(m_data);
+    const QByteArray bytes = m_demo ? QByteArray() : DataFile::encode(m_data);
     if (!bytes.isEmpty())
         write(bytes);
     Q_EMIT changed();
@@ -265,7 +265,7 @@ std::optional<QDateTime> Store::modDate() const
 std::optional<AppData> Store::readFile(const QString &path)
 {
     // The screenshot mode never shows the user's data, also not on activation or a location switch.
-    if (Snapshot::active())
+    if (m_demo)
         return std::nullopt;
     std::optional<AppData> decoded = DataFile::read(path);
     if (decoded || !QFileInfo::exists(path))
@@ -284,7 +284,7 @@ bool Store::startSnapshotMode()
 {
     // Demo data instead of the file, and nothing else of start-up: no file read, no timer, no
     // launch refresh. save() writes nothing in this mode.
-    if (!Snapshot::active())
+    if (!m_demo)
         return false;
     m_data = Snapshot::demoData();
     selectFirstApp();

@@ -38,8 +38,11 @@ class Store final : public QObject
 
 public:
     // Reads the data file and selects the first app. The application connects reloadIfChanged() to
-    // its becoming active.
-    explicit Store(QObject *parent = nullptr);
+    // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
+    // instead, never reads nor writes a data file and starts no refresh.
+    explicit Store(bool demo = false, QObject *parent = nullptr);
+
+    bool demo() const { return m_demo; }
 
     const AppData &data() const { return m_data; }
     AppData &data() { return m_data; }
@@ -137,6 +140,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Anything the views show may have changed.
     void changed();
+    // Onboarding of a new app started checking its starter keywords, and later finished with them.
+    void onboardingStarted();
+    void onboardingFinished();
     // Narrower signals for views that follow only one field; changed() follows each of them.
     void selectedAppChanged();
     void countryChanged();
@@ -162,8 +168,8 @@ private:
     bool tracks(qint64 appId) const;
     QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
     QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
-    void showSection(const QString &section);
 
+    bool m_demo = false;
     AppData m_data;
     std::optional<qint64> m_selectedAppId;
     QString m_country = QStringLiteral("us");

@@ -110,9 +110,9 @@ QCoro::Task<QList<StoreApp>> search(QString term, QString country, Platform plat
     co_return decoded->results;
 }
 
-QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context)
+QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context, bool demo)
 {
-    if (Snapshot::active())
+    if (demo)
         co_return Snapshot::demoStoreApp(id);
     const bool cancellable = !context.isNull();
     const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +

@@ -1,7 +1,6 @@
 #include "store.h"
 
 #include "graphemes.h"
-#include "preferences.h"
 #include "store_api.h"
 
 #include <QPointer>
@@ -19,8 +18,6 @@ constexpr qsizetype shortestNameWord = 3;
 constexpr QStringView starterStopWords[] = {u"the",  u"and", u"for", u"with", u"app",
                                             u"your", u"you", u"pro", u"free", u"lite",
                                             u"plus", u"de",  u"ve",  u"ile",  u"için"};
-
-const QString sectionKey = QStringLiteral("section");
 
 // Only spaces and tabs: a line break inside a piece is part of the term.
 QString trimSpacesAndTabs(const QString &text)
@@ -170,7 +167,7 @@ QCoro::Task<> Store::followNewApp(TrackedApp app, std::optional<QString> descrip
                                              [&app](const TrackedKeyword &k) { return k.appId == app.id; });
         if (!onboard || hasKeywords || !tracks(app.id))
             co_return;
-        showSection(QStringLiteral("keywords"));
+        Q_EMIT onboardingStarted();
         const QStringList ideas = co_await starterIdeas(app, description);
         // The ideas are this app's: they go to it even when another app is selected by now, and
         // nowhere once it is removed.
@@ -179,17 +176,10 @@ QCoro::Task<> Store::followNewApp(TrackedApp app, std::optional<QString> descrip
         co_await addKeywordsTo(app, ideas.mid(0, starterKeywords).join(u','), std::nullopt);
         if (!self)
             co_return;
-        showSection(QStringLiteral("today"));
+        Q_EMIT onboardingFinished();
     } catch (const std::exception &) {
         // Nobody awaits this: what was added so far is saved.
     }
-}
-
-void Store::showSection(const QString &section)
-{
-    // The windows take the section over from the preference when the store reports a change.
-    Preferences::standard().setValue(sectionKey, section);
-    Q_EMIT changed();
 }
 
 QCoro::Task<QStringList> Store::starterIdeas(TrackedApp app, std::optional<QString> description)

@@ -100,7 +100,7 @@ QCoro::Task<QStringList> Store::trackMeta(TrackedApp app)
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await StoreAPI::lookup(app.id, country(), this);
+        record = co_await StoreAPI::lookup(app.id, country(), this, m_demo);
     } catch (const Error &) {
     }
     if (!self || !record)

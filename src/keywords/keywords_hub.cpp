@@ -1,51 +1,36 @@
 #include "keywords_hub.h"
 
 #include "keywords/keyword_log.h"
-#include "research/charts_tab.h"
-#include "research/country_map_tab.h"
-#include "research/discover_tab.h"
-#include "research/opportunities_tab.h"
+#include "widgets/page_entry.h"
 
 namespace Zarvel {
 
 namespace {
 constexpr auto preferenceKey = "kwTab";
-// In the order of the tabs.
-const QList<const char *> titles{
-    QT_TRID_NOOP("Liste"),           QT_TRID_NOOP("Fırsatlar"), QT_TRID_NOOP("Keşfet"),
-    QT_TRID_NOOP("Kategori sırası"), QT_TRID_NOOP("Ülkeler"),
+// The tabs in the order of Tab.
+const QList<PageEntry<KeywordsHub>> tabs{
+    {QT_TRID_NOOP("Liste"),
+     [](KeywordsHub &hub) -> QWidget * {
+         auto *log = new KeywordLog(hub.store());
+         QObject::connect(log, &KeywordLog::detailRequested, &hub, &KeywordsHub::detailRequested);
+         return log;
+     }},
+    {QT_TRID_NOOP("Fırsatlar")},
+    {QT_TRID_NOOP("Keşfet")},
+    {QT_TRID_NOOP("Kategori sırası")},
+    {QT_TRID_NOOP("Ülkeler")},
 };
 } // namespace
 
 KeywordsHub::KeywordsHub(Store &store, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titles, int(Tab::list), parent), m_store(store)
+    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::list), parent), m_store(store)
 {
     restore();
 }
 
-QString KeywordsHub::rawValue(Tab tab)
-{
-    return QString::fromUtf8(titles[int(tab)]);
-}
-
 QWidget *KeywordsHub::createView(int index)
 {
-    switch (Tab(index)) {
-    case Tab::list: {
-        auto *log = new KeywordLog(m_store);
-        connect(log, &KeywordLog::detailRequested, this, &KeywordsHub::detailRequested);
-        return log;
-    }
-    case Tab::opps:
-        return new OpportunitiesTab(m_store);
-    case Tab::discover:
-        return new DiscoverTab(m_store);
-    case Tab::category:
-        return new ChartsTab(m_store);
-    case Tab::countries:
-        return new CountryMapTab(m_store);
-    }
-    return nullptr;
+    return makePage(tabs[index], *this);
 }
 
 } // namespace Zarvel

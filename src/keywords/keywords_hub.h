@@ -18,9 +18,8 @@ public:
 
     explicit KeywordsHub(Store &store, QWidget *parent = nullptr);
 
-    // The tab's Turkish title: its stored form and its interface text key.
-    static QString rawValue(Tab tab);
     Tab tab() const { return Tab(currentIndex()); }
+    Store &store() const { return m_store; }
 
 Q_SIGNALS:
     void detailRequested(const TrackedKeyword &keyword);

@@ -16,9 +16,8 @@ public:
 
     explicit RivalsHub(Store &store, QWidget *parent = nullptr);
 
-    // The tab's Turkish title: its stored form and its interface text key.
-    static QString rawValue(Tab tab);
     Tab tab() const { return Tab(currentIndex()); }
+    Store &store() const { return m_store; }
 
 protected:
     QWidget *createView(int index) override;

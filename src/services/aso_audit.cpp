@@ -17,6 +17,7 @@ namespace Zarvel {
 namespace {
 using Area = ASOAudit::Area;
 using Status = ASOAudit::Status;
+using FixTarget = ASOAudit::FixTarget;
 
 constexpr std::array<const char *, 4> areaKeys = {QT_TRID_NOOP("Metin"), QT_TRID_NOOP("Kelimeler"),
                                                   QT_TRID_NOOP("Görseller"), QT_TRID_NOOP("Puan ve yorum")};
@@ -84,7 +85,7 @@ public:
     }
 
 private:
-    void add(Area area, const QString &title, double weight, std::optional<AppSection> go, Status status,
+    void add(Area area, const QString &title, double weight, std::optional<FixTarget> go, Status status,
              const QString &detail, const std::optional<QString> &fix = std::nullopt)
     {
         m_checks.append({QUuid::createUuid(), area, title, detail, status, weight, fix, go});
@@ -94,7 +95,7 @@ private:
     {
         const qint64 length = Graphemes::count(m_app.trackName);
         Status status = grade(length, 25, 15);
-        add(Area::metadata, tx("Başlık uzunluğu"), 2.0, AppSection::listing, status,
+        add(Area::metadata, tx("Başlık uzunluğu"), 2.0, FixTarget::listing, status,
             fill(tx("Kullanılan: %lld/30 karakter."), length),
             failing(status, fill(tx("Başlıkta %lld karakter boş. Buraya en popüler kelimeni ekle."),
                                  qint64(30 - length))));
@@ -112,11 +113,11 @@ private:
                 inTitle.append(keyword.term);
         }
         if (!inTitle.isEmpty()) {
-            add(Area::metadata, tx("Başlıkta popüler kelime"), 3.0, AppSection::listing, Status::pass,
+            add(Area::metadata, tx("Başlıkta popüler kelime"), 3.0, FixTarget::listing, Status::pass,
                 fill(tx("Başlıkta: %@"), inTitle.mid(0, 3).join(QStringLiteral(", "))));
         } else {
             const bool none = popular.isEmpty();
-            add(Area::metadata, tx("Başlıkta popüler kelime"), 3.0, AppSection::listing,
+            add(Area::metadata, tx("Başlıkta popüler kelime"), 3.0, FixTarget::listing,
                 none ? Status::warn : Status::fail, tx("Popüler kelimelerinden hiçbiri başlıkta yok."),
                 none ? tx("Önce popüler kelime bul.")
                      : fill(tx("\"%@\" kelimesini başlığa ekle. Sıralamayı en çok başlık etkiler."),
@@ -149,7 +150,7 @@ private:
     {
         const qint64 count = m_keywords.size();
         Status status = grade(count, 25, 10);
-        add(Area::keywords, tx("Takip edilen kelime"), 1.0, AppSection::keywords, status,
+        add(Area::keywords, tx("Takip edilen kelime"), 1.0, FixTarget::keywords, status,
             fill(tx("Takip edilen kelime: %lld."), count),
             failing(status, tx("En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.")));
 
@@ -162,14 +163,14 @@ private:
         }
         const qint64 share = count == 0 ? 0 : top50 * 100 / count;
         status = grade(share, 50, 25);
-        add(Area::keywords, tx("Kelime kapsama"), 3.0, AppSection::listing, status,
+        add(Area::keywords, tx("Kelime kapsama"), 3.0, FixTarget::listing, status,
             fill(tx("İlk 50'de olduğun kelimeler: %@"), percent(share)),
             failing(status,
                     tx("İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle "
                        "değiştir.")));
 
         status = grade(top10, 5, 1);
-        add(Area::keywords, tx("İlk 10'daki kelimeler"), 3.0, AppSection::keywords, status,
+        add(Area::keywords, tx("İlk 10'daki kelimeler"), 3.0, FixTarget::keywords, status,
             fill(tx("İlk 10'da olduğun kelime: %lld."), top10),
             failing(status, tx("Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.")));
 
@@ -177,7 +178,7 @@ private:
             return app.id != m_app.trackId;
         });
         status = grade(rivals, 3, 1);
-        add(Area::keywords, tx("Rakip takibi"), 1.0, AppSection::rivals, status,
+        add(Area::keywords, tx("Rakip takibi"), 1.0, FixTarget::rivals, status,
             fill(tx("Takip edilen rakip: %lld."), rivals),
             failing(status, tx("En az 3 rakip ekle. Rakipler › Benzerler ekranına bak.")));
     }
@@ -186,7 +187,7 @@ private:
     {
         const qint64 shots = m_app.screenshotUrls ? m_app.screenshotUrls->size() : 0;
         const Status status = grade(shots, 6, 3);
-        add(Area::creative, tx("Ekran görüntüsü sayısı"), 2.0, AppSection::listing, status,
+        add(Area::creative, tx("Ekran görüntüsü sayısı"), 2.0, FixTarget::listing, status,
             fill(tx("Görsel: %lld/10."), shots),
             failing(status, tx("En az 6 görsel kullan. En çok ilk 3 görsel görülür.")));
 
@@ -211,14 +212,14 @@ private:
     {
         const double rating = m_app.averageUserRating.value_or(0.0);
         Status status = rating >= 4.5 ? Status::pass : rating >= 4.0 ? Status::warn : Status::fail;
-        add(Area::social, tx("Ortalama puan"), 3.0, AppSection::reviews, status,
+        add(Area::social, tx("Ortalama puan"), 3.0, FixTarget::reviews, status,
             fill(tx("Yıldız: %@"), fixedDecimal(rating, 1)),
             failing(status, tx("Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı "
                                "yorumlara cevap ver.")));
 
         const qint64 ratings = m_app.userRatingCount.value_or(0);
         status = grade(ratings, 1000, 100);
-        add(Area::social, tx("Puan sayısı"), 2.0, AppSection::reviews, status,
+        add(Area::social, tx("Puan sayısı"), 2.0, FixTarget::reviews, status,
             fill(tx("Puan sayısı: %@."), compact(ratings)),
             failing(status,
                     tx("Puan sayısı da sıralamayı etkiler. Puan isteme penceresini erken ve sık göster.")));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/model.h"
 #include "core/store_records.h"
 
@@ -21,6 +20,8 @@ struct ASOAudit
     // Declared in display order; the raw values are interface texts.
     enum class Area { metadata, keywords, creative, social };
     enum class Status { pass, warn, fail };
+    // Where a check's advice is acted on; the application maps it to a place of its own.
+    enum class FixTarget { keywords, rivals, listing, reviews };
 
     struct Check
     {
@@ -32,7 +33,7 @@ struct ASOAudit
         double weight = 0;
         std::optional<QString> fix;
         // Where the advice is acted on; fixed per rule, also when the check passes.
-        std::optional<AppSection> go;
+        std::optional<FixTarget> go;
     };
 
     // Always the twelve rules, in rule order.

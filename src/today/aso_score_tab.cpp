@@ -1,6 +1,7 @@
 #include "aso_score_tab.h"
 
 #include "area_chip.h"
+#include "audit_fix.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
@@ -324,7 +325,7 @@ QWidget *ASOScoreTab::checkRow(const ASOAudit::Check &check, const ASOAudit &aud
         if (check.go) {
             auto *fixButton = new QPushButton(tx("Düzelt"));
             fixButton->setObjectName(QStringLiteral("fixButton"));
-            const AppSection section = *check.go;
+            const AppSection section = sectionFor(*check.go);
             connect(fixButton, &QPushButton::clicked, this,
                     [this, section] { Q_EMIT sectionRequested(section); });
             layout->addWidget(fixButton, 0, Qt::AlignTop);

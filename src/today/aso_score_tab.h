@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/store_records.h"
 #include "services/aso_audit.h"
 #include "ui/keyed_load.h"
+#include "widgets/app_section.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app_section.h"
 #include "core/model.h"
 #include "today_rules.h"
+#include "widgets/app_section.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "app/app_detail.h"
 #include "app/app_header.h"
 #include "app/content_view.h"
-#include "app/section_binding.h"
+#include "app/navigation.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
 
@@ -194,25 +194,25 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     QFETCH(AppSection, from);
     m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    SectionBinding section;
-    section.setValue(from);
-    ContentView content(m_fixture.store(), section);
+    Navigation navigation;
+    navigation.show(from);
+    ContentView content(m_fixture.store(), navigation);
     content.resize(1100, 700);
     content.show();
     QVERIFY(QTest::qWaitForWindowExposed(&content));
     AppDetail *page = content.appDetail();
     QTRY_VERIFY(page->info().has_value());
     page->findChild<QPushButton *>(QStringLiteral("scoreButton"))->click();
-    QCOMPARE(section.value(), AppSection::aso);
+    QCOMPARE(navigation.section(), AppSection::aso);
     QCOMPARE(page->section(), AppSection::aso);
 }
 
 void TestAppDetail::assistantOpensTheSettings()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    SectionBinding section;
-    section.setValue(AppSection::ai);
-    ContentView content(m_fixture.store(), section);
+    Navigation navigation;
+    navigation.show(AppSection::ai);
+    ContentView content(m_fixture.store(), navigation);
     content.show();
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();

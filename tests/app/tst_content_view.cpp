@@ -1,6 +1,6 @@
 #include "app/app_detail.h"
 #include "app/content_view.h"
-#include "app/section_binding.h"
+#include "app/navigation.h"
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
 #include "core/preferences.h"
@@ -11,7 +11,7 @@
 #include "keywords/keywords_hub.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
-#include "today/today_tab.h"
+#include "widgets/placeholder_page.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -48,13 +48,21 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
-    std::unique_ptr<SectionBinding> m_section;
+    std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ContentView> m_content;
 };
 
 namespace {
 constexpr qint64 ownApp = 1;
 constexpr qint64 rivalApp = 2;
+
+// The view's class, or for a stand-in the title of the page it stands in for.
+QString viewName(const QWidget *view)
+{
+    if (const auto *placeholder = qobject_cast<const PlaceholderPage *>(view))
+        return placeholder->title();
+    return QString::fromLatin1(view->metaObject()->className());
+}
 
 AppData twoApps()
 {
@@ -82,7 +90,7 @@ void TestContentView::init()
 void TestContentView::cleanup()
 {
     m_content.reset();
-    m_section.reset();
+    m_navigation.reset();
     m_store.reset();
     m_home.reset();
 }
@@ -91,8 +99,8 @@ void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
     m_store = std::make_unique<Store>();
-    m_section = std::make_unique<SectionBinding>();
-    m_content = std::make_unique<ContentView>(*m_store, *m_section);
+    m_navigation = std::make_unique<Navigation>();
+    m_content = std::make_unique<ContentView>(*m_store, *m_navigation);
     m_content->resize(1000, 700);
     m_content->show();
 }
@@ -137,7 +145,7 @@ void TestContentView::storedSection()
         Preferences::standard().setValue(QStringLiteral("section"), *stored);
     start(twoApps());
     QCOMPARE(m_content->appDetail()->section(), section);
-    QCOMPARE(QString::fromLatin1(m_content->appDetail()->sectionView()->metaObject()->className()), view);
+    QCOMPARE(viewName(m_content->appDetail()->sectionView()), view);
     for (SidebarRow *each : m_content->sidebar()->rows())
         QCOMPARE(each->isSelected(), each->section() == section);
 }
@@ -213,10 +221,8 @@ void TestContentView::switchingAppsKeepsTheSection()
 void TestContentView::pagesJumpAndOpenDetails()
 {
     start(twoApps());
-    // The today page jumps to another section through the window's binding.
-    auto *today = qobject_cast<TodayTab *>(m_content->appDetail()->sectionView());
-    QVERIFY(today);
-    Q_EMIT today->sectionRequested(AppSection::keywords);
+    // A page jumps to another section through the app page and the window's navigation.
+    Q_EMIT m_content->appDetail()->sectionRequested(AppSection::keywords);
     QCOMPARE(Preferences::standard().stringValue(u"section"_s), u"keywords"_s);
     QVERIFY(row(AppSection::keywords)->isSelected());
 

@@ -6,6 +6,7 @@
 #include "research/rivals_hub.h"
 #include "support/test_env.h"
 #include "ui/sub_tabs.h"
+#include "widgets/placeholder_page.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -62,6 +63,14 @@ QToolButton *checkedSegment(const SectionHub &hub)
     return nullptr;
 }
 
+// The view's class, or for a stand-in the title of the page it stands in for.
+QString viewName(const QWidget *view)
+{
+    if (const auto *placeholder = qobject_cast<const PlaceholderPage *>(view))
+        return placeholder->title();
+    return QString::fromLatin1(view->metaObject()->className());
+}
+
 // The stored value as the file on disk holds it.
 QString storedOnDisk(const QString &key)
 {
@@ -99,25 +108,25 @@ void TestSectionHubs::storedTab_data()
                                             << "Zarvel::KeywordLog";
     QTest::newRow("rivals, first launch") << "rvTab" << QString() << "tr"
                                           << "Gizli kelime alanı"
-                                          << "Zarvel::HiddenKeywordsTab";
+                                          << "Gizli kelime alanı";
     QTest::newRow("listing, first launch") << "lsTab" << QString() << "tr"
                                            << "Etki ölçer"
-                                           << "Zarvel::ImpactTab";
+                                           << "Etki ölçer";
     // The stored title is the Turkish one whatever the interface language.
     for (const QString &language : {u"tr"_s, u"en"_s, u"es"_s})
         QTest::addRow("opportunities in %s", qPrintable(language)) << "kwTab"
                                                                    << "Fırsatlar" << language << "Fırsatlar"
-                                                                   << "Zarvel::OpportunitiesTab";
+                                                                   << "Fırsatlar";
     QTest::newRow("top ten in en") << "rvTab"
                                    << "İlk 10 geçmişi"
                                    << "en"
                                    << "İlk 10 geçmişi"
-                                   << "Zarvel::Top10HistoryTab";
+                                   << "İlk 10 geçmişi";
     QTest::newRow("screenshot text in es") << "lsTab"
                                            << "Görsel metinleri"
                                            << "es"
                                            << "Görsel metinleri"
-                                           << "Zarvel::ScreenshotTextTab";
+                                           << "Görsel metinleri";
     // Anything else falls back to the hub's default.
     QTest::newRow("english title") << "kwTab"
                                    << "Opportunities"
@@ -138,12 +147,12 @@ void TestSectionHubs::storedTab_data()
                                      << "Ilk 10 geçmişi"
                                      << "tr"
                                      << "Gizli kelime alanı"
-                                     << "Zarvel::HiddenKeywordsTab";
+                                     << "Gizli kelime alanı";
     QTest::newRow("another hub's tab") << "lsTab"
                                        << "Liste"
                                        << "tr"
                                        << "Etki ölçer"
-                                       << "Zarvel::ImpactTab";
+                                       << "Etki ölçer";
 }
 
 void TestSectionHubs::storedTab()
@@ -158,7 +167,7 @@ void TestSectionHubs::storedTab()
     L10n::install(language);
     const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store);
     QCOMPARE(hub->tabTitle(), tab);
-    QCOMPARE(QString::fromLatin1(hub->currentView()->metaObject()->className()), view);
+    QCOMPARE(viewName(hub->currentView()), view);
     QToolButton *segment = checkedSegment(*hub);
     QVERIFY(segment);
     QCOMPARE(segment->text(), tx(tab.toUtf8().constData()));
@@ -173,13 +182,13 @@ void TestSectionHubs::choosingWritesTheTitle_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("view");
     QTest::newRow("countries") << "kwTab" << 4 << "Ülkeler"
-                               << "Zarvel::CountryMapTab";
+                               << "Ülkeler";
     QTest::newRow("top ten") << "rvTab" << 2 << "İlk 10 geçmişi"
-                             << "Zarvel::Top10HistoryTab";
+                             << "İlk 10 geçmişi";
     QTest::newRow("estimate") << "rvTab" << 4 << "İndirme tahmini"
-                              << "Zarvel::EstimateTab";
+                              << "İndirme tahmini";
     QTest::newRow("what if") << "lsTab" << 0 << "Ne olur?"
-                             << "Zarvel::SimulatorTab";
+                             << "Ne olur?";
 }
 
 void TestSectionHubs::choosingWritesTheTitle()
@@ -198,7 +207,7 @@ void TestSectionHubs::choosingWritesTheTitle()
     // The Turkish title, byte for byte, also with an English interface.
     QCOMPARE(storedOnDisk(key), title);
     QCOMPARE(hub->tabTitle(), title);
-    QCOMPARE(QString::fromLatin1(hub->currentView()->metaObject()->className()), view);
+    QCOMPARE(viewName(hub->currentView()), view);
     // The previous tab's view and its state are gone.
     QVERIFY(before.isNull());
 

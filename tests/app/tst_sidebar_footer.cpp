@@ -57,7 +57,6 @@ void TestSidebarFooter::init()
 
 void TestSidebarFooter::cleanup()
 {
-    qunsetenv("ZARVEL_SNAPSHOT");
     UrlOpener::setCurrent(nullptr);
     L10n::install(QStringLiteral("tr"));
     m_home.reset();
@@ -73,9 +72,7 @@ void TestSidebarFooter::sidebarEndsWithTheFooter_data()
 void TestSidebarFooter::sidebarEndsWithTheFooter()
 {
     QFETCH(bool, screenshotMode);
-    if (screenshotMode)
-        qputenv("ZARVEL_SNAPSHOT", "");
-    Store store;
+    Store store(screenshotMode);
     Sidebar sidebar(store, AppSection::today);
     sidebar.resize(260, 600);
     sidebar.show();

@@ -1,3 +1,4 @@
+#include "app/snapshot_run.h"
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "support/data_fixture.h"
@@ -12,15 +13,43 @@
 using namespace Zarvel;
 using namespace Zarvel::Test;
 
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
 // Runs the built program in the screenshot mode, as a person would, headless.
 class TestSnapshotRun : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+    void request_data();
+    void request();
     void capturesEverySection_data();
     void capturesEverySection();
 };
+
+void TestSnapshotRun::cleanup()
+{
+    qunsetenv("ZARVEL_SNAPSHOT");
+}
+
+void TestSnapshotRun::request_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("value");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("absent") << std::optional<QByteArray>() << false;
+    QTest::newRow("empty") << std::optional<QByteArray>("") << true;
+    QTest::newRow("folder") << std::optional<QByteArray>("/tmp/shots") << true;
+}
+
+void TestSnapshotRun::request()
+{
+    QFETCH(std::optional<QByteArray>, value);
+    QFETCH(bool, expected);
+    if (value)
+        qputenv("ZARVEL_SNAPSHOT", *value);
+    QCOMPARE(SnapshotRequest::fromEnvironment().has_value(), expected);
+}
 
 void TestSnapshotRun::capturesEverySection_data()
 {

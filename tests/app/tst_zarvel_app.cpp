@@ -2,7 +2,7 @@
 #include "app/app_detail.h"
 #include "app/content_view.h"
 #include "app/main_window.h"
-#include "app/section_binding.h"
+#include "app/navigation.h"
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
 #include "app/zarvel_app.h"
@@ -82,7 +82,7 @@ void TestZarvelApp::startsInOrder()
     StartupSteps recorded = StartupSteps::standard();
     recorded.migrate = [&steps] { steps << QStringLiteral("migrate"); };
     recorded.startDockPolicy = [&steps] { steps << QStringLiteral("dock policy"); };
-    recorded.runSnapshotIfRequested = [&steps] { steps << QStringLiteral("screenshot mode"); };
+    recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
     recorded.makeStore = [&steps] {
         steps << QStringLiteral("store");
         return std::make_unique<Store>();

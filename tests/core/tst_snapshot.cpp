@@ -11,16 +11,11 @@
 using namespace Zarvel;
 using namespace Zarvel::Test;
 
-Q_DECLARE_METATYPE(std::optional<QByteArray>)
-
 class TestSnapshot : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
-    void active_data();
-    void active();
     void demoCurves_data();
     void demoCurves();
     void demoDataRecords();
@@ -43,29 +38,6 @@ Date daysBefore(int days)
 }
 
 } // namespace
-
-void TestSnapshot::cleanup()
-{
-    qunsetenv("ZARVEL_SNAPSHOT");
-}
-
-void TestSnapshot::active_data()
-{
-    QTest::addColumn<std::optional<QByteArray>>("value");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("absent") << std::optional<QByteArray>() << false;
-    QTest::newRow("empty") << std::optional<QByteArray>("") << true;
-    QTest::newRow("folder") << std::optional<QByteArray>("/tmp/shots") << true;
-}
-
-void TestSnapshot::active()
-{
-    QFETCH(std::optional<QByteArray>, value);
-    QFETCH(bool, expected);
-    if (value)
-        qputenv("ZARVEL_SNAPSHOT", *value);
-    QCOMPARE(Snapshot::active(), expected);
-}
 
 void TestSnapshot::demoCurves_data()
 {
@@ -204,10 +176,9 @@ void TestSnapshot::lookupAnswersWithoutTheNetwork()
     QVERIFY(server.listen());
     const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
     qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
-    qputenv("ZARVEL_SNAPSHOT", "");
 
-    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(own, QStringLiteral("de"))));
-    const auto rival = QCoro::waitFor(settle(StoreAPI::lookup(rival1, QStringLiteral("us"))));
+    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(own, QStringLiteral("de"), {}, true)));
+    const auto rival = QCoro::waitFor(settle(StoreAPI::lookup(rival1, QStringLiteral("us"), {}, true)));
     qputenv("ZARVEL_STORE_URL", oldStore);
 
     QVERIFY(!demo.error && !rival.error);

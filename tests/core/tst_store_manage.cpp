@@ -1,5 +1,4 @@
 #include "core/data_file.h"
-#include "core/preferences.h"
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/fake_clock.h"
@@ -358,6 +357,7 @@ void TestStoreManage::addAppAlreadyTracked()
 {
     QVERIFY(startStore(tracking()));
     QSignalSpy changes(m_store.get(), &Store::changed);
+    QSignalSpy onboarding(m_store.get(), &Store::onboardingStarted);
 
     m_store->addApp(record(macApp, QStringLiteral("Another name")), Platform::iphone, true);
 
@@ -366,7 +366,7 @@ void TestStoreManage::addAppAlreadyTracked()
     // Only the selection changed: nothing was saved.
     QCOMPARE(changes.size(), 1);
     QVERIFY(!QFileInfo::exists(m_store->url()) || onDisk().apps.isEmpty());
-    QVERIFY(!Preferences::standard().contains(QStringLiteral("section")));
+    QVERIFY(onboarding.isEmpty());
 }
 
 void TestStoreManage::addApp_data()
@@ -375,11 +375,12 @@ void TestStoreManage::addApp_data()
     QTest::addColumn<bool>("onboard");
     QTest::addColumn<QList<TrackedKeyword>>("stored");
     QTest::addColumn<Places>("starters");
-    QTest::addColumn<std::optional<QString>>("sectionWhileAdding");
-    QTest::addColumn<std::optional<QString>>("section");
+    // The onboarding step announced last: while the starters are checked, and at the end.
+    QTest::addColumn<std::optional<QString>>("stepWhileAdding");
+    QTest::addColumn<std::optional<QString>>("step");
     constexpr qint64 newApp = 500;
-    const std::optional<QString> keywordsSection(QStringLiteral("keywords"));
-    const std::optional<QString> todaySection(QStringLiteral("today"));
+    const std::optional<QString> keywordsSection(QStringLiteral("started"));
+    const std::optional<QString> todaySection(QStringLiteral("finished"));
     const std::optional<QString> untouched;
 
     QTest::newRow("onboarding from the name's words")
@@ -413,19 +414,26 @@ void TestStoreManage::addApp()
     QFETCH(bool, onboard);
     QFETCH(QList<TrackedKeyword>, stored);
     QFETCH(Places, starters);
-    QFETCH(std::optional<QString>, sectionWhileAdding);
-    QFETCH(std::optional<QString>, section);
+    QFETCH(std::optional<QString>, stepWhileAdding);
+    QFETCH(std::optional<QString>, step);
     QVERIFY(startStore(tracking(stored)));
     m_server->on(QStringLiteral("/search"), found({added.trackId}));
     m_server->on(hintsPath, hints({QStringLiteral("focus music"), QStringLiteral("focus timer")}));
-    // The section as the store's change reports show it: first while the starters are checked, then
-    // at the last report.
-    std::optional<QString> sectionSeen, lastSectionSeen;
+    // The onboarding step last announced: as the change reports find it while the starters are
+    // checked, and in the end.
+    std::optional<QString> announced, stepSeen;
+    QStringList steps;
+    connect(m_store.get(), &Store::onboardingStarted, this, [&] {
+        announced = QStringLiteral("started");
+        steps.append(*announced);
+    });
+    connect(m_store.get(), &Store::onboardingFinished, this, [&] {
+        announced = QStringLiteral("finished");
+        steps.append(*announced);
+    });
     connect(m_store.get(), &Store::changed, this, [&] {
-        const QJsonValue stored = Preferences::standard().value(QStringLiteral("section"));
-        if (!m_store->pendingTerms().isEmpty() && !sectionSeen)
-            sectionSeen = stored.toString();
-        lastSectionSeen = stored.isString() ? std::optional(stored.toString()) : std::nullopt;
+        if (!m_store->pendingTerms().isEmpty() && !stepSeen)
+            stepSeen = announced;
     });
     QSignalSpy changes(m_store.get(), &Store::changed);
 
@@ -438,15 +446,16 @@ void TestStoreManage::addApp()
     QCOMPARE(onDisk().apps, m_store->data().apps);
     // The first listing snapshot is saved when it is in.
     QTRY_VERIFY(changes.size() >= 3);
-    if (section)
-        QTRY_COMPARE(Preferences::standard().value(QStringLiteral("section")).toString(), *section);
+    if (step)
+        QTRY_COMPARE(announced, step);
     else
-        QVERIFY(!Preferences::standard().contains(QStringLiteral("section")));
+        QVERIFY(!announced);
 
     QCOMPARE(placesOf(m_store->data().keywords, added.trackId), placesOf(stored) + starters);
     QCOMPARE(onDisk().keywords, m_store->data().keywords);
-    QCOMPARE(sectionSeen, sectionWhileAdding);
-    QCOMPARE(lastSectionSeen, section);
+    QCOMPARE(stepSeen, stepWhileAdding);
+    // Each step once, in order.
+    QCOMPARE(steps, step ? (QStringList{*stepWhileAdding, *step}) : QStringList());
     for (const ReceivedRequest &request : m_server->requestsTo(QStringLiteral("/search")))
         QCOMPARE(request.query.queryItemValue(QStringLiteral("entity")), QStringLiteral("macSoftware"));
 }

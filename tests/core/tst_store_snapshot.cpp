@@ -68,12 +68,10 @@ void TestStoreSnapshot::init()
     m_home = std::make_unique<TempHome>();
     QVERIFY(writeFile(localFile(), userData(1)));
     m_userFile = contents(localFile());
-    qputenv("ZARVEL_SNAPSHOT", "");
 }
 
 void TestStoreSnapshot::cleanup()
 {
-    qunsetenv("ZARVEL_SNAPSHOT");
     m_home.reset();
 }
 
@@ -84,7 +82,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
     const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
     qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
 
-    Store store;
+    Store store(true);
     // A clock days past the demo's last refresh: a launch refresh would start at the first turn.
     store.setClock(std::make_unique<FakeClock>(QDateTime::currentDateTime().addDays(3)));
     QCoreApplication::processEvents();
@@ -104,7 +102,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
 
 void TestStoreSnapshot::neverReadsNorWritesTheFile()
 {
-    Store store;
+    Store store(true);
     QSignalSpy changed(&store, &Store::changed);
     const AppData demo = store.data();
 

@@ -19,6 +19,7 @@ char *toString(ASOAudit::Status status)
 } // namespace Zarvel
 
 using Status = ASOAudit::Status;
+using FixTarget = ASOAudit::FixTarget;
 using Ranks = QList<std::optional<qint64>>;
 Q_DECLARE_METATYPE(QList<TrackedKeyword>)
 
@@ -170,19 +171,19 @@ void TestASOAudit::passingListing()
     QCOMPARE(audit.score(), 100);
 
     using Area = ASOAudit::Area;
-    const QList<std::tuple<QString, Area, double, std::optional<AppSection>>> rules = {
-        {QStringLiteral("Başlık uzunluğu"), Area::metadata, 2.0, AppSection::listing},
-        {QStringLiteral("Başlıkta popüler kelime"), Area::metadata, 3.0, AppSection::listing},
+    const QList<std::tuple<QString, Area, double, std::optional<FixTarget>>> rules = {
+        {QStringLiteral("Başlık uzunluğu"), Area::metadata, 2.0, FixTarget::listing},
+        {QStringLiteral("Başlıkta popüler kelime"), Area::metadata, 3.0, FixTarget::listing},
         {QStringLiteral("Güncellik"), Area::metadata, 1.0, std::nullopt},
         {QStringLiteral("Sürüm notları"), Area::metadata, 0.5, std::nullopt},
-        {QStringLiteral("Takip edilen kelime"), Area::keywords, 1.0, AppSection::keywords},
-        {QStringLiteral("Kelime kapsama"), Area::keywords, 3.0, AppSection::listing},
-        {QStringLiteral("İlk 10'daki kelimeler"), Area::keywords, 3.0, AppSection::keywords},
-        {QStringLiteral("Rakip takibi"), Area::keywords, 1.0, AppSection::rivals},
-        {QStringLiteral("Ekran görüntüsü sayısı"), Area::creative, 2.0, AppSection::listing},
+        {QStringLiteral("Takip edilen kelime"), Area::keywords, 1.0, FixTarget::keywords},
+        {QStringLiteral("Kelime kapsama"), Area::keywords, 3.0, FixTarget::listing},
+        {QStringLiteral("İlk 10'daki kelimeler"), Area::keywords, 3.0, FixTarget::keywords},
+        {QStringLiteral("Rakip takibi"), Area::keywords, 1.0, FixTarget::rivals},
+        {QStringLiteral("Ekran görüntüsü sayısı"), Area::creative, 2.0, FixTarget::listing},
         {QStringLiteral("Açıklamanın ilk satırı"), Area::creative, 1.0, std::nullopt},
-        {QStringLiteral("Ortalama puan"), Area::social, 3.0, AppSection::reviews},
-        {QStringLiteral("Puan sayısı"), Area::social, 2.0, AppSection::reviews},
+        {QStringLiteral("Ortalama puan"), Area::social, 3.0, FixTarget::reviews},
+        {QStringLiteral("Puan sayısı"), Area::social, 2.0, FixTarget::reviews},
     };
     for (qsizetype i = 0; i < rules.size(); ++i) {
         const ASOAudit::Check &check = audit.checks[i];
@@ -243,7 +244,7 @@ void TestASOAudit::titleLength()
     QCOMPARE(check.status, status);
     QCOMPARE(check.detail, detail);
     QCOMPARE(fixOf(check), fix);
-    QVERIFY(check.go == AppSection::listing);
+    QVERIFY(check.go == FixTarget::listing);
 }
 
 void TestASOAudit::popularInTitle_data()

@@ -1,4 +1,4 @@
-#include "core/app_section.h"
+#include "widgets/app_section.h"
 
 #include <QTest>
 
