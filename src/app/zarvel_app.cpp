@@ -1,8 +1,6 @@
 #include "zarvel_app.h"
 
-#include "about_view.h"
 #include "app_commands.h"
-#include "app_services.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
@@ -11,8 +9,13 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "navigation.h"
+#include "services/claude.h"
+#include "services/dbus_notifier.h"
+#include "services/keychain.h"
+#include "services/tracker.h"
+#include "settings/settings_view.h"
 #include "ui/esc_to_close.h"
-#include "widgets/placeholder_page.h"
+#include "widgets/about_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +23,6 @@
 namespace Zarvel {
 
 namespace {
-
-constexpr QSize settingsSize(620, 560);
 
 void showInFront(QWidget *window)
 {
@@ -51,14 +52,16 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     m_navigation = new Navigation(steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore();
-    m_store->setServices(std::make_unique<AppServices>());
+    m_notifier = std::make_unique<DBusNotifier>();
+    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
-    connect(m_store.get(), &Store::onboardingStarted, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,
             [this] { m_navigation->show(AppSection::keywords); });
-    connect(m_store.get(), &Store::onboardingFinished, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    m_commands = new AppCommands(*m_store, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -95,7 +98,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -116,8 +119,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new PlaceholderPage(QT_TRID_NOOP("Ayarlar"));
-        m_settings->setFixedSize(settingsSize);
+        m_settings = new SettingsView(*m_store);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }
