@@ -19,6 +19,10 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ seni geçti: %@">
+            <source />
+            <translation>%@ te ha adelantado: %@</translation>
+        </message>
         <message id="%@ sıra">
             <source />
             <translation>%@ puestos</translation>
@@ -50,6 +54,14 @@
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
+        </message>
+        <message id="%@: %lld sıra düştün">
+            <source />
+            <translation>%@: bajaste %lld puestos</translation>
+        </message>
+        <message id="%@: ilk 10'a çok yakınsın">
+            <source />
+            <translation>%@: estás muy cerca del top 10</translation>
         </message>
         <message id="%lld">
             <source />
@@ -84,6 +96,10 @@
             <translation>ASO</translation>
         </message>
         <message id="ASO Skoru">
+            <source />
+            <translation>Puntuación ASO</translation>
+        </message>
+        <message id="ASO skoru">
             <source />
             <translation>Puntuación ASO</translation>
         </message>
@@ -139,6 +155,14 @@
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
         </message>
+        <message id="App Store sayfan iyi durumda">
+            <source />
+            <translation>Tu página de App Store está en buena forma</translation>
+        </message>
+        <message id="App Store sayfası okunuyor…">
+            <source />
+            <translation>Leyendo la página de App Store…</translation>
+        </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
             <translation>Abrir la página de App Store en el país seleccionado</translation>
@@ -163,6 +187,10 @@
             <source />
             <translation>Ajustes</translation>
         </message>
+        <message id="Ayarları aç">
+            <source />
+            <translation>Abrir Ajustes</translation>
+        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Ajustes…</translation>
@@ -174,6 +202,14 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>Del mismo desarrollador: %@</translation>
+        </message>
+        <message id="Ayrıntı">
+            <source />
+            <translation>Detalles</translation>
+        </message>
+        <message id="Aç">
+            <source />
+            <translation>Abrir</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -239,6 +275,10 @@
             <source />
             <translation>Las palabras del título y del subtítulo no se repiten. Primero van las palabras con alta popularidad, baja dificultad y que aún no están en el top 10.</translation>
         </message>
+        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
+            <source />
+            <translation>3 opciones de título, subtítulo y campo de palabras clave. Tiene en cuenta tus palabras y rivales.</translation>
+        </message>
         <message id="Başlıkta">
             <source />
             <translation>En el título</translation>
@@ -283,13 +323,25 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu haftanın özetini Claude'a şimdi yazdır">
+            <source />
+            <translation>Pide a Claude el resumen de esta semana ahora</translation>
+        </message>
         <message id="Bu kelimede kimler var?">
             <source />
             <translation>¿Quién aparece con esta palabra clave?</translation>
         </message>
+        <message id="Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir.">
+            <source />
+            <translation>Estas palabras llevan 3 días fuera del top 200. Quítalas o cámbialas por frases más largas.</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu kontrol geçerse skorun bu kadar artar">
+            <source />
+            <translation>Tu puntuación sube esto si se supera esta comprobación</translation>
         </message>
         <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
             <source />
@@ -303,6 +355,10 @@
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
+        <message id="Bu ülkede yorum yok. Başka ülke seç.">
+            <source />
+            <translation>No hay reseñas en este país. Elige otro país.</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
@@ -311,9 +367,17 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün acil iş yok.">
+            <source />
+            <translation>Hoy no hay nada urgente.</translation>
+        </message>
         <message id="Bugün düşen yok">
             <source />
             <translation>Hoy no baja ninguna</translation>
+        </message>
+        <message id="Bugün henüz yenilemedin.">
+            <source />
+            <translation>Aún no has actualizado hoy.</translation>
         </message>
         <message id="Bugün metni değiştirdim">
             <source />
@@ -327,9 +391,17 @@
             <source />
             <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
         </message>
+        <message id="Bugünün işleri">
+            <source />
+            <translation>Tareas de hoy</translation>
+        </message>
         <message id="Bul">
             <source />
             <translation>Buscar</translation>
+        </message>
+        <message id="Bütün kontroller">
+            <source />
+            <translation>Todas las comprobaciones</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -367,6 +439,10 @@
             <source />
             <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
         </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
+            <source />
+            <translation>No hay clave de API de Claude. Añádela en Ajustes.</translation>
+        </message>
         <message id="Claude Code">
             <source />
             <translation>Claude Code</translation>
@@ -403,13 +479,29 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude her pazartesi ilk yenilemede yazar.">
+            <source />
+            <translation>Claude lo escribe en la primera actualización de cada lunes.</translation>
+        </message>
         <message id="Claude verilerimi okuyabilir">
             <source />
             <translation>Claude puede leer mis datos</translation>
         </message>
+        <message id="Claude · %@">
+            <source />
+            <translation>Claude · %@</translation>
+        </message>
+        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
+            <source />
+            <translation>Claude revisa tus datos de Zarvel y escribe consejos. Modelo: %@</translation>
+        </message>
         <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
             <source />
             <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
+        </message>
+        <message id="Daha çok kelime takip et">
+            <source />
+            <translation>Sigue más palabras clave</translation>
         </message>
         <message id="Deneme mesajı gönder">
             <source />
@@ -435,6 +527,10 @@
             <source />
             <translation>Impacto de los cambios</translation>
         </message>
+        <message id="Değişiklik yok.">
+            <source />
+            <translation>Sin cambios.</translation>
+        </message>
         <message id="Değişiklikler">
             <source />
             <translation>Cambios</translation>
@@ -459,9 +555,17 @@
             <source />
             <translation>Estado</translation>
         </message>
+        <message id="Dünden bu yana">
+            <source />
+            <translation>Desde ayer</translation>
+        </message>
+        <message id="Düzelt">
+            <source />
+            <translation>Corregir</translation>
+        </message>
         <message id="Düşen">
             <source />
-            <translation>Bajan</translation>
+            <translation>En baja</translation>
         </message>
         <message id="Düşen kelime">
             <source />
@@ -514,6 +618,18 @@
         <message id="En az 6 görsel kullan. En çok ilk 3 görsel görülür.">
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
+        </message>
+        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
+            <source />
+            <translation>Las 5 quejas más frecuentes y las 5 funciones más pedidas.</translation>
+        </message>
+        <message id="En çok oynayan kelimeler">
+            <source />
+            <translation>Palabras que más se movieron</translation>
+        </message>
+        <message id="En çok puan getirenler üstte">
+            <source />
+            <translation>Las que más suman, primero</translation>
         </message>
         <message id="Entegrasyonlar">
             <source />
@@ -582,6 +698,14 @@
         <message id="Geri bildirim gönder">
             <source />
             <translation>Enviar comentarios</translation>
+        </message>
+        <message id="Geçen kontrol: %lld/%lld. Aşağıdaki işleri sırayla yaparsan skor yükselir.">
+            <source />
+            <translation>Comprobaciones superadas: %lld/%lld. Haz las tareas de abajo en orden para subir la puntuación.</translation>
+        </message>
+        <message id="Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla.">
+            <source />
+            <translation>El año pasado por estas fechas subió %lld puestos. Prepara tu texto ya.</translation>
         </message>
         <message id="Geçmiş">
             <source />
@@ -687,9 +811,17 @@
             <source />
             <translation>Semana</translation>
         </message>
+        <message id="Haftalık AI özeti">
+            <source />
+            <translation>Resumen semanal de IA</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
+        </message>
+        <message id="Haftalık plan">
+            <source />
+            <translation>Plan semanal</translation>
         </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
@@ -718,6 +850,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Henüz özet yok.">
+            <source />
+            <translation>Aún no hay resumen.</translation>
         </message>
         <message id="Hepsini ekle">
             <source />
@@ -827,6 +963,10 @@
             <source />
             <translation>Palabras clave</translation>
         </message>
+        <message id="Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar.">
+            <source />
+            <translation>Añade palabras en la sección Palabras clave. Esta pantalla se llena tras la primera actualización.</translation>
+        </message>
         <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
             <source />
             <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
@@ -899,6 +1039,14 @@
             <source />
             <translation>Texto e imágenes</translation>
         </message>
+        <message id="Metin önerisi">
+            <source />
+            <translation>Ideas de texto</translation>
+        </message>
+        <message id="Mevsimsel kelime: %@">
+            <source />
+            <translation>Palabra estacional: %@</translation>
+        </message>
         <message id="Ne olur?">
             <source />
             <translation>¿Y si…?</translation>
@@ -917,7 +1065,7 @@
         </message>
         <message id="Ortalama sıra">
             <source />
-            <translation>Posición media</translation>
+            <translation>Puesto medio</translation>
         </message>
         <message id="PDF dosyası (*.pdf)">
             <source />
@@ -991,6 +1139,18 @@
             <source />
             <translation>Competidor</translation>
         </message>
+        <message id="Rakip #%lld, sen #%lld. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, tú #%lld. Mira el campo oculto de palabras clave del rival.</translation>
+        </message>
+        <message id="Rakip #%lld, sen ilk 200'ün dışındasın. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, tú estás fuera del top 200. Mira el campo oculto de palabras clave del rival.</translation>
+        </message>
+        <message id="Rakip fırsatları">
+            <source />
+            <translation>Oportunidades frente a rivales</translation>
+        </message>
         <message id="Rakip okunuyor…">
             <source />
             <translation>Leyendo competidor…</translation>
@@ -1007,6 +1167,14 @@
             <source />
             <translation>Los rivales la tienen, tú no</translation>
         </message>
+        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
+            <source />
+            <translation>Oportunidades en las reseñas de 1-3 estrellas de los rivales.</translation>
+        </message>
+        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
+            <source />
+            <translation>Los rivales no tienen reseñas de baja puntuación. Añade primero una app rival.</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
@@ -1018,6 +1186,18 @@
         <message id="Sen">
             <source />
             <translation>Tú</translation>
+        </message>
+        <message id="Sen: %@">
+            <source />
+            <translation>Tú: %@</translation>
+        </message>
+        <message id="Seni geçen rakipler">
+            <source />
+            <translation>Rivales que te adelantan</translation>
+        </message>
+        <message id="Senin ve rakiplerinin App Store sayfaları">
+            <source />
+            <translation>Tus páginas de App Store y las de tus rivales</translation>
         </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
@@ -1055,9 +1235,21 @@
             <source />
             <translation>Idioma del sistema</translation>
         </message>
+        <message id="Skor, Apple'ın açık verisine ve Zarvel'in kurallarına dayanır. Apple'ın gerçek sıralama algoritması gizlidir.">
+            <source />
+            <translation>La puntuación se basa en los datos públicos de Apple y en las reglas de Zarvel. El algoritmo real de Apple es secreto.</translation>
+        </message>
         <message id="Slack / Discord">
             <source />
             <translation>Slack / Discord</translation>
+        </message>
+        <message id="Son 7 günde değişiklik yok.">
+            <source />
+            <translation>Sin cambios en los últimos 7 días.</translation>
+        </message>
+        <message id="Son 7 gündeki metin değişiklikleri">
+            <source />
+            <translation>Cambios de ficha en los últimos 7 días</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -1127,6 +1319,10 @@
             <source />
             <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
         </message>
+        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
+            <source />
+            <translation>5 tareas para esta semana según los cambios de puesto.</translation>
+        </message>
         <message id="Sıralama geçmişi">
             <source />
             <translation>Historial de posiciones</translation>
@@ -1137,7 +1333,15 @@
         </message>
         <message id="Sıraları yenile">
             <source />
-            <translation>Actualizar posiciones</translation>
+            <translation>Actualizar puestos</translation>
+        </message>
+        <message id="Sıran olmayan kelime: %lld">
+            <source />
+            <translation>Palabras sin puesto: %lld</translation>
+        </message>
+        <message id="Sıran: #%lld. Kelime başlıkta yok, başlığa ya da alt başlığa ekle.">
+            <source />
+            <translation>Tu puesto: #%lld. La palabra no está en el título; añádela al título o al subtítulo.</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1150,6 +1354,10 @@
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
+        </message>
+        <message id="Takip edilen kelime yok">
+            <source />
+            <translation>No hay palabras seguidas</translation>
         </message>
         <message id="Takip edilen kelime: %lld.">
             <source />
@@ -1171,6 +1379,14 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan.">
+            <source />
+            <translation>Palabras que sigues: %lld. Con 20-50 palabras el panorama se aclara; usa el botón Ideas.</translation>
+        </message>
+        <message id="Takip ettiğin rakipler hiçbir kelimede önünde değil.">
+            <source />
+            <translation>Tus rivales no te adelantan en ninguna palabra.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
@@ -1182,6 +1398,10 @@
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
+        </message>
+        <message id="Toplam kelime: %lld">
+            <source />
+            <translation>Palabras en total: %lld</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -1303,6 +1523,10 @@
             <source />
             <translation>Guardar los datos en iCloud Drive</translation>
         </message>
+        <message id="Verine göre ilk 3 iş">
+            <source />
+            <translation>Las 3 primeras tareas según tus datos</translation>
+        </message>
         <message id="Webhook adresi">
             <source />
             <translation>Dirección del webhook</translation>
@@ -1310,6 +1534,14 @@
         <message id="Yalnızca bu Mac">
             <source />
             <translation>Solo este ordenador</translation>
+        </message>
+        <message id="Yalnızca bu alanın kontrollerini göster">
+            <source />
+            <translation>Mostrar solo las comprobaciones de esta área</translation>
+        </message>
+        <message id="Yapılacak: %lld">
+            <source />
+            <translation>Pendientes: %lld</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -1351,6 +1583,10 @@
             <source />
             <translation>Volver a abrir</translation>
         </message>
+        <message id="Yeniden oluştur">
+            <source />
+            <translation>Volver a generar</translation>
+        </message>
         <message id="Yenile">
             <source />
             <translation>Actualizar</translation>
@@ -1366,6 +1602,10 @@
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
             <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
+        </message>
+        <message id="Yorum özeti">
+            <source />
+            <translation>Resumen de reseñas</translation>
         </message>
         <message id="Yorum: %@">
             <source />
@@ -1385,7 +1625,7 @@
         </message>
         <message id="Yükselen">
             <source />
-            <translation>Suben</translation>
+            <translation>En alza</translation>
         </message>
         <message id="Yükselen kelime">
             <source />
@@ -1499,6 +1739,10 @@
             <source />
             <translation>Primero añade una app competidora con el botón +.</translation>
         </message>
+        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
+        </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
             <translation>Primero sigue palabras clave en este país.</translation>
@@ -1511,9 +1755,21 @@
             <source />
             <translation>Vas por delante</translation>
         </message>
+        <message id="Önemli eksikler var">
+            <source />
+            <translation>Faltan cosas importantes</translation>
+        </message>
         <message id="Önerilen kelime alanı">
             <source />
             <translation>Campo de palabras clave sugerido</translation>
+        </message>
+        <message id="Önündeki uygulamalara bak. Metinlerini yeni değiştirmiş olabilirler.">
+            <source />
+            <translation>Mira las apps que van delante. Puede que hayan cambiado sus textos.</translation>
+        </message>
+        <message id="Özet yazılıyor">
+            <source />
+            <translation>Escribiendo el resumen</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -1627,6 +1883,10 @@
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
+        <message id="İyi, ama gelişecek yer var">
+            <source />
+            <translation>Bien, pero hay margen de mejora</translation>
+        </message>
         <message id="İzin iste">
             <source />
             <translation>Pedir permiso</translation>
@@ -1646,6 +1906,10 @@
         <message id="Şimdi">
             <source />
             <translation>Ahora</translation>
+        </message>
+        <message id="Şimdi oluştur">
+            <source />
+            <translation>Crear ahora</translation>
         </message>
         <message id="Şimdiki metin">
             <source />
