@@ -26,7 +26,7 @@ namespace {
 const QList<PageEntry<AppDetail>> sectionPages{
     {QT_TRID_NOOP("Bugün"),
      [](AppDetail &page) -> QWidget * {
-         auto *today = new TodayTab(page.store());
+         auto *today = new TodayTab(page.store(), page.tracker());
          QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
          QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
          return today;

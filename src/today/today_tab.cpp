@@ -4,6 +4,7 @@
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
+#include "services/tracker.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
@@ -101,7 +102,8 @@ QString actionKey(const TodayRules::Action &action)
 }
 } // namespace
 
-TodayTab::TodayTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+TodayTab::TodayTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,7 +157,7 @@ TodayTab::TodayTab(Store &store, QWidget *parent) : QWidget(parent), m_store(sto
 
     m_jobs = listCard(QStringLiteral("jobsCard"), tx("Bugünün işleri"), tx("Verine göre ilk 3 iş"));
     blocks->addWidget(m_jobs);
-    m_weekly = new WeeklyCard(m_store);
+    m_weekly = new WeeklyCard(m_store, m_tracker);
     m_weekly->setObjectName(QStringLiteral("weeklyCardView"));
     blocks->addWidget(m_weekly);
 
@@ -294,7 +296,7 @@ QWidget *TodayTab::actionRow(const TodayRules::Action &action)
     if (action.refresh) {
         button = new QPushButton(tx("Yenile"));
         button->setEnabled(!m_store.refreshing());
-        connect(button, &QPushButton::clicked, &m_store, &Store::refreshAll);
+        connect(button, &QPushButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
     } else if (action.keyword) {
         button = new QPushButton(tx("Ayrıntı"));
         const TrackedKeyword keyword = *action.keyword;

@@ -15,6 +15,7 @@ class Card;
 class EmptyCard;
 class StatCard;
 class Store;
+class Tracker;
 class WeeklyCard;
 
 // The first section of an app's page: the day's jobs, four figures, the weekly AI summary, the
@@ -25,7 +26,7 @@ class TodayTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit TodayTab(Store &store, QWidget *parent = nullptr);
+    TodayTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     // The mean of the newest ranks as "%.0f" rounds it; "-" when no keyword has one.
     static QString meanRank(const QList<TrackedKeyword> &keywords);
@@ -46,6 +47,7 @@ private:
     bool changedRows(int card, const QStringList &shown);
 
     Store &m_store;
+    Tracker &m_tracker;
     QLabel *m_date;
     EmptyCard *m_empty;
     QWidget *m_content;

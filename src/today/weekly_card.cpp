@@ -5,6 +5,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/keychain.h"
+#include "services/tracker.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -32,7 +33,8 @@ std::optional<WeeklyNote> newestNote(const AppData &data)
 }
 } // namespace
 
-WeeklyCard::WeeklyCard(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -105,7 +107,7 @@ QCoro::Task<> WeeklyCard::generate()
     QPointer<WeeklyCard> self(this);
     std::optional<QString> failure;
     try {
-        co_await m_store.makeWeekly();
+        co_await m_tracker.weekly().make();
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {

@@ -15,6 +15,7 @@ class Card;
 class MarkdownText;
 class Spinner;
 class Store;
+class Tracker;
 
 // The newest weekly AI summary and a button that has it written again now. The summary belongs to
 // the store; the card keeps only whether its own run is going and how the last one failed.
@@ -23,7 +24,7 @@ class WeeklyCard : public QWidget
     Q_OBJECT
 
 public:
-    explicit WeeklyCard(Store &store, QWidget *parent = nullptr);
+    WeeklyCard(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     bool busy() const { return m_busy; }
     std::optional<QString> error() const { return m_error; }
@@ -36,6 +37,7 @@ private:
     QCoro::Task<> generate();
 
     Store &m_store;
+    Tracker &m_tracker;
     bool m_busy = false;
     std::optional<QString> m_error;
     Card *m_card;

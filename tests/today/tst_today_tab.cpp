@@ -1,6 +1,7 @@
 #include "core/store.h"
 #include "support/fake_clock.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 #include "today/today_tab.h"
 #include "ui/empty_card.h"
 #include "ui/stat_card.h"
@@ -58,12 +59,14 @@ private:
     QString statValue(const QString &name) const { return m_tab->findChild<StatCard *>(name)->value(); }
 
     StoreFixture m_fixture;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<TodayTab> m_tab;
 };
 
 void TestTodayTab::start(const QList<TrackedKeyword> &keywords, bool refreshedToday)
 {
     m_tab.reset();
+    m_tracker.reset();
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(200, u"Rival"_s)};
     data.keywords = keywords;
@@ -71,7 +74,8 @@ void TestTodayTab::start(const QList<TrackedKeyword> &keywords, bool refreshedTo
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().data().lastRefresh =
         refreshedToday ? std::optional(Date::fromDateTime(now)) : std::nullopt;
-    m_tab = std::make_unique<TodayTab>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker);
     m_tab->resize(900, 1400);
     m_tab->show();
 }

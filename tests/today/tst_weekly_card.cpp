@@ -2,7 +2,9 @@
 #include "services/claude.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
+#include "services/tracker.h"
 #include "support/fake_http_server.h"
+#include "support/recording_notifier.h"
 #include "support/store_fixture.h"
 #include "today/weekly_card.h"
 #include "ui/card.h"
@@ -25,16 +27,6 @@ const QByteArray answer =
 const QByteArray rejected =
     R"({"type":"error","error":{"type":"authentication_error","message":"invalid x-api-key"}})";
 
-// The store asks the real Claude client, which talks to the fake server.
-class ClaudeServices : public StoreServices
-{
-public:
-    QString apiKey() override { return Keychain::get(Keychain::claudeKey); }
-    QCoro::Task<QString> ask(QString system, QString prompt, QString effort) override
-    {
-        return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
-    }
-};
 } // namespace
 
 class TestWeeklyCard : public QObject
@@ -59,6 +51,9 @@ private:
 
     FakeHttpServer m_server;
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    RecordingNotifier m_notifier;
+    std::unique_ptr<Tracker> m_tracker;
     std::unique_ptr<WeeklyCard> m_card;
 };
 
@@ -78,13 +73,18 @@ void TestWeeklyCard::init()
 void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
 {
     m_card.reset();
+    m_tracker.reset();
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s)};
     data.keywords = {trackedKeyword(ownApp, u"budget"_s, u"us"_s)};
     data.weekly = notes;
     QVERIFY(m_fixture.start(data, ownApp));
-    m_fixture.store().setServices(std::make_unique<ClaudeServices>());
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store());
+    // The tracker asks the real Claude client, which talks to the fake server.
+    m_tracker = std::make_unique<Tracker>(
+        m_fixture.store(), m_secrets, m_notifier, [](QString system, QString prompt, QString effort) {
+            return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
+        });
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
     m_card->resize(600, 300);
     m_card->show();
 }
@@ -163,7 +163,7 @@ void TestWeeklyCard::runOutlivesTheCard()
     m_card.reset();
     QTRY_COMPARE(m_fixture.store().data().weekly->size(), 1);
 
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store());
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
     QVERIFY(!m_card->busy());
     QCOMPARE(note()->text(), u"## Öne çıkanlar\n- budget #4"_s);
 }
