@@ -27,6 +27,10 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ seni geçti: %@">
+            <source />
+            <translation>%@ passed you: %@</translation>
+        </message>
         <message id="%@ sıra">
             <source />
             <translation>%@ places</translation>
@@ -58,6 +62,14 @@
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
+        </message>
+        <message id="%@: %lld sıra düştün">
+            <source />
+            <translation>%@: you fell %lld places</translation>
+        </message>
+        <message id="%@: ilk 10'a çok yakınsın">
+            <source />
+            <translation>%@: you are very close to the top 10</translation>
         </message>
         <message id="%lld">
             <source />
@@ -118,6 +130,10 @@
         <message id="ASO Skoru">
             <source />
             <translation>ASO Score</translation>
+        </message>
+        <message id="ASO skoru">
+            <source />
+            <translation>ASO score</translation>
         </message>
         <message id="ASO skoru. Ayrıntılar için tıkla.">
             <source />
@@ -195,6 +211,14 @@
             <source />
             <translation>The App Store answer could not be read.</translation>
         </message>
+        <message id="App Store sayfan iyi durumda">
+            <source />
+            <translation>Your App Store page is in good shape</translation>
+        </message>
+        <message id="App Store sayfası okunuyor…">
+            <source />
+            <translation>Reading the App Store page…</translation>
+        </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
             <translation>Open the App Store page in the selected country</translation>
@@ -235,6 +259,10 @@
             <source />
             <translation>Settings</translation>
         </message>
+        <message id="Ayarları aç">
+            <source />
+            <translation>Open Settings</translation>
+        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Settings…</translation>
@@ -246,6 +274,14 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>From the same developer: %@</translation>
+        </message>
+        <message id="Ayrıntı">
+            <source />
+            <translation>Details</translation>
+        </message>
+        <message id="Aç">
+            <source />
+            <translation>Open</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -315,6 +351,10 @@
             <source />
             <translation>Words of the title and subtitle are not repeated. Keywords with high popularity, low difficulty and not yet in the top 10 come first.</translation>
         </message>
+        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
+            <source />
+            <translation>3 options for title, subtitle and keyword field. Looks at your tracked keywords and rivals.</translation>
+        </message>
         <message id="Başlıkta">
             <source />
             <translation>In title</translation>
@@ -367,13 +407,25 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu haftanın özetini Claude'a şimdi yazdır">
+            <source />
+            <translation>Have Claude write this week's summary now</translation>
+        </message>
         <message id="Bu kelimede kimler var?">
             <source />
             <translation>Who ranks for this keyword?</translation>
         </message>
+        <message id="Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir.">
+            <source />
+            <translation>These keywords have been outside the top 200 for 3 days. Remove them or replace them with longer phrases.</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Number of rivals using this word</translation>
+        </message>
+        <message id="Bu kontrol geçerse skorun bu kadar artar">
+            <source />
+            <translation>Your score rises by this much if this check passes</translation>
         </message>
         <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
             <source />
@@ -395,6 +447,10 @@
             <source />
             <translation>No reviews in this country</translation>
         </message>
+        <message id="Bu ülkede yorum yok. Başka ülke seç.">
+            <source />
+            <translation>No reviews in this country. Choose another country.</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
@@ -403,9 +459,17 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün acil iş yok.">
+            <source />
+            <translation>Nothing urgent today.</translation>
+        </message>
         <message id="Bugün düşen yok">
             <source />
             <translation>Nothing fell today</translation>
+        </message>
+        <message id="Bugün henüz yenilemedin.">
+            <source />
+            <translation>You have not refreshed today yet.</translation>
         </message>
         <message id="Bugün metni değiştirdim">
             <source />
@@ -419,9 +483,17 @@
             <source />
             <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
         </message>
+        <message id="Bugünün işleri">
+            <source />
+            <translation>Today's jobs</translation>
+        </message>
         <message id="Bul">
             <source />
             <translation>Find</translation>
+        </message>
+        <message id="Bütün kontroller">
+            <source />
+            <translation>All checks</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -475,6 +547,10 @@
             <source />
             <translation>No Claude API key. Add one in Settings (⌘,).</translation>
         </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
+            <source />
+            <translation>No Claude API key. Add one in Settings.</translation>
+        </message>
         <message id="Claude Code">
             <source />
             <translation>Claude Code</translation>
@@ -511,6 +587,10 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Claude her pazartesi ilk yenilemede yazar.">
+            <source />
+            <translation>Claude writes it on the first refresh every Monday.</translation>
+        </message>
         <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
             <source />
             <translation>Claude writes a short, polite draft reply. Read it before sending.</translation>
@@ -519,9 +599,21 @@
             <source />
             <translation>Claude may read my data</translation>
         </message>
+        <message id="Claude · %@">
+            <source />
+            <translation>Claude · %@</translation>
+        </message>
+        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
+            <source />
+            <translation>Claude looks at your Zarvel data and writes advice. Model: %@</translation>
+        </message>
         <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
             <source />
             <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
+        </message>
+        <message id="Daha çok kelime takip et">
+            <source />
+            <translation>Track more keywords</translation>
         </message>
         <message id="Dene">
             <source />
@@ -550,6 +642,10 @@
         <message id="Değişiklik etki ölçer">
             <source />
             <translation>Change impact</translation>
+        </message>
+        <message id="Değişiklik yok.">
+            <source />
+            <translation>No changes.</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -586,6 +682,14 @@
         <message id="Duygu: %@">
             <source />
             <translation>Sentiment: %@</translation>
+        </message>
+        <message id="Dünden bu yana">
+            <source />
+            <translation>Since yesterday</translation>
+        </message>
+        <message id="Düzelt">
+            <source />
+            <translation>Fix</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -651,9 +755,21 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
+            <source />
+            <translation>The 5 most common complaints and the 5 most wanted features.</translation>
+        </message>
         <message id="En yeni yorum">
             <source />
             <translation>Newest review</translation>
+        </message>
+        <message id="En çok oynayan kelimeler">
+            <source />
+            <translation>Keywords that moved most</translation>
+        </message>
+        <message id="En çok puan getirenler üstte">
+            <source />
+            <translation>Biggest gains first</translation>
         </message>
         <message id="Entegrasyonlar">
             <source />
@@ -738,6 +854,14 @@
         <message id="Geri bildirim gönder">
             <source />
             <translation>Send Feedback</translation>
+        </message>
+        <message id="Geçen kontrol: %lld/%lld. Aşağıdaki işleri sırayla yaparsan skor yükselir.">
+            <source />
+            <translation>Checks passed: %lld/%lld. Do the jobs below in order to raise the score.</translation>
+        </message>
+        <message id="Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla.">
+            <source />
+            <translation>At this time last year it rose %lld places. Prepare your text now.</translation>
         </message>
         <message id="Geçmiş">
             <source />
@@ -859,9 +983,17 @@
             <source />
             <translation>Week</translation>
         </message>
+        <message id="Haftalık AI özeti">
+            <source />
+            <translation>Weekly AI summary</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
+        </message>
+        <message id="Haftalık plan">
+            <source />
+            <translation>Weekly plan</translation>
         </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
@@ -898,6 +1030,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
+        </message>
+        <message id="Henüz özet yok.">
+            <source />
+            <translation>No summary yet.</translation>
         </message>
         <message id="Hepsini ekle">
             <source />
@@ -1043,6 +1179,10 @@
             <source />
             <translation>Keywords</translation>
         </message>
+        <message id="Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar.">
+            <source />
+            <translation>Add keywords in the Keywords section. This page fills after the first refresh.</translation>
+        </message>
         <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
             <source />
             <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
@@ -1134,6 +1274,14 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
+        </message>
+        <message id="Metin önerisi">
+            <source />
+            <translation>Listing text ideas</translation>
+        </message>
+        <message id="Mevsimsel kelime: %@">
+            <source />
+            <translation>Seasonal keyword: %@</translation>
         </message>
         <message id="Nasıl hesaplandı">
             <source />
@@ -1271,6 +1419,18 @@
             <source />
             <translation>Competitor</translation>
         </message>
+        <message id="Rakip #%lld, sen #%lld. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, you #%lld. Look at the rival's hidden keyword field.</translation>
+        </message>
+        <message id="Rakip #%lld, sen ilk 200'ün dışındasın. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, you are outside the top 200. Look at the rival's hidden keyword field.</translation>
+        </message>
+        <message id="Rakip fırsatları">
+            <source />
+            <translation>Rival opportunities</translation>
+        </message>
         <message id="Rakip okunuyor…">
             <source />
             <translation>Reading competitor…</translation>
@@ -1294,6 +1454,14 @@
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Rivals have it, you don't</translation>
+        </message>
+        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
+            <source />
+            <translation>Opportunities from rivals' 1-3 star reviews.</translation>
+        </message>
+        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
+            <source />
+            <translation>Rivals have no low-rated reviews. Add a rival app first.</translation>
         </message>
         <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
             <source />
@@ -1319,6 +1487,14 @@
             <source />
             <translation>You</translation>
         </message>
+        <message id="Sen: %@">
+            <source />
+            <translation>You: %@</translation>
+        </message>
+        <message id="Seni geçen rakipler">
+            <source />
+            <translation>Rivals ahead of you</translation>
+        </message>
         <message id="Senin sıran">
             <source />
             <translation>Your rank</translation>
@@ -1326,6 +1502,10 @@
         <message id="Senin uygulaman: %@★ · %@ puan">
             <source />
             <translation>Your app: %@★ · %@ ratings</translation>
+        </message>
+        <message id="Senin ve rakiplerinin App Store sayfaları">
+            <source />
+            <translation>Your and your rivals' App Store pages</translation>
         </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
@@ -1367,6 +1547,10 @@
             <source />
             <translation>System language</translation>
         </message>
+        <message id="Skor, Apple'ın açık verisine ve Zarvel'in kurallarına dayanır. Apple'ın gerçek sıralama algoritması gizlidir.">
+            <source />
+            <translation>The score is based on Apple's public data and Zarvel's rules. Apple's real ranking algorithm is secret.</translation>
+        </message>
         <message id="Slack / Discord">
             <source />
             <translation>Slack / Discord</translation>
@@ -1375,9 +1559,17 @@
             <source />
             <translation>Last 7 days · all keywords</translation>
         </message>
+        <message id="Son 7 günde değişiklik yok.">
+            <source />
+            <translation>No changes in the last 7 days.</translation>
+        </message>
         <message id="Son 7 günde yeni giren yok.">
             <source />
             <translation>No new entries in the last 7 days.</translation>
+        </message>
+        <message id="Son 7 gündeki metin değişiklikleri">
+            <source />
+            <translation>Listing changes in the last 7 days</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -1455,6 +1647,10 @@
             <source />
             <translation>Rank changes, rival alerts and the weekly summary also go to this channel. Messages go only to this address.</translation>
         </message>
+        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
+            <source />
+            <translation>5 jobs for this week based on rank changes.</translation>
+        </message>
         <message id="Sıralama geçmişi">
             <source />
             <translation>Rank history</translation>
@@ -1478,6 +1674,14 @@
         <message id="Sıran">
             <source />
             <translation>Your rank</translation>
+        </message>
+        <message id="Sıran olmayan kelime: %lld">
+            <source />
+            <translation>Keywords without a rank: %lld</translation>
+        </message>
+        <message id="Sıran: #%lld. Kelime başlıkta yok, başlığa ya da alt başlığa ekle.">
+            <source />
+            <translation>Your rank: #%lld. The keyword is not in the title; add it to the title or subtitle.</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1503,6 +1707,10 @@
             <source />
             <translation>Tracked keywords</translation>
         </message>
+        <message id="Takip edilen kelime yok">
+            <source />
+            <translation>No tracked keywords</translation>
+        </message>
         <message id="Takip edilen kelime: %lld.">
             <source />
             <translation>Tracked keywords: %lld.</translation>
@@ -1527,6 +1735,10 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
+        <message id="Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan.">
+            <source />
+            <translation>Keywords tracked: %lld. With 20-50 keywords the picture gets clear; use the Ideas button.</translation>
+        </message>
         <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
             <source />
             <translation>Searches your tracked keywords and Apple's suggestions and records the rival's rank.</translation>
@@ -1534,6 +1746,10 @@
         <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
             <source />
             <translation>Press Analyse to look at the top 10 of your tracked keywords.</translation>
+        </message>
+        <message id="Takip ettiğin rakipler hiçbir kelimede önünde değil.">
+            <source />
+            <translation>Your tracked rivals are ahead of you on no keyword.</translation>
         </message>
         <message id="Takipte">
             <source />
@@ -1578,6 +1794,10 @@
         <message id="Toplam indirme · %@">
             <source />
             <translation>Total downloads · %@</translation>
+        </message>
+        <message id="Toplam kelime: %lld">
+            <source />
+            <translation>Total keywords: %lld</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -1715,6 +1935,10 @@
             <source />
             <translation>Keep data in iCloud Drive</translation>
         </message>
+        <message id="Verine göre ilk 3 iş">
+            <source />
+            <translation>Top 3 jobs from your data</translation>
+        </message>
         <message id="Webhook adresi">
             <source />
             <translation>Webhook address</translation>
@@ -1723,9 +1947,17 @@
             <source />
             <translation>This computer only</translation>
         </message>
+        <message id="Yalnızca bu alanın kontrollerini göster">
+            <source />
+            <translation>Show only this area's checks</translation>
+        </message>
         <message id="Yalnızca cevapsız">
             <source />
             <translation>Unanswered only</translation>
+        </message>
+        <message id="Yapılacak: %lld">
+            <source />
+            <translation>To do: %lld</translation>
         </message>
         <message id="Yeni">
             <source />
@@ -1775,6 +2007,10 @@
             <source />
             <translation>Reopen</translation>
         </message>
+        <message id="Yeniden oluştur">
+            <source />
+            <translation>Regenerate</translation>
+        </message>
         <message id="Yeniden tara">
             <source />
             <translation>Scan again</translation>
@@ -1798,6 +2034,10 @@
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
             <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
+        </message>
+        <message id="Yorum özeti">
+            <source />
+            <translation>Review summary</translation>
         </message>
         <message id="Yorum: %@">
             <source />
@@ -1967,6 +2207,10 @@
             <source />
             <translation>First add a competitor app with the + button.</translation>
         </message>
+        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+            <source />
+            <translation>First add your Claude API key in Settings (⌘,).</translation>
+        </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />
             <translation>First add your Claude API key in Settings.</translation>
@@ -1987,6 +2231,10 @@
             <source />
             <translation>You're ahead</translation>
         </message>
+        <message id="Önemli eksikler var">
+            <source />
+            <translation>Important things are missing</translation>
+        </message>
         <message id="Öneri: %lld">
             <source />
             <translation>Suggestions: %lld</translation>
@@ -1994,6 +2242,14 @@
         <message id="Önerilen kelime alanı">
             <source />
             <translation>Suggested keyword field</translation>
+        </message>
+        <message id="Önündeki uygulamalara bak. Metinlerini yeni değiştirmiş olabilirler.">
+            <source />
+            <translation>Look at the apps ahead of you. They may have just changed their texts.</translation>
+        </message>
+        <message id="Özet yazılıyor">
+            <source />
+            <translation>Writing the summary</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -2131,6 +2387,10 @@
             <source />
             <translation>The request timed out.</translation>
         </message>
+        <message id="İyi, ama gelişecek yer var">
+            <source />
+            <translation>Good, but there is room to grow</translation>
+        </message>
         <message id="İzin iste">
             <source />
             <translation>Ask for permission</translation>
@@ -2150,6 +2410,10 @@
         <message id="Şimdi">
             <source />
             <translation>Now</translation>
+        </message>
+        <message id="Şimdi oluştur">
+            <source />
+            <translation>Create now</translation>
         </message>
         <message id="Şimdiki metin">
             <source />

@@ -27,6 +27,10 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ seni geçti: %@">
+            <source />
+            <translation>%@ te ha adelantado: %@</translation>
+        </message>
         <message id="%@ sıra">
             <source />
             <translation>%@ puestos</translation>
@@ -58,6 +62,14 @@
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
+        </message>
+        <message id="%@: %lld sıra düştün">
+            <source />
+            <translation>%@: bajaste %lld puestos</translation>
+        </message>
+        <message id="%@: ilk 10'a çok yakınsın">
+            <source />
+            <translation>%@: estás muy cerca del top 10</translation>
         </message>
         <message id="%lld">
             <source />
@@ -116,6 +128,10 @@
             <translation>ASO</translation>
         </message>
         <message id="ASO Skoru">
+            <source />
+            <translation>Puntuación ASO</translation>
+        </message>
+        <message id="ASO skoru">
             <source />
             <translation>Puntuación ASO</translation>
         </message>
@@ -195,6 +211,14 @@
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
         </message>
+        <message id="App Store sayfan iyi durumda">
+            <source />
+            <translation>Tu página de App Store está en buena forma</translation>
+        </message>
+        <message id="App Store sayfası okunuyor…">
+            <source />
+            <translation>Leyendo la página de App Store…</translation>
+        </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
             <translation>Abrir la página de App Store en el país seleccionado</translation>
@@ -235,6 +259,10 @@
             <source />
             <translation>Ajustes</translation>
         </message>
+        <message id="Ayarları aç">
+            <source />
+            <translation>Abrir Ajustes</translation>
+        </message>
         <message id="Ayarlar…">
             <source />
             <translation>Ajustes…</translation>
@@ -246,6 +274,14 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>Del mismo desarrollador: %@</translation>
+        </message>
+        <message id="Ayrıntı">
+            <source />
+            <translation>Detalles</translation>
+        </message>
+        <message id="Aç">
+            <source />
+            <translation>Abrir</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -315,6 +351,10 @@
             <source />
             <translation>Las palabras del título y del subtítulo no se repiten. Primero van las palabras con alta popularidad, baja dificultad y que aún no están en el top 10.</translation>
         </message>
+        <message id="Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere bakar.">
+            <source />
+            <translation>3 opciones de título, subtítulo y campo de palabras clave. Tiene en cuenta tus palabras y rivales.</translation>
+        </message>
         <message id="Başlıkta">
             <source />
             <translation>En el título</translation>
@@ -367,13 +407,25 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu haftanın özetini Claude'a şimdi yazdır">
+            <source />
+            <translation>Pide a Claude el resumen de esta semana ahora</translation>
+        </message>
         <message id="Bu kelimede kimler var?">
             <source />
             <translation>¿Quién aparece con esta palabra clave?</translation>
         </message>
+        <message id="Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir.">
+            <source />
+            <translation>Estas palabras llevan 3 días fuera del top 200. Quítalas o cámbialas por frases más largas.</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu kontrol geçerse skorun bu kadar artar">
+            <source />
+            <translation>Tu puntuación sube esto si se supera esta comprobación</translation>
         </message>
         <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
             <source />
@@ -395,6 +447,10 @@
             <source />
             <translation>No hay reseñas en este país</translation>
         </message>
+        <message id="Bu ülkede yorum yok. Başka ülke seç.">
+            <source />
+            <translation>No hay reseñas en este país. Elige otro país.</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
@@ -403,9 +459,17 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün acil iş yok.">
+            <source />
+            <translation>Hoy no hay nada urgente.</translation>
+        </message>
         <message id="Bugün düşen yok">
             <source />
             <translation>Hoy no baja ninguna</translation>
+        </message>
+        <message id="Bugün henüz yenilemedin.">
+            <source />
+            <translation>Aún no has actualizado hoy.</translation>
         </message>
         <message id="Bugün metni değiştirdim">
             <source />
@@ -419,9 +483,17 @@
             <source />
             <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
         </message>
+        <message id="Bugünün işleri">
+            <source />
+            <translation>Tareas de hoy</translation>
+        </message>
         <message id="Bul">
             <source />
             <translation>Buscar</translation>
+        </message>
+        <message id="Bütün kontroller">
+            <source />
+            <translation>Todas las comprobaciones</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -475,6 +547,10 @@
             <source />
             <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
         </message>
+        <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
+            <source />
+            <translation>No hay clave de API de Claude. Añádela en Ajustes.</translation>
+        </message>
         <message id="Claude Code">
             <source />
             <translation>Claude Code</translation>
@@ -511,6 +587,10 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude her pazartesi ilk yenilemede yazar.">
+            <source />
+            <translation>Claude lo escribe en la primera actualización de cada lunes.</translation>
+        </message>
         <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
             <source />
             <translation>Claude escribe un borrador breve y amable. Léelo antes de enviarlo.</translation>
@@ -519,9 +599,21 @@
             <source />
             <translation>Claude puede leer mis datos</translation>
         </message>
+        <message id="Claude · %@">
+            <source />
+            <translation>Claude · %@</translation>
+        </message>
+        <message id="Claude, Zarvel verine bakıp öneri yazar. Model: %@">
+            <source />
+            <translation>Claude revisa tus datos de Zarvel y escribe consejos. Modelo: %@</translation>
+        </message>
         <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
             <source />
             <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
+        </message>
+        <message id="Daha çok kelime takip et">
+            <source />
+            <translation>Sigue más palabras clave</translation>
         </message>
         <message id="Dene">
             <source />
@@ -550,6 +642,10 @@
         <message id="Değişiklik etki ölçer">
             <source />
             <translation>Impacto de los cambios</translation>
+        </message>
+        <message id="Değişiklik yok.">
+            <source />
+            <translation>Sin cambios.</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -586,6 +682,14 @@
         <message id="Duygu: %@">
             <source />
             <translation>Sentimiento: %@</translation>
+        </message>
+        <message id="Dünden bu yana">
+            <source />
+            <translation>Desde ayer</translation>
+        </message>
+        <message id="Düzelt">
+            <source />
+            <translation>Corregir</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -651,9 +755,21 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="En sık geçen 5 şikâyet ve en çok istenen 5 özellik.">
+            <source />
+            <translation>Las 5 quejas más frecuentes y las 5 funciones más pedidas.</translation>
+        </message>
         <message id="En yeni yorum">
             <source />
             <translation>Reseña más reciente</translation>
+        </message>
+        <message id="En çok oynayan kelimeler">
+            <source />
+            <translation>Palabras que más se movieron</translation>
+        </message>
+        <message id="En çok puan getirenler üstte">
+            <source />
+            <translation>Las que más suman, primero</translation>
         </message>
         <message id="Entegrasyonlar">
             <source />
@@ -738,6 +854,14 @@
         <message id="Geri bildirim gönder">
             <source />
             <translation>Enviar comentarios</translation>
+        </message>
+        <message id="Geçen kontrol: %lld/%lld. Aşağıdaki işleri sırayla yaparsan skor yükselir.">
+            <source />
+            <translation>Comprobaciones superadas: %lld/%lld. Haz las tareas de abajo en orden para subir la puntuación.</translation>
+        </message>
+        <message id="Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla.">
+            <source />
+            <translation>El año pasado por estas fechas subió %lld puestos. Prepara tu texto ya.</translation>
         </message>
         <message id="Geçmiş">
             <source />
@@ -859,9 +983,17 @@
             <source />
             <translation>Semana</translation>
         </message>
+        <message id="Haftalık AI özeti">
+            <source />
+            <translation>Resumen semanal de IA</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
+        </message>
+        <message id="Haftalık plan">
+            <source />
+            <translation>Plan semanal</translation>
         </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
@@ -898,6 +1030,10 @@
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
+        </message>
+        <message id="Henüz özet yok.">
+            <source />
+            <translation>Aún no hay resumen.</translation>
         </message>
         <message id="Hepsini ekle">
             <source />
@@ -1043,6 +1179,10 @@
             <source />
             <translation>Palabras clave</translation>
         </message>
+        <message id="Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar.">
+            <source />
+            <translation>Añade palabras en la sección Palabras clave. Esta pantalla se llena tras la primera actualización.</translation>
+        </message>
         <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
             <source />
             <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
@@ -1134,6 +1274,14 @@
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
+        </message>
+        <message id="Metin önerisi">
+            <source />
+            <translation>Ideas de texto</translation>
+        </message>
+        <message id="Mevsimsel kelime: %@">
+            <source />
+            <translation>Palabra estacional: %@</translation>
         </message>
         <message id="Nasıl hesaplandı">
             <source />
@@ -1271,6 +1419,18 @@
             <source />
             <translation>Competidor</translation>
         </message>
+        <message id="Rakip #%lld, sen #%lld. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, tú #%lld. Mira el campo oculto de palabras clave del rival.</translation>
+        </message>
+        <message id="Rakip #%lld, sen ilk 200'ün dışındasın. Rakibin gizli kelime alanına bak.">
+            <source />
+            <translation>Rival #%lld, tú estás fuera del top 200. Mira el campo oculto de palabras clave del rival.</translation>
+        </message>
+        <message id="Rakip fırsatları">
+            <source />
+            <translation>Oportunidades frente a rivales</translation>
+        </message>
         <message id="Rakip okunuyor…">
             <source />
             <translation>Leyendo competidor…</translation>
@@ -1294,6 +1454,14 @@
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Los rivales la tienen, tú no</translation>
+        </message>
+        <message id="Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.">
+            <source />
+            <translation>Oportunidades en las reseñas de 1-3 estrellas de los rivales.</translation>
+        </message>
+        <message id="Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle.">
+            <source />
+            <translation>Los rivales no tienen reseñas de baja puntuación. Añade primero una app rival.</translation>
         </message>
         <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
             <source />
@@ -1319,6 +1487,14 @@
             <source />
             <translation>Tú</translation>
         </message>
+        <message id="Sen: %@">
+            <source />
+            <translation>Tú: %@</translation>
+        </message>
+        <message id="Seni geçen rakipler">
+            <source />
+            <translation>Rivales que te adelantan</translation>
+        </message>
         <message id="Senin sıran">
             <source />
             <translation>Tu posición</translation>
@@ -1326,6 +1502,10 @@
         <message id="Senin uygulaman: %@★ · %@ puan">
             <source />
             <translation>Tu app: %@★ · %@ valoraciones</translation>
+        </message>
+        <message id="Senin ve rakiplerinin App Store sayfaları">
+            <source />
+            <translation>Tus páginas de App Store y las de tus rivales</translation>
         </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
@@ -1367,6 +1547,10 @@
             <source />
             <translation>Idioma del sistema</translation>
         </message>
+        <message id="Skor, Apple'ın açık verisine ve Zarvel'in kurallarına dayanır. Apple'ın gerçek sıralama algoritması gizlidir.">
+            <source />
+            <translation>La puntuación se basa en los datos públicos de Apple y en las reglas de Zarvel. El algoritmo real de Apple es secreto.</translation>
+        </message>
         <message id="Slack / Discord">
             <source />
             <translation>Slack / Discord</translation>
@@ -1375,9 +1559,17 @@
             <source />
             <translation>Últimos 7 días · todas las palabras</translation>
         </message>
+        <message id="Son 7 günde değişiklik yok.">
+            <source />
+            <translation>Sin cambios en los últimos 7 días.</translation>
+        </message>
         <message id="Son 7 günde yeni giren yok.">
             <source />
             <translation>No hay nuevas entradas en los últimos 7 días.</translation>
+        </message>
+        <message id="Son 7 gündeki metin değişiklikleri">
+            <source />
+            <translation>Cambios de ficha en los últimos 7 días</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -1455,6 +1647,10 @@
             <source />
             <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
         </message>
+        <message id="Sıra değişimlerine göre bu hafta yapılacak 5 iş.">
+            <source />
+            <translation>5 tareas para esta semana según los cambios de puesto.</translation>
+        </message>
         <message id="Sıralama geçmişi">
             <source />
             <translation>Historial de posiciones</translation>
@@ -1478,6 +1674,14 @@
         <message id="Sıran">
             <source />
             <translation>Tu posición</translation>
+        </message>
+        <message id="Sıran olmayan kelime: %lld">
+            <source />
+            <translation>Palabras sin puesto: %lld</translation>
+        </message>
+        <message id="Sıran: #%lld. Kelime başlıkta yok, başlığa ya da alt başlığa ekle.">
+            <source />
+            <translation>Tu puesto: #%lld. La palabra no está en el título; añádela al título o al subtítulo.</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1503,6 +1707,10 @@
             <source />
             <translation>Palabras clave seguidas</translation>
         </message>
+        <message id="Takip edilen kelime yok">
+            <source />
+            <translation>No hay palabras seguidas</translation>
+        </message>
         <message id="Takip edilen kelime: %lld.">
             <source />
             <translation>Palabras clave seguidas: %lld.</translation>
@@ -1527,6 +1735,10 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan.">
+            <source />
+            <translation>Palabras que sigues: %lld. Con 20-50 palabras el panorama se aclara; usa el botón Ideas.</translation>
+        </message>
         <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
             <source />
             <translation>Busca tus palabras en seguimiento y las sugerencias de Apple y guarda la posición del rival.</translation>
@@ -1534,6 +1746,10 @@
         <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
             <source />
             <translation>Pulsa Analizar para ver el top 10 de tus palabras en seguimiento.</translation>
+        </message>
+        <message id="Takip ettiğin rakipler hiçbir kelimede önünde değil.">
+            <source />
+            <translation>Tus rivales no te adelantan en ninguna palabra.</translation>
         </message>
         <message id="Takipte">
             <source />
@@ -1578,6 +1794,10 @@
         <message id="Toplam indirme · %@">
             <source />
             <translation>Descargas totales · %@</translation>
+        </message>
+        <message id="Toplam kelime: %lld">
+            <source />
+            <translation>Palabras en total: %lld</translation>
         </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
@@ -1715,6 +1935,10 @@
             <source />
             <translation>Guardar los datos en iCloud Drive</translation>
         </message>
+        <message id="Verine göre ilk 3 iş">
+            <source />
+            <translation>Las 3 primeras tareas según tus datos</translation>
+        </message>
         <message id="Webhook adresi">
             <source />
             <translation>Dirección del webhook</translation>
@@ -1723,9 +1947,17 @@
             <source />
             <translation>Solo este ordenador</translation>
         </message>
+        <message id="Yalnızca bu alanın kontrollerini göster">
+            <source />
+            <translation>Mostrar solo las comprobaciones de esta área</translation>
+        </message>
         <message id="Yalnızca cevapsız">
             <source />
             <translation>Solo sin respuesta</translation>
+        </message>
+        <message id="Yapılacak: %lld">
+            <source />
+            <translation>Pendientes: %lld</translation>
         </message>
         <message id="Yeni">
             <source />
@@ -1775,6 +2007,10 @@
             <source />
             <translation>Volver a abrir</translation>
         </message>
+        <message id="Yeniden oluştur">
+            <source />
+            <translation>Volver a generar</translation>
+        </message>
         <message id="Yeniden tara">
             <source />
             <translation>Volver a escanear</translation>
@@ -1798,6 +2034,10 @@
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
             <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
+        </message>
+        <message id="Yorum özeti">
+            <source />
+            <translation>Resumen de reseñas</translation>
         </message>
         <message id="Yorum: %@">
             <source />
@@ -1967,6 +2207,10 @@
             <source />
             <translation>Primero añade una app competidora con el botón +.</translation>
         </message>
+        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
+        </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />
             <translation>Primero añade tu clave de la API de Claude en Ajustes.</translation>
@@ -1987,6 +2231,10 @@
             <source />
             <translation>Vas por delante</translation>
         </message>
+        <message id="Önemli eksikler var">
+            <source />
+            <translation>Faltan cosas importantes</translation>
+        </message>
         <message id="Öneri: %lld">
             <source />
             <translation>Sugerencias: %lld</translation>
@@ -1994,6 +2242,14 @@
         <message id="Önerilen kelime alanı">
             <source />
             <translation>Campo de palabras clave sugerido</translation>
+        </message>
+        <message id="Önündeki uygulamalara bak. Metinlerini yeni değiştirmiş olabilirler.">
+            <source />
+            <translation>Mira las apps que van delante. Puede que hayan cambiado sus textos.</translation>
+        </message>
+        <message id="Özet yazılıyor">
+            <source />
+            <translation>Escribiendo el resumen</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -2131,6 +2387,10 @@
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
+        <message id="İyi, ama gelişecek yer var">
+            <source />
+            <translation>Bien, pero hay margen de mejora</translation>
+        </message>
         <message id="İzin iste">
             <source />
             <translation>Pedir permiso</translation>
@@ -2150,6 +2410,10 @@
         <message id="Şimdi">
             <source />
             <translation>Ahora</translation>
+        </message>
+        <message id="Şimdi oluştur">
+            <source />
+            <translation>Crear ahora</translation>
         </message>
         <message id="Şimdiki metin">
             <source />

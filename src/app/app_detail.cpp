@@ -9,6 +9,9 @@
 #include "listing/listing_hub.h"
 #include "research/rivals_hub.h"
 #include "reviews_ai/reviews_tab.h"
+#include "reviews_ai/ai_assistant_tab.h"
+#include "today/aso_score_tab.h"
+#include "today/today_tab.h"
 #include "ui/ds.h"
 #include "widgets/page_entry.h"
 #include "widgets/status_bar.h"
@@ -22,8 +25,19 @@ namespace Zarvel {
 namespace {
 // The sections' pages in the order of AppSection.
 const QList<PageEntry<AppDetail>> sectionPages{
-    {QT_TRID_NOOP("Bugün")},
-    {QT_TRID_NOOP("ASO Skoru")},
+    {QT_TRID_NOOP("Bugün"),
+     [](AppDetail &page) -> QWidget * {
+         auto *today = new TodayTab(page.store(), page.tracker());
+         QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
+         QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
+         return today;
+     }},
+    {QT_TRID_NOOP("ASO Skoru"),
+     [](AppDetail &page) -> QWidget * {
+         auto *score = new ASOScoreTab(page.store());
+         QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
+         return score;
+     }},
     {QT_TRID_NOOP("Kelimeler"),
      [](AppDetail &page) -> QWidget * {
          auto *hub = new KeywordsHub(page.store(), page.tracker());
@@ -35,7 +49,13 @@ const QList<PageEntry<AppDetail>> sectionPages{
     {QT_TRID_NOOP("Metin ve Görseller"),
      [](AppDetail &page) -> QWidget * { return new ListingHub(page.store()); }},
     {QT_TRID_NOOP("Yorumlar"), [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store()); }},
-    {QT_TRID_NOOP("AI Asistan")},
+    {QT_TRID_NOOP("AI Asistan"),
+     [](AppDetail &page) -> QWidget * {
+         auto *assistant = new AIAssistantTab(page.store());
+         QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page,
+                          &AppDetail::settingsRequested);
+         return assistant;
+     }},
 };
 } // namespace
 

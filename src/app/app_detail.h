@@ -48,6 +48,8 @@ Q_SIGNALS:
     void detailRequested(const TrackedKeyword &keyword);
     // A view asked to jump to another section.
     void sectionRequested(AppSection section);
+    // A view asked for the settings window.
+    void settingsRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -67,6 +67,7 @@ ContentView::ContentView(Store &store, Tracker &tracker, Navigation &navigation,
     connect(m_sidebar, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);
     connect(m_sidebar, &Sidebar::settingsRequested, this, &ContentView::settingsRequested);
     connect(m_appDetail, &AppDetail::sectionRequested, &m_navigation, &Navigation::show);
+    connect(m_appDetail, &AppDetail::settingsRequested, this, &ContentView::settingsRequested);
     connect(m_appDetail, &AppDetail::detailRequested, this,
             [this](const TrackedKeyword &keyword) { setDetail(keyword); });
     connect(&m_navigation, &Navigation::sectionChanged, this, &ContentView::showSection);

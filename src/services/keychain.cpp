@@ -76,6 +76,11 @@ QString get(const QString &name)
     return value;
 }
 
+bool has(const QString &name)
+{
+    return !get(name).isEmpty();
+}
+
 bool set(const QString &value, const QString &name)
 {
     state().cache.insert(name, value);

@@ -20,6 +20,9 @@ inline constexpr QLatin1String claudeKey("anthropic");
 // product kept under its earlier service name is copied forward (and left in place).
 QString get(const QString &name);
 
+// Whether a secret is stored under `name`; views ask this and never hold the secret itself.
+bool has(const QString &name);
+
 // Stores `value` under `name`, replacing any earlier secret; the empty text deletes it. This run
 // uses the new value from then on; false when the secret store did not keep it.
 [[nodiscard]] bool set(const QString &value, const QString &name);

@@ -15,12 +15,20 @@ constexpr int fairScore = 50;
 constexpr qreal numberShare = 0.32;
 // Larger rings also name the scale under the number.
 constexpr int scaleShownAbove = 60;
+constexpr int animationMs = 600;
 } // namespace
 
 ScoreRing::ScoreRing(int score, int size, int line, QWidget *parent)
-    : QWidget(parent), m_score(score), m_size(size), m_line(line)
+    : QWidget(parent), m_score(score), m_size(size), m_line(line), m_shown(score)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(QString::number(score));
+    m_animation.setDuration(animationMs);
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_shown = value.toDouble();
+        update();
+    });
 }
 
 void ScoreRing::setScore(int score)
@@ -28,7 +36,26 @@ void ScoreRing::setScore(int score)
     if (score == m_score)
         return;
     m_score = score;
-    update();
+    setAccessibleName(QString::number(score));
+    m_animation.stop();
+    m_animation.setStartValue(m_shown);
+    m_animation.setEndValue(double(score));
+    m_animation.start();
+}
+
+int ScoreRing::arcSpan(double score)
+{
+    return -qRound(std::clamp(score / 100.0, 0.0, 1.0) * 360 * 16);
+}
+
+qreal ScoreRing::numberPixels(int size)
+{
+    return size * numberShare;
+}
+
+bool ScoreRing::showsScale(int size)
+{
+    return size > scaleShownAbove;
 }
 
 QColor ScoreRing::bandColor(int score)
@@ -53,21 +80,20 @@ void ScoreRing::paintEvent(QPaintEvent *)
     painter.setPen(track);
     painter.drawEllipse(circle);
 
-    const double fraction = std::clamp(m_score / 100.0, 0.0, 1.0);
-    if (fraction > 0) {
-        QPen arc(bandColor(m_score), m_line);
+    const int shown = qRound(m_shown);
+    if (const int span = arcSpan(m_shown)) {
+        QPen arc(bandColor(shown), m_line);
         arc.setCapStyle(Qt::RoundCap);
         painter.setPen(arc);
-        // Qt counts sixteenths of a degree anticlockwise from 3 o'clock: start at 12, run clockwise.
-        painter.drawArc(circle, 90 * 16, -qRound(fraction * 360 * 16));
+        painter.drawArc(circle, arcStart(), span);
     }
 
-    QFont number = Style::font(m_size * numberShare, QFont::Bold);
+    QFont number = Style::font(numberPixels(m_size), QFont::Bold);
     number.setStyleHint(QFont::Monospace);
     painter.setFont(number);
     painter.setPen(Style::primary());
-    const QString digits = QString::number(m_score);
-    if (m_size <= scaleShownAbove) {
+    const QString digits = QString::number(shown);
+    if (!showsScale(m_size)) {
         painter.drawText(frame, Qt::AlignCenter, digits);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantAnimation>
 #include <QWidget>
 
 namespace Zarvel {
@@ -17,6 +18,15 @@ public:
     void setScore(int score);
     // The arc's colour for a score.
     static QColor bandColor(int score);
+    // Where the arc starts and how far it runs for a score, in Qt's sixteenths of a degree
+    // (anticlockwise from 3 o'clock): it starts at 12 o'clock and runs clockwise.
+    static int arcStart() { return 90 * 16; }
+    static int arcSpan(double score);
+    // The number's size in pixels, and whether "/ 100" shows under it, for a ring size.
+    static qreal numberPixels(int size);
+    static bool showsScale(int size);
+    // The score being drawn: it runs to a new score over 0.6 s.
+    double shownScore() const { return m_shown; }
 
     QSize sizeHint() const override { return {m_size, m_size}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,6 +38,8 @@ private:
     int m_score;
     int m_size;
     int m_line;
+    double m_shown;
+    QVariantAnimation m_animation;
 };
 
 } // namespace Zarvel

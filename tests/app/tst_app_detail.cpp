@@ -7,6 +7,7 @@
 #include "support/tracker_fixture.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void hiddenPageWaits();
     void scoreButtonShowsTheScoreSection_data();
     void scoreButtonShowsTheScoreSection();
+    void assistantOpensTheSettings();
 
 private:
     void showPage(std::optional<qint64> selected = ownApp);
@@ -208,6 +210,18 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     page->findChild<QPushButton *>(QStringLiteral("scoreButton"))->click();
     QCOMPARE(navigation.section(), AppSection::aso);
     QCOMPARE(page->section(), AppSection::aso);
+}
+
+void TestAppDetail::assistantOpensTheSettings()
+{
+    QVERIFY(m_fixture.start(twoApps(), ownApp));
+    Navigation navigation;
+    navigation.show(AppSection::ai);
+    ContentView content(m_fixture.store(), navigation);
+    content.show();
+    QSignalSpy settings(&content, &ContentView::settingsRequested);
+    content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
+    QCOMPARE(settings.size(), 1);
 }
 
 QTEST_MAIN(TestAppDetail)

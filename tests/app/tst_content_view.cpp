@@ -124,17 +124,20 @@ void TestContentView::storedSection_data()
     QTest::addColumn<std::optional<QString>>("stored");
     QTest::addColumn<AppSection>("section");
     QTest::addColumn<QString>("view");
-    QTest::newRow("absent") << std::optional<QString>() << AppSection::today << "Bugün";
-    QTest::newRow("empty") << std::optional<QString>(u""_s) << AppSection::today << "Bugün";
-    QTest::newRow("garbage") << std::optional<QString>(u"settings"_s) << AppSection::today << "Bugün";
-    QTest::newRow("capitalised") << std::optional<QString>(u"Keywords"_s) << AppSection::today << "Bugün";
-    QTest::newRow("upper case") << std::optional<QString>(u"AI"_s) << AppSection::today << "Bugün";
-    QTest::newRow("title") << std::optional<QString>(u"Rakipler"_s) << AppSection::today << "Bugün";
+    QTest::newRow("absent") << std::optional<QString>() << AppSection::today << "Zarvel::TodayTab";
+    QTest::newRow("empty") << std::optional<QString>(u""_s) << AppSection::today << "Zarvel::TodayTab";
+    QTest::newRow("garbage") << std::optional<QString>(u"settings"_s) << AppSection::today
+                             << "Zarvel::TodayTab";
+    QTest::newRow("capitalised") << std::optional<QString>(u"Keywords"_s) << AppSection::today
+                                 << "Zarvel::TodayTab";
+    QTest::newRow("upper case") << std::optional<QString>(u"AI"_s) << AppSection::today << "Zarvel::TodayTab";
+    QTest::newRow("title") << std::optional<QString>(u"Rakipler"_s) << AppSection::today
+                           << "Zarvel::TodayTab";
     QTest::newRow("keywords") << std::optional<QString>(u"keywords"_s) << AppSection::keywords
                               << "Zarvel::KeywordsHub";
     QTest::newRow("listing") << std::optional<QString>(u"listing"_s) << AppSection::listing
                              << "Zarvel::ListingHub";
-    QTest::newRow("ai") << std::optional<QString>(u"ai"_s) << AppSection::ai << "AI Asistan";
+    QTest::newRow("ai") << std::optional<QString>(u"ai"_s) << AppSection::ai << "Zarvel::AIAssistantTab";
 }
 
 void TestContentView::storedSection()

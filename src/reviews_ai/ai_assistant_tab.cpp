@@ -1,0 +1,265 @@
+#include "ai_assistant_tab.h"
+
+#include "ai_action_card.h"
+#include "ai_prompts.h"
+#include "core/error.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "services/claude.h"
+#include "services/keychain.h"
+#include "ui/card.h"
+#include "ui/card_row.h"
+#include "ui/ds.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/markdown_text.h"
+#include "ui/page.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr qreal gridMinimum = 240;
+constexpr qreal gridSpacing = 12;
+constexpr int symbolSize = 16;
+constexpr int toolIconSize = 14;
+
+QToolButton *iconButton(const QString &objectName, const QString &symbol, const QString &tipText)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIconSize({toolIconSize, toolIconSize});
+    Icons::apply(button, symbol, Style::secondary());
+    button->setAccessibleName(tipText);
+    tip(button, tipText);
+    return button;
+}
+} // namespace
+
+QList<AIAssistantTab::Action> AIAssistantTab::actions()
+{
+    return {
+        {QStringLiteral("meta"), QT_TRID_NOOP("Metin önerisi"), QStringLiteral("character.cursor.ibeam"),
+         QT_TRID_NOOP(
+             "Başlık, alt başlık ve kelime alanı için 3 seçenek. Takip ettiğin kelimelere ve rakiplere "
+             "bakar.")},
+        {QStringLiteral("reviews"), QT_TRID_NOOP("Yorum özeti"), QStringLiteral("star.bubble"),
+         QT_TRID_NOOP("En sık geçen 5 şikâyet ve en çok istenen 5 özellik.")},
+        {QStringLiteral("rivals"), QT_TRID_NOOP("Rakip fırsatları"),
+         QStringLiteral("person.2.badge.gearshape"),
+         QT_TRID_NOOP("Rakiplerin 1-3 yıldızlı yorumlarından çıkan fırsatlar.")},
+        {QStringLiteral("plan"), QT_TRID_NOOP("Haftalık plan"), QStringLiteral("list.bullet.clipboard"),
+         QT_TRID_NOOP("Sıra değişimlerine göre bu hafta yapılacak 5 iş.")},
+    };
+}
+
+AIAssistantTab::AIAssistantTab(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_appId(store.selectedAppId())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    page->setObjectName(QStringLiteral("aiPage"));
+    layout->addWidget(page);
+    page->addSection(buildHeader());
+    m_keyNotice = buildKeyNotice();
+    page->addSection(m_keyNotice);
+
+    auto *grid = new CardRow(gridMinimum, gridSpacing);
+    grid->setObjectName(QStringLiteral("actionGrid"));
+    for (const Action &action : actions()) {
+        auto *card = new AIActionCard(action.icon, tx(action.title), tx(action.text));
+        card->setObjectName(QStringLiteral("actionCard"));
+        const QString id = action.id;
+        connect(card, &AIActionCard::clicked, this, [this, id] { run(id); });
+        m_cards.append(card);
+        grid->addCard(card);
+    }
+    page->addSection(grid);
+
+    auto *errorRow = new QWidget;
+    auto *errorLayout = new QHBoxLayout(errorRow);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    auto *errorSymbol = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), symbolSize);
+    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel->setWordWrap(true);
+    errorLayout->addWidget(errorSymbol, 0, Qt::AlignTop);
+    errorLayout->addWidget(m_errorLabel, 1);
+    Style::setForeground(errorRow, DS::down());
+    m_errorCard = new Card(errorRow);
+    m_errorCard->setObjectName(QStringLiteral("errorCard"));
+    page->addSection(m_errorCard);
+
+    auto *answers = new QWidget;
+    answers->setObjectName(QStringLiteral("answers"));
+    m_answers = new QVBoxLayout(answers);
+    m_answers->setContentsMargins(0, 0, 0, 0);
+    m_answers->setSpacing(16);
+    page->addSection(answers);
+
+    connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
+    refresh();
+}
+
+QWidget *AIAssistantTab::buildHeader()
+{
+    auto *header = new QWidget;
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
+    titleRow->addWidget(new SymbolLabel(QStringLiteral("sparkles"), symbolSize));
+    auto *title = new QLabel(tx("AI Asistan"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont bold = Style::font(Style::TextStyle::Title3);
+    bold.setWeight(QFont::Bold);
+    title->setFont(bold);
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    column->addLayout(titleRow);
+    auto *model = new QLabel(
+        fill(tx("Claude, Zarvel verine bakıp öneri yazar. Model: %@"), QString(AIPrompts::modelName)));
+    model->setObjectName(QStringLiteral("modelLabel"));
+    model->setWordWrap(true);
+    Style::setForeground(model, Style::secondary());
+    column->addWidget(model);
+    return header;
+}
+
+QWidget *AIAssistantTab::buildKeyNotice()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *key = new SymbolLabel(QStringLiteral("key.fill"), symbolSize);
+    Style::setForeground(key, DS::caution());
+    layout->addWidget(key);
+    auto *text = new QLabel(tx("Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle."));
+    text->setWordWrap(true);
+    layout->addWidget(text, 1);
+    auto *open = new QPushButton(tx("Ayarları aç"));
+    open->setObjectName(QStringLiteral("openSettingsButton"));
+    open->setFlat(true);
+    open->setCursor(Qt::PointingHandCursor);
+    Style::setForeground(open, palette().color(QPalette::Link));
+    connect(open, &QPushButton::clicked, this, &AIAssistantTab::settingsRequested);
+    layout->addWidget(open);
+    auto *card = new Card(row);
+    card->setObjectName(QStringLiteral("keyNoticeCard"));
+    return card;
+}
+
+void AIAssistantTab::refresh()
+{
+    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    m_keyNotice->setVisible(!hasKey);
+    const QList<Action> all = actions();
+    for (qsizetype index = 0; index < m_cards.size(); ++index) {
+        AIActionCard *card = m_cards.at(index);
+        card->setEnabled(!m_running && hasKey);
+        card->setState(m_running == all.at(index).id, m_results.contains(all.at(index).id));
+    }
+    m_errorCard->setVisible(m_error.has_value());
+    m_errorLabel->setText(m_error.value_or(QString()));
+    for (QToolButton *regenerate : findChildren<QToolButton *>(QStringLiteral("regenerateButton")))
+        regenerate->setEnabled(!m_running);
+}
+
+void AIAssistantTab::rebuildAnswers()
+{
+    while (QLayoutItem *item = m_answers->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Action &action : actions()) {
+        const auto answer = m_results.constFind(action.id);
+        if (answer == m_results.cend())
+            continue;
+        auto *trailing = new QWidget;
+        auto *buttons = new QHBoxLayout(trailing);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        QToolButton *copy =
+            iconButton(QStringLiteral("copyButton"), QStringLiteral("doc.on.doc"), tx("Kopyala"));
+        const QString id = action.id;
+        connect(copy, &QToolButton::clicked, this, [this, id] {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(m_results.value(id));
+        });
+        QToolButton *regenerate = iconButton(QStringLiteral("regenerateButton"),
+                                             QStringLiteral("arrow.clockwise"), tx("Yeniden oluştur"));
+        connect(regenerate, &QToolButton::clicked, this, [this, id] { run(id); });
+        buttons->addWidget(copy);
+        buttons->addWidget(regenerate);
+        auto *text = new MarkdownText(*answer);
+        text->setObjectName(QStringLiteral("answerText"));
+        auto *card = new Card(tx(action.title), QString(), trailing, text);
+        card->setObjectName(QStringLiteral("answerCard"));
+        card->setProperty("action", action.id);
+        m_answers->addWidget(card);
+    }
+    refresh();
+}
+
+void AIAssistantTab::appChanged()
+{
+    if (m_store.selectedAppId() == m_appId)
+        return;
+    m_appId = m_store.selectedAppId();
+    ++m_appGeneration;
+    m_results.clear();
+    m_error.reset();
+    rebuildAnswers();
+}
+
+QCoro::Task<> AIAssistantTab::run(QString id)
+{
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app || m_running)
+        co_return;
+    m_running = id;
+    m_error.reset();
+    refresh();
+    const quint64 generation = m_appGeneration;
+    QPointer<AIAssistantTab> self(this);
+    std::optional<QString> answer;
+    std::optional<QString> failure;
+    try {
+        const QString prompt = co_await AIPrompts::build(id, *app, &m_store, this);
+        // A page that was left sends nothing more.
+        if (!self)
+            co_return;
+        answer = co_await Claude::ask(AIPrompts::systemText(), prompt, AIPrompts::effort(id));
+    } catch (const Error &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    m_running.reset();
+    // An answer for the app that was selected before belongs to no card on this one.
+    if (generation == m_appGeneration) {
+        m_error = failure;
+        if (answer)
+            m_results.insert(id, *answer);
+    }
+    if (answer && generation == m_appGeneration)
+        rebuildAnswers();
+    else
+        refresh();
+}
+
+} // namespace Zarvel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace Zarvel {
+
+class AIActionCard;
+class Card;
+class Store;
+
+// The AI assistant section: four actions that each gather the selected app's data, ask Claude once
+// and show the answer as Markdown, in action order, with copy and regenerate. Answers live only as
+// long as the page and belong to the app they were asked for.
+class AIAssistantTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Action
+    {
+        QString id;
+        const char *title;
+        QString icon;
+        const char *text;
+    };
+
+    explicit AIAssistantTab(Store &store, QWidget *parent = nullptr);
+
+    static QList<Action> actions();
+
+    QMap<QString, QString> results() const { return m_results; }
+    std::optional<QString> running() const { return m_running; }
+    std::optional<QString> error() const { return m_error; }
+
+    // Starts the action; does nothing without a selected app or while another one runs.
+    QCoro::Task<> run(QString id);
+
+public Q_SLOTS:
+    // Reads the key state again and redraws.
+    void refresh();
+
+Q_SIGNALS:
+    void settingsRequested();
+
+private:
+    void appChanged();
+    void rebuildAnswers();
+    QWidget *buildHeader();
+    QWidget *buildKeyNotice();
+
+    Store &m_store;
+    QMap<QString, QString> m_results;
+    std::optional<QString> m_running;
+    std::optional<QString> m_error;
+    std::optional<qint64> m_appId;
+    // Bumped on every change of app: an answer asked for an earlier app is dropped.
+    quint64 m_appGeneration = 0;
+    QWidget *m_keyNotice;
+    QList<AIActionCard *> m_cards;
+    Card *m_errorCard;
+    QLabel *m_errorLabel;
+    QVBoxLayout *m_answers;
+};
+
+} // namespace Zarvel

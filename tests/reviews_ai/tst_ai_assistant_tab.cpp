@@ -1,0 +1,235 @@
+#include "core/store.h"
+#include "review_feed.h"
+#include "reviews_ai/ai_action_card.h"
+#include "reviews_ai/ai_assistant_tab.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
+#include "support/fake_http_server.h"
+#include "support/store_fixture.h"
+#include "ui/card.h"
+#include "ui/markdown_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qint64 ownApp = 100;
+constexpr qint64 otherApp = 300;
+const QString messagesPath = u"/v1/messages"_s;
+
+FakeResponse answer(const QString &text, int delayMs = 0)
+{
+    const QJsonObject body{
+        {u"stop_reason"_s, u"end_turn"_s},
+        {u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}}}};
+    return FakeResponse{200, QJsonDocument(body).toJson(QJsonDocument::Compact), {}, delayMs, false};
+}
+
+QString effortOf(const ReceivedRequest &request)
+{
+    return QJsonDocument::fromJson(request.body)
+        .object()
+        .value(u"output_config"_s)
+        .toObject()
+        .value(u"effort"_s)
+        .toString();
+}
+} // namespace
+
+class TestAIAssistantTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void withoutKeyNothingIsSent();
+    void answersStandInActionOrder();
+    void regenerateKeepsTheOldAnswerAndShowsFailureAbove();
+    void noReviewsShowsTheMessageWithoutARequest();
+    void appChangeClearsAndDropsTheLateAnswer();
+    void copyPutsTheAnswerOnTheClipboard();
+
+private:
+    void start();
+    AIActionCard *card(int index) const
+    {
+        return m_tab->findChildren<AIActionCard *>(u"actionCard"_s).at(index);
+    }
+    QStringList answerOrder() const
+    {
+        QCoreApplication::processEvents();
+        QStringList ids;
+        for (Card *each : m_tab->findChildren<Card *>(u"answerCard"_s))
+            ids.append(each->property("action").toString());
+        return ids;
+    }
+    QString errorText() const
+    {
+        QWidget *errorCard = m_tab->findChild<QWidget *>(u"errorCard"_s);
+        return errorCard->isVisibleTo(m_tab.get()) ? m_tab->findChild<QLabel *>(u"errorLabel"_s)->text()
+                                                   : QString();
+    }
+
+    std::unique_ptr<FakeHttpServer> m_server;
+    StoreFixture m_fixture;
+    std::unique_ptr<AIAssistantTab> m_tab;
+};
+
+void TestAIAssistantTab::initTestCase()
+{
+    Keychain::useStore(std::make_unique<MemorySecretStore>());
+}
+
+void TestAIAssistantTab::init()
+{
+    m_tab.reset();
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    for (const char *name : {"ZARVEL_STORE_URL", "ZARVEL_WEB_URL", "ZARVEL_CLAUDE_URL"})
+        qputenv(name, m_server->baseUrl().toUtf8());
+    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+}
+
+void TestAIAssistantTab::start()
+{
+    AppData data;
+    data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
+    QVERIFY(m_fixture.start(data, ownApp));
+    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store());
+    m_tab->resize(1000, 1200);
+    m_tab->show();
+}
+
+void TestAIAssistantTab::withoutKeyNothingIsSent()
+{
+    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    start();
+    QVERIFY(m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
+    for (int index = 0; index < 4; ++index)
+        QVERIFY(!card(index)->isEnabled());
+    QSignalSpy settings(m_tab.get(), &AIAssistantTab::settingsRequested);
+    m_tab->findChild<QAbstractButton *>(u"openSettingsButton"_s)->click();
+    QCOMPARE(settings.size(), 1);
+
+    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    m_tab->refresh();
+    QVERIFY(!m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
+    QVERIFY(card(0)->isEnabled());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestAIAssistantTab::answersStandInActionOrder()
+{
+    start();
+    // "plan" finishes first, then "meta" (the slower one) is asked and answers.
+    m_server->on(messagesPath, answer(u"## Plan"_s));
+    m_tab->run(u"plan"_s);
+    QVERIFY(card(3)->isRunning());
+    QVERIFY(!card(0)->isEnabled());
+    QTRY_VERIFY(!m_tab->running());
+    QVERIFY(card(3)->isAnswered());
+    m_server->on(messagesPath, answer(u"## Metin"_s, 200));
+    m_tab->run(u"meta"_s);
+    QTRY_VERIFY(!m_tab->running());
+    QCOMPARE(answerOrder(), (QStringList{u"meta"_s, u"plan"_s}));
+    const QList<ReceivedRequest> asked = m_server->requestsTo(messagesPath);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(effortOf(asked.at(0)), u"medium"_s);
+    QCOMPARE(effortOf(asked.at(1)), u"high"_s);
+    QCOMPARE(m_tab->findChildren<MarkdownText *>(u"answerText"_s).first()->text(), u"## Metin"_s);
+}
+
+void TestAIAssistantTab::regenerateKeepsTheOldAnswerAndShowsFailureAbove()
+{
+    start();
+    m_server->on(messagesPath, answer(u"eski plan"_s));
+    m_tab->run(u"plan"_s);
+    QTRY_VERIFY(!m_tab->running());
+
+    m_server->on(
+        messagesPath,
+        FakeResponse{429, R"({"type":"error","error":{"type":"rate_limit_error"}})", {}, 200, false});
+    QToolButton *regenerate = m_tab->findChild<QToolButton *>(u"regenerateButton"_s);
+    regenerate->click();
+    QVERIFY(m_tab->running());
+    QVERIFY(!regenerate->isEnabled());
+    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QTRY_VERIFY(!m_tab->running());
+    QCOMPARE(errorText(), u"İstek sınırı doldu. Biraz sonra tekrar dene."_s);
+    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QCOMPARE(answerOrder(), QStringList{u"plan"_s});
+
+    // The next start clears the message at once.
+    m_server->on(messagesPath, answer(u"yeni plan"_s, 200));
+    m_tab->findChild<QToolButton *>(u"regenerateButton"_s)->click();
+    QCOMPARE(errorText(), QString());
+    QTRY_COMPARE(m_tab->results().value(u"plan"_s), u"yeni plan"_s);
+}
+
+void TestAIAssistantTab::noReviewsShowsTheMessageWithoutARequest()
+{
+    start();
+    m_tab->run(u"reviews"_s);
+    QTRY_VERIFY(!m_tab->running());
+    QCOMPARE(errorText(), u"Bu ülkede yorum yok. Başka ülke seç."_s);
+    QVERIFY(m_server->requestsTo(messagesPath).isEmpty());
+}
+
+void TestAIAssistantTab::appChangeClearsAndDropsTheLateAnswer()
+{
+    start();
+    m_server->on(messagesPath, answer(u"ilk"_s));
+    m_tab->run(u"plan"_s);
+    QTRY_VERIFY(!m_tab->running());
+    QCOMPARE(answerOrder(), QStringList{u"plan"_s});
+
+    m_server->on(messagesPath, answer(u"geç cevap"_s, 300));
+    m_tab->run(u"meta"_s);
+    QTRY_COMPARE(m_server->requestsTo(messagesPath).size(), 2);
+    m_fixture.store().setSelectedAppId(otherApp);
+    QVERIFY(answerOrder().isEmpty());
+    QVERIFY(m_tab->running());
+    QVERIFY(!card(1)->isEnabled());
+    QTRY_VERIFY(!m_tab->running());
+    // The answer was asked for the earlier app: it is not shown on this one.
+    QVERIFY(m_tab->results().isEmpty());
+    QVERIFY(answerOrder().isEmpty());
+    QVERIFY(card(1)->isEnabled());
+
+    // A country change keeps the answers.
+    m_server->on(messagesPath, answer(u"plan"_s));
+    m_tab->run(u"plan"_s);
+    QTRY_VERIFY(!m_tab->running());
+    m_fixture.store().setCountry(u"de"_s);
+    QCOMPARE(answerOrder(), QStringList{u"plan"_s});
+}
+
+void TestAIAssistantTab::copyPutsTheAnswerOnTheClipboard()
+{
+    start();
+    m_server->on(messagesPath, answer(u"**kopyala** beni"_s));
+    m_tab->run(u"plan"_s);
+    QTRY_VERIFY(!m_tab->running());
+    m_server->on(messagesPath, answer(u"x"_s, 300));
+    m_tab->run(u"meta"_s);
+    QToolButton *copy = m_tab->findChild<QToolButton *>(u"copyButton"_s);
+    QVERIFY(copy->isEnabled());
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"**kopyala** beni"_s);
+    QTRY_VERIFY(!m_tab->running());
+}
+
+QTEST_MAIN(TestAIAssistantTab)
+#include "tst_ai_assistant_tab.moc"
