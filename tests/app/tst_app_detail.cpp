@@ -215,9 +215,10 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
 void TestAppDetail::assistantOpensTheSettings()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
+    TrackerFixture tracker(m_fixture.store());
     Navigation navigation;
     navigation.show(AppSection::ai);
-    ContentView content(m_fixture.store(), navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, navigation);
     content.show();
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
