@@ -25,6 +25,7 @@ constexpr QSize settingsSize(620, 560);
 
 void showInFront(QWidget *window)
 {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -65,8 +66,10 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     connect(m_commands->quit(), &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     m_menuBarExtra = new MenuBarExtra(*m_store, this);
-    connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::openMainWindow);
+    connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::showMainWindow);
     connect(m_menuBarExtra, &MenuBarExtra::settingsRequested, this, &ZarvelApp::openSettings);
+    connect(m_menuBarExtra, &MenuBarExtra::quitRequested, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     // The tray item keeps the application running without windows; without it, nothing would.
     QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isAvailable());
 }
@@ -99,6 +102,15 @@ MainWindow *ZarvelApp::openMainWindow()
     m_mainWindows.append(window);
     showInFront(window);
     return window;
+}
+
+MainWindow *ZarvelApp::showMainWindow()
+{
+    const QList<MainWindow *> windows = mainWindows();
+    if (windows.isEmpty())
+        return openMainWindow();
+    showInFront(windows.last());
+    return windows.last();
 }
 
 QWidget *ZarvelApp::openAbout()

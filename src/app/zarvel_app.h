@@ -46,10 +46,13 @@ public:
     Navigation &navigation() const { return *m_navigation; }
     AppCommands &commands() const { return *m_commands; }
     QList<MainWindow *> mainWindows() const;
+    MenuBarExtra &menuBarExtra() const { return *m_menuBarExtra; }
 
 public Q_SLOTS:
     // Opens a new main window.
     MainWindow *openMainWindow();
+    // Brings the newest main window to the front, or opens one when none is open.
+    MainWindow *showMainWindow();
     // Shows the about window, or brings the open one to the front.
     QWidget *openAbout();
     // Shows the settings window, or brings the open one to the front.
