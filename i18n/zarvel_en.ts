@@ -59,6 +59,14 @@
             <source />
             <translation>ASO Score</translation>
         </message>
+        <message id="ASO asistanı, yorum cevapları, haftalık özet">
+            <source />
+            <translation>ASO assistant, review replies, weekly summary</translation>
+        </message>
+        <message id="ASO skoru">
+            <source />
+            <translation>ASO score</translation>
+        </message>
         <message id="ASO skoru. Ayrıntılar için tıkla.">
             <source />
             <translation>ASO score. Click for details.</translation>
@@ -71,6 +79,10 @@
             <source />
             <translation>The App Store answer could not be read.</translation>
         </message>
+        <message id="App Store sayfanı 12 maddede denetler">
+            <source />
+            <translation>Audits your App Store page on 12 points</translation>
+        </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
             <translation>Open the App Store page in the selected country</translation>
@@ -79,6 +91,10 @@
             <source />
             <translation>Open in App Store</translation>
         </message>
+        <message id="App Store'da doruğa çık.">
+            <source />
+            <translation>Climb to the top of the App Store.</translation>
+        </message>
         <message id="Aramayı temizle">
             <source />
             <translation>Clear search</translation>
@@ -86,6 +102,10 @@
         <message id="Ayarlar">
             <source />
             <translation>Settings</translation>
+        </message>
+        <message id="Ayarlar (⌘,)">
+            <source />
+            <translation>Settings (Ctrl+,)</translation>
         </message>
         <message id="Ayarlar…">
             <source />
@@ -98,6 +118,10 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>From the same developer: %@</translation>
+        </message>
+        <message id="Aç">
+            <source />
+            <translation>Open</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -114,6 +138,10 @@
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
+        </message>
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+            <source />
+            <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this Mac, no account needed.</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -163,6 +191,10 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün değişim yok.">
+            <source />
+            <translation>No changes today.</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Growth</translation>
@@ -174,6 +206,10 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Export as CSV…</translation>
+        </message>
+        <message id="Claude">
+            <source />
+            <translation>Claude</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -214,6 +250,10 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="E-posta gönder">
+            <source />
+            <translation>Send email</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -279,6 +319,10 @@
             <source />
             <translation>Hidden Keyword Field</translation>
         </message>
+        <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
+            <source />
+            <translation>Hidden keyword field, top 10 history, release calendar</translation>
+        </message>
         <message id="Görsel metinleri">
             <source />
             <translation>Screenshot Text</translation>
@@ -299,13 +343,41 @@
             <source />
             <translation>Visuals</translation>
         </message>
+        <message id="Güncelleme">
+            <source />
+            <translation>Updates</translation>
+        </message>
+        <message id="Güncelleme adresi güvenli (https) değil.">
+            <source />
+            <translation>The update address is not secure (https).</translation>
+        </message>
+        <message id="Güncelleme bilgisi okunamadı.">
+            <source />
+            <translation>The update information could not be read.</translation>
+        </message>
+        <message id="Güncelleme denetlenemedi">
+            <source />
+            <translation>Could not check for updates</translation>
+        </message>
+        <message id="Güncelleme sunucusuna ulaşılamadı.">
+            <source />
+            <translation>The update server could not be reached.</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Check for Updates…</translation>
         </message>
+        <message id="Güncellemeleri otomatik denetle">
+            <source />
+            <translation>Check for updates automatically</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
+        </message>
+        <message id="Günlük sıra, fırsatlar ve uzun kuyruk kelimeler">
+            <source />
+            <translation>Daily ranks, opportunities and long-tail keywords</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -367,6 +439,10 @@
             <source />
             <translation>Keyword coverage</translation>
         </message>
+        <message id="Kelime takibi">
+            <source />
+            <translation>Keyword tracking</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>The keyword appears in the app's name</translation>
@@ -402,6 +478,10 @@
         <message id="Liste">
             <source />
             <translation>List</translation>
+        </message>
+        <message id="Mac'indeki ASO danışmanın">
+            <source />
+            <translation>Your ASO advisor on your Mac</translation>
         </message>
         <message id="Metin">
             <source />
@@ -471,6 +551,10 @@
             <source />
             <translation>Report</translation>
         </message>
+        <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
+            <source />
+            <translation>You have %@. The download page opens in your browser.</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>The top 50 apps on the App Store for the keyword you selected</translation>
@@ -483,9 +567,17 @@
             <source />
             <translation>Last update %lld days ago.</translation>
         </message>
+        <message id="Son kontrol: %@">
+            <source />
+            <translation>Last checked: %@</translation>
+        </message>
         <message id="Son yenileme: %@">
             <source />
             <translation>Last refresh: %@</translation>
+        </message>
+        <message id="Sonra">
+            <source />
+            <translation>Later</translation>
         </message>
         <message id="Sonuç yok">
             <source />
@@ -502,6 +594,18 @@
         <message id="Sürüm">
             <source />
             <translation>Version</translation>
+        </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Version %@</translation>
+        </message>
+        <message id="Sürüm %@ (%@) · macOS 14+">
+            <source />
+            <translation>Version %@ (%@) · macOS 14+</translation>
+        </message>
+        <message id="Sürüm %@ en yeni sürüm.">
+            <source />
+            <translation>Version %@ is the newest version.</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -531,6 +635,10 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+            <source />
+            <translation>Ranks keep refreshing in the background. Click the tray icon to open the window or quit.</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Tracked keywords</translation>
@@ -558,6 +666,10 @@
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tamamen bu Mac'te çalışır">
+            <source />
+            <translation>Runs entirely on this Mac</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -607,6 +719,10 @@
             <source />
             <translation>Apps: %lld</translation>
         </message>
+        <message id="Uygulama: %lld · Kelime: %lld">
+            <source />
+            <translation>Apps: %lld · Keywords: %lld</translation>
+        </message>
         <message id="Uygulamalar">
             <source />
             <translation>Apps</translation>
@@ -626,6 +742,14 @@
         <message id="Vazgeç">
             <source />
             <translation>Cancel</translation>
+        </message>
+        <message id="Veri kaynağı: App Store'un herkese açık servisleri">
+            <source />
+            <translation>Data source: the App Store's public services</translation>
+        </message>
+        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+            <source />
+            <translation>Your data stays on this Mac. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -647,6 +771,10 @@
             <source />
             <translation>Refresh</translation>
         </message>
+        <message id="Yenileniyor: %@">
+            <source />
+            <translation>Refreshing: %@</translation>
+        </message>
         <message id="Yerel">
             <source />
             <translation>Local</translation>
@@ -667,9 +795,25 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel %@ hazır">
+            <source />
+            <translation>Zarvel %@ is available</translation>
+        </message>
+        <message id="Zarvel güncel">
+            <source />
+            <translation>Zarvel is up to date</translation>
+        </message>
+        <message id="Zarvel günde bir kez %@ adresinden yalnız sürüm bilgisini okur. Kişisel veri gönderilmez.">
+            <source />
+            <translation>Once a day Zarvel reads only version information from %@. No personal data is sent.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>About Zarvel</translation>
+        </message>
+        <message id="Zarvel menü çubuğunda çalışıyor">
+            <source />
+            <translation>Zarvel is running in the tray</translation>
         </message>
         <message id="Zarvel raporu">
             <source />
@@ -698,6 +842,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Çık">
+            <source />
+            <translation>Quit</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -763,6 +911,10 @@
             <source />
             <translation>The first line has a main keyword.</translation>
         </message>
+        <message id="İndirme sayfasını aç">
+            <source />
+            <translation>Open download page</translation>
+        </message>
         <message id="İndirme tahmini">
             <source />
             <translation>Download Estimate</translation>
@@ -782,6 +934,10 @@
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Şimdi denetle">
+            <source />
+            <translation>Check now</translation>
         </message>
     </context>
 </TS>

@@ -59,6 +59,14 @@
             <source />
             <translation>Puntuación ASO</translation>
         </message>
+        <message id="ASO asistanı, yorum cevapları, haftalık özet">
+            <source />
+            <translation>Asistente ASO, respuestas a reseñas, resumen semanal</translation>
+        </message>
+        <message id="ASO skoru">
+            <source />
+            <translation>Puntuación ASO</translation>
+        </message>
         <message id="ASO skoru. Ayrıntılar için tıkla.">
             <source />
             <translation>Puntuación ASO. Haz clic para ver los detalles.</translation>
@@ -71,6 +79,10 @@
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
         </message>
+        <message id="App Store sayfanı 12 maddede denetler">
+            <source />
+            <translation>Audita tu página de App Store en 12 puntos</translation>
+        </message>
         <message id="App Store sayfasını seçili ülkede aç">
             <source />
             <translation>Abrir la página de App Store en el país seleccionado</translation>
@@ -79,6 +91,10 @@
             <source />
             <translation>Abrir en App Store</translation>
         </message>
+        <message id="App Store'da doruğa çık.">
+            <source />
+            <translation>Llega a lo más alto de App Store.</translation>
+        </message>
         <message id="Aramayı temizle">
             <source />
             <translation>Borrar búsqueda</translation>
@@ -86,6 +102,10 @@
         <message id="Ayarlar">
             <source />
             <translation>Ajustes</translation>
+        </message>
+        <message id="Ayarlar (⌘,)">
+            <source />
+            <translation>Ajustes (Ctrl+,)</translation>
         </message>
         <message id="Ayarlar…">
             <source />
@@ -98,6 +118,10 @@
         <message id="Aynı geliştiriciden: %@">
             <source />
             <translation>Del mismo desarrollador: %@</translation>
+        </message>
+        <message id="Aç">
+            <source />
+            <translation>Abrir</translation>
         </message>
         <message id="Açıklama">
             <source />
@@ -114,6 +138,10 @@
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
+        </message>
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+            <source />
+            <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este Mac, sin cuenta.</translation>
         </message>
         <message id="Başlık uzunluğu">
             <source />
@@ -163,6 +191,10 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün değişim yok.">
+            <source />
+            <translation>Hoy no hay cambios.</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Crecimiento</translation>
@@ -174,6 +206,10 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Exportar como CSV…</translation>
+        </message>
+        <message id="Claude">
+            <source />
+            <translation>Claude</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
@@ -214,6 +250,10 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="E-posta gönder">
+            <source />
+            <translation>Enviar correo</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -279,6 +319,10 @@
             <source />
             <translation>Campo de palabras oculto</translation>
         </message>
+        <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
+            <source />
+            <translation>Campo de palabras clave oculto, historial del top 10, calendario de versiones</translation>
+        </message>
         <message id="Görsel metinleri">
             <source />
             <translation>Texto de capturas</translation>
@@ -299,13 +343,41 @@
             <source />
             <translation>Imágenes</translation>
         </message>
+        <message id="Güncelleme">
+            <source />
+            <translation>Actualizaciones</translation>
+        </message>
+        <message id="Güncelleme adresi güvenli (https) değil.">
+            <source />
+            <translation>La dirección de actualización no es segura (https).</translation>
+        </message>
+        <message id="Güncelleme bilgisi okunamadı.">
+            <source />
+            <translation>No se pudo leer la información de actualización.</translation>
+        </message>
+        <message id="Güncelleme denetlenemedi">
+            <source />
+            <translation>No se pudo buscar actualizaciones</translation>
+        </message>
+        <message id="Güncelleme sunucusuna ulaşılamadı.">
+            <source />
+            <translation>No se pudo contactar con el servidor de actualizaciones.</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Buscar actualizaciones…</translation>
         </message>
+        <message id="Güncellemeleri otomatik denetle">
+            <source />
+            <translation>Buscar actualizaciones automáticamente</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
+        </message>
+        <message id="Günlük sıra, fırsatlar ve uzun kuyruk kelimeler">
+            <source />
+            <translation>Posiciones diarias, oportunidades y palabras clave de cola larga</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -367,6 +439,10 @@
             <source />
             <translation>Cobertura de palabras clave</translation>
         </message>
+        <message id="Kelime takibi">
+            <source />
+            <translation>Seguimiento de palabras clave</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
@@ -402,6 +478,10 @@
         <message id="Liste">
             <source />
             <translation>Lista</translation>
+        </message>
+        <message id="Mac'indeki ASO danışmanın">
+            <source />
+            <translation>Tu asesor de ASO en tu Mac</translation>
         </message>
         <message id="Metin">
             <source />
@@ -471,6 +551,10 @@
             <source />
             <translation>Informe</translation>
         </message>
+        <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
+            <source />
+            <translation>Tienes la %@. La página de descarga se abre en tu navegador.</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
@@ -483,9 +567,17 @@
             <source />
             <translation>Última actualización hace %lld días.</translation>
         </message>
+        <message id="Son kontrol: %@">
+            <source />
+            <translation>Última comprobación: %@</translation>
+        </message>
         <message id="Son yenileme: %@">
             <source />
             <translation>Última actualización: %@</translation>
+        </message>
+        <message id="Sonra">
+            <source />
+            <translation>Más tarde</translation>
         </message>
         <message id="Sonuç yok">
             <source />
@@ -502,6 +594,18 @@
         <message id="Sürüm">
             <source />
             <translation>Versión</translation>
+        </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Versión %@</translation>
+        </message>
+        <message id="Sürüm %@ (%@) · macOS 14+">
+            <source />
+            <translation>Versión %@ (%@) · macOS 14+</translation>
+        </message>
+        <message id="Sürüm %@ en yeni sürüm.">
+            <source />
+            <translation>La versión %@ es la más reciente.</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -531,6 +635,10 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+            <source />
+            <translation>Las posiciones se siguen actualizando en segundo plano. Haz clic en el icono de la bandeja para abrir la ventana o salir.</translation>
+        </message>
         <message id="Takip edilen kelime">
             <source />
             <translation>Palabras clave seguidas</translation>
@@ -558,6 +666,10 @@
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tamamen bu Mac'te çalışır">
+            <source />
+            <translation>Funciona por completo en este Mac</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
@@ -607,6 +719,10 @@
             <source />
             <translation>Apps: %lld</translation>
         </message>
+        <message id="Uygulama: %lld · Kelime: %lld">
+            <source />
+            <translation>Apps: %lld · Palabras clave: %lld</translation>
+        </message>
         <message id="Uygulamalar">
             <source />
             <translation>Apps</translation>
@@ -626,6 +742,14 @@
         <message id="Vazgeç">
             <source />
             <translation>Cancelar</translation>
+        </message>
+        <message id="Veri kaynağı: App Store'un herkese açık servisleri">
+            <source />
+            <translation>Fuente de datos: los servicios públicos de App Store</translation>
+        </message>
+        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+            <source />
+            <translation>Tus datos se quedan en este Mac. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
         </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
@@ -647,6 +771,10 @@
             <source />
             <translation>Actualizar</translation>
         </message>
+        <message id="Yenileniyor: %@">
+            <source />
+            <translation>Actualizando: %@</translation>
+        </message>
         <message id="Yerel">
             <source />
             <translation>Local</translation>
@@ -667,9 +795,25 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel %@ hazır">
+            <source />
+            <translation>Zarvel %@ está disponible</translation>
+        </message>
+        <message id="Zarvel güncel">
+            <source />
+            <translation>Zarvel está actualizado</translation>
+        </message>
+        <message id="Zarvel günde bir kez %@ adresinden yalnız sürüm bilgisini okur. Kişisel veri gönderilmez.">
+            <source />
+            <translation>Una vez al día Zarvel solo lee la información de versión de %@. No se envían datos personales.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>Acerca de Zarvel</translation>
+        </message>
+        <message id="Zarvel menü çubuğunda çalışıyor">
+            <source />
+            <translation>Zarvel sigue en la bandeja del sistema</translation>
         </message>
         <message id="Zarvel raporu">
             <source />
@@ -698,6 +842,10 @@
         <message id="· ★ %.1f (%@)">
             <source />
             <translation>· ★ %.1f (%@)</translation>
+        </message>
+        <message id="Çık">
+            <source />
+            <translation>Salir</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -763,6 +911,10 @@
             <source />
             <translation>La primera línea tiene una palabra clave principal.</translation>
         </message>
+        <message id="İndirme sayfasını aç">
+            <source />
+            <translation>Abrir la página de descarga</translation>
+        </message>
         <message id="İndirme tahmini">
             <source />
             <translation>Estimación de descargas</translation>
@@ -782,6 +934,10 @@
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
+        </message>
+        <message id="Şimdi denetle">
+            <source />
+            <translation>Comprobar ahora</translation>
         </message>
     </context>
 </TS>

@@ -3,8 +3,8 @@
 #include "check_for_updates_button.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "services/updater.h"
 #include "settings/report_view.h"
-#include "updater.h"
 
 #include <QAction>
 

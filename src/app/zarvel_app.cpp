@@ -1,6 +1,5 @@
 #include "zarvel_app.h"
 
-#include "about_view.h"
 #include "app_commands.h"
 #include "app_services.h"
 #include "core/app_language.h"
@@ -11,7 +10,10 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "navigation.h"
+#include "services/updater.h"
 #include "ui/esc_to_close.h"
+#include "update_prompt.h"
+#include "widgets/about_view.h"
 #include "widgets/placeholder_page.h"
 
 #include <QAction>
@@ -59,6 +61,8 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
             [this] { m_navigation->show(AppSection::keywords); });
     connect(m_store.get(), &Store::onboardingFinished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
+    Updater::startShared(steps.snapshot.has_value());
+    m_updatePrompt = new UpdatePrompt(Updater::shared(), this);
     m_commands = new AppCommands(*m_store, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
@@ -82,6 +86,7 @@ ZarvelApp::~ZarvelApp()
     delete m_settings;
     delete m_menuBarExtra;
     delete m_commands;
+    delete m_updatePrompt;
     delete m_navigation;
 }
 

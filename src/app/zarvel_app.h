@@ -18,6 +18,7 @@ class MainWindow;
 class MenuBarExtra;
 class Navigation;
 class Store;
+class UpdatePrompt;
 
 // The start-up steps in their order. Tests replace them to watch the order.
 struct StartupSteps
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<Store> m_store;
     Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;
+    UpdatePrompt *m_updatePrompt = nullptr;
     MenuBarExtra *m_menuBarExtra = nullptr;
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<QWidget> m_about;

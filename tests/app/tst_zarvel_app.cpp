@@ -103,6 +103,9 @@ void TestZarvelApp::startsInOrder()
     QVERIFY(visibleWindows().isEmpty());
     // Offscreen there is no tray to keep the application alive without windows.
     QVERIFY(QApplication::quitOnLastWindowClosed());
+    // Without an update feed the command is there but cannot be used.
+    QCOMPARE(app.commands().checkForUpdates()->text(), tx("Güncellemeleri denetle…"));
+    QVERIFY(!app.commands().checkForUpdates()->isEnabled());
 }
 
 void TestZarvelApp::languageFollowsTheChoice_data()
