@@ -19,6 +19,14 @@
             <source />
             <translation>%@ passed you · %@ · rival #%lld, you %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ places</translation>
+        </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Languages: %lld · Total characters: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · changed: %@</translation>
@@ -31,6 +39,18 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -39,6 +59,10 @@
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id=".p8 dosyası">
+            <source />
+            <translation>.p8 file</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -46,6 +70,10 @@
         <message id="AI Asistan">
             <source />
             <translation>AI Assistant</translation>
+        </message>
+        <message id="API anahtarı">
+            <source />
+            <translation>API key</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -75,6 +103,46 @@
             <source />
             <translation>Name</translation>
         </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>Name, version, description, release notes, price and screenshots are recorded every day.</translation>
+        </message>
+        <message id="Adres https:// ile başlamalı; mesaj gönderilmedi.">
+            <source />
+            <translation>The address must start with https://; no message was sent.</translation>
+        </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtitle</translation>
+        </message>
+        <message id="Anahtar al">
+            <source />
+            <translation>Get a key</translation>
+        </message>
+        <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
+            <source />
+            <translation>The key was not saved: the keyring refused to store it.</translation>
+        </message>
+        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+            <source />
+            <translation>The key stays on this computer only. Only the text you ask for goes to Claude, with your key, straight to Anthropic.</translation>
+        </message>
+        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+            <source />
+            <translation>The key is kept in the keyring. Usage is billed to your Anthropic account.</translation>
+        </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analyse</translation>
+        </message>
+        <message id="App Store Connect">
+            <source />
+            <translation>App Store Connect</translation>
+        </message>
+        <message id="App Store Connect anahtarı (*.p8)">
+            <source />
+            <translation>App Store Connect key (*.p8)</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>The App Store answer could not be read.</translation>
@@ -95,9 +163,17 @@
             <source />
             <translation>Climb to the top of the App Store.</translation>
         </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
+        </message>
         <message id="Aramayı temizle">
             <source />
             <translation>Clear search</translation>
+        </message>
+        <message id="Ayarlanmadı">
+            <source />
+            <translation>Not set up</translation>
         </message>
         <message id="Ayarlar">
             <source />
@@ -135,17 +211,61 @@
             <source />
             <translation>The first line of the description shows before the "more" link. Put the main benefit and the main keyword there.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Some storefronts count the keyword fields of several languages, so you can use more than 100 characters. The list is not official; it comes from ASO communities. Test before an important change.</translation>
+        </message>
+        <message id="Bağla">
+            <source />
+            <translation>Connect</translation>
+        </message>
+        <message id="Bağlandı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Connected. Quit and reopen Claude Desktop.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Connection error: %@</translation>
+        </message>
+        <message id="Bağlantı kaldırıldı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Disconnected. Quit and reopen Claude Desktop.</translation>
+        </message>
+        <message id="Bağlantı çalışıyor.">
+            <source />
+            <translation>The connection works.</translation>
+        </message>
+        <message id="Bağlantıyı dene">
+            <source />
+            <translation>Test connection</translation>
+        </message>
+        <message id="Bağlantıyı kaldır">
+            <source />
+            <translation>Disconnect</translation>
+        </message>
+        <message id="Bağlı">
+            <source />
+            <translation>Connected</translation>
         </message>
         <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
             <source />
             <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this Mac, no account needed.</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Seed keyword</translation>
+        </message>
+        <message id="Başlık">
+            <source />
+            <translation>Title</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Title length</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Words of the title and subtitle are not repeated. Keywords with high popularity, low difficulty and not yet in the top 10 come first.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -175,17 +295,45 @@
             <source />
             <translation>Similar</translation>
         </message>
+        <message id="Bildirimler">
+            <source />
+            <translation>Notifications</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Done</translation>
+        </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Wasted</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>Who ranks for this keyword?</translation>
+        </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Number of rivals using this word</translation>
+        </message>
+        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
+            <source />
+            <translation>This version cannot test the App Store Connect connection.</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No data for this country</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Keywords are tracked in this country</translation>
+        </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -195,6 +343,26 @@
             <source />
             <translation>No changes today.</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Nothing fell today</translation>
+        </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>I changed the text today</translation>
+        </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Nothing rose today</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Find</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Growth</translation>
@@ -202,6 +370,18 @@
         <message id="CSV">
             <source />
             <translation>CSV</translation>
+        </message>
+        <message id="CSV dosyası (*.csv)">
+            <source />
+            <translation>CSV file (*.csv)</translation>
+        </message>
+        <message id="CSV dosyası yazılamadı: %@">
+            <source />
+            <translation>Could not write the CSV file: %@</translation>
+        </message>
+        <message id="CSV dışa aktar">
+            <source />
+            <translation>Export CSV</translation>
         </message>
         <message id="CSV olarak dışa aktar…">
             <source />
@@ -211,9 +391,37 @@
             <source />
             <translation>Claude</translation>
         </message>
+        <message id="Claude AI">
+            <source />
+            <translation>Claude AI</translation>
+        </message>
+        <message id="Claude API">
+            <source />
+            <translation>Claude API</translation>
+        </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
             <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+        </message>
+        <message id="Claude Code">
+            <source />
+            <translation>Claude Code</translation>
+        </message>
+        <message id="Claude Desktop">
+            <source />
+            <translation>Claude Desktop</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı.">
+            <source />
+            <translation>The Claude Desktop settings file could not be read or is not a JSON object; it was left untouched.</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası yazılamadı: %@">
+            <source />
+            <translation>Could not write the Claude Desktop settings file: %@</translation>
+        </message>
+        <message id="Claude bağlantısı (MCP)">
+            <source />
+            <translation>Claude connection (MCP)</translation>
         </message>
         <message id="Claude boş cevap döndü.">
             <source />
@@ -231,9 +439,37 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Claude verilerimi okuyabilir">
+            <source />
+            <translation>Claude may read my data</translation>
+        </message>
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+            <source />
+            <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
+        </message>
+        <message id="Deneme mesajı gönder">
+            <source />
+            <translation>Send test message</translation>
+        </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>The version you want to try</translation>
+        </message>
+        <message id="Deneniyor…">
+            <source />
+            <translation>Testing…</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Details</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Changed</translation>
+        </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Change impact</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -243,6 +479,10 @@
             <source />
             <translation>Change</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Unchanged</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Language</translation>
@@ -250,6 +490,18 @@
         <message id="Dosya">
             <source />
             <translation>File</translation>
+        </message>
+        <message id="Durum">
+            <source />
+            <translation>Status</translation>
+        </message>
+        <message id="Düşen">
+            <source />
+            <translation>Falling</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Falling keywords</translation>
         </message>
         <message id="E-posta gönder">
             <source />
@@ -259,13 +511,37 @@
             <source />
             <translation>Add</translation>
         </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Added</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Adding…</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Screenshots</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Reads the text in screenshots with Vision on this Mac. Images are not sent anywhere.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Number of screenshots</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Missing: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marked by hand</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Words in the screenshots of at least 2 rivals</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -279,7 +555,23 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="Entegrasyonlar">
+            <source />
+            <translation>Integrations</translation>
+        </message>
         <message id="Etiket">
+            <source />
+            <translation>Tags</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filter by tag. Right-click a keyword to add a tag.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Remove tag</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Tags</translation>
         </message>
@@ -291,13 +583,33 @@
             <source />
             <translation>Impact Meter</translation>
         </message>
+        <message id="Eşitleme">
+            <source />
+            <translation>Sync</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>No match</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Distinct words: %lld</translation>
+        </message>
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Finder'da göster">
+            <source />
+            <translation>Show in file manager</translation>
+        </message>
         <message id="Fiyat">
             <source />
             <translation>Price</translation>
+        </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Opportunity</translation>
         </message>
         <message id="Fırsatlar">
             <source />
@@ -311,6 +623,10 @@
             <source />
             <translation>Send Feedback</translation>
         </message>
+        <message id="Geçmiş">
+            <source />
+            <translation>History</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Secrets are sent only over a secure connection.</translation>
@@ -322,6 +638,26 @@
         <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
             <source />
             <translation>Hidden keyword field, top 10 history, release calendar</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Chart tomorrow</translation>
+        </message>
+        <message id="Gönderildi.">
+            <source />
+            <translation>Sent.</translation>
+        </message>
+        <message id="Gönderilemedi (HTTP %lld).">
+            <source />
+            <translation>Not sent (HTTP %lld).</translation>
+        </message>
+        <message id="Gönderilemedi: %@">
+            <source />
+            <translation>Not sent: %@</translation>
+        </message>
+        <message id="Gönderiliyor…">
+            <source />
+            <translation>Sending…</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -335,6 +671,10 @@
             <source />
             <translation>Images: %lld (changed)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Screenshots: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Screenshots: %lld/10.</translation>
@@ -342,6 +682,34 @@
         <message id="Görseller">
             <source />
             <translation>Visuals</translation>
+        </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No text in the screenshots.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Text in screenshots</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Compare screenshots</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Read screenshots</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibility</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Show</translation>
+        </message>
+        <message id="Güncelle">
+            <source />
+            <translation>Update</translation>
         </message>
         <message id="Güncelleme">
             <source />
@@ -387,6 +755,10 @@
             <source />
             <translation>Daily: rise in ratings over the last %lld days × 30-100.</translation>
         </message>
+        <message id="Hafta">
+            <source />
+            <translation>Week</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
@@ -395,13 +767,45 @@
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
         </message>
+        <message id="Hakkında">
+            <source />
+            <translation>About</translation>
+        </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Suggested tags</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>No keywords yet</translation>
+        </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>No changes yet</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Nothing read yet</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Not refreshed yet</translation>
         </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Add all</translation>
+        </message>
+        <message id="Issuer ID">
+            <source />
+            <translation>Issuer ID</translation>
+        </message>
         <message id="Kaldır">
             <source />
             <translation>Remove</translation>
+        </message>
+        <message id="Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz.">
+            <source />
+            <translation>Off. Even when connected, Claude cannot read Zarvel data.</translation>
         </message>
         <message id="Kapat">
             <source />
@@ -415,6 +819,18 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kaydedildi.">
+            <source />
+            <translation>Saved.</translation>
+        </message>
+        <message id="Kaydet">
+            <source />
+            <translation>Save</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Days recorded: %lld. The subtitle cannot be tracked because Apple does not share it.</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Keyword</translation>
@@ -427,6 +843,22 @@
             <source />
             <translation>Keyword Field</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Keyword field (comma-separated)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeats in the keyword field</translation>
+        </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copy keyword field</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimate per keyword</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Keyword gap</translation>
@@ -435,9 +867,21 @@
             <source />
             <translation>Add keywords, separated by commas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Keyword ideas</translation>
+        </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No words left. Track more keywords.</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Word order changed</translation>
         </message>
         <message id="Kelime takibi">
             <source />
@@ -447,6 +891,10 @@
             <source />
             <translation>The keyword appears in the app's name</translation>
         </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No keywords</translation>
+        </message>
         <message id="Kelime: %lld">
             <source />
             <translation>Keywords: %lld</translation>
@@ -454,6 +902,14 @@
         <message id="Kelimeler">
             <source />
             <translation>Keywords</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
+        </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Keywords come from the competitor's name and description. Keywords where the competitor leads are listed first.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -463,9 +919,37 @@
             <source />
             <translation>Export keywords and rank history as CSV (⌘E).</translation>
         </message>
+        <message id="Key ID">
+            <source />
+            <translation>Key ID</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Klavye kısayolları">
+            <source />
+            <translation>Keyboard shortcuts</translation>
+        </message>
+        <message id="Komut kopyalandı. Terminale yapıştır ve çalıştır.">
+            <source />
+            <translation>Command copied. Paste it into a terminal and run it.</translation>
+        </message>
+        <message id="Komutu kopyala">
+            <source />
+            <translation>Copy command</translation>
+        </message>
+        <message id="Konum">
+            <source />
+            <translation>Location</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copy</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copied</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -487,6 +971,10 @@
             <source />
             <translation>Text</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compares the ranks of the 7 days before and after a text change. A keyword field change is not visible on the App Store, so mark it by hand.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Text and Visuals</translation>
@@ -495,17 +983,49 @@
             <source />
             <translation>What If?</translation>
         </message>
+        <message id="Neden">
+            <source />
+            <translation>Reason</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Average change</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Average rank</translation>
+        </message>
+        <message id="PDF dosyası (*.pdf)">
+            <source />
+            <translation>PDF file (*.pdf)</translation>
+        </message>
+        <message id="PDF oluşturulamadı.">
+            <source />
+            <translation>The PDF could not be created.</translation>
+        </message>
+        <message id="PDF rapor">
+            <source />
+            <translation>PDF report</translation>
         </message>
         <message id="PDF rapor…">
             <source />
             <translation>PDF Report…</translation>
         </message>
+        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+            <source />
+            <translation>Tell me it keeps running in the tray when the window closes</translation>
+        </message>
         <message id="Pencereyi kapat">
             <source />
             <translation>Close Window</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -518,6 +1038,14 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularity</translation>
+        </message>
+        <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
+            <source />
+            <translation>Popularity values (~) are Zarvel estimates. Source: the App Store's public search results.</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Popularity values are estimates (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -539,6 +1067,14 @@
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
         </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competitor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Reading competitor…</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Competitor tracking</translation>
@@ -547,21 +1083,65 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Rivals have it, you don't</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Report</translation>
+        </message>
+        <message id="Rapor yazılamadı: %@">
+            <source />
+            <translation>Could not write the report: %@</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>You</translation>
         </message>
         <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
             <source />
             <translation>You have %@. The download page opens in your browser.</translation>
         </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Choose</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Selected keywords: %lld</translation>
+        </message>
+        <message id="Seçilmedi">
+            <source />
+            <translation>Not chosen</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>The top 50 apps on the App Store for the keyword you selected</translation>
         </message>
+        <message id="Seç…">
+            <source />
+            <translation>Choose…</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Removed: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>The simulator uses the keywords you track. Track keywords in this country first.</translation>
+        </message>
         <message id="Sistem dili">
             <source />
             <translation>System language</translation>
+        </message>
+        <message id="Slack / Discord">
+            <source />
+            <translation>Slack / Discord</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -586,6 +1166,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>No results. Try another name or switch the platform.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Result: no clear impact.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Result: this change worked.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Result: this change lowered the ranks. Consider reverting it.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -635,9 +1227,33 @@
             <source />
             <translation>Checking rank: %@</translation>
         </message>
+        <message id="Sıra değişiklikleri, rakip uyarıları ve haftalık özet bu kanala da gider. Mesajlar yalnız bu adrese gider.">
+            <source />
+            <translation>Rank changes, rival alerts and the weekly summary also go to this channel. Messages go only to this address.</translation>
+        </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Rank history</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Rank history · %@</translation>
+        </message>
         <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
             <source />
             <translation>Ranks keep refreshing in the background. Click the tray icon to open the window or quit.</translation>
+        </message>
+        <message id="Sıraları yenile">
+            <source />
+            <translation>Refresh ranks</translation>
+        </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>Did not fit</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimate</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -675,9 +1291,17 @@
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Track all opportunities</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -686,6 +1310,14 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>All</translation>
+        </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -731,29 +1363,101 @@
             <source />
             <translation>Add your app or a rival by name, ID or App Store link.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Shows up here when the app's name, version or description changes. If you changed the keyword field, mark it with the button above.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>All of the app's keywords and rank history will be deleted. This cannot be undone.</translation>
+        </message>
+        <message id="Uygulamanın yeri değişti">
+            <source />
+            <translation>The app has moved</translation>
         </message>
         <message id="Uygulamayı kaldır">
             <source />
             <translation>Remove app</translation>
         </message>
+        <message id="Varsayılan ülke">
+            <source />
+            <translation>Default country</translation>
+        </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancel</translation>
+        </message>
+        <message id="Vendor Number">
+            <source />
+            <translation>Vendor Number</translation>
+        </message>
+        <message id="Veri">
+            <source />
+            <translation>Data</translation>
+        </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Waiting for data. The impact is calculated 2 days after the change.</translation>
+        </message>
+        <message id="Veri dosyası">
+            <source />
+            <translation>Data file</translation>
+        </message>
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+            <source />
+            <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
         </message>
         <message id="Veri kaynağı: App Store'un herkese açık servisleri">
             <source />
             <translation>Data source: the App Store's public services</translation>
         </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Data: %lld days</translation>
+        </message>
+        <message id="Verileri iCloud Drive'da tut">
+            <source />
+            <translation>Keep data in iCloud Drive</translation>
+        </message>
         <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
             <translation>Your data stays on this Mac. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
         </message>
+        <message id="Webhook adresi">
+            <source />
+            <translation>Webhook address</translation>
+        </message>
+        <message id="Yalnızca bu Mac">
+            <source />
+            <translation>This computer only</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
+        </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>New tag</translation>
+        </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>New match: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>New text</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>The new text changes nothing for the keywords you track.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Reset new text</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Try the new text before publishing it. You see an approximate rank estimate for every keyword you track.</translation>
         </message>
         <message id="Yeni pencere">
             <source />
@@ -783,9 +1487,33 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+            <source />
+            <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
+        </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reviews: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Type a keyword above or click a suggestion. Zarvel finds your rank within the top 200 results.</translation>
+        </message>
+        <message id="Yüklü değil">
+            <source />
+            <translation>Not installed</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Rising</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Rising keywords</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -798,6 +1526,10 @@
         <message id="Zarvel %@ hazır">
             <source />
             <translation>Zarvel %@ is available</translation>
+        </message>
+        <message id="Zarvel bağlantısı çalışıyor.">
+            <source />
+            <translation>Zarvel connection works.</translation>
         </message>
         <message id="Zarvel güncel">
             <source />
@@ -827,13 +1559,69 @@
             <source />
             <translation>Quit Zarvel</translation>
         </message>
+        <message id="Zarvel-Rapor-%@.pdf">
+            <source />
+            <translation>Zarvel-Report-%@.pdf</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Difficulty</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtitle</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>title</translation>
+        </message>
+        <message id="evet">
+            <source />
+            <translation>yes</translation>
+        </message>
+        <message id="genel">
+            <source />
+            <translation>generic</translation>
+        </message>
+        <message id="hayır">
+            <source />
+            <translation>no</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+            <source />
+            <translation>iCloud Drive is not available on this computer. Set up a folder synced with iCloud Drive, then try again.</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>keyword field</translation>
+        </message>
+        <message id="marka">
+            <source />
+            <translation>brand</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularity × rank</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competitor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>long tail</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>none</translation>
+        </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
         </message>
         <message id="· %@">
             <source />
@@ -843,9 +1631,21 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Cross-localisation</translation>
+        </message>
         <message id="Çık">
             <source />
             <translation>Quit</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>First add a competitor app with the + button.</translation>
+        </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Track keywords in this country first.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -854,6 +1654,10 @@
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Suggested keyword field</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -867,6 +1671,10 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>Country</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
@@ -879,9 +1687,25 @@
             <source />
             <translation>Countries</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>By country</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>priority</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
+        </message>
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Track in the top 10 countries</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -895,6 +1719,14 @@
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
         </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>In top 200: %lld/%lld</translation>
+        </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>May leave the top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -906,6 +1738,18 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
+        </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>The first record is taken at the next refresh.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>First record: %@. Later changes show up here.</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />
@@ -931,13 +1775,37 @@
             <source />
             <translation>The request timed out.</translation>
         </message>
+        <message id="İzin iste">
+            <source />
+            <translation>Ask for permission</translation>
+        </message>
         <message id="İzleme">
             <source />
             <translation>Tracking</translation>
         </message>
+        <message id="İçerik">
+            <source />
+            <translation>Contents</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Remove mark</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Now</translation>
+        </message>
         <message id="Şimdi denetle">
             <source />
             <translation>Check now</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Current text</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>In the current text, not in the new one.</translation>
         </message>
     </context>
 </TS>

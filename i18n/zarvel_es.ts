@@ -19,6 +19,14 @@
             <source />
             <translation>%@ te superó · %@ · rival #%lld, tú %@</translation>
         </message>
+        <message id="%@ sıra">
+            <source />
+            <translation>%@ puestos</translation>
+        </message>
+        <message id="%@ · Dil: %lld · Toplam karakter: %lld">
+            <source />
+            <translation>%@ · Idiomas: %lld · Caracteres totales: %lld</translation>
+        </message>
         <message id="%@ · değişenler: %@">
             <source />
             <translation>%@ · cambios: %@</translation>
@@ -31,6 +39,18 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
+        <message id="%@: %@ → %@">
+            <source />
+            <translation>%@: %@ → %@</translation>
+        </message>
         <message id="%lld">
             <source />
             <translation>%lld</translation>
@@ -39,6 +59,10 @@
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id=".p8 dosyası">
+            <source />
+            <translation>Archivo .p8</translation>
+        </message>
         <message id="200+">
             <source />
             <translation>200+</translation>
@@ -46,6 +70,10 @@
         <message id="AI Asistan">
             <source />
             <translation>Asistente IA</translation>
+        </message>
+        <message id="API anahtarı">
+            <source />
+            <translation>Clave de API</translation>
         </message>
         <message id="API anahtarı geçersiz.">
             <source />
@@ -75,6 +103,46 @@
             <source />
             <translation>Nombre</translation>
         </message>
+        <message id="Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir.">
+            <source />
+            <translation>El nombre, la versión, la descripción, las notas de la versión, el precio y las capturas se guardan cada día.</translation>
+        </message>
+        <message id="Adres https:// ile başlamalı; mesaj gönderilmedi.">
+            <source />
+            <translation>La dirección debe empezar por https://; no se envió ningún mensaje.</translation>
+        </message>
+        <message id="Alt başlık">
+            <source />
+            <translation>Subtítulo</translation>
+        </message>
+        <message id="Anahtar al">
+            <source />
+            <translation>Obtener una clave</translation>
+        </message>
+        <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
+            <source />
+            <translation>No se guardó la clave: el llavero no permitió guardarla.</translation>
+        </message>
+        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+            <source />
+            <translation>La clave solo está en este ordenador. A Claude solo va el texto que pides, con tu clave, directamente a Anthropic.</translation>
+        </message>
+        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+            <source />
+            <translation>La clave se guarda en el llavero. El uso se cobra en tu cuenta de Anthropic.</translation>
+        </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analizar</translation>
+        </message>
+        <message id="App Store Connect">
+            <source />
+            <translation>App Store Connect</translation>
+        </message>
+        <message id="App Store Connect anahtarı (*.p8)">
+            <source />
+            <translation>Clave de App Store Connect (*.p8)</translation>
+        </message>
         <message id="App Store cevabı okunamadı.">
             <source />
             <translation>No se pudo leer la respuesta de la App Store.</translation>
@@ -95,9 +163,17 @@
             <source />
             <translation>Llega a lo más alto de App Store.</translation>
         </message>
+        <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
+            <source />
+            <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
+        </message>
         <message id="Aramayı temizle">
             <source />
             <translation>Borrar búsqueda</translation>
+        </message>
+        <message id="Ayarlanmadı">
+            <source />
+            <translation>Sin configurar</translation>
         </message>
         <message id="Ayarlar">
             <source />
@@ -135,17 +211,61 @@
             <source />
             <translation>La primera línea de la descripción se ve antes del enlace "más". Escribe ahí el beneficio principal y la palabra clave principal.</translation>
         </message>
+        <message id="Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli değişiklikten önce test et.">
+            <source />
+            <translation>Algunas tiendas cuentan el campo de palabras clave de varios idiomas, así que puedes usar más de 100 caracteres. La lista no es oficial; viene de comunidades de ASO. Prueba antes de un cambio importante.</translation>
+        </message>
+        <message id="Bağla">
+            <source />
+            <translation>Conectar</translation>
+        </message>
+        <message id="Bağlandı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Conectado. Cierra y vuelve a abrir Claude Desktop.</translation>
+        </message>
         <message id="Bağlantı hatası: %@">
             <source />
             <translation>Error de conexión: %@</translation>
+        </message>
+        <message id="Bağlantı kaldırıldı. Claude Desktop'u kapatıp yeniden aç.">
+            <source />
+            <translation>Desconectado. Cierra y vuelve a abrir Claude Desktop.</translation>
+        </message>
+        <message id="Bağlantı çalışıyor.">
+            <source />
+            <translation>La conexión funciona.</translation>
+        </message>
+        <message id="Bağlantıyı dene">
+            <source />
+            <translation>Probar conexión</translation>
+        </message>
+        <message id="Bağlantıyı kaldır">
+            <source />
+            <translation>Desconectar</translation>
+        </message>
+        <message id="Bağlı">
+            <source />
+            <translation>Conectado</translation>
         </message>
         <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
             <source />
             <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este Mac, sin cuenta.</translation>
         </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Palabra inicial</translation>
+        </message>
+        <message id="Başlık">
+            <source />
+            <translation>Título</translation>
+        </message>
         <message id="Başlık uzunluğu">
             <source />
             <translation>Longitud del título</translation>
+        </message>
+        <message id="Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir.">
+            <source />
+            <translation>Las palabras del título y del subtítulo no se repiten. Primero van las palabras con alta popularidad, baja dificultad y que aún no están en el top 10.</translation>
         </message>
         <message id="Başlıkta">
             <source />
@@ -175,17 +295,45 @@
             <source />
             <translation>Similares</translation>
         </message>
+        <message id="Bildirimler">
+            <source />
+            <translation>Notificaciones</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
+        </message>
+        <message id="Boşa giden">
+            <source />
+            <translation>Desperdiciadas</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>¿Quién aparece con esta palabra clave?</translation>
+        </message>
+        <message id="Bu kelimeyi kullanan rakip sayısı">
+            <source />
+            <translation>Número de rivales que usan esta palabra</translation>
+        </message>
+        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
+            <source />
+            <translation>Esta versión no puede probar la conexión con App Store Connect.</translation>
+        </message>
+        <message id="Bu ülke için veri yok">
+            <source />
+            <translation>No hay datos para este país</translation>
+        </message>
         <message id="Bu ülkede kelime takip ediliyor">
             <source />
             <translation>Se siguen palabras clave en este país</translation>
+        </message>
+        <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
+            <source />
+            <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
         </message>
         <message id="Bugün">
             <source />
@@ -195,6 +343,26 @@
             <source />
             <translation>Hoy no hay cambios.</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Hoy no baja ninguna</translation>
+        </message>
+        <message id="Bugün metni değiştirdim">
+            <source />
+            <translation>Hoy cambié el texto</translation>
+        </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Hoy no sube ninguna</translation>
+        </message>
+        <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
+            <source />
+            <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Buscar</translation>
+        </message>
         <message id="Büyüme">
             <source />
             <translation>Crecimiento</translation>
@@ -202,6 +370,18 @@
         <message id="CSV">
             <source />
             <translation>CSV</translation>
+        </message>
+        <message id="CSV dosyası (*.csv)">
+            <source />
+            <translation>Archivo CSV (*.csv)</translation>
+        </message>
+        <message id="CSV dosyası yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el archivo CSV: %@</translation>
+        </message>
+        <message id="CSV dışa aktar">
+            <source />
+            <translation>Exportar CSV</translation>
         </message>
         <message id="CSV olarak dışa aktar…">
             <source />
@@ -211,9 +391,37 @@
             <source />
             <translation>Claude</translation>
         </message>
+        <message id="Claude AI">
+            <source />
+            <translation>Claude AI</translation>
+        </message>
+        <message id="Claude API">
+            <source />
+            <translation>API de Claude</translation>
+        </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
             <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+        </message>
+        <message id="Claude Code">
+            <source />
+            <translation>Claude Code</translation>
+        </message>
+        <message id="Claude Desktop">
+            <source />
+            <translation>Claude Desktop</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı.">
+            <source />
+            <translation>No se pudo leer el archivo de ajustes de Claude Desktop o no es un objeto JSON; no se ha tocado.</translation>
+        </message>
+        <message id="Claude Desktop ayar dosyası yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el archivo de ajustes de Claude Desktop: %@</translation>
+        </message>
+        <message id="Claude bağlantısı (MCP)">
+            <source />
+            <translation>Conexión con Claude (MCP)</translation>
         </message>
         <message id="Claude boş cevap döndü.">
             <source />
@@ -231,9 +439,37 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude verilerimi okuyabilir">
+            <source />
+            <translation>Claude puede leer mis datos</translation>
+        </message>
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+            <source />
+            <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
+        </message>
+        <message id="Deneme mesajı gönder">
+            <source />
+            <translation>Enviar mensaje de prueba</translation>
+        </message>
+        <message id="Denemek istediğin hâli">
+            <source />
+            <translation>La versión que quieres probar</translation>
+        </message>
+        <message id="Deneniyor…">
+            <source />
+            <translation>Probando…</translation>
+        </message>
         <message id="Detay">
             <source />
             <translation>Detalles</translation>
+        </message>
+        <message id="Değişenler">
+            <source />
+            <translation>Cambiadas</translation>
+        </message>
+        <message id="Değişiklik etki ölçer">
+            <source />
+            <translation>Impacto de los cambios</translation>
         </message>
         <message id="Değişiklikler">
             <source />
@@ -243,6 +479,10 @@
             <source />
             <translation>Cambio</translation>
         </message>
+        <message id="Değişmedi">
+            <source />
+            <translation>Sin cambios</translation>
+        </message>
         <message id="Dil">
             <source />
             <translation>Idioma</translation>
@@ -250,6 +490,18 @@
         <message id="Dosya">
             <source />
             <translation>Archivo</translation>
+        </message>
+        <message id="Durum">
+            <source />
+            <translation>Estado</translation>
+        </message>
+        <message id="Düşen">
+            <source />
+            <translation>Bajan</translation>
+        </message>
+        <message id="Düşen kelime">
+            <source />
+            <translation>Palabras que bajan</translation>
         </message>
         <message id="E-posta gönder">
             <source />
@@ -259,13 +511,37 @@
             <source />
             <translation>Añadir</translation>
         </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Añadida</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Añadiendo…</translation>
+        </message>
         <message id="Ekran görüntüleri">
             <source />
             <translation>Capturas de pantalla</translation>
         </message>
+        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+            <source />
+            <translation>Lee el texto de las capturas con Vision en este Mac. Las imágenes no se envían a ningún sitio.</translation>
+        </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
             <translation>Número de capturas de pantalla</translation>
+        </message>
+        <message id="Eksik: %@">
+            <source />
+            <translation>Falta: %@</translation>
+        </message>
+        <message id="Elle işaretlendi">
+            <source />
+            <translation>Marcado a mano</translation>
+        </message>
+        <message id="En az 2 rakibin görselinde geçen kelimeler">
+            <source />
+            <translation>Palabras en las capturas de al menos 2 rivales</translation>
         </message>
         <message id="En az 25 kelime takip et. Kelimeler › Keşfet ekranına bak.">
             <source />
@@ -279,7 +555,23 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="Entegrasyonlar">
+            <source />
+            <translation>Integraciones</translation>
+        </message>
         <message id="Etiket">
+            <source />
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filtra por etiqueta. Haz clic derecho en una palabra clave para añadir una etiqueta.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Quitar etiqueta</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Etiquetas</translation>
         </message>
@@ -291,13 +583,33 @@
             <source />
             <translation>Medidor de impacto</translation>
         </message>
+        <message id="Eşitleme">
+            <source />
+            <translation>Sincronización</translation>
+        </message>
+        <message id="Eşleşmiyor">
+            <source />
+            <translation>Sin coincidencia</translation>
+        </message>
+        <message id="Farklı kelime: %lld">
+            <source />
+            <translation>Palabras distintas: %lld</translation>
+        </message>
         <message id="Fikirler">
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Finder'da göster">
+            <source />
+            <translation>Mostrar en el gestor de archivos</translation>
+        </message>
         <message id="Fiyat">
             <source />
             <translation>Precio</translation>
+        </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Oportunidad</translation>
         </message>
         <message id="Fırsatlar">
             <source />
@@ -311,6 +623,10 @@
             <source />
             <translation>Enviar comentarios</translation>
         </message>
+        <message id="Geçmiş">
+            <source />
+            <translation>Historial</translation>
+        </message>
         <message id="Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir.">
             <source />
             <translation>Los datos secretos solo se envían por una conexión segura.</translation>
@@ -322,6 +638,26 @@
         <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
             <source />
             <translation>Campo de palabras clave oculto, historial del top 10, calendario de versiones</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Gráfico mañana</translation>
+        </message>
+        <message id="Gönderildi.">
+            <source />
+            <translation>Enviado.</translation>
+        </message>
+        <message id="Gönderilemedi (HTTP %lld).">
+            <source />
+            <translation>No se envió (HTTP %lld).</translation>
+        </message>
+        <message id="Gönderilemedi: %@">
+            <source />
+            <translation>No se envió: %@</translation>
+        </message>
+        <message id="Gönderiliyor…">
+            <source />
+            <translation>Enviando…</translation>
         </message>
         <message id="Görsel metinleri">
             <source />
@@ -335,6 +671,10 @@
             <source />
             <translation>Imágenes: %lld (cambiaron)</translation>
         </message>
+        <message id="Görsel: %lld · v%@">
+            <source />
+            <translation>Capturas: %lld · v%@</translation>
+        </message>
         <message id="Görsel: %lld/10.">
             <source />
             <translation>Capturas: %lld/10.</translation>
@@ -342,6 +682,34 @@
         <message id="Görseller">
             <source />
             <translation>Imágenes</translation>
+        </message>
+        <message id="Görsellerde yazı yok.">
+            <source />
+            <translation>No hay texto en las capturas.</translation>
+        </message>
+        <message id="Görsellerdeki yazılar">
+            <source />
+            <translation>Texto en las capturas</translation>
+        </message>
+        <message id="Görselleri karşılaştır">
+            <source />
+            <translation>Comparar capturas</translation>
+        </message>
+        <message id="Görselleri oku">
+            <source />
+            <translation>Leer capturas</translation>
+        </message>
+        <message id="Görünürlük">
+            <source />
+            <translation>Visibilidad</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Mostrar</translation>
+        </message>
+        <message id="Güncelle">
+            <source />
+            <translation>Actualizar</translation>
         </message>
         <message id="Güncelleme">
             <source />
@@ -387,6 +755,10 @@
             <source />
             <translation>Diario: aumento de valoraciones en los últimos %lld días × 30-100.</translation>
         </message>
+        <message id="Hafta">
+            <source />
+            <translation>Semana</translation>
+        </message>
         <message id="Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.">
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
@@ -395,13 +767,45 @@
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
         </message>
+        <message id="Hakkında">
+            <source />
+            <translation>Acerca de</translation>
+        </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Etiquetas sugeridas</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>Aún no hay palabras clave</translation>
+        </message>
+        <message id="Henüz değişiklik yok">
+            <source />
+            <translation>Aún no hay cambios</translation>
+        </message>
+        <message id="Henüz okuma yok">
+            <source />
+            <translation>Aún no hay lecturas</translation>
+        </message>
         <message id="Henüz yenilenmedi">
             <source />
             <translation>Aún no actualizado</translation>
         </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Añadir todos</translation>
+        </message>
+        <message id="Issuer ID">
+            <source />
+            <translation>Issuer ID</translation>
+        </message>
         <message id="Kaldır">
             <source />
             <translation>Eliminar</translation>
+        </message>
+        <message id="Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz.">
+            <source />
+            <translation>Desactivado. Aunque esté conectado, Claude no puede leer los datos de Zarvel.</translation>
         </message>
         <message id="Kapat">
             <source />
@@ -415,6 +819,18 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kaydedildi.">
+            <source />
+            <translation>Guardado.</translation>
+        </message>
+        <message id="Kaydet">
+            <source />
+            <translation>Guardar</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
+            <source />
+            <translation>Días registrados: %lld. El subtítulo no se puede seguir porque Apple no lo comparte.</translation>
+        </message>
         <message id="Kelime">
             <source />
             <translation>Palabra clave</translation>
@@ -427,6 +843,22 @@
             <source />
             <translation>Campo de palabras clave</translation>
         </message>
+        <message id="Kelime alanı (virgülle ayır)">
+            <source />
+            <translation>Campo de palabras clave (separadas por comas)</translation>
+        </message>
+        <message id="Kelime alanındaki tekrarlar">
+            <source />
+            <translation>Repeticiones en el campo de palabras clave</translation>
+        </message>
+        <message id="Kelime alanını kopyala">
+            <source />
+            <translation>Copiar campo de palabras clave</translation>
+        </message>
+        <message id="Kelime bazında tahmin">
+            <source />
+            <translation>Estimación por palabra clave</translation>
+        </message>
         <message id="Kelime boşluğu">
             <source />
             <translation>Brecha de palabras clave</translation>
@@ -435,9 +867,21 @@
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Ideas de palabras clave</translation>
+        </message>
+        <message id="Kelime kalmadı. Daha fazla kelime takip et.">
+            <source />
+            <translation>No quedan palabras. Sigue más palabras clave.</translation>
+        </message>
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime sırası değişti">
+            <source />
+            <translation>Cambió el orden de las palabras</translation>
         </message>
         <message id="Kelime takibi">
             <source />
@@ -447,6 +891,10 @@
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
         </message>
+        <message id="Kelime yok">
+            <source />
+            <translation>No hay palabras clave</translation>
+        </message>
         <message id="Kelime: %lld">
             <source />
             <translation>Palabras clave: %lld</translation>
@@ -454,6 +902,14 @@
         <message id="Kelimeler">
             <source />
             <translation>Palabras clave</translation>
+        </message>
+        <message id="Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer.">
+            <source />
+            <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
+        </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Las palabras clave salen del nombre y la descripción del competidor. Las palabras en las que va por delante aparecen primero.</translation>
         </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
@@ -463,9 +919,37 @@
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
         </message>
+        <message id="Key ID">
+            <source />
+            <translation>Key ID</translation>
+        </message>
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Klavye kısayolları">
+            <source />
+            <translation>Atajos de teclado</translation>
+        </message>
+        <message id="Komut kopyalandı. Terminale yapıştır ve çalıştır.">
+            <source />
+            <translation>Comando copiado. Pégalo en un terminal y ejecútalo.</translation>
+        </message>
+        <message id="Komutu kopyala">
+            <source />
+            <translation>Copiar comando</translation>
+        </message>
+        <message id="Konum">
+            <source />
+            <translation>Ubicación</translation>
+        </message>
+        <message id="Kopyala">
+            <source />
+            <translation>Copiar</translation>
+        </message>
+        <message id="Kopyalandı">
+            <source />
+            <translation>Copiado</translation>
         </message>
         <message id="Kullanıcı mutluyken SKStoreReviewController ile puan iste. Düşük puanlı yorumlara cevap ver.">
             <source />
@@ -487,6 +971,10 @@
             <source />
             <translation>Texto</translation>
         </message>
+        <message id="Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.">
+            <source />
+            <translation>Compara las posiciones de los 7 días antes y después de un cambio de texto. Un cambio del campo de palabras clave no se ve en la App Store, márcalo a mano.</translation>
+        </message>
         <message id="Metin ve Görseller">
             <source />
             <translation>Texto e imágenes</translation>
@@ -495,17 +983,49 @@
             <source />
             <translation>¿Y si…?</translation>
         </message>
+        <message id="Neden">
+            <source />
+            <translation>Motivo</translation>
+        </message>
+        <message id="Ortalama değişim">
+            <source />
+            <translation>Cambio medio</translation>
+        </message>
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
+        </message>
+        <message id="Ortalama sıra">
+            <source />
+            <translation>Posición media</translation>
+        </message>
+        <message id="PDF dosyası (*.pdf)">
+            <source />
+            <translation>Archivo PDF (*.pdf)</translation>
+        </message>
+        <message id="PDF oluşturulamadı.">
+            <source />
+            <translation>No se pudo crear el PDF.</translation>
+        </message>
+        <message id="PDF rapor">
+            <source />
+            <translation>Informe PDF</translation>
         </message>
         <message id="PDF rapor…">
             <source />
             <translation>Informe PDF…</translation>
         </message>
+        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+            <source />
+            <translation>Avisar de que sigue en la bandeja al cerrar la ventana</translation>
+        </message>
         <message id="Pencereyi kapat">
             <source />
             <translation>Cerrar ventana</translation>
+        </message>
+        <message id="Pop.">
+            <source />
+            <translation>Pop.</translation>
         </message>
         <message id="Popüler kelimelerinden hiçbiri başlıkta yok.">
             <source />
@@ -518,6 +1038,14 @@
         <message id="Popülerlik">
             <source />
             <translation>Popularidad</translation>
+        </message>
+        <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
+            <source />
+            <translation>Los valores de popularidad (~) son estimaciones de Zarvel. Fuente: los resultados públicos de búsqueda de la App Store.</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Los valores de popularidad son estimaciones (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -539,6 +1067,14 @@
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
         </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competidor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Leyendo competidor…</translation>
+        </message>
         <message id="Rakip takibi">
             <source />
             <translation>Seguimiento de competidores</translation>
@@ -547,21 +1083,65 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakiplerde var, sende yok">
+            <source />
+            <translation>Los rivales la tienen, tú no</translation>
+        </message>
         <message id="Rapor">
             <source />
             <translation>Informe</translation>
+        </message>
+        <message id="Rapor yazılamadı: %@">
+            <source />
+            <translation>No se pudo escribir el informe: %@</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>Tú</translation>
         </message>
         <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
             <source />
             <translation>Tienes la %@. La página de descarga se abre en tu navegador.</translation>
         </message>
+        <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
+            <source />
+            <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Elegir</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Palabras seleccionadas: %lld</translation>
+        </message>
+        <message id="Seçilmedi">
+            <source />
+            <translation>Sin elegir</translation>
+        </message>
         <message id="Seçtiğin kelimede App Store'daki ilk 50 uygulama">
             <source />
             <translation>Las 50 primeras apps del App Store para la palabra clave que elegiste</translation>
         </message>
+        <message id="Seç…">
+            <source />
+            <translation>Elegir…</translation>
+        </message>
+        <message id="Silindi: %@">
+            <source />
+            <translation>Eliminada: %@</translation>
+        </message>
+        <message id="Simülatör takip ettiğin kelimeleri kullanır. Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>El simulador usa las palabras clave que sigues. Primero sigue palabras clave en este país.</translation>
+        </message>
         <message id="Sistem dili">
             <source />
             <translation>Idioma del sistema</translation>
+        </message>
+        <message id="Slack / Discord">
+            <source />
+            <translation>Slack / Discord</translation>
         </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
@@ -586,6 +1166,18 @@
         <message id="Sonuç yok. Başka ad dene ya da platformu değiştir.">
             <source />
             <translation>Sin resultados. Prueba otro nombre o cambia la plataforma.</translation>
+        </message>
+        <message id="Sonuç: belirgin etki yok.">
+            <source />
+            <translation>Resultado: sin impacto claro.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik işe yaradı.">
+            <source />
+            <translation>Resultado: este cambio funcionó.</translation>
+        </message>
+        <message id="Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.">
+            <source />
+            <translation>Resultado: este cambio bajó las posiciones. Piensa en revertirlo.</translation>
         </message>
         <message id="Sonuçlar">
             <source />
@@ -635,9 +1227,33 @@
             <source />
             <translation>Buscando posición: %@</translation>
         </message>
+        <message id="Sıra değişiklikleri, rakip uyarıları ve haftalık özet bu kanala da gider. Mesajlar yalnız bu adrese gider.">
+            <source />
+            <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
+        </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Historial de posiciones</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Historial de posiciones · %@</translation>
+        </message>
         <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
             <source />
             <translation>Las posiciones se siguen actualizando en segundo plano. Haz clic en el icono de la bandeja para abrir la ventana o salir.</translation>
+        </message>
+        <message id="Sıraları yenile">
+            <source />
+            <translation>Actualizar posiciones</translation>
+        </message>
+        <message id="Sığmadı">
+            <source />
+            <translation>No cupo</translation>
+        </message>
+        <message id="Tahmin">
+            <source />
+            <translation>Estimación</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -675,9 +1291,17 @@
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
+            <source />
+            <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Seguir todas las oportunidades</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -686,6 +1310,14 @@
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tümü">
+            <source />
+            <translation>Todas</translation>
+        </message>
+        <message id="Uygulama">
+            <source />
+            <translation>App</translation>
         </message>
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
@@ -731,29 +1363,101 @@
             <source />
             <translation>Añade tu app o la de un rival por nombre, ID o enlace de la App Store.</translation>
         </message>
+        <message id="Uygulamanın adı, sürümü ya da açıklaması değişince burada görünür. Kelime alanını değiştirdiysen yukarıdaki düğmeyle işaretle.">
+            <source />
+            <translation>Aparece aquí cuando cambian el nombre, la versión o la descripción de la app. Si cambiaste el campo de palabras clave, márcalo con el botón de arriba.</translation>
+        </message>
         <message id="Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz.">
             <source />
             <translation>Se eliminarán todas las palabras clave de la app y su historial de posiciones. Esta acción no se puede deshacer.</translation>
+        </message>
+        <message id="Uygulamanın yeri değişti">
+            <source />
+            <translation>La app ha cambiado de lugar</translation>
         </message>
         <message id="Uygulamayı kaldır">
             <source />
             <translation>Eliminar app</translation>
         </message>
+        <message id="Varsayılan ülke">
+            <source />
+            <translation>País predeterminado</translation>
+        </message>
         <message id="Vazgeç">
             <source />
             <translation>Cancelar</translation>
+        </message>
+        <message id="Vendor Number">
+            <source />
+            <translation>Vendor Number</translation>
+        </message>
+        <message id="Veri">
+            <source />
+            <translation>Datos</translation>
+        </message>
+        <message id="Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.">
+            <source />
+            <translation>Esperando datos. El impacto se calcula 2 días después del cambio.</translation>
+        </message>
+        <message id="Veri dosyası">
+            <source />
+            <translation>Archivo de datos</translation>
+        </message>
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+            <source />
+            <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
         </message>
         <message id="Veri kaynağı: App Store'un herkese açık servisleri">
             <source />
             <translation>Fuente de datos: los servicios públicos de App Store</translation>
         </message>
+        <message id="Veri: %lld gün">
+            <source />
+            <translation>Datos: %lld días</translation>
+        </message>
+        <message id="Verileri iCloud Drive'da tut">
+            <source />
+            <translation>Guardar los datos en iCloud Drive</translation>
+        </message>
         <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
             <translation>Tus datos se quedan en este Mac. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
         </message>
+        <message id="Webhook adresi">
+            <source />
+            <translation>Dirección del webhook</translation>
+        </message>
+        <message id="Yalnızca bu Mac">
+            <source />
+            <translation>Solo este ordenador</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
+        </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>Nueva etiqueta</translation>
+        </message>
+        <message id="Yeni eşleşme: %@">
+            <source />
+            <translation>Nueva coincidencia: %@</translation>
+        </message>
+        <message id="Yeni metin">
+            <source />
+            <translation>Texto nuevo</translation>
+        </message>
+        <message id="Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor.">
+            <source />
+            <translation>El texto nuevo no cambia nada en las palabras clave que sigues.</translation>
+        </message>
+        <message id="Yeni metni sıfırla">
+            <source />
+            <translation>Restablecer texto nuevo</translation>
+        </message>
+        <message id="Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık sıra tahmini görürsün.">
+            <source />
+            <translation>Prueba el texto nuevo antes de publicarlo. Verás una estimación aproximada de posición para cada palabra clave que sigues.</translation>
         </message>
         <message id="Yeni pencere">
             <source />
@@ -783,9 +1487,33 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+            <source />
+            <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
+        </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reseñas: %@</translation>
+        </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Escribe una palabra clave arriba o haz clic en una sugerencia. Zarvel encuentra tu posición entre los 200 primeros resultados.</translation>
+        </message>
+        <message id="Yüklü değil">
+            <source />
+            <translation>No instalado</translation>
+        </message>
+        <message id="Yükselen">
+            <source />
+            <translation>Suben</translation>
+        </message>
+        <message id="Yükselen kelime">
+            <source />
+            <translation>Palabras que suben</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -798,6 +1526,10 @@
         <message id="Zarvel %@ hazır">
             <source />
             <translation>Zarvel %@ está disponible</translation>
+        </message>
+        <message id="Zarvel bağlantısı çalışıyor.">
+            <source />
+            <translation>La conexión de Zarvel funciona.</translation>
         </message>
         <message id="Zarvel güncel">
             <source />
@@ -827,13 +1559,69 @@
             <source />
             <translation>Salir de Zarvel</translation>
         </message>
+        <message id="Zarvel-Rapor-%@.pdf">
+            <source />
+            <translation>Zarvel-Informe-%@.pdf</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Dificultad</translation>
         </message>
+        <message id="alt başlık">
+            <source />
+            <translation>subtítulo</translation>
+        </message>
+        <message id="başlık">
+            <source />
+            <translation>título</translation>
+        </message>
+        <message id="evet">
+            <source />
+            <translation>sí</translation>
+        </message>
+        <message id="genel">
+            <source />
+            <translation>genérico</translation>
+        </message>
+        <message id="hayır">
+            <source />
+            <translation>no</translation>
+        </message>
         <message id="iCloud">
             <source />
             <translation>iCloud</translation>
+        </message>
+        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+            <source />
+            <translation>iCloud Drive no está disponible en este ordenador. Configura una carpeta sincronizada con iCloud Drive y vuelve a intentarlo.</translation>
+        </message>
+        <message id="kelime alanı">
+            <source />
+            <translation>campo de palabras clave</translation>
+        </message>
+        <message id="marka">
+            <source />
+            <translation>marca</translation>
+        </message>
+        <message id="popülerlik × sıra">
+            <source />
+            <translation>popularidad × posición</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competidor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>cola larga</translation>
+        </message>
+        <message id="yok">
+            <source />
+            <translation>ninguno</translation>
+        </message>
+        <message id="~%lld">
+            <source />
+            <translation>~%lld</translation>
         </message>
         <message id="· %@">
             <source />
@@ -843,9 +1631,21 @@
             <source />
             <translation>· ★ %.1f (%@)</translation>
         </message>
+        <message id="Çapraz yerelleştirme">
+            <source />
+            <translation>Localización cruzada</translation>
+        </message>
         <message id="Çık">
             <source />
             <translation>Salir</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>Primero añade una app competidora con el botón +.</translation>
+        </message>
+        <message id="Önce bu ülkede kelime takip et.">
+            <source />
+            <translation>Primero sigue palabras clave en este país.</translation>
         </message>
         <message id="Önce popüler kelime bul.">
             <source />
@@ -854,6 +1654,10 @@
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Önerilen kelime alanı">
+            <source />
+            <translation>Campo de palabras clave sugerido</translation>
         </message>
         <message id="Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir.">
             <source />
@@ -867,6 +1671,10 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ülke">
+            <source />
+            <translation>País</translation>
+        </message>
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
@@ -879,9 +1687,25 @@
             <source />
             <translation>Países</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>Por país</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>prioritario</translation>
+        </message>
+        <message id="İlk 10">
+            <source />
+            <translation>Top 10</translation>
+        </message>
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Seguir en los 10 primeros países</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -895,6 +1719,14 @@
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
         </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>En el top 200: %lld/%lld</translation>
+        </message>
+        <message id="İlk 200'den çıkabilecek: %lld">
+            <source />
+            <translation>Podrían salir del top 200: %lld</translation>
+        </message>
         <message id="İlk 50">
             <source />
             <translation>Top 50</translation>
@@ -906,6 +1738,18 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
+        </message>
+        <message id="İlk kayıt bir sonraki yenilemede alınır.">
+            <source />
+            <translation>El primer registro se toma en la próxima actualización.</translation>
+        </message>
+        <message id="İlk kayıt: %@. Sonraki değişiklikler burada görünür.">
+            <source />
+            <translation>Primer registro: %@. Los cambios posteriores aparecen aquí.</translation>
         </message>
         <message id="İlk satırda ana kelime var.">
             <source />
@@ -931,13 +1775,37 @@
             <source />
             <translation>La solicitud agotó el tiempo de espera.</translation>
         </message>
+        <message id="İzin iste">
+            <source />
+            <translation>Pedir permiso</translation>
+        </message>
         <message id="İzleme">
             <source />
             <translation>Seguimiento</translation>
         </message>
+        <message id="İçerik">
+            <source />
+            <translation>Contenido</translation>
+        </message>
+        <message id="İşareti kaldır">
+            <source />
+            <translation>Quitar marca</translation>
+        </message>
+        <message id="Şimdi">
+            <source />
+            <translation>Ahora</translation>
+        </message>
         <message id="Şimdi denetle">
             <source />
             <translation>Comprobar ahora</translation>
+        </message>
+        <message id="Şimdiki metin">
+            <source />
+            <translation>Texto actual</translation>
+        </message>
+        <message id="Şimdiki metinde var, yeni metinde yok.">
+            <source />
+            <translation>Está en el texto actual, no en el nuevo.</translation>
         </message>
     </context>
 </TS>

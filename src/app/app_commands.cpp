@@ -3,10 +3,13 @@
 #include "check_for_updates_button.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "services/refresher.h"
+#include "services/tracker.h"
 #include "services/updater.h"
-#include "settings/report_view.h"
+#include "settings/exports.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace Zarvel {
 
@@ -20,7 +23,7 @@ QAction *command(const QString &text, const QString &name, const QKeySequence &s
 }
 } // namespace
 
-AppCommands::AppCommands(Store &store, QObject *parent)
+AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
       m_checkForUpdates(new CheckForUpdatesButton(Updater::shared(), this)),
       m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
@@ -38,10 +41,12 @@ AppCommands::AppCommands(Store &store, QObject *parent)
     m_settings->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
     // A second press while a refresh runs finds the store refreshing and does nothing.
-    connect(m_refreshAll, &QAction::triggered, &store, &Store::refreshAll);
-    // The CSV export arrives with the store's export; until then its command stays disabled.
-    m_exportCSV->setEnabled(false);
-    connect(m_exportPDF, &QAction::triggered, this, [&store] { exportReportPDF(store.data()); });
+    connect(m_refreshAll, &QAction::triggered, &tracker.refresher(), &Refresher::refreshAll);
+    // The panels are modal to whichever window is in front.
+    connect(m_exportCSV, &QAction::triggered, this,
+            [&store] { Zarvel::exportCSV(store, QApplication::activeWindow()); });
+    connect(m_exportPDF, &QAction::triggered, this,
+            [&store] { exportReportPDF(store.data(), QApplication::activeWindow()); });
 }
 
 } // namespace Zarvel

@@ -7,6 +7,7 @@ class QAction;
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
 // The menu commands that every main window carries. One set serves all windows, so a shortcut
 // acts once whichever window is active.
@@ -15,7 +16,7 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit AppCommands(Store &store, QObject *parent = nullptr);
+    AppCommands(Store &store, Tracker &tracker, QObject *parent = nullptr);
 
     QAction *about() const { return m_about; }
     QAction *checkForUpdates() const { return m_checkForUpdates; }

@@ -25,7 +25,7 @@ const QList<PageEntry<AppDetail>> sectionPages{
     {QT_TRID_NOOP("ASO Skoru")},
     {QT_TRID_NOOP("Kelimeler"),
      [](AppDetail &page) -> QWidget * {
-         auto *hub = new KeywordsHub(page.store());
+         auto *hub = new KeywordsHub(page.store(), page.tracker());
          QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
          return hub;
      }},
@@ -37,9 +37,10 @@ const QList<PageEntry<AppDetail>> sectionPages{
 };
 } // namespace
 
-AppDetail::AppDetail(Store &store, AppSection section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_section(section), m_toolbar(new AppToolbar(store)),
-      m_header(new AppHeader(store)), m_column(new QVBoxLayout(this))
+AppDetail::AppDetail(Store &store, Tracker &tracker, AppSection section, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_section(section),
+      m_toolbar(new AppToolbar(store, tracker)), m_header(new AppHeader(store)),
+      m_column(new QVBoxLayout(this))
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());

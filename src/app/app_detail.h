@@ -18,6 +18,7 @@ namespace Zarvel {
 class AppHeader;
 class AppToolbar;
 class Store;
+class Tracker;
 
 // The page of the selected app: its toolbar, its header, the chosen section's view and the status
 // bar. While on screen it looks up the app's public record in the store's country, again whenever
@@ -28,9 +29,10 @@ class AppDetail : public QWidget
     Q_OBJECT
 
 public:
-    AppDetail(Store &store, AppSection section, QWidget *parent = nullptr);
+    AppDetail(Store &store, Tracker &tracker, AppSection section, QWidget *parent = nullptr);
 
     Store &store() const { return m_store; }
+    Tracker &tracker() const { return m_tracker; }
     AppSection section() const { return m_section; }
     void setSection(AppSection section);
     QWidget *sectionView() const { return m_view; }
@@ -61,6 +63,7 @@ private:
     QCoro::Task<> lookUp(qint64 id, QString country, quint64 generation);
 
     Store &m_store;
+    Tracker &m_tracker;
     AppSection m_section;
     AppToolbar *m_toolbar;
     AppHeader *m_header;

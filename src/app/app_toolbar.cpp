@@ -2,7 +2,9 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "settings/report_view.h"
+#include "services/refresher.h"
+#include "services/tracker.h"
+#include "settings/exports.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -20,7 +22,8 @@ constexpr int spinnerSize = 14;
 constexpr int progressSpacing = 6;
 } // namespace
 
-AppToolbar::AppToolbar(Store &store, QWidget *parent) : QToolBar(parent), m_store(store)
+AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
+    : QToolBar(parent), m_store(store), m_tracker(tracker)
 {
     setObjectName(QStringLiteral("appToolbar"));
     setMovable(false);
@@ -38,12 +41,11 @@ AppToolbar::AppToolbar(Store &store, QWidget *parent) : QToolBar(parent), m_stor
     QToolButton *report =
         addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
                   tx("Haftalık raporu PDF olarak kaydet (⇧⌘E)."));
-    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data()); });
+    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data(), window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
                   tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E)."));
-    // The CSV export arrives with the store's export; until then the button stays disabled.
-    csv->setEnabled(false);
+    connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, window()); });
     addWidget(buildRefreshItem());
 
     connect(&m_store, &Store::refreshStateChanged, this, &AppToolbar::showRefreshState);
@@ -83,7 +85,7 @@ QWidget *AppToolbar::buildRefreshItem()
     m_refreshButton->setAutoRaise(true);
     Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), Style::primary());
     // A refresh that is already running makes the store return at once.
-    connect(m_refreshButton, &QToolButton::clicked, &m_store, &Store::refreshAll);
+    connect(m_refreshButton, &QToolButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
     layout->addWidget(m_refreshButton);
 
     m_progress = new QWidget;

@@ -8,6 +8,7 @@ class QToolButton;
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
 // The app page's toolbar: the store country, the PDF report, the CSV export and the refresh of
 // all ranks, which gives way to the refresh's progress while any refresh runs.
@@ -16,7 +17,7 @@ class AppToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    explicit AppToolbar(Store &store, QWidget *parent = nullptr);
+    AppToolbar(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
 private:
     QToolButton *addButton(const QString &name, const QString &text, const QString &symbol,
@@ -25,6 +26,7 @@ private:
     void showRefreshState();
 
     Store &m_store;
+    Tracker &m_tracker;
     QWidget *m_refreshItem;
     QToolButton *m_refreshButton;
     QWidget *m_progress;

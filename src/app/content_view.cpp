@@ -34,10 +34,10 @@ void paintCanvas(QWidget *widget)
 }
 } // namespace
 
-ContentView::ContentView(Store &store, Navigation &navigation, QWidget *parent)
-    : QWidget(parent), m_store(store), m_navigation(navigation),
+ContentView::ContentView(Store &store, Tracker &tracker, Navigation &navigation, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_navigation(navigation),
       m_sidebar(new Sidebar(store, navigation.section())), m_detailColumn(new QStackedWidget),
-      m_emptyState(buildEmptyState()), m_appDetail(new AppDetail(store, navigation.section()))
+      m_emptyState(buildEmptyState()), m_appDetail(new AppDetail(store, tracker, navigation.section()))
 {
     auto *split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("contentSplitter"));
@@ -88,7 +88,7 @@ void ContentView::setShowAddApp(bool show)
         m_addApp->reject();
         return;
     }
-    m_addApp = new AddAppSheet(m_store, this);
+    m_addApp = new AddAppSheet(m_store, m_tracker, this);
     m_addApp->setObjectName(QStringLiteral("addAppSheet"));
     m_addApp->setAttribute(Qt::WA_DeleteOnClose);
     m_addApp->setWindowModality(Qt::WindowModal);
@@ -112,7 +112,7 @@ void ContentView::setDetail(const std::optional<TrackedKeyword> &keyword)
     }
     if (!keyword)
         return;
-    m_detail = new KeywordDetail(m_store, *keyword, this);
+    m_detail = new KeywordDetail(m_store, m_tracker, *keyword, this);
     m_detail->setObjectName(QStringLiteral("keywordDetailSheet"));
     m_detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail->setWindowModality(Qt::WindowModal);

@@ -18,6 +18,7 @@ class KeywordDetail;
 class Navigation;
 class Sidebar;
 class Store;
+class Tracker;
 
 // The content of a main window: the sidebar beside the selected app's page, or beside an empty
 // state while no app is selected. It presents the add-app sheet and the keyword-detail sheet.
@@ -26,7 +27,7 @@ class ContentView : public QWidget
     Q_OBJECT
 
 public:
-    ContentView(Store &store, Navigation &navigation, QWidget *parent = nullptr);
+    ContentView(Store &store, Tracker &tracker, Navigation &navigation, QWidget *parent = nullptr);
 
     bool showAddApp() const;
     // Presents the add-app sheet, or closes it.
@@ -48,6 +49,7 @@ private:
     void followSelection();
 
     Store &m_store;
+    Tracker &m_tracker;
     Navigation &m_navigation;
     Sidebar *m_sidebar;
     QStackedWidget *m_detailColumn;

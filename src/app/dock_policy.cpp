@@ -1,8 +1,8 @@
 #include "dock_policy.h"
 
-#include "core/dbus_notifier.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "services/dbus_notifier.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "menu_bar_summary.h"
+#include "services/refresher.h"
 #include "ui/icons.h"
 #include "ui/style.h"
 
@@ -30,14 +31,15 @@ QAction *menuItem(QMenu *menu, const QString &text, const QString &name)
 }
 } // namespace
 
-MenuBarExtra::MenuBarExtra(Store &store, QObject *parent) : QObject(parent), m_store(store), m_menu(new QMenu)
+MenuBarExtra::MenuBarExtra(Store &store, Refresher &refresher, QObject *parent)
+    : QObject(parent), m_store(store), m_refresher(refresher), m_menu(new QMenu)
 {
     // Linux desktops open a tray item's commands with a right click; the same ones as the popup's.
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     connect(menuItem(m_menu, tx("Aç"), QStringLiteral("openAction")), &QAction::triggered, this,
             &MenuBarExtra::openMainWindowRequested);
     QAction *refresh = menuItem(m_menu, tx("Yenile"), QStringLiteral("refreshAction"));
-    connect(refresh, &QAction::triggered, &m_store, &Store::refreshAll);
+    connect(refresh, &QAction::triggered, &m_refresher, &Refresher::refreshAll);
     const auto followRefresh = [this, refresh] {
         refresh->setEnabled(!m_store.refreshing());
         refresh->setText(m_store.refreshing() ? fill(tx("Yenileniyor: %@"), m_store.progress())
@@ -79,7 +81,7 @@ MenuBarSummary *MenuBarExtra::summary()
     m_popup->setFrameShape(QFrame::StyledPanel);
     auto *layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_summary = new MenuBarSummary(m_store);
+    m_summary = new MenuBarSummary(m_store, m_refresher);
     // Each command leaves the popup behind, as a menu would.
     connect(m_summary, &MenuBarSummary::openMainWindowRequested, this, [this] {
         closePopup();

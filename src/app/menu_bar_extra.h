@@ -11,6 +11,7 @@ class QSystemTrayIcon;
 namespace Zarvel {
 
 class MenuBarSummary;
+class Refresher;
 class Store;
 
 // The tray item that stays while the application runs: a click shows the summary in a small popup
@@ -21,7 +22,7 @@ class MenuBarExtra : public QObject
     Q_OBJECT
 
 public:
-    explicit MenuBarExtra(Store &store, QObject *parent = nullptr);
+    MenuBarExtra(Store &store, Refresher &refresher, QObject *parent = nullptr);
     ~MenuBarExtra() override;
 
     // False where the desktop offers no system tray.
@@ -42,6 +43,7 @@ private:
     void closePopup();
 
     Store &m_store;
+    Refresher &m_refresher;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_menu;
     QPointer<QFrame> m_popup;

@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
+#include "services/refresher.h"
 #include "ui/change_badge.h"
 #include "ui/clamped_label.h"
 #include "ui/hover_tip.h"
@@ -35,12 +36,12 @@ QFont monospacedDigits(const QFont &base)
 }
 } // namespace
 
-MenuBarSummary::MenuBarSummary(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_noMovers(new QLabel(tx("Bugün değişim yok."), this)),
-      m_movers(new QWidget(this)), m_moverRows(new QVBoxLayout(m_movers)),
-      m_open(new QPushButton(tx("Aç"), this)), m_settings(new QToolButton(this)),
-      m_refresh(new QPushButton(this)), m_quit(new QPushButton(tx("Çık"), this)),
-      m_lastCheck(new QLabel(this))
+MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *parent)
+    : QWidget(parent), m_store(store), m_refresher(refresher),
+      m_noMovers(new QLabel(tx("Bugün değişim yok."), this)), m_movers(new QWidget(this)),
+      m_moverRows(new QVBoxLayout(m_movers)), m_open(new QPushButton(tx("Aç"), this)),
+      m_settings(new QToolButton(this)), m_refresh(new QPushButton(this)),
+      m_quit(new QPushButton(tx("Çık"), this)), m_lastCheck(new QLabel(this))
 {
     setObjectName(QStringLiteral("menuBarSummary"));
     setFixedWidth(summaryWidth);
@@ -80,7 +81,7 @@ MenuBarSummary::MenuBarSummary(Store &store, QWidget *parent)
     buttons->addStretch(1);
     m_refresh->setObjectName(QStringLiteral("refreshButton"));
     // A second start is also refused by the store itself.
-    connect(m_refresh, &QPushButton::clicked, &m_store, &Store::refreshAll);
+    connect(m_refresh, &QPushButton::clicked, &m_refresher, &Refresher::refreshAll);
     buttons->addWidget(m_refresh);
     m_quit->setObjectName(QStringLiteral("quitButton"));
     connect(m_quit, &QPushButton::clicked, this, &MenuBarSummary::quitRequested);

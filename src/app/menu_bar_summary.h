@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class Refresher;
 class Store;
 
 // The tray popup: the biggest rank moves of all apps, the buttons to open the window or the
@@ -25,7 +26,7 @@ public:
     static constexpr int summaryWidth = 320;
     static constexpr int maxMovers = 8;
 
-    explicit MenuBarSummary(Store &store, QWidget *parent = nullptr);
+    MenuBarSummary(Store &store, Refresher &refresher, QWidget *parent = nullptr);
 
     // The keywords whose last two ranks both exist and differ, biggest move first (equal moves keep
     // their stored order), at most eight.
@@ -42,6 +43,7 @@ private:
     QWidget *moverRow(const TrackedKeyword &keyword);
 
     Store &m_store;
+    Refresher &m_refresher;
     QLabel *m_noMovers;
     QWidget *m_movers;
     QVBoxLayout *m_moverRows;

@@ -1,7 +1,6 @@
 #include "zarvel_app.h"
 
 #include "app_commands.h"
-#include "app_services.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
@@ -10,11 +9,15 @@
 #include "main_window.h"
 #include "menu_bar_extra.h"
 #include "navigation.h"
+#include "services/claude.h"
+#include "services/dbus_notifier.h"
+#include "services/keychain.h"
+#include "services/tracker.h"
 #include "services/updater.h"
+#include "settings/settings_view.h"
 #include "ui/esc_to_close.h"
 #include "update_prompt.h"
 #include "widgets/about_view.h"
-#include "widgets/placeholder_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +25,6 @@
 namespace Zarvel {
 
 namespace {
-
-constexpr QSize settingsSize(620, 560);
 
 void showInFront(QWidget *window)
 {
@@ -54,22 +55,24 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     m_navigation = new Navigation(steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore();
-    m_store->setServices(std::make_unique<AppServices>());
+    m_notifier = std::make_unique<DBusNotifier>();
+    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
-    connect(m_store.get(), &Store::onboardingStarted, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,
             [this] { m_navigation->show(AppSection::keywords); });
-    connect(m_store.get(), &Store::onboardingFinished, m_navigation,
+    connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
     Updater::startShared(steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(Updater::shared(), this);
-    m_commands = new AppCommands(*m_store, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
     connect(m_commands->quit(), &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    m_menuBarExtra = new MenuBarExtra(*m_store, this);
+    m_menuBarExtra = new MenuBarExtra(*m_store, m_tracker->refresher(), this);
     connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::showMainWindow);
     connect(m_menuBarExtra, &MenuBarExtra::settingsRequested, this, &ZarvelApp::openSettings);
     connect(m_menuBarExtra, &MenuBarExtra::quitRequested, qApp, &QCoreApplication::quit,
@@ -103,7 +106,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -133,8 +136,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new PlaceholderPage(QT_TRID_NOOP("Ayarlar"));
-        m_settings->setFixedSize(settingsSize);
+        m_settings = new SettingsView(*m_store);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -17,7 +17,9 @@ class AppCommands;
 class MainWindow;
 class MenuBarExtra;
 class Navigation;
+class Notifier;
 class Store;
+class Tracker;
 class UpdatePrompt;
 
 // The start-up steps in their order. Tests replace them to watch the order.
@@ -44,6 +46,7 @@ public:
     ~ZarvelApp() override;
 
     Store &store() const { return *m_store; }
+    Tracker &tracker() const { return *m_tracker; }
     Navigation &navigation() const { return *m_navigation; }
     AppCommands &commands() const { return *m_commands; }
     QList<MainWindow *> mainWindows() const;
@@ -64,6 +67,9 @@ private:
 
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<Notifier> m_notifier;
+    // Made right after the store and destroyed before it.
+    std::unique_ptr<Tracker> m_tracker;
     Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;
     UpdatePrompt *m_updatePrompt = nullptr;

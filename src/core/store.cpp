@@ -10,18 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 
 namespace Zarvel {
 
 namespace {
 
 constexpr auto useICloudKey = "useICloud";
-// How often the store looks whether today's refresh is still to do.
-constexpr std::chrono::hours refreshCheckInterval(1);
 
 bool iCloudDriveExists()
 {
@@ -69,8 +65,6 @@ Store::Store(bool demo, QObject *parent) : QObject(parent), m_demo(demo)
         m_data = std::move(*decoded);
     m_loadedModDate = modDate();
     selectFirstApp();
-    startRefreshTriggers();
-    requestNotificationPermission();
 }
 
 void Store::setSelectedAppId(std::optional<qint64> id)
@@ -282,8 +276,7 @@ void Store::selectFirstApp()
 
 bool Store::startSnapshotMode()
 {
-    // Demo data instead of the file, and nothing else of start-up: no file read, no timer, no
-    // launch refresh. save() writes nothing in this mode.
+    // Demo data instead of the file, and no file read. save() writes nothing in this mode.
     if (!m_demo)
         return false;
     m_data = Snapshot::demoData();
@@ -291,30 +284,9 @@ bool Store::startSnapshotMode()
     return true;
 }
 
-void Store::setServices(std::unique_ptr<StoreServices> services)
-{
-    m_services = std::move(services);
-}
-
 void Store::setClock(std::unique_ptr<Clock> clock)
 {
     m_clock = std::move(clock);
-}
-
-void Store::startRefreshTriggers()
-{
-    auto *timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("refreshTimer"));
-    timer->setInterval(refreshCheckInterval);
-    connect(timer, &QTimer::timeout, this, &Store::refreshIfNeeded);
-    timer->start();
-    // On the event loop's first turn, after the application has handed in its services.
-    QTimer::singleShot(0, this, &Store::refreshIfNeeded);
-}
-
-void Store::requestNotificationPermission()
-{
-    // Desktop notifications have no permission to ask for: a notification server shows what it is sent.
 }
 
 } // namespace Zarvel

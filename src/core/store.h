@@ -1,18 +1,14 @@
 #pragma once
 
 #include "clock.h"
-#include "dbus_notifier.h"
 #include "model.h"
 #include "store_records.h"
-#include "store_services.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <QCoroTask>
 
 #include <memory>
 #include <optional>
@@ -31,7 +27,8 @@ struct VersionMark
 
 // The one state object of the application: owns the user's data and its file, and the selection
 // that every view shares. Views read through it; operations change data() in place and then call
-// save(), which tells the views. Main thread only.
+// save(), which tells the views. Refresh, rank checks, onboarding and reports work on it from
+// src/services. Main thread only.
 class Store final : public QObject
 {
     Q_OBJECT
@@ -81,41 +78,10 @@ public:
     // The tracked app's name, or the id's digits for an app that is not tracked.
     QString appName(qint64 id) const;
 
-    // The outside services and the clock. Replace them before the event loop first runs: the launch
-    // refresh starts then.
-    void setServices(std::unique_ptr<StoreServices> services);
+    // The clock that dates every measurement; tests put a fake one in.
     void setClock(std::unique_ptr<Clock> clock);
     QDateTime now() const { return m_clock->now(); }
 
-    // Searches the keyword's term (200 results) and returns the keyword with today's rank point,
-    // rivals' ranks and estimates; nothing when the search failed, and then nothing changed. Keeps
-    // the day's top ten in data() itself. Saves nothing.
-    QCoro::Task<std::optional<TrackedKeyword>> check(TrackedKeyword keyword, Platform platform);
-    // Refreshes everything unless that already happened today.
-    QCoro::Task<> refreshIfNeeded();
-    // Checks every keyword, one search at a time, stamps lastRefresh, saves once and reports what
-    // changed. Returns at once while a refresh runs; never throws.
-    QCoro::Task<> refreshAll();
-
-    // Records what the store shows of the app today in the current country: its listing, its chart
-    // positions and its newest review. Returns the lines that report a changed listing and new
-    // reviews. Never fails; does not save.
-    QCoro::Task<QStringList> trackMeta(TrackedApp app);
-    // Reports the change lines of a refresh: one notification, then the webhook message.
-    void notify(QStringList lines);
-    // Posts the lines to the address of the "webhook" preference, in the background.
-    void sendWebhook(QStringList lines);
-    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
-
-    // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
-    // the current country: each term the app lacks there is checked once, then kept and saved.
-    QCoro::Task<> addKeywords(QString text, std::optional<QStringList> countries = std::nullopt);
-    // Tracks the app and selects it; an app already tracked is only selected. Its first listing
-    // snapshot, and with `onboard` its starter keywords, follow in the background.
-    void addApp(StoreApp record, Platform platform, bool onboard);
-    // Terms to start tracking an app with: words and pairs of its name, the store's hints for its
-    // first word, and candidates from its name and description.
-    QCoro::Task<QStringList> starterIdeas(TrackedApp app, std::optional<QString> description);
     // Stops tracking the app and its keywords; its other records stay.
     void removeApp(qint64 id);
     void removeKeyword(const QUuid &id);
@@ -129,10 +95,6 @@ public:
     // Every word of the term occurs in the name of the keyword's own app.
     bool inTitle(const TrackedKeyword &keyword) const;
 
-    // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
-    // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
-    QCoro::Task<> makeWeekly();
-
 public Q_SLOTS:
     // Takes over the data file when another process changed it, unless a refresh is running.
     void reloadIfChanged();
@@ -140,9 +102,6 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Anything the views show may have changed.
     void changed();
-    // Onboarding of a new app started checking its starter keywords, and later finished with them.
-    void onboardingStarted();
-    void onboardingFinished();
     // Narrower signals for views that follow only one field; changed() follows each of them.
     void selectedAppChanged();
     void countryChanged();
@@ -154,20 +113,8 @@ private:
     std::optional<AppData> readFile(const QString &path);
     void selectFirstApp();
 
-    // Start-up work that later features fill in.
+    // Demo data instead of the file in the screenshot mode.
     bool startSnapshotMode();
-    void startRefreshTriggers();
-    void requestNotificationPermission();
-
-    // The stages of a refresh; the passes return their change lines.
-    QCoro::Task<QStringList> keywordPass();
-    QCoro::Task<QStringList> trackApps();
-    QCoro::Task<> writeWeeklyIfDue();
-    bool weeklyDue() const;
-
-    bool tracks(qint64 appId) const;
-    QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
-    QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
 
     bool m_demo = false;
     AppData m_data;
@@ -182,9 +129,7 @@ private:
     std::optional<QDateTime> m_loadedModDate;
     // Data files that failed to decode; each is set aside before anything is saved over it.
     QSet<QString> m_unreadable;
-    std::unique_ptr<StoreServices> m_services = std::make_unique<StoreServices>();
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
-    std::unique_ptr<Notifier> m_notifier = std::make_unique<DBusNotifier>();
 };
 
 } // namespace Zarvel

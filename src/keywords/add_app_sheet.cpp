@@ -5,6 +5,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "services/tracker.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
@@ -86,8 +87,8 @@ std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
 }
 } // namespace
 
-AddAppSheet::AddAppSheet(Store &store, QWidget *parent)
-    : QDialog(parent), m_store(store), m_pause(new QTimer(this))
+AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_pause(new QTimer(this))
 {
     setWindowTitle(tx("Uygulama ekle"));
     setFixedSize(sheetSize);
@@ -455,7 +456,7 @@ void AddAppSheet::showTracking()
 
 void AddAppSheet::follow(const StoreApp &app)
 {
-    m_store.addApp(app, app.detectedPlatform().value_or(m_platform), true);
+    m_tracker.onboarding().addApp(app, app.detectedPlatform().value_or(m_platform), true);
 }
 
 void AddAppSheet::openStorePage(const StoreApp &app)

@@ -22,6 +22,7 @@ namespace Zarvel {
 class AddAppRow;
 class Spinner;
 class Store;
+class Tracker;
 
 // Finds an app in the store by name, id or store link and starts tracking it. With an empty field
 // it proposes apps like the tracked ones, their developers' other apps and the popular free ones.
@@ -38,7 +39,7 @@ public:
         bool operator==(const Section &) const = default;
     };
 
-    explicit AddAppSheet(Store &store, QWidget *parent = nullptr);
+    AddAppSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     QString query() const;
     Platform platform() const { return m_platform; }
@@ -80,6 +81,7 @@ private:
     void openStorePage(const StoreApp &app);
 
     Store &m_store;
+    Tracker &m_tracker;
     Platform m_platform = Platform::iphone;
     QList<StoreApp> m_results;
     QList<Section> m_suggestions;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,8 +15,10 @@ class QTableView;
 
 namespace Zarvel {
 
+class KeywordStarter;
 class KeywordTableModel;
 class Store;
+class Tracker;
 
 // The keyword table of the keywords hub's list tab: the selected app's keywords in the current
 // country, a field that adds terms through the store, and the terms whose first check still runs.
@@ -26,7 +29,7 @@ class KeywordLog : public QWidget
 public:
     using Row = KeywordRow;
 
-    explicit KeywordLog(Store &store, QWidget *parent = nullptr);
+    KeywordLog(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     // What the table shows, in its order.
     QList<Row> rows() const;
@@ -46,26 +49,33 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildSummary();
     QLayout *buildAddRow();
     QWidget *buildTable();
     QWidget *buildPendingBar();
 
     void showMenu(const QPoint &position);
     void openDetail(const QList<QUuid> &ids);
+    void openTags(const QList<QUuid> &ids);
+    void openSheet(QDialog *sheet, QStringView name);
     void remove(const QList<QUuid> &ids);
     void headerClicked(int column);
     void showSortIndicator();
     void restoreSelection();
     void selectionChanged();
     void updatePendingBar();
+    void updateOverlays();
     void fitColumns();
 
     Store &m_store;
+    Tracker &m_tracker;
     KeywordTableModel *m_model;
     QLineEdit *m_input = nullptr;
     QPushButton *m_addButton = nullptr;
     QTableView *m_table = nullptr;
     QWidget *m_pendingBar = nullptr;
+    QWidget *m_summary = nullptr;
+    KeywordStarter *m_starter = nullptr;
     QLabel *m_pendingLabel = nullptr;
     std::optional<QUuid> m_selection;
 };

@@ -11,7 +11,7 @@ constexpr auto preferenceKey = "kwTab";
 const QList<PageEntry<KeywordsHub>> tabs{
     {QT_TRID_NOOP("Liste"),
      [](KeywordsHub &hub) -> QWidget * {
-         auto *log = new KeywordLog(hub.store());
+         auto *log = new KeywordLog(hub.store(), hub.tracker());
          QObject::connect(log, &KeywordLog::detailRequested, &hub, &KeywordsHub::detailRequested);
          return log;
      }},
@@ -22,8 +22,9 @@ const QList<PageEntry<KeywordsHub>> tabs{
 };
 } // namespace
 
-KeywordsHub::KeywordsHub(Store &store, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::list), parent), m_store(store)
+KeywordsHub::KeywordsHub(Store &store, Tracker &tracker, QWidget *parent)
+    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::list), parent), m_store(store),
+      m_tracker(tracker)
 {
     restore();
 }

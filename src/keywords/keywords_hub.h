@@ -7,6 +7,7 @@
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
 // The keywords section: the keyword table and the research tools around it.
 class KeywordsHub : public SectionHub
@@ -16,10 +17,11 @@ class KeywordsHub : public SectionHub
 public:
     enum class Tab { list, opps, discover, category, countries };
 
-    explicit KeywordsHub(Store &store, QWidget *parent = nullptr);
+    KeywordsHub(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     Tab tab() const { return Tab(currentIndex()); }
     Store &store() const { return m_store; }
+    Tracker &tracker() const { return m_tracker; }
 
 Q_SIGNALS:
     void detailRequested(const TrackedKeyword &keyword);
@@ -29,6 +31,7 @@ protected:
 
 private:
     Store &m_store;
+    Tracker &m_tracker;
 };
 
 } // namespace Zarvel

@@ -1,5 +1,12 @@
 #include "listing_hub.h"
 
+#include "impact_tab.h"
+#include "keyword_field_tab.h"
+#include "localization_tab.h"
+#include "meta_history_tab.h"
+#include "screenshot_text_tab.h"
+#include "screenshots_tab.h"
+#include "simulator_tab.h"
 #include "widgets/page_entry.h"
 
 namespace Zarvel {
@@ -8,9 +15,17 @@ namespace {
 constexpr auto preferenceKey = "lsTab";
 // The tabs in the order of Tab.
 const QList<PageEntry<ListingHub>> tabs{
-    {QT_TRID_NOOP("Ne olur?")},         {QT_TRID_NOOP("Etki ölçer")},    {QT_TRID_NOOP("Kelime alanı")},
-    {QT_TRID_NOOP("Yerelleştirme")},    {QT_TRID_NOOP("Değişiklikler")}, {QT_TRID_NOOP("Görseller")},
-    {QT_TRID_NOOP("Görsel metinleri")},
+    {QT_TRID_NOOP("Ne olur?"), [](ListingHub &hub) -> QWidget * { return new SimulatorTab(hub.store()); }},
+    {QT_TRID_NOOP("Etki ölçer"), [](ListingHub &hub) -> QWidget * { return new ImpactTab(hub.store()); }},
+    {QT_TRID_NOOP("Kelime alanı"),
+     [](ListingHub &hub) -> QWidget * { return new KeywordFieldTab(hub.store()); }},
+    {QT_TRID_NOOP("Yerelleştirme"),
+     [](ListingHub &hub) -> QWidget * { return new LocalizationTab(hub.store()); }},
+    {QT_TRID_NOOP("Değişiklikler"),
+     [](ListingHub &hub) -> QWidget * { return new MetaHistoryTab(hub.store()); }},
+    {QT_TRID_NOOP("Görseller"), [](ListingHub &hub) -> QWidget * { return new ScreenshotsTab(hub.store()); }},
+    {QT_TRID_NOOP("Görsel metinleri"),
+     [](ListingHub &hub) -> QWidget * { return new ScreenshotTextTab(hub.store()); }},
 };
 } // namespace
 

@@ -44,9 +44,9 @@ std::optional<QString> cached(const QString &name)
 }
 
 // One lookup; bytes that are not UTF-8 read as nothing.
-QString read(const QString &account, const QString &serviceName)
+QString read(SecretStore &store, const QString &account, const QString &serviceName)
 {
-    const QByteArray bytes = state().store->read(serviceName, account);
+    const QByteArray bytes = store.read(serviceName, account);
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(bytes);
@@ -58,12 +58,12 @@ QString get(const QString &name)
 {
     if (const auto hit = cached(name))
         return *hit;
-    QString value = read(name, service);
+    QString value = read(*state().store, name, service);
     // Each read waits in an event loop; a set() that ran meanwhile is newer than what was read.
     if (const auto hit = cached(name))
         return *hit;
     if (value.isEmpty()) {
-        value = read(name, legacyService);
+        value = read(*state().store, name, legacyService);
         if (const auto hit = cached(name))
             return *hit;
         if (!value.isEmpty()) {
@@ -84,6 +84,17 @@ bool set(const QString &value, const QString &name)
     if (value.isEmpty())
         return removed;
     return store.write(service, name, value);
+}
+
+QString lookUp(SecretStore &store, const QString &name)
+{
+    const QString value = read(store, name, service);
+    return value.isEmpty() ? read(store, name, legacyService) : value;
+}
+
+SecretStore &store()
+{
+    return *state().store;
 }
 
 void useStore(std::unique_ptr<SecretStore> store)

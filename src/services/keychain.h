@@ -24,6 +24,13 @@ QString get(const QString &name);
 // uses the new value from then on; false when the secret store did not keep it.
 [[nodiscard]] bool set(const QString &value, const QString &name);
 
+// The secret stored under `name` in `store`, or under the earlier service name there; read now,
+// without the cache, and never copied.
+QString lookUp(SecretStore &store, const QString &name);
+
+// The secret store that get() and set() use.
+SecretStore &store();
+
 // Replaces the secret store and forgets every cached value. Without a call, the first use picks
 // the Secret Service, or a store in memory when ZARVEL_KEYCHAIN is "memory".
 void useStore(std::unique_ptr<SecretStore> store);

@@ -1,28 +1,29 @@
 #pragma once
 
-#include "core/model.h"
+#include "services/report_model.h"
 
-#include <QDateTime>
 #include <QWidget>
+
+class QGridLayout;
+class QVBoxLayout;
 
 namespace Zarvel {
 
-// The printable one-page report of every tracked app's keyword ranks. Until it is built it shows
-// its title.
+// The printable one-page report: a header, one block of figures and keyword rows per app with
+// keywords, and the footnote. 595 points wide, black on white whatever the desktop's colours.
 class ReportView : public QWidget
 {
     Q_OBJECT
 
 public:
-    ReportView(AppData data, QDateTime date, QWidget *parent = nullptr);
+    explicit ReportView(ReportModel model, QWidget *parent = nullptr);
+
+    static constexpr int pageWidth = 595;
 
 private:
-    AppData m_data;
-    QDateTime m_date;
+    QWidget *appBlock(const ReportApp &app);
+    QWidget *stat(const QString &label, const QString &value);
+    void addRow(QGridLayout *grid, int row, const ReportRow &keyword);
 };
-
-// Asks where to save the report of `data` as a PDF, writes it there and opens it. Until the report
-// is built it does nothing.
-void exportReportPDF(const AppData &data);
 
 } // namespace Zarvel

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +47,7 @@ private:
 
     FakeHttpServer m_server;
     StoreFixture m_fixture;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<AppDetail> m_page;
 };
 
@@ -81,12 +83,14 @@ void TestAppDetail::init()
 void TestAppDetail::cleanup()
 {
     m_page.reset();
+    m_tracker.reset();
 }
 
 void TestAppDetail::showPage(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(twoApps(), selected));
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), AppSection::today);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, AppSection::today);
     m_page->resize(900, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -192,9 +196,10 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     QFETCH(AppSection, from);
     m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
     QVERIFY(m_fixture.start(twoApps(), ownApp));
+    TrackerFixture tracker(m_fixture.store());
     Navigation navigation;
     navigation.show(from);
-    ContentView content(m_fixture.store(), navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, navigation);
     content.resize(1100, 700);
     content.show();
     QVERIFY(QTest::qWaitForWindowExposed(&content));

@@ -1,6 +1,7 @@
 #include "app/app_toolbar.h"
 #include "core/l10n.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 #include "widgets/country_picker.h"
 
 #include <QLabel>
@@ -26,13 +27,15 @@ private:
     QWidget *item(const QString &name) const { return m_toolbar->findChild<QWidget *>(name); }
 
     StoreFixture m_fixture;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<AppToolbar> m_toolbar;
 };
 
 void TestAppToolbar::init()
 {
     QVERIFY(m_fixture.start(AppData()));
-    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker);
     m_toolbar->resize(700, m_toolbar->sizeHint().height());
     m_toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get()));
@@ -41,6 +44,7 @@ void TestAppToolbar::init()
 void TestAppToolbar::cleanup()
 {
     m_toolbar.reset();
+    m_tracker.reset();
 }
 
 void TestAppToolbar::items_data()
@@ -51,9 +55,8 @@ void TestAppToolbar::items_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("report") << QStringLiteral("reportButton") << tx("Rapor")
                             << tx("Haftalık raporu PDF olarak kaydet (⇧⌘E).") << true;
-    // The CSV export is not there yet.
     QTest::newRow("csv") << QStringLiteral("csvButton") << tx("CSV")
-                         << tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).") << false;
+                         << tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).") << true;
     QTest::newRow("refresh") << QStringLiteral("refreshButton") << tx("Yenile")
                              << tx("Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez "
                                    "kendiliğinden yenilenir.")

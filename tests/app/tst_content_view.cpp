@@ -11,6 +11,7 @@
 #include "keywords/keywords_hub.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 #include "widgets/placeholder_page.h"
 
 #include <QPushButton>
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ContentView> m_content;
 };
@@ -91,6 +93,7 @@ void TestContentView::cleanup()
 {
     m_content.reset();
     m_navigation.reset();
+    m_tracker.reset();
     m_store.reset();
     m_home.reset();
 }
@@ -99,8 +102,9 @@ void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
     m_store = std::make_unique<Store>();
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_navigation = std::make_unique<Navigation>();
-    m_content = std::make_unique<ContentView>(*m_store, *m_navigation);
+    m_content = std::make_unique<ContentView>(*m_store, m_tracker->tracker, *m_navigation);
     m_content->resize(1000, 700);
     m_content->show();
 }

@@ -2,6 +2,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 #include "ui/change_badge.h"
 #include "ui/clamped_label.h"
 
@@ -94,7 +95,8 @@ void TestMenuBarSummary::movers()
     data.apps = {trackedApp(1, QStringLiteral("Kelime Avcısı")), trackedApp(2, QStringLiteral("Rakip"))};
     data.keywords = keywords;
     QVERIFY(m_fixture.start(data, 1));
-    MenuBarSummary summary(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store());
+    MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QStringList shown;
     for (const ClampedLabel *label : summary.findChildren<ClampedLabel *>(QStringLiteral("termLabel")))
         shown << label->text();
@@ -110,7 +112,8 @@ void TestMenuBarSummary::rowsNameAppAndCountry()
     data.keywords = {moved(2, QStringLiteral("hava durumu"), 12, 7, QStringLiteral("tr")),
                      moved(99, QStringLiteral("yetim"), 30, 31)};
     QVERIFY(m_fixture.start(data, 1));
-    MenuBarSummary summary(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store());
+    MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     const auto apps = summary.findChildren<ClampedLabel *>(QStringLiteral("appLabel"));
     QCOMPARE(apps.size(), 2);
     QCOMPARE(apps[0]->text(), QStringLiteral("Rakip · TR"));
@@ -124,7 +127,8 @@ void TestMenuBarSummary::rowsNameAppAndCountry()
 void TestMenuBarSummary::noMoversSaysSo()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    MenuBarSummary summary(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store());
+    MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QCOMPARE(summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->text(), tx("Bugün değişim yok."));
     QVERIFY(!summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->isHidden());
     // Rows appear once the data changes.
@@ -138,7 +142,8 @@ void TestMenuBarSummary::refreshButtonFollowsTheStore()
 {
     QVERIFY(m_fixture.start(AppData{}));
     Store &store = m_fixture.store();
-    MenuBarSummary summary(store);
+    TrackerFixture tracker(store);
+    MenuBarSummary summary(store, tracker.tracker.refresher());
     auto *refresh = summary.findChild<QPushButton *>(QStringLiteral("refreshButton"));
     QCOMPARE(refresh->text(), tx("Yenile"));
     QVERIFY(refresh->isEnabled());
@@ -160,7 +165,8 @@ void TestMenuBarSummary::lastCheckOnlyAfterARefresh()
 {
     QVERIFY(m_fixture.start(AppData{}));
     Store &store = m_fixture.store();
-    MenuBarSummary summary(store);
+    TrackerFixture tracker(store);
+    MenuBarSummary summary(store, tracker.tracker.refresher());
     auto *lastCheck = summary.findChild<QLabel *>(QStringLiteral("lastCheckLabel"));
     QVERIFY(lastCheck->isHidden());
 
@@ -174,7 +180,8 @@ void TestMenuBarSummary::lastCheckOnlyAfterARefresh()
 void TestMenuBarSummary::buttonsAsk()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    MenuBarSummary summary(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store());
+    MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QSignalSpy open(&summary, &MenuBarSummary::openMainWindowRequested);
     QSignalSpy settings(&summary, &MenuBarSummary::settingsRequested);
     QSignalSpy quit(&summary, &MenuBarSummary::quitRequested);

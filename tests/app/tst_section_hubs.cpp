@@ -5,6 +5,7 @@
 #include "listing/listing_hub.h"
 #include "research/rivals_hub.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 #include "ui/sub_tabs.h"
 #include "widgets/placeholder_page.h"
 
@@ -36,14 +37,15 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
 };
 
 namespace {
 
-std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store)
+std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker)
 {
     if (kind == u"kwTab")
-        return std::make_unique<KeywordsHub>(store);
+        return std::make_unique<KeywordsHub>(store, tracker);
     if (kind == u"rvTab")
         return std::make_unique<RivalsHub>(store);
     return std::make_unique<ListingHub>(store);
@@ -86,10 +88,12 @@ void TestSectionHubs::init()
 {
     m_home = std::make_unique<TempHome>();
     m_store = std::make_unique<Store>();
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
 }
 
 void TestSectionHubs::cleanup()
 {
+    m_tracker.reset();
     m_store.reset();
     m_home.reset();
     L10n::install(u"tr"_s);
@@ -165,7 +169,7 @@ void TestSectionHubs::storedTab()
     if (!stored.isNull())
         Preferences::standard().setValue(key, stored);
     L10n::install(language);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store);
+    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker);
     QCOMPARE(hub->tabTitle(), tab);
     QCOMPARE(viewName(hub->currentView()), view);
     QToolButton *segment = checkedSegment(*hub);
@@ -198,7 +202,7 @@ void TestSectionHubs::choosingWritesTheTitle()
     QFETCH(QString, title);
     QFETCH(QString, view);
     L10n::install(u"en"_s);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store);
+    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker);
     hub->show();
     QVERIFY(QTest::qWaitForWindowExposed(hub.get()));
     const QPointer<QWidget> before = hub->currentView();
@@ -212,7 +216,7 @@ void TestSectionHubs::choosingWritesTheTitle()
     QVERIFY(before.isNull());
 
     // A hub shown again opens on the same tab.
-    const std::unique_ptr<SectionHub> again = makeHub(key, *m_store);
+    const std::unique_ptr<SectionHub> again = makeHub(key, *m_store, m_tracker->tracker);
     QCOMPARE(again->tabTitle(), title);
 }
 

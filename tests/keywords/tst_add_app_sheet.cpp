@@ -6,6 +6,7 @@
 #include "support/data_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/test_env.h"
+#include "support/tracker_fixture.h"
 #include "ui/url_opener.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<AddAppSheet> m_sheet;
 };
 
@@ -138,6 +140,7 @@ void TestAddAppSheet::cleanup()
     m_sheet.reset();
     // The closed sheet's requests are aborted through queued calls; let them end here.
     QCoreApplication::sendPostedEvents();
+    m_tracker.reset();
     m_store.reset();
     delete m_server;
     m_home.reset();
@@ -150,9 +153,10 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     data.apps = apps;
     writeDataFile(data);
     m_store = std::make_unique<Store>();
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
     if (selected)
         m_store->setSelectedAppId(selected);
-    m_sheet = std::make_unique<AddAppSheet>(*m_store);
+    m_sheet = std::make_unique<AddAppSheet>(*m_store, m_tracker->tracker);
     m_sheet->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
 }

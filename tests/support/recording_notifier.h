@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notifier.h"
+#include "services/notifier.h"
 
 #include <QList>
 #include <QString>

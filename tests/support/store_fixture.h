@@ -9,11 +9,11 @@
 
 #include <memory>
 
-// A store in a temporary home, past its launch refresh, holding the data a test hands it.
+// A store in a temporary home holding the data a test hands it.
 class StoreFixture
 {
 public:
-    // False when the launch refresh did not finish.
+    // True once the store holds the data and has saved it.
     // With `iCloud` the "useICloud" preference is on before the store reads it (no iCloud Drive
     // folder exists in the temporary home).
     bool start(const Zarvel::AppData &data, std::optional<qint64> selected = std::nullopt,
@@ -26,9 +26,6 @@ public:
         if (iCloud)
             Zarvel::Preferences::standard().setValue(QStringLiteral("useICloud"), true);
         m_store = std::make_unique<Zarvel::Store>();
-        if (!QTest::qWaitFor(
-                [this] { return m_store->data().lastRefresh.has_value() && !m_store->refreshing(); }))
-            return false;
         m_store->data() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();

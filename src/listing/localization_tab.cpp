@@ -1,0 +1,198 @@
+#include "localization_tab.h"
+
+#include "core/countries.h"
+#include "core/graphemes.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "services/words.h"
+#include "ui/card.h"
+#include "ui/empty_card.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/style.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QSet>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr qsizetype fieldLimit = 100;
+} // namespace
+
+LocalizationTab::LocalizationTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    auto *header = new QWidget;
+    auto *texts = new QVBoxLayout(header);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(4);
+    auto *title = new QLabel(tx("Çapraz yerelleştirme"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *intro =
+        new QLabel(tx("Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden "
+                      "fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli "
+                      "değişiklikten önce test et."));
+    intro->setObjectName(QStringLiteral("introLabel"));
+    intro->setWordWrap(true);
+    Style::setForeground(intro, Style::secondary());
+    texts->addWidget(title);
+    texts->addWidget(intro);
+    page->addSection(header);
+    auto *content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    page->addSection(content);
+    layout->addWidget(page);
+    connect(&m_store, &Store::changed, this, &LocalizationTab::refresh);
+    refresh();
+}
+
+QStringList LocalizationTab::languages(const QString &country)
+{
+    static const QHash<QString, QStringList> locales = {
+        {QStringLiteral("us"),
+         {QStringLiteral("English (U.S.)"), QStringLiteral("Spanish (Mexico)"),
+          QStringLiteral("Chinese (Simplified)"), QStringLiteral("Chinese (Traditional)"),
+          QStringLiteral("French"), QStringLiteral("Korean"), QStringLiteral("Portuguese (Brazil)"),
+          QStringLiteral("Russian"), QStringLiteral("Vietnamese"), QStringLiteral("Arabic")}},
+        {QStringLiteral("ca"), {QStringLiteral("English (Canada)"), QStringLiteral("French (Canada)")}},
+        {QStringLiteral("gb"), {QStringLiteral("English (U.K.)")}},
+        {QStringLiteral("mx"), {QStringLiteral("Spanish (Mexico)"), QStringLiteral("English (U.S.)")}},
+        {QStringLiteral("de"), {QStringLiteral("German")}},
+        {QStringLiteral("fr"), {QStringLiteral("French")}},
+        {QStringLiteral("tr"), {QStringLiteral("Turkish")}},
+        {QStringLiteral("jp"), {QStringLiteral("Japanese")}},
+        {QStringLiteral("br"), {QStringLiteral("Portuguese (Brazil)")}},
+    };
+    return locales.value(country);
+}
+
+LocalizationTab::Plan LocalizationTab::plan(const QStringList &languages, const QString &appName,
+                                            const QList<TrackedKeyword> &keywords)
+{
+    const QStringList nameList = Words::tokens(appName);
+    const QSet<QString> nameWords(nameList.begin(), nameList.end());
+    QList<TrackedKeyword> sorted = keywords;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TrackedKeyword &a, const TrackedKeyword &b) {
+        return a.popularity.value_or(0) > b.popularity.value_or(0);
+    });
+    QStringList pool;
+    for (const TrackedKeyword &keyword : std::as_const(sorted)) {
+        for (const QString &word : Words::tokens(keyword.term)) {
+            if (!nameWords.contains(word) && !pool.contains(word))
+                pool.append(word);
+        }
+    }
+    Plan result;
+    qsizetype cursor = 0;
+    for (const QString &language : languages) {
+        QString field;
+        while (cursor < pool.size()) {
+            const QString candidate = field.isEmpty() ? pool[cursor] : field + u',' + pool[cursor];
+            // The word that does not fit opens the next language's field.
+            if (Graphemes::count(candidate) > fieldLimit)
+                break;
+            field = candidate;
+            ++cursor;
+        }
+        result.append({language, field});
+    }
+    return result;
+}
+
+void LocalizationTab::refresh()
+{
+    while (QLayoutItem *item = m_content->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QString country = m_store.country();
+    const QStringList langs = languages(country);
+    if (langs.isEmpty()) {
+        auto *empty = new EmptyCard(
+            QStringLiteral("globe"), tx("Bu ülke için veri yok"),
+            tx("Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç."));
+        empty->setObjectName(QStringLiteral("emptyCard"));
+        m_content->addWidget(empty);
+        return;
+    }
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    const Plan fields = plan(langs, app ? app->name : QString(), m_store.visibleKeywords());
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[language, field] : fields) {
+        auto *block = new QWidget;
+        block->setObjectName(QStringLiteral("languageBlock"));
+        auto *blockColumn = new QVBoxLayout(block);
+        blockColumn->setContentsMargins(0, 0, 0, 0);
+        blockColumn->setSpacing(4);
+        auto *row = new QHBoxLayout;
+        QLabel *name = Style::plainLabel(QStringLiteral("languageLabel"), language);
+        QFont semibold = name->font();
+        semibold.setWeight(QFont::DemiBold);
+        name->setFont(semibold);
+        row->addWidget(name, 1);
+        QLabel *count = Style::plainLabel(QStringLiteral("countLabel"),
+                                          QString::number(Graphemes::count(field)) + QStringLiteral("/100"));
+        count->setFont(Style::font(Style::TextStyle::Caption));
+        Style::setForeground(count, Style::secondary());
+        row->addWidget(count);
+        auto *copy = new QToolButton;
+        copy->setObjectName(QStringLiteral("copyButton"));
+        copy->setAutoRaise(true);
+        Icons::apply(copy, QStringLiteral("doc.on.doc"), Style::primary());
+        copy->setAccessibleName(tx("Kelime alanını kopyala"));
+        tip(copy, tx("Kelime alanını kopyala"));
+        copy->setEnabled(!field.isEmpty());
+        connect(copy, &QToolButton::clicked, this, [text = field] {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text);
+        });
+        row->addWidget(copy);
+        blockColumn->addLayout(row);
+        QLabel *value = field.isEmpty() ? Style::plainLabel(QStringLiteral("fieldLabel"),
+                                                            tx("Kelime kalmadı. Daha fazla kelime takip et."))
+                                        : Style::plainLabel(QStringLiteral("fieldLabel"), field);
+        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        mono.setPointSizeF(Style::font(Style::TextStyle::Callout).pointSizeF());
+        if (!field.isEmpty())
+            value->setFont(mono);
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        Style::setForeground(value, field.isEmpty() ? Style::secondary() : Style::primary());
+        blockColumn->addWidget(value);
+        column->addWidget(block);
+        auto *divider = new QFrame;
+        divider->setFrameShape(QFrame::HLine);
+        column->addWidget(divider);
+    }
+    auto *card = new Card(
+        fill(tx("%@ · Dil: %lld · Toplam karakter: %lld"), countryName(country), qint64(langs.size()),
+             qint64(langs.size() * fieldLimit)),
+        tx("Kelimeler popülerliğe göre dağıtıldı. Başlıktaki kelimeler çıkarıldı, her kelime bir kez geçer."),
+        nullptr, body);
+    card->setObjectName(QStringLiteral("planCard"));
+    m_content->addWidget(card);
+}
+
+} // namespace Zarvel

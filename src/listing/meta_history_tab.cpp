@@ -1,0 +1,203 @@
+#include "meta_history_tab.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "diff_text.h"
+#include "ui/card.h"
+#include "ui/ds.h"
+#include "ui/empty_card.h"
+#include "ui/page.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int pickerWidth = 260;
+constexpr int blockSpacing = 6;
+
+QString dateText(Date date, QLocale::FormatType format)
+{
+    return QLocale().toString(date.toDateTime().date(), format);
+}
+} // namespace
+
+MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *title = new QLabel(tx("Değişiklikler"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *intro =
+        new QLabel(tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
+    intro->setObjectName(QStringLiteral("introLabel"));
+    intro->setWordWrap(true);
+    Style::setForeground(intro, Style::secondary());
+    texts->addWidget(title);
+    texts->addWidget(intro);
+    row->addLayout(texts, 1);
+    m_picker = new QComboBox;
+    m_picker->setObjectName(QStringLiteral("appPicker"));
+    m_picker->setFixedWidth(pickerWidth);
+    m_picker->setAccessibleName(tx("Uygulama"));
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        m_appId = m_picker->itemData(index).toLongLong();
+        refresh();
+    });
+    row->addWidget(m_picker, 0, Qt::AlignVCenter);
+    page->addSection(header);
+
+    auto *entries = new QWidget;
+    entries->setObjectName(QStringLiteral("entriesBox"));
+    m_entries = new QVBoxLayout(entries);
+    m_entries->setContentsMargins(0, 0, 0, 0);
+    m_entries->setSpacing(16);
+    page->addSection(entries);
+    m_footnote = Style::plainLabel(QStringLiteral("footnoteLabel"), Style::font(Style::TextStyle::Caption));
+    m_footnote->setWordWrap(true);
+    Style::setForeground(m_footnote, Style::secondary());
+    page->addSection(m_footnote);
+    layout->addWidget(page);
+
+    connect(&m_store, &Store::changed, this, &MetaHistoryTab::refresh);
+    refresh();
+}
+
+void MetaHistoryTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_appId && m_store.selectedAppId()) {
+        m_appId = m_store.selectedAppId();
+        refresh();
+    }
+}
+
+QList<MetaHistoryTab::Entry> MetaHistoryTab::entries(const QList<MetaSnapshot> &snaps)
+{
+    QList<Entry> result;
+    for (qsizetype i = 1; i < snaps.size(); ++i) {
+        QList<ListingChange> changes = snaps[i].changes(snaps[i - 1]);
+        if (!changes.isEmpty())
+            result.append({snaps[i].date, changes});
+    }
+    std::reverse(result.begin(), result.end());
+    return result;
+}
+
+QList<MetaSnapshot> MetaHistoryTab::snaps() const
+{
+    const AppData &data = m_store.data();
+    return data.snapshots ? data.snapshots->value(m_appId.value_or(0)) : QList<MetaSnapshot>();
+}
+
+void MetaHistoryTab::refresh()
+{
+    {
+        const QSignalBlocker blocker(m_picker);
+        m_picker->clear();
+        for (const TrackedApp &app : m_store.data().apps)
+            m_picker->addItem(app.name, app.id);
+        m_picker->setCurrentIndex(m_appId ? m_picker->findData(*m_appId) : -1);
+    }
+    while (QLayoutItem *item = m_entries->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<MetaSnapshot> all = snaps();
+    const QList<Entry> found = entries(all);
+    if (found.isEmpty()) {
+        const QString text = all.isEmpty() ? tx("İlk kayıt bir sonraki yenilemede alınır.")
+                                           : fill(tx("İlk kayıt: %@. Sonraki değişiklikler burada görünür."),
+                                                  dateText(all.first().date, QLocale::ShortFormat));
+        auto *empty =
+            new EmptyCard(QStringLiteral("clock.arrow.circlepath"), tx("Henüz değişiklik yok"), text);
+        empty->setObjectName(QStringLiteral("emptyCard"));
+        m_entries->addWidget(empty);
+    }
+    for (const Entry &entry : found)
+        m_entries->addWidget(entryCard(entry));
+    m_footnote->setVisible(!all.isEmpty());
+    m_footnote->setText(
+        fill(tx("Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor."),
+             qint64(all.size())));
+}
+
+QWidget *MetaHistoryTab::entryCard(const Entry &entry)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    const QString description = tx("Açıklama");
+    const QString notes = tx("Sürüm notları");
+    for (qsizetype i = 0; i < entry.changes.size(); ++i) {
+        const ListingChange &change = entry.changes[i];
+        auto *block = new QWidget;
+        block->setObjectName(QStringLiteral("changeBlock"));
+        auto *blockColumn = new QVBoxLayout(block);
+        blockColumn->setContentsMargins(0, 0, 0, 0);
+        blockColumn->setSpacing(blockSpacing);
+        QLabel *label = Style::plainLabel(QStringLiteral("fieldLabel"), change.label);
+        QFont font = Style::font(Style::TextStyle::Subheadline);
+        font.setWeight(QFont::Medium);
+        label->setFont(font);
+        Style::setForeground(label, Style::secondary());
+        blockColumn->addWidget(label);
+        if (change.label == description || change.label == notes)
+            blockColumn->addWidget(new DiffText(change.oldText, change.newText));
+        else
+            blockColumn->addWidget(valuesRow(change));
+        column->addWidget(block);
+        if (i + 1 < entry.changes.size()) {
+            auto *divider = new QFrame;
+            divider->setFrameShape(QFrame::HLine);
+            column->addWidget(divider);
+        }
+    }
+    auto *card = new Card(dateText(entry.date, QLocale::LongFormat), content);
+    card->setObjectName(QStringLiteral("entryCard"));
+    return card;
+}
+
+QWidget *MetaHistoryTab::valuesRow(const ListingChange &change)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *before = Style::plainLabel(QStringLiteral("oldValueLabel"), change.oldText);
+    QFont struck = before->font();
+    struck.setStrikeOut(true);
+    before->setFont(struck);
+    before->setWordWrap(true);
+    Style::setForeground(before, DS::down());
+    layout->addWidget(before);
+    auto *arrow = new SymbolLabel(QStringLiteral("arrow.right"), 12);
+    Style::setForeground(arrow, Style::secondary());
+    layout->addWidget(arrow);
+    QLabel *after = Style::plainLabel(QStringLiteral("newValueLabel"), change.newText);
+    after->setWordWrap(true);
+    Style::setForeground(after, DS::up());
+    layout->addWidget(after, 1);
+    return row;
+}
+
+} // namespace Zarvel

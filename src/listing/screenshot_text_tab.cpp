@@ -1,0 +1,244 @@
+#include "screenshot_text_tab.h"
+
+#include "core/error.h"
+#include "core/http.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "screenshot_reader.h"
+#include "screenshot_tile.h"
+#include "services/words.h"
+#include "ui/card.h"
+#include "ui/ds.h"
+#include "ui/empty_card.h"
+#include "ui/flow_layout.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "word_chip.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int minimumRivals = 2;
+constexpr qreal chipSpacing = 6;
+} // namespace
+
+ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *title = new QLabel(tx("Görsellerdeki yazılar"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto *intro = new QLabel(
+        tx("Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez."));
+    intro->setObjectName(QStringLiteral("introLabel"));
+    intro->setWordWrap(true);
+    Style::setForeground(intro, Style::secondary());
+    texts->addWidget(title);
+    texts->addWidget(intro);
+    row->addLayout(texts, 1);
+    m_read = new QPushButton(tx("Görselleri oku"));
+    m_read->setObjectName(QStringLiteral("readButton"));
+    m_read->setDefault(true);
+    Icons::apply(m_read, QStringLiteral("text.viewfinder"), Style::primary());
+    connect(m_read, &QPushButton::clicked, this, &ScreenshotTextTab::run);
+    row->addWidget(m_read, 0, Qt::AlignTop);
+    page->addSection(header);
+
+    m_progressRow = new QWidget;
+    auto *progress = new QHBoxLayout(m_progressRow);
+    progress->setContentsMargins(0, 0, 0, 0);
+    progress->addWidget(new Spinner(12));
+    m_progress = Style::plainLabel(QStringLiteral("progressLabel"), QString());
+    Style::setForeground(m_progress, Style::secondary());
+    progress->addWidget(m_progress, 1);
+    m_progressRow->setVisible(false);
+    page->addSection(m_progressRow);
+
+    auto *content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(16);
+    page->addSection(content);
+    layout->addWidget(page);
+    connect(&m_store, &Store::changed, this, &ScreenshotTextTab::refresh);
+    refresh();
+}
+
+QList<std::pair<QString, int>> ScreenshotTextTab::missing(const QList<AppText> &results,
+                                                          std::optional<qint64> selected)
+{
+    const auto mine = std::find_if(results.begin(), results.end(), [selected](const AppText &text) {
+        return selected && text.id == *selected;
+    });
+    if (mine == results.end())
+        return {};
+    QHash<QString, int> counts;
+    for (const AppText &text : results) {
+        if (text.id == mine->id)
+            continue;
+        for (const QString &word : text.words)
+            ++counts[word];
+    }
+    QList<std::pair<QString, int>> result;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() >= minimumRivals && !mine->words.contains(it.key()))
+            result.append({it.key(), it.value()});
+    }
+    // Equal counts in word order, so the chips do not jump between redraws.
+    std::sort(result.begin(), result.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    return result;
+}
+
+QCoro::Task<> ScreenshotTextTab::run()
+{
+    try {
+        QPointer<ScreenshotTextTab> self(this);
+        const quint64 generation = m_load.begin();
+        m_results.clear();
+        setRunning(true);
+        QList<TrackedApp> apps = m_store.data().apps;
+        const std::optional<qint64> selected = m_store.selectedAppId();
+        std::stable_sort(apps.begin(), apps.end(), [selected](const TrackedApp &a, const TrackedApp &b) {
+            return selected && a.id == *selected && b.id != *selected;
+        });
+        const QString country = m_store.country();
+        for (const TrackedApp &app : std::as_const(apps)) {
+            setRunning(true, app.name);
+            std::optional<StoreApp> record;
+            try {
+                record = co_await StoreAPI::lookup(app.id, country, m_load.context());
+            } catch (const Error &) {
+            }
+            if (!self || !m_load.isCurrent(generation))
+                co_return;
+            if (!record)
+                continue;
+            AppText text{app.id, app.name, {}, {}};
+            for (const QString &address :
+                 record->screenshotUrls.value_or(QStringList()).mid(0, imagesPerApp)) {
+                const QUrl url(address, QUrl::StrictMode);
+                if (!ScreenshotTile::isWebAddress(url))
+                    continue;
+                QByteArray bytes;
+                bool downloaded = true;
+                try {
+                    bytes = (co_await Http::get(url, m_load.context())).body;
+                } catch (const Error &) {
+                    downloaded = false;
+                }
+                if (!self || !m_load.isCurrent(generation))
+                    co_return;
+                if (!downloaded)
+                    continue;
+                const QStringList lines = co_await ScreenshotReader::ocr(bytes);
+                // Leaving the page stops the run after the image in hand.
+                if (!self || !m_load.isCurrent(generation))
+                    co_return;
+                text.lines += lines;
+            }
+            for (const QString &line : std::as_const(text.lines)) {
+                for (const QString &word : Words::tokens(line))
+                    text.words.insert(word);
+            }
+            m_results.append(text);
+            refresh();
+        }
+        setRunning(false);
+    } catch (...) {
+    }
+}
+
+void ScreenshotTextTab::setRunning(bool running, const QString &progress)
+{
+    m_running = running;
+    m_read->setEnabled(!running);
+    m_progressRow->setVisible(running);
+    m_progress->setText(progress);
+    refresh();
+}
+
+void ScreenshotTextTab::refresh()
+{
+    while (QLayoutItem *item = m_content->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (m_results.isEmpty() && !m_running) {
+        auto *empty =
+            new EmptyCard(QStringLiteral("text.viewfinder"), tx("Henüz okuma yok"),
+                          tx("Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas."));
+        empty->setObjectName(QStringLiteral("emptyCard"));
+        m_content->addWidget(empty);
+    }
+    const QList<std::pair<QString, int>> words = missing(m_results, m_store.selectedAppId());
+    if (!words.isEmpty()) {
+        auto *chips = new QWidget;
+        chips->setObjectName(QStringLiteral("missingBox"));
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        chips->setSizePolicy(policy);
+        auto *flow = new FlowLayout(chipSpacing, chips);
+        for (const auto &[word, count] : words.mid(0, chipsShown)) {
+            auto *chip = new WordChip(word + QStringLiteral("  ") + QString::number(count), DS::hairline());
+            chip->setObjectName(QStringLiteral("missingChip"));
+            chip->setFont(Style::font(Style::TextStyle::Callout));
+            chip->setProperty("word", word);
+            hint(chip, tx("Bu kelimeyi kullanan rakip sayısı"));
+            flow->addWidget(chip);
+        }
+        auto *card = new Card(tx("Rakiplerde var, sende yok"),
+                              tx("En az 2 rakibin görselinde geçen kelimeler"), nullptr, chips);
+        card->setObjectName(QStringLiteral("missingCard"));
+        m_content->addWidget(card);
+    }
+    for (const AppText &text : std::as_const(m_results))
+        m_content->addWidget(appCard(text));
+}
+
+QWidget *ScreenshotTextTab::appCard(const AppText &text)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (text.lines.isEmpty()) {
+        QLabel *none = Style::plainLabel(QStringLiteral("noTextLabel"), tx("Görsellerde yazı yok."));
+        Style::setForeground(none, Style::secondary());
+        column->addWidget(none);
+    }
+    for (const QString &line : text.lines.mid(0, linesShown)) {
+        QLabel *label = Style::plainLabel(QStringLiteral("lineLabel"), u'\u201C' + line + u'\u201D');
+        label->setFont(Style::font(Style::TextStyle::Callout));
+        label->setWordWrap(true);
+        column->addWidget(label);
+    }
+    auto *card =
+        new Card(text.name, fill(tx("Farklı kelime: %lld"), qint64(text.words.size())), nullptr, body);
+    card->setObjectName(QStringLiteral("appTextCard"));
+    return card;
+}
+
+} // namespace Zarvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/keyed_load.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace Zarvel {
+
+class Spinner;
+class Store;
+
+// "Görsel metinleri": the text in the store screenshots of every tracked app, read on this machine,
+// and the words that at least two rivals' screenshots share and the selected app's lack.
+class ScreenshotTextTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct AppText
+    {
+        qint64 id = 0;
+        QString name;
+        QSet<QString> words;
+        QStringList lines;
+    };
+
+    explicit ScreenshotTextTab(Store &store, QWidget *parent = nullptr);
+
+    QList<AppText> results() const { return m_results; }
+    bool isRunning() const { return m_running; }
+    // Words in the screenshots of at least two other apps and not in mine, most shared first.
+    static QList<std::pair<QString, int>> missing(const QList<AppText> &results,
+                                                  std::optional<qint64> selected);
+
+    static constexpr int imagesPerApp = 6;
+    static constexpr int linesShown = 12;
+    static constexpr int chipsShown = 40;
+
+public Q_SLOTS:
+    QCoro::Task<> run();
+
+private:
+    void setRunning(bool running, const QString &progress = {});
+    void refresh();
+    QWidget *appCard(const AppText &text);
+
+    Store &m_store;
+    QList<AppText> m_results;
+    bool m_running = false;
+    KeyedLoad m_load{this};
+
+    QPushButton *m_read;
+    QWidget *m_progressRow;
+    QLabel *m_progress;
+    QVBoxLayout *m_content;
+};
+
+} // namespace Zarvel

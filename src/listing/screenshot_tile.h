@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+
+#include <QCoroTask>
+
+namespace Zarvel {
+
+// One store screenshot, fitted into a fixed height, loaded from an http(s) address; a grey fill
+// stands in while it loads and when the answer is no image. A click hands the address to the desktop.
+class ScreenshotTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenshotTile(const QString &address, QWidget *parent = nullptr);
+
+    // Only web addresses from the store are downloaded or opened.
+    static bool isWebAddress(const QUrl &url);
+    QUrl url() const { return m_url; }
+    bool hasImage() const { return !m_image.isNull(); }
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QCoro::Task<> fetch();
+    void open();
+
+    QUrl m_url;
+    QImage m_image;
+};
+
+} // namespace Zarvel

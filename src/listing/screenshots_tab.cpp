@@ -1,0 +1,218 @@
+#include "screenshots_tab.h"
+
+#include "app_chip.h"
+#include "core/error.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "screenshot_tile.h"
+#include "ui/card.h"
+#include "ui/flow_layout.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int defaultCount = 3;
+constexpr qreal chipSpacing = 6;
+constexpr int tileSpacing = 10;
+constexpr int spinnerPadding = 40;
+
+void clear(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+QString trimBlanks(QString text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!text.isEmpty() && blank(text.front()))
+        text.remove(0, 1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+ScreenshotsTab::ScreenshotsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+
+    auto *header = new QWidget;
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *title = new QLabel(tx("Görselleri karşılaştır"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    column->addWidget(title);
+    m_chips = new QWidget;
+    m_chips->setObjectName(QStringLiteral("chipsBox"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    m_chips->setSizePolicy(policy);
+    m_chipFlow = new FlowLayout(chipSpacing, m_chips);
+    column->addWidget(m_chips);
+    page->addSection(header);
+
+    auto *spinnerBox = new QWidget;
+    auto *spinnerRow = new QHBoxLayout(spinnerBox);
+    spinnerRow->setContentsMargins(spinnerPadding, spinnerPadding, spinnerPadding, spinnerPadding);
+    m_spinner = new Spinner;
+    m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
+    spinnerRow->addWidget(m_spinner, 0, Qt::AlignCenter);
+    spinnerBox->setVisible(false);
+    page->addSection(spinnerBox);
+
+    auto *strips = new QWidget;
+    strips->setObjectName(QStringLiteral("stripsBox"));
+    m_strips = new QVBoxLayout(strips);
+    m_strips->setContentsMargins(0, 0, 0, 0);
+    m_strips->setSpacing(16);
+    page->addSection(strips);
+    layout->addWidget(page);
+
+    connect(&m_store, &Store::changed, this, &ScreenshotsTab::refreshChips);
+    refreshChips();
+}
+
+QList<qint64> ScreenshotsTab::defaultChoice(const QList<TrackedApp> &apps, std::optional<qint64> selected)
+{
+    QList<qint64> ids;
+    for (const TrackedApp &app : apps.mid(0, defaultCount))
+        ids.append(app.id);
+    if (selected && !ids.contains(*selected))
+        ids.append(*selected);
+    return ids;
+}
+
+QString ScreenshotsTab::shortName(const QString &name)
+{
+    static const QRegularExpression separators(QStringLiteral("[:\\-\u2013|]"));
+    return trimBlanks(name.section(separators, 0, 0));
+}
+
+void ScreenshotsTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_picked.isEmpty())
+        return;
+    m_picked = defaultChoice(m_store.data().apps, m_store.selectedAppId());
+    refreshChips();
+    load();
+}
+
+void ScreenshotsTab::toggle(qint64 id)
+{
+    if (!m_picked.removeOne(id))
+        m_picked.append(id);
+    refreshChips();
+    load();
+}
+
+void ScreenshotsTab::refreshChips()
+{
+    QList<qint64> shown;
+    for (int i = 0; i < m_chipFlow->count(); ++i)
+        shown.append(static_cast<AppChip *>(m_chipFlow->itemAt(i)->widget())->appId());
+    QList<qint64> tracked;
+    for (const TrackedApp &app : m_store.data().apps)
+        tracked.append(app.id);
+    if (shown != tracked) {
+        clear(m_chipFlow);
+        for (const TrackedApp &app : m_store.data().apps) {
+            auto *chip = new AppChip(app.id, app.iconURL.value_or(QString()), shortName(app.name));
+            connect(chip, &AppChip::clicked, this, [this, id = app.id] { toggle(id); });
+            m_chipFlow->addWidget(chip);
+        }
+    }
+    for (int i = 0; i < m_chipFlow->count(); ++i) {
+        auto *chip = static_cast<AppChip *>(m_chipFlow->itemAt(i)->widget());
+        chip->setChecked(m_picked.contains(chip->appId()));
+    }
+}
+
+QCoro::Task<> ScreenshotsTab::load()
+{
+    try {
+        QPointer<ScreenshotsTab> self(this);
+        const quint64 generation = m_load.begin();
+        const QList<qint64> ids = m_picked;
+        const QString country = m_store.country();
+        m_loading = true;
+        m_spinner->parentWidget()->setVisible(true);
+        QList<StoreApp> found;
+        for (const qint64 id : ids) {
+            std::optional<StoreApp> record;
+            try {
+                record = co_await StoreAPI::lookup(id, country, m_load.context());
+            } catch (const Error &) {
+                // An app the store does not answer for gets no strip.
+            }
+            if (!self || !m_load.isCurrent(generation))
+                co_return;
+            if (record)
+                found.append(*record);
+        }
+        const std::optional<qint64> selected = m_store.selectedAppId();
+        std::stable_sort(found.begin(), found.end(), [selected](const StoreApp &a, const StoreApp &b) {
+            return selected && a.trackId == *selected && b.trackId != *selected;
+        });
+        m_apps = found;
+        m_loading = false;
+        m_spinner->parentWidget()->setVisible(false);
+        showStrips();
+    } catch (...) {
+    }
+}
+
+void ScreenshotsTab::showStrips()
+{
+    clear(m_strips);
+    for (const StoreApp &app : std::as_const(m_apps)) {
+        const QStringList shots = app.screenshotUrls.value_or(QStringList());
+        auto *row = new QWidget;
+        auto *tiles = new QHBoxLayout(row);
+        tiles->setContentsMargins(0, 0, 0, 6);
+        tiles->setSpacing(tileSpacing);
+        for (const QString &address : shots)
+            tiles->addWidget(new ScreenshotTile(address));
+        tiles->addStretch(1);
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("stripScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidget(row);
+        scroll->setFixedHeight(row->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() +
+                               2);
+        auto *card =
+            new Card(app.trackName,
+                     fill(tx("Görsel: %lld · v%@"), qint64(shots.size()), app.version.value_or(QString())),
+                     nullptr, scroll);
+        card->setObjectName(QStringLiteral("stripCard"));
+        m_strips->addWidget(card);
+    }
+}
+
+} // namespace Zarvel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/model.h"
+#include "core/store_records.h"
+#include "ui/keyed_load.h"
+
+#include <QWidget>
+
+#include <QCoroTask>
+
+class QVBoxLayout;
+
+namespace Zarvel {
+
+class FlowLayout;
+class Spinner;
+class Store;
+
+// "Görseller": the store screenshots of the picked apps, one strip per app, the selected app first.
+class ScreenshotsTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenshotsTab(Store &store, QWidget *parent = nullptr);
+
+    QList<qint64> picked() const { return m_picked; }
+    QList<StoreApp> apps() const { return m_apps; }
+    bool isLoading() const { return m_loading; }
+
+    // The first three tracked apps and the selected one.
+    static QList<qint64> defaultChoice(const QList<TrackedApp> &apps, std::optional<qint64> selected);
+    // The part of a name before the first ":", "-", "–" or "|", trimmed.
+    static QString shortName(const QString &name);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void toggle(qint64 id);
+    void refreshChips();
+    void showStrips();
+    QCoro::Task<> load();
+
+    Store &m_store;
+    QList<qint64> m_picked;
+    QList<StoreApp> m_apps;
+    bool m_loading = false;
+    KeyedLoad m_load{this};
+
+    QWidget *m_chips;
+    FlowLayout *m_chipFlow;
+    Spinner *m_spinner;
+    QVBoxLayout *m_strips;
+};
+
+} // namespace Zarvel

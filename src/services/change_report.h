@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Zarvel {
+
+class Notifier;
+
+// Tells the user what a refresh changed: a desktop notification and the team chat's webhook.
+class ChangeReport
+{
+public:
+    explicit ChangeReport(Notifier &notifier);
+
+    // One notification, then the webhook message.
+    void notify(QStringList lines);
+    // Posts the lines to the address of the "webhook" preference, in the background.
+    void sendWebhook(QStringList lines);
+
+private:
+    Notifier &m_notifier;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,82 @@
+#include "rank_check.h"
+
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+
+constexpr int searchLimit = 200;
+constexpr int topTenSize = 10;
+constexpr qsizetype keptTopTenSnapshots = 120;
+
+std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
+{
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i].trackId == id)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RankCheck::RankCheck(Store &store, QObject *parent) : QObject(parent), m_store(store) {}
+
+QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keyword, Platform platform)
+{
+    QPointer<RankCheck> self(this);
+    QList<StoreApp> results;
+    try {
+        results = co_await StoreAPI::search(keyword.term, keyword.country, platform, searchLimit, this);
+    } catch (const Error &) {
+        co_return std::nullopt;
+    }
+    if (!self)
+        co_return std::nullopt;
+
+    const Date today = Date::fromDateTime(m_store.now()).startOfDay();
+    const RankPoint point{today, positionOf(results, keyword.appId)};
+    if (!keyword.history.isEmpty() && keyword.history.last().date.isSameDay(today))
+        keyword.history.last() = point;
+    else
+        keyword.history.append(point);
+
+    // The apps tracked now, after the wait: one removed meanwhile is no rival any more. A rival
+    // listed twice keeps its first position, as the keyword's own rank does.
+    QMap<qint64, qint64> rivals;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const qint64 id = results[i].trackId;
+        const QList<TrackedApp> &apps = m_store.data().apps;
+        const bool tracked =
+            std::any_of(apps.cbegin(), apps.cend(), [id](const TrackedApp &app) { return app.id == id; });
+        if (id != keyword.appId && tracked && !rivals.contains(id))
+            rivals.insert(id, i + 1);
+    }
+    keyword.rivalRanks = rivals;
+
+    Top10Snap snap{today, {}, {}};
+    for (const StoreApp &app : results.mid(0, topTenSize)) {
+        snap.ids.append(app.trackId);
+        snap.names.append(app.trackName);
+    }
+    std::optional<QMap<QString, QList<Top10Snap>>> &top10 = m_store.data().top10;
+    if (!top10)
+        top10.emplace();
+    QList<Top10Snap> &snaps = (*top10)[keyword.term + u'|' + keyword.country];
+    snaps.removeIf([today](const Top10Snap &old) { return old.date.isSameDay(today); });
+    snaps.append(snap);
+    if (snaps.size() > keptTopTenSnapshots)
+        snaps.remove(0, snaps.size() - keptTopTenSnapshots);
+
+    keyword.difficulty = StoreAPI::difficulty(results);
+    keyword.popularity = StoreAPI::popularityEstimate(results, keyword.term);
+    co_return keyword;
+}
+
+} // namespace Zarvel

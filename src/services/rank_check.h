@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/model.h"
+
+#include <QObject>
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace Zarvel {
+
+class Store;
+
+// One keyword's rank in today's search of its term. Destroying it cancels the search in flight.
+class RankCheck final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RankCheck(Store &store, QObject *parent = nullptr);
+
+    // Searches the keyword's term (200 results) and returns the keyword with today's rank point,
+    // rivals' ranks and estimates; nothing when the search failed, and then nothing changed. Keeps
+    // the day's top ten in the store's data itself. Saves nothing.
+    QCoro::Task<std::optional<TrackedKeyword>> check(TrackedKeyword keyword, Platform platform);
+
+private:
+    Store &m_store;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/model.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <QCoroTask>
+
+namespace Zarvel {
+
+class ChangeReport;
+class RankCheck;
+class Store;
+class WeeklySummary;
+
+// The daily refresh of every keyword and app, its triggers, and its report.
+class Refresher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
+              QObject *parent = nullptr);
+
+    // The hourly look and the launch refresh on the event loop's first turn; nothing in the
+    // screenshot mode.
+    void start();
+    // Refreshes everything unless that already happened today.
+    QCoro::Task<> refreshIfNeeded();
+    // Checks every keyword, one search at a time, stamps lastRefresh, saves once and reports what
+    // changed. Returns at once while a refresh runs; never throws.
+    QCoro::Task<> refreshAll();
+    // Records what the store shows of the app today in the current country: its listing, its chart
+    // positions and its newest review. Returns the lines that report a changed listing and new
+    // reviews. Never fails; does not save.
+    QCoro::Task<QStringList> trackMeta(TrackedApp app);
+
+private:
+    // The stages of a refresh; the passes return their change lines.
+    QCoro::Task<QStringList> keywordPass();
+    QCoro::Task<QStringList> trackApps();
+    QCoro::Task<> writeWeeklyIfDue();
+
+    Store &m_store;
+    RankCheck &m_rankCheck;
+    ChangeReport &m_report;
+    WeeklySummary &m_weekly;
+};
+
+} // namespace Zarvel

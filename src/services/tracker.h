@@ -1,0 +1,43 @@
+#pragma once
+
+#include "change_report.h"
+#include "onboarding.h"
+#include "rank_check.h"
+#include "refresher.h"
+#include "weekly_summary.h"
+
+#include <QObject>
+
+namespace Zarvel {
+
+class Notifier;
+class SecretStore;
+class Store;
+
+// The work done on the store's data: rank checks, the refresh, onboarding, the change report and
+// the weekly note. The application makes one after the store and destroys it before the store;
+// pages that start such work take it by reference.
+class Tracker final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `secrets` holds the Claude API key, `notifier` shows the change reports and `ask` puts one
+    // prompt to the AI service.
+    Tracker(Store &store, SecretStore &secrets, Notifier &notifier, AskAi ask, QObject *parent = nullptr);
+
+    RankCheck &rankCheck() { return m_rankCheck; }
+    Refresher &refresher() { return m_refresher; }
+    Onboarding &onboarding() { return m_onboarding; }
+    ChangeReport &changeReport() { return m_changeReport; }
+    WeeklySummary &weekly() { return m_weekly; }
+
+private:
+    RankCheck m_rankCheck;
+    ChangeReport m_changeReport;
+    WeeklySummary m_weekly;
+    Refresher m_refresher;
+    Onboarding m_onboarding;
+};
+
+} // namespace Zarvel

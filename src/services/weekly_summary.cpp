@@ -1,0 +1,98 @@
+#include "weekly_summary.h"
+
+#include "core/app_language.h"
+#include "core/store.h"
+#include "keychain.h"
+
+#include <QPointer>
+
+namespace Zarvel {
+
+namespace {
+
+// Six days, not seven: last week's rank is that of the newest point before this.
+constexpr double lastWeekAge = 518400;
+constexpr qsizetype keptNotes = 12;
+// 6.5 days: a weekly note is not asked for again sooner.
+constexpr double weeklyNoteAge = 561600;
+
+const QString unranked = QStringLiteral("200+");
+
+QString advisorSystem()
+{
+    return QStringLiteral(
+               "You are an experienced App Store Optimization (ASO) expert. Give short, actionable "
+               "advice. Reply in ") +
+           AppLanguage::activeEnglishName() +
+           QStringLiteral(
+               ". Apple rules: title max 30, subtitle max 30, keyword field max 100 characters; "
+               "keyword field is comma-separated single words with no spaces; do not repeat words "
+               "from the title or subtitle in the keyword field; do not use competitor brand names. "
+               "Base your advice on the given data; if data is missing, say so instead of guessing. "
+               "Use Markdown headings and bullet points.");
+}
+
+QString rankText(std::optional<qint64> rank)
+{
+    return rank ? QString::number(*rank) : unranked;
+}
+
+QString lastWeekRank(const QList<RankPoint> &history, Date now)
+{
+    const Date before{now.seconds - lastWeekAge};
+    for (auto point = history.crbegin(); point != history.crend(); ++point) {
+        if (point->date < before)
+            return rankText(point->rank);
+    }
+    return unranked;
+}
+
+} // namespace
+
+WeeklySummary::WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent)
+    : QObject(parent), m_store(store), m_secrets(secrets), m_ask(std::move(ask))
+{
+}
+
+QCoro::Task<> WeeklySummary::make()
+{
+    const Date moment = Date::fromDateTime(m_store.now());
+    QStringList rows;
+    for (const TrackedKeyword &keyword : std::as_const(m_store.data().keywords))
+        rows.append(QStringList{m_store.appName(keyword.appId), keyword.term, keyword.country,
+                                rankText(keyword.currentRank()), lastWeekRank(keyword.history, moment)}
+                        .join(QStringLiteral(" | ")));
+    const QString prompt =
+        QStringLiteral(
+            "Write an ASO summary of the last week. At most 150 words. Use these headings, translated "
+            "to the reply language: **Highlights**, **Risks**, **Do this week** (3 bullets).\n"
+            "App | keyword | country | rank today | rank last week\n") +
+        rows.join(u'\n');
+
+    QPointer<WeeklySummary> self(this);
+    const QString answer = co_await m_ask(advisorSystem(), prompt, QStringLiteral("low"));
+    if (!self)
+        co_return;
+    QList<WeeklyNote> notes = m_store.data().weekly.value_or(QList<WeeklyNote>());
+    notes.append({Date::fromDateTime(m_store.now()), answer});
+    if (notes.size() > keptNotes)
+        notes.remove(0, notes.size() - keptNotes);
+    m_store.data().weekly = notes;
+    m_store.save();
+}
+
+bool WeeklySummary::due() const
+{
+    const QDateTime moment = m_store.now();
+    const std::optional<QList<WeeklyNote>> &weekly = m_store.data().weekly;
+    if (weekly && !weekly->isEmpty() &&
+        Date::fromDateTime(moment).seconds - weekly->last().date.seconds < weeklyNoteAge)
+        return false;
+    // The key is read last: the secret store may have to be waited for.
+    if (Keychain::lookUp(m_secrets, Keychain::claudeKey).isEmpty())
+        return false;
+    // The first note comes on any day; later ones on Mondays.
+    return !weekly || moment.date().dayOfWeek() == Qt::Monday;
+}
+
+} // namespace Zarvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace Zarvel {
+
+class SecretStore;
+class Store;
+
+// One prompt to the AI service; the answer's text. Throws Error with a message for the user.
+using AskAi = std::function<QCoro::Task<QString>(QString system, QString prompt, QString effort)>;
+
+// The weekly AI note on the week's rank moves, kept in the store's data.
+class WeeklySummary final : public QObject
+{
+    Q_OBJECT
+
+public:
+    WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent = nullptr);
+
+    // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
+    // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
+    QCoro::Task<> make();
+    // A refresh writes a note now: the first on any day, later ones on Mondays at least 6.5 days
+    // after the last, and only with a Claude API key.
+    bool due() const;
+
+private:
+    Store &m_store;
+    SecretStore &m_secrets;
+    AskAi m_ask;
+};
+
+} // namespace Zarvel

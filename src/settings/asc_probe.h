@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/asc_config.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace Zarvel {
+
+// The App Store Connect connection test: one authenticated read with a configuration ("/v1/apps?limit=1").
+// Throws Error with the client's message when it fails. The application puts the App Store Connect
+// client's read in place; until one is set, every test fails with a message that says so.
+class AscProbe
+{
+public:
+    virtual ~AscProbe();
+    virtual QCoro::Task<> probe(Insights::ASCConfig config);
+
+    static AscProbe &current();
+    // nullptr restores the default.
+    static void setCurrent(std::unique_ptr<AscProbe> probe);
+};
+
+} // namespace Zarvel

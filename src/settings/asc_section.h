@@ -1,0 +1,45 @@
+#pragma once
+
+#include "services/asc_config.h"
+
+#include <QGroupBox>
+
+#include <QCoroTask>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Zarvel {
+
+class ClampedLabel;
+
+// The settings section "App Store Connect": the key's ids and the path of its .p8 file, saved as
+// the "asc" JSON text and tried with one read. Edits stay in the section until a button saves them.
+class AscSection : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit AscSection(QWidget *parent = nullptr);
+
+    Insights::ASCConfig config() const;
+
+private:
+    QLineEdit *field(const QString &objectName, const QString &title, const QString &text);
+    void chooseKeyFile();
+    void showKeyFile();
+    void updateButtons();
+    QCoro::Task<> test();
+
+    QString m_keyPath;
+    QLineEdit *m_issuerId;
+    QLineEdit *m_keyId;
+    QLineEdit *m_vendorNumber;
+    QLabel *m_keyFile;
+    QPushButton *m_save;
+    QPushButton *m_test;
+    ClampedLabel *m_status;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,135 @@
+#include "claude_pane.h"
+
+#include "core/l10n.h"
+#include "services/claude.h"
+#include "services/keychain.h"
+#include "settings_form.h"
+#include "ui/clamped_label.h"
+#include "ui/spinner.h"
+#include "ui/url_opener.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int spinnerSize = 14;
+constexpr int footerSpacing = 6;
+} // namespace
+
+ClaudePane::ClaudePane(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *privacy = new QWidget;
+    privacy->setObjectName(QStringLiteral("privacyNoteSlot"));
+    privacy->setVisible(false);
+    layout->addWidget(SettingsForm::pane(QStringLiteral("claudeScroll"), {privacy, keySection()}));
+}
+
+QUrl ClaudePane::keysPage()
+{
+    return QUrl(QStringLiteral("https://console.anthropic.com/settings/keys"));
+}
+
+QWidget *ClaudePane::keySection()
+{
+    QGroupBox *section = SettingsForm::section(QStringLiteral("claudeKeySection"), tx("Claude API"));
+    QFormLayout *rows = SettingsForm::rows(section);
+
+    m_key = new QLineEdit(Keychain::get(QString(Keychain::claudeKey)));
+    m_key->setObjectName(QStringLiteral("claudeKeyField"));
+    m_key->setEchoMode(QLineEdit::Password);
+    m_key->setPlaceholderText(QStringLiteral("sk-ant-…"));
+    m_key->setAccessibleName(tx("API anahtarı"));
+    rows->addRow(tx("API anahtarı"), m_key);
+
+    auto *actions = new QHBoxLayout;
+    auto *save = new QPushButton(tx("Kaydet"));
+    save->setObjectName(QStringLiteral("saveKeyButton"));
+    m_test = new QPushButton(tx("Bağlantıyı dene"));
+    m_test->setObjectName(QStringLiteral("testKeyButton"));
+    m_spinner = new Spinner(spinnerSize);
+    m_spinner->setObjectName(QStringLiteral("keyTestSpinner"));
+    m_spinner->setVisible(false);
+    m_status = SettingsForm::result(QStringLiteral("keyResultLabel"));
+    auto *getKey = new QPushButton(tx("Anahtar al"));
+    getKey->setObjectName(QStringLiteral("getKeyButton"));
+    getKey->setFlat(true);
+    actions->addWidget(save, 0, Qt::AlignVCenter);
+    actions->addWidget(m_test, 0, Qt::AlignVCenter);
+    actions->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    actions->addWidget(m_status, 1, Qt::AlignVCenter);
+    actions->addWidget(getKey, 0, Qt::AlignVCenter);
+    rows->addRow(actions);
+
+    auto *footer = new QVBoxLayout;
+    footer->setSpacing(footerSpacing);
+    footer->addWidget(SettingsForm::note(
+        tx("Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.")));
+    footer->addWidget(SettingsForm::note(tx("Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin "
+                                            "metin, senin anahtarınla, doğrudan Anthropic'e gider.")));
+    rows->addRow(footer);
+
+    connect(save, &QPushButton::clicked, this, &ClaudePane::save);
+    connect(m_test, &QPushButton::clicked, this, &ClaudePane::test);
+    connect(getKey, &QPushButton::clicked, this, [] { UrlOpener::current().open(keysPage()); });
+    connect(m_key, &QLineEdit::textChanged, this, [this] { showTesting(m_testing); });
+    showTesting(false);
+    return section;
+}
+
+bool ClaudePane::storeKey()
+{
+    // A pasted key often brings a line break along; the field keeps what was typed.
+    if (Keychain::set(m_key->text().trimmed(), QString(Keychain::claudeKey)))
+        return true;
+    SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
+    return false;
+}
+
+void ClaudePane::save()
+{
+    if (storeKey())
+        SettingsForm::showResult(m_status, tx("Kaydedildi."));
+}
+
+QCoro::Task<> ClaudePane::test()
+{
+    if (m_testing || !storeKey())
+        co_return;
+    showTesting(true);
+    QPointer<ClaudePane> self(this);
+    QString outcome;
+    try {
+        co_await Claude::ask(QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
+                             QStringLiteral("low"));
+        outcome = tx("Bağlantı çalışıyor.");
+    } catch (const Error &error) {
+        outcome = error.message();
+    } catch (const std::exception &error) {
+        outcome = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    SettingsForm::showResult(m_status, outcome);
+    showTesting(false);
+}
+
+void ClaudePane::showTesting(bool testing)
+{
+    m_testing = testing;
+    m_spinner->setVisible(testing);
+    m_test->setEnabled(!testing && !m_key->text().isEmpty());
+}
+
+} // namespace Zarvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <QCoroTask>
+
+class QLineEdit;
+class QPushButton;
+
+namespace Zarvel {
+
+class ClampedLabel;
+class Spinner;
+
+// The "Claude AI" settings pane: the API key, saved trimmed to the desktop's key store and tried
+// with one short prompt.
+class ClaudePane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ClaudePane(QWidget *parent = nullptr);
+
+    // Where the link "Anahtar al" leads.
+    static QUrl keysPage();
+
+private:
+    QWidget *keySection();
+    // Stores the trimmed field; false (and says so) when the key store refused it.
+    bool storeKey();
+    void save();
+    QCoro::Task<> test();
+    void showTesting(bool testing);
+
+    QLineEdit *m_key;
+    QPushButton *m_test;
+    Spinner *m_spinner;
+    ClampedLabel *m_status;
+    bool m_testing = false;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,126 @@
+#include "general_pane.h"
+
+#include "core/l10n.h"
+#include "core/preferences.h"
+#include "core/store.h"
+#include "services/asc_config.h"
+#include "services/keychain.h"
+#include "services/updater.h"
+#include "settings_form.h"
+#include "update_settings.h"
+#include "widgets/country_picker.h"
+#include "widgets/language_picker.h"
+#include "widgets/privacy_note.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+
+QString shortcutText(const QKeySequence &keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+GeneralPane::GeneralPane(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The update section hides itself for good when updating is off.
+    layout->addWidget(
+        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(Updater::shared()),
+                                                             new PrivacyNote, statusSection(), shortcuts()}));
+    connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
+    refreshStatus();
+}
+
+QWidget *GeneralPane::basics()
+{
+    QGroupBox *section = SettingsForm::section(QStringLiteral("basicsSection"));
+    QFormLayout *rows = SettingsForm::rows(section);
+    rows->addRow(new LanguagePicker);
+
+    auto *country = new CountryPicker(m_store);
+    country->setObjectName(QStringLiteral("defaultCountryPicker"));
+    country->setAccessibleName(tx("Varsayılan ülke"));
+    rows->addRow(tx("Varsayılan ülke"), country);
+
+    // The desktop's notifications need no permission: asking has no outcome, as on a refusal.
+    auto *ask = new QPushButton(tx("İzin iste"));
+    ask->setObjectName(QStringLiteral("notificationPermissionButton"));
+    rows->addRow(tx("Bildirimler"), ask);
+
+    m_notice = new QCheckBox(tx("Pencere kapanınca menü çubuğunda çalıştığını bildir"));
+    m_notice->setObjectName(QStringLiteral("backgroundNoticeCheckBox"));
+    m_notice->setChecked(!Preferences::standard().boolValue(QString::fromLatin1(noticeMutedKey)));
+    connect(m_notice, &QCheckBox::toggled, this, [](bool shown) {
+        Preferences::standard().setValue(QString::fromLatin1(noticeMutedKey), !shown);
+    });
+    rows->addRow(m_notice);
+    return section;
+}
+
+QWidget *GeneralPane::statusSection()
+{
+    QGroupBox *section = SettingsForm::section(QStringLiteral("statusSection"), tx("Durum"));
+    QFormLayout *rows = SettingsForm::rows(section);
+    m_claudeStatus = SettingsForm::status(QStringLiteral("claudeStatusLabel"));
+    m_hookStatus = SettingsForm::status(QStringLiteral("webhookStatusLabel"));
+    m_ascStatus = SettingsForm::status(QStringLiteral("ascStatusLabel"));
+    m_syncStatus = SettingsForm::status(QStringLiteral("syncStatusLabel"));
+    rows->addRow(tx("Claude AI"), m_claudeStatus);
+    rows->addRow(tx("Slack / Discord"), m_hookStatus);
+    rows->addRow(tx("App Store Connect"), m_ascStatus);
+    rows->addRow(tx("Eşitleme"), m_syncStatus);
+    return section;
+}
+
+QWidget *GeneralPane::shortcuts()
+{
+    QGroupBox *section = SettingsForm::section(QStringLiteral("shortcutsSection"), tx("Klavye kısayolları"));
+    QFormLayout *rows = SettingsForm::rows(section);
+    const QList<std::pair<QString, QKeySequence>> entries{
+        {tx("Sıraları yenile"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {tx("CSV dışa aktar"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {tx("PDF rapor"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {tx("Ayarlar"), QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    };
+    for (const auto &[title, keys] : entries) {
+        QLabel *value = SettingsForm::status(QStringLiteral("shortcutLabel"));
+        value->setText(shortcutText(keys));
+        rows->addRow(title, value);
+    }
+    return section;
+}
+
+void GeneralPane::refreshStatus()
+{
+    Preferences &preferences = Preferences::standard();
+    preferences.sync();
+    const QString connected = tx("Bağlı");
+    const QString unset = tx("Ayarlanmadı");
+    SettingsForm::setStatus(m_claudeStatus, !Keychain::get(QString(Keychain::claudeKey)).isEmpty(), connected,
+                            unset);
+    SettingsForm::setStatus(m_hookStatus, !preferences.stringValue(QStringLiteral("webhook")).isEmpty(),
+                            connected, unset);
+    SettingsForm::setStatus(m_ascStatus, Insights::savedASC().has_value(), connected, unset);
+    SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu Mac"));
+}
+
+void GeneralPane::showEvent(QShowEvent *event)
+{
+    refreshStatus();
+    QWidget::showEvent(event);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace Zarvel {
+
+class Store;
+
+// The first settings pane: language, default country, notifications, the background notice, what
+// is connected and the keyboard shortcuts. The status rows follow what is saved, read again each
+// time the pane is shown.
+class GeneralPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralPane(Store &store, QWidget *parent = nullptr);
+
+    static constexpr auto noticeMutedKey = "backgroundNoticeMuted";
+
+    void refreshStatus();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *basics();
+    QWidget *statusSection();
+    QWidget *shortcuts();
+
+    Store &m_store;
+    QCheckBox *m_notice;
+    QLabel *m_claudeStatus;
+    QLabel *m_hookStatus;
+    QLabel *m_ascStatus;
+    QLabel *m_syncStatus;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Zarvel {
+
+// The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
+// App Store Connect key.
+class IntegrationsPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit IntegrationsPane(QWidget *parent = nullptr);
+};
+
+} // namespace Zarvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <QCoroTask>
+
+class QLineEdit;
+class QPushButton;
+
+namespace Zarvel {
+
+class ClampedLabel;
+
+// The settings section "Slack / Discord": the incoming-webhook address that change reports also go
+// to, saved trimmed of spaces and tabs, and a test message whose outcome is shown as it is.
+class WebhookSection : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit WebhookSection(QWidget *parent = nullptr);
+
+    static constexpr auto webhookKey = "webhook";
+
+private:
+    QString store();
+    QCoro::Task<> sendTest();
+
+    QLineEdit *m_address;
+    QPushButton *m_send;
+    ClampedLabel *m_status;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,182 @@
+#include "listing/app_chip.h"
+#include "listing/screenshot_tile.h"
+#include "listing/screenshots_tab.h"
+#include "support/fake_http_server.h"
+#include "support/store_fixture.h"
+#include "ui/card.h"
+#include "ui/url_opener.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Qt::StringLiterals;
+
+class TestScreenshotsTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void defaultChoice();
+    void shortNames_data();
+    void shortNames();
+    void stripsSelectedFirstAndTiles();
+    void onlyWebAddresses_data();
+    void onlyWebAddresses();
+
+private:
+    std::unique_ptr<Test::FakeHttpServer> m_server;
+};
+
+namespace {
+class RecordingOpener : public UrlOpener
+{
+public:
+    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
+    bool open(const QUrl &url) override
+    {
+        m_opened->append(url);
+        return true;
+    }
+
+private:
+    QList<QUrl> *m_opened;
+};
+
+QByteArray png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray lookup(qint64 id, const QString &name, const QStringList &shots)
+{
+    QString urls;
+    for (const QString &shot : shots)
+        urls += (urls.isEmpty() ? u""_s : u","_s) + u"\""_s + shot + u"\""_s;
+    return (uR"({"resultCount":1,"results":[{"trackId":%1,"trackName":"%2","version":"1.2","userRatingCount":5,)"
+            uR"("averageUserRating":4.5,"screenshotUrls":[%3]}]})"_s)
+        .arg(id)
+        .arg(name, urls)
+        .toUtf8();
+}
+} // namespace
+
+void TestScreenshotsTab::init()
+{
+    m_server = std::make_unique<Test::FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+}
+
+void TestScreenshotsTab::defaultChoice()
+{
+    QList<TrackedApp> apps;
+    for (qint64 id = 1; id <= 5; ++id)
+        apps.append(trackedApp(id, u"App"_s));
+    QCOMPARE(ScreenshotsTab::defaultChoice(apps, 5), (QList<qint64>{1, 2, 3, 5}));
+    QCOMPARE(ScreenshotsTab::defaultChoice(apps, 2), (QList<qint64>{1, 2, 3}));
+    QCOMPARE(ScreenshotsTab::defaultChoice(apps, std::nullopt), (QList<qint64>{1, 2, 3}));
+    QCOMPARE(ScreenshotsTab::defaultChoice(apps.mid(0, 1), 1), QList<qint64>{1});
+}
+
+void TestScreenshotsTab::shortNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortName");
+    QTest::newRow("colon") << u"Focus: Timer"_s << u"Focus"_s;
+    QTest::newRow("hyphen") << u" Notely - Notes"_s << u"Notely"_s;
+    QTest::newRow("en dash") << u"Pieces – Journal"_s << u"Pieces"_s;
+    QTest::newRow("bar") << u"Calm\t| Sleep"_s << u"Calm"_s;
+    QTest::newRow("plain") << u"  Budget  "_s << u"Budget"_s;
+    QTest::newRow("leading separator") << u"- Odd"_s << QString();
+}
+
+void TestScreenshotsTab::shortNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shortName);
+    QCOMPARE(ScreenshotsTab::shortName(name), shortName);
+}
+
+void TestScreenshotsTab::stripsSelectedFirstAndTiles()
+{
+    const QString base = m_server->baseUrl();
+    m_server->on(u"/shot.png"_s, 200, png(60, 130));
+    m_server->on(u"/page.html"_s, 200, "<html>not an image</html>");
+    m_server->onSequence(
+        u"/lookup"_s,
+        {{200, lookup(1, u"One"_s, {}), {}, 0, false},
+         {200, "{\"resultCount\":0,\"results\":[]}", {}, 0, false},
+         {200, lookup(3, u"Three"_s, {base + u"/shot.png"_s, base + u"/page.html"_s}), {}, 0, false}});
+    AppData data;
+    data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s), trackedApp(3, u"Three: Pro"_s)};
+    StoreFixture fixture;
+    QVERIFY(fixture.start(data, 3));
+    ScreenshotsTab tab(fixture.store());
+    tab.show();
+    QCOMPARE(tab.picked(), (QList<qint64>{1, 2, 3}));
+    QTRY_VERIFY(!tab.isLoading());
+    QCOMPARE(tab.apps().size(), 2);
+    QCOMPARE(tab.apps()[0].trackId, 3);
+    const QList<Card *> cards = tab.findChildren<Card *>(u"stripCard"_s);
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards[1]->subtitle(), u"Görsel: 0 · v1.2"_s);
+    QStringList chips;
+    for (AppChip *chip : tab.findChildren<AppChip *>())
+        chips.append(chip->text());
+    QCOMPARE(chips, (QStringList{u"One"_s, u"Two"_s, u"Three"_s}));
+
+    const QList<ScreenshotTile *> tiles = tab.findChildren<ScreenshotTile *>();
+    QCOMPARE(tiles.size(), 2);
+    QTRY_VERIFY(tiles[0]->hasImage());
+    QTRY_COMPARE(m_server->requestsTo(u"/page.html"_s).size(), 1);
+    QTest::qWait(50);
+    QVERIFY(!tiles[1]->hasImage());
+
+    QList<QUrl> opened;
+    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
+    QTest::mouseClick(tiles[0], Qt::LeftButton);
+    UrlOpener::setCurrent(nullptr);
+    QCOMPARE(opened, QList<QUrl>{QUrl(base + u"/shot.png"_s)});
+
+    // Unpicking every chip empties the strips.
+    for (AppChip *chip : tab.findChildren<AppChip *>())
+        if (chip->isChecked())
+            chip->click();
+    QTRY_VERIFY(!tab.isLoading());
+    QVERIFY(tab.findChildren<Card *>(u"stripCard"_s).isEmpty());
+}
+
+void TestScreenshotsTab::onlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("file") << u"file:///etc/passwd"_s;
+    QTest::newRow("data") << u"data:image/png;base64,iVBORw0KGgo="_s;
+    QTest::newRow("no address") << u"not a url at all"_s;
+}
+
+void TestScreenshotsTab::onlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QList<QUrl> opened;
+    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
+    ScreenshotTile tile(address);
+    tile.show();
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    QTest::qWait(50);
+    UrlOpener::setCurrent(nullptr);
+    QVERIFY(!tile.hasImage());
+    QVERIFY(opened.isEmpty());
+    QVERIFY(!ScreenshotTile::isWebAddress(QUrl(address)));
+}
+
+QTEST_MAIN(TestScreenshotsTab)
+#include "tst_screenshots_tab.moc"

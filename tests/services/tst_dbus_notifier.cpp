@@ -1,0 +1,159 @@
+#include "services/dbus_notifier.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Zarvel;
+
+namespace {
+
+struct Shown
+{
+    QString app;
+    uint replaces = 0;
+    QString summary;
+    QString body;
+    QStringList actions;
+    int timeout = 0;
+};
+
+// A notification server on the test's own bus that records what it is sent.
+class FakeNotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList capabilities;
+    QList<Shown> shown;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE QStringList GetCapabilities() { return capabilities; }
+    Q_SCRIPTABLE uint Notify(const QString &app, uint replaces, const QString &, const QString &summary,
+                             const QString &body, const QStringList &actions, const QVariantMap &,
+                             int timeout)
+    {
+        shown.append({app, replaces, summary, body, actions, timeout});
+        return uint(shown.size());
+    }
+};
+
+constexpr auto serverName = "org.freedesktop.Notifications";
+
+} // namespace
+
+class TestDBusNotifier : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void sendsTitleAndBody_data();
+    void sendsTitleAndBody();
+    void withoutServerNothingShows();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    FakeNotificationServer m_server;
+};
+
+void TestDBusNotifier::initTestCase()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        QSKIP("dbus-daemon is not installed");
+    // A bus of our own: nothing on it can be activated, and the desktop's bus is left alone.
+    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The policy of the standard session bus.
+    file.write("<busconfig><type>session</type><listen>unix:dir=" + m_dir.path().toUtf8() +
+               "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+               "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+               "<allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    m_daemon.start(daemon, {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                            QStringLiteral("--config-file=") + config});
+    QVERIFY(m_daemon.waitForReadyRead(5000));
+    const QByteArray address = m_daemon.readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+
+    QDBusConnection server =
+        QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("server"));
+    QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
+                                  QDBusConnection::ExportScriptableSlots));
+}
+
+void TestDBusNotifier::init()
+{
+    m_server.shown.clear();
+    QVERIFY(QDBusConnection(QStringLiteral("server")).registerService(QString::fromLatin1(serverName)));
+}
+
+void TestDBusNotifier::cleanupTestCase()
+{
+    QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+    m_daemon.kill();
+    m_daemon.waitForFinished();
+}
+
+void TestDBusNotifier::sendsTitleAndBody_data()
+{
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QString>("body");
+    const QString lines = QStringLiteral("Tom & Jerry <Lite> · değişenler: Sürüm\nb");
+    QTest::newRow("plain-text server") << QStringList{QStringLiteral("body")} << lines;
+    QTest::newRow("markup server gets the body escaped")
+        << QStringList{QStringLiteral("body"), QStringLiteral("body-markup")}
+        << QStringLiteral("Tom &amp; Jerry &lt;Lite&gt; · değişenler: Sürüm\nb");
+}
+
+void TestDBusNotifier::sendsTitleAndBody()
+{
+    QFETCH(QStringList, capabilities);
+    QFETCH(QString, body);
+    m_server.capabilities = capabilities;
+    DBusNotifier notifier;
+    notifier.show(QStringLiteral("Zarvel · değişiklik: 2"),
+                  QStringLiteral("Tom & Jerry <Lite> · değişenler: Sürüm\nb"));
+    notifier.show(QStringLiteral("Zarvel · değişiklik: 1"), QStringLiteral("c"));
+
+    QTRY_COMPARE(m_server.shown.size(), 2);
+    const Shown first = m_server.shown.first();
+    QCOMPARE(first.app, QStringLiteral("Zarvel"));
+    QCOMPARE(first.summary, QStringLiteral("Zarvel · değişiklik: 2"));
+    QCOMPARE(first.body, body);
+    QVERIFY(first.actions.isEmpty());
+    QCOMPARE(first.timeout, -1);
+    // Each report is a new notification: none replaces another.
+    QCOMPARE(first.replaces, 0u);
+    QCOMPARE(m_server.shown.last().replaces, 0u);
+    QCOMPARE(m_server.shown.last().summary, QStringLiteral("Zarvel · değişiklik: 1"));
+}
+
+void TestDBusNotifier::withoutServerNothingShows()
+{
+    QDBusConnection server(QStringLiteral("server"));
+    QVERIFY(server.unregisterService(QString::fromLatin1(serverName)));
+    DBusNotifier notifier;
+    notifier.show(QStringLiteral("lost"), QStringLiteral("lost"));
+    // A blocking call on the same connection: the question above has had its answer when it returns.
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(QString::fromLatin1(serverName)));
+    // The server comes back: the next report shows, the one sent without it never does.
+    QVERIFY(server.registerService(QString::fromLatin1(serverName)));
+    notifier.show(QStringLiteral("shown"), QStringLiteral("shown"));
+    QTRY_COMPARE(m_server.shown.size(), 1);
+    QCOMPARE(m_server.shown.first().summary, QStringLiteral("shown"));
+}
+
+QTEST_GUILESS_MAIN(TestDBusNotifier)
+#include "tst_dbus_notifier.moc"

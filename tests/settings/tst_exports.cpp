@@ -1,0 +1,161 @@
+#include "core/l10n.h"
+#include "recording_desktop.h"
+#include "services/csv_export.h"
+#include "settings/exports.h"
+#include "settings/report_view.h"
+#include "support/store_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Zarvel;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+AppData sample()
+{
+    AppData data;
+    data.apps = {trackedApp(1, QStringLiteral("Focus Timer")), trackedApp(2, QStringLiteral("No keywords"))};
+    TrackedKeyword keyword = trackedKeyword(1, QStringLiteral("focus, \"timer\""), QStringLiteral("us"));
+    keyword.history = {RankPoint{Date::now(), 4}};
+    data.keywords = {keyword};
+    return data;
+}
+
+} // namespace
+
+class TestExports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void csvWrittenWhereChosen();
+    void cancelWritesNothing();
+    void unwritablePlacesAreReported_data();
+    void unwritablePlacesAreReported();
+    void pdfIsOnePageWide595();
+    void reportWithoutKeywordsHasHeaderAndFootnoteOnly();
+
+private:
+    StoreFixture m_fixture;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestExports::init()
+{
+    L10n::install(QStringLiteral("tr"));
+    QVERIFY(m_fixture.start(sample()));
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestExports::cleanup()
+{
+    m_desktop.reset();
+    m_dir.reset();
+}
+
+void TestExports::csvWrittenWhereChosen()
+{
+    const QString path = m_dir->filePath(QStringLiteral("out.csv"));
+    m_desktop->log.answer = path;
+    exportCSV(m_fixture.store());
+    QCOMPARE(m_desktop->log.suggested, QStringList{CsvExport::suggestedName(m_fixture.store().now())});
+    QCOMPARE(readFile(path), CsvExport::text(m_fixture.store()).toUtf8());
+    QVERIFY(m_desktop->log.alerts.isEmpty());
+    QVERIFY(m_desktop->log.opened.isEmpty());
+}
+
+void TestExports::cancelWritesNothing()
+{
+    exportCSV(m_fixture.store());
+    exportReportPDF(m_fixture.store().data());
+    QCOMPARE(m_desktop->log.suggested.size(), 2);
+    QVERIFY(m_desktop->log.suggested.last().startsWith(u"Zarvel-Rapor-"));
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QVERIFY(m_desktop->log.alerts.isEmpty());
+    QVERIFY(m_desktop->log.opened.isEmpty());
+}
+
+void TestExports::unwritablePlacesAreReported_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("missing folder") << QStringLiteral("gone/out");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("name too long") << QString(300, u'a');
+}
+
+void TestExports::unwritablePlacesAreReported()
+{
+    QFETCH(QString, relative);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    m_desktop->log.answer = m_dir->filePath(relative);
+    exportCSV(m_fixture.store());
+    exportReportPDF(m_fixture.store().data());
+    QCOMPARE(m_desktop->log.alerts.size(), 2);
+    QVERIFY(m_desktop->log.alerts.first().startsWith(u"CSV dosyası yazılamadı: "));
+    QVERIFY(m_desktop->log.alerts.last().startsWith(u"Rapor yazılamadı: "));
+    QVERIFY(m_desktop->log.opened.isEmpty());
+    // Nothing left behind, not even a temporary file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("folder")});
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+void TestExports::pdfIsOnePageWide595()
+{
+    AppData data = sample();
+    for (int i = 0; i < 55; ++i)
+        data.keywords.append(trackedKeyword(1, QStringLiteral("term %1").arg(i), QStringLiteral("us")));
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    m_desktop->log.answer = path;
+    exportReportPDF(data);
+    QCOMPARE(m_desktop->log.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+
+    const QByteArray pdf = readFile(path);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    int pages = 0;
+    for (auto it =
+             QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(QString::fromLatin1(pdf));
+         it.hasNext(); it.next())
+        ++pages;
+    QCOMPARE(pages, 1);
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch match = mediaBox.match(QString::fromLatin1(pdf));
+    QVERIFY(match.hasMatch());
+    QCOMPARE(match.captured(1).toDouble(), 595.0);
+    // 41 rows at least (the header and 40 keywords) make the page taller than it is wide.
+    QVERIFY(match.captured(2).toDouble() > 595.0);
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+}
+
+void TestExports::reportWithoutKeywordsHasHeaderAndFootnoteOnly()
+{
+    AppData data;
+    data.apps = {trackedApp(1, QStringLiteral("Focus"))};
+    ReportView view(ReportModel::make(data, QDateTime::currentDateTime()));
+    QCOMPARE(view.width(), ReportView::pageWidth);
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("titleLabel")));
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("footnoteLabel")));
+    QVERIFY(!view.findChild<QWidget *>(QStringLiteral("appBlock")));
+
+    const QString path = m_dir->filePath(QStringLiteral("empty.pdf"));
+    QVERIFY(!writeReportPDF(data, QDateTime::currentDateTime(), path));
+    QVERIFY(readFile(path).startsWith("%PDF-"));
+}
+
+QTEST_MAIN(TestExports)
+#include "tst_exports.moc"

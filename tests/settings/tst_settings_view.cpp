@@ -1,0 +1,154 @@
+#include "core/l10n.h"
+#include "core/preferences.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
+#include "settings/general_pane.h"
+#include "settings/settings_view.h"
+#include "support/store_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Zarvel;
+using Pane = SettingsView::Pane;
+
+namespace {
+QString labelText(QWidget *root, const QString &name)
+{
+    auto *label = root->findChild<QLabel *>(name);
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+} // namespace
+
+class TestSettingsView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void freshStart();
+    void paneStoredAndRestored();
+    void unknownPaneOpensGeneral_data();
+    void unknownPaneOpensGeneral();
+    void noticeSwitch();
+    void statusFollowsWhatIsSaved();
+    void shortcutsAsTheDesktopNamesThem();
+
+private:
+    StoreFixture m_fixture;
+};
+
+void TestSettingsView::init()
+{
+    L10n::install(QStringLiteral("tr"));
+    Keychain::useStore(std::make_unique<MemorySecretStore>());
+    QVERIFY(m_fixture.start(AppData{}));
+}
+
+void TestSettingsView::freshStart()
+{
+    SettingsView view(m_fixture.store());
+    QCOMPARE(view.size(), QSize(620, 560));
+    QCOMPARE(view.currentPane(), Pane::general);
+    auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles.append(tabs->tabText(i));
+    QCOMPARE(titles, (QStringList{QStringLiteral("Genel"), QStringLiteral("Claude AI"),
+                                  QStringLiteral("Entegrasyonlar"), QStringLiteral("Veri"),
+                                  QStringLiteral("Hakkında")}));
+    QVERIFY(view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
+    for (const QString &name : {QStringLiteral("claudeStatusLabel"), QStringLiteral("webhookStatusLabel"),
+                                QStringLiteral("ascStatusLabel")})
+        QCOMPARE(labelText(&view, name), QStringLiteral("Ayarlanmadı"));
+    QCOMPARE(labelText(&view, QStringLiteral("syncStatusLabel")), QStringLiteral("Yalnızca bu Mac"));
+    // Every pane keeps the window's size.
+    for (Pane pane : SettingsView::allPanes()) {
+        view.setCurrentPane(pane);
+        QCOMPARE(view.size(), QSize(620, 560));
+    }
+}
+
+void TestSettingsView::paneStoredAndRestored()
+{
+    {
+        SettingsView view(m_fixture.store());
+        view.setCurrentPane(Pane::data);
+    }
+    QCOMPARE(Preferences::standard().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
+    SettingsView reopened(m_fixture.store());
+    QCOMPARE(reopened.currentPane(), Pane::data);
+}
+
+void TestSettingsView::unknownPaneOpensGeneral_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::newRow("unknown name") << QJsonValue(QStringLiteral("Gizli"));
+    QTest::newRow("other case") << QJsonValue(QStringLiteral("veri"));
+    QTest::newRow("English title") << QJsonValue(QStringLiteral("Data"));
+    QTest::newRow("a number") << QJsonValue(3);
+}
+
+void TestSettingsView::unknownPaneOpensGeneral()
+{
+    QFETCH(QJsonValue, stored);
+    Preferences::standard().setValue(QStringLiteral("settingsPane"), stored);
+    SettingsView view(m_fixture.store());
+    QCOMPARE(view.currentPane(), Pane::general);
+}
+
+void TestSettingsView::noticeSwitch()
+{
+    SettingsView view(m_fixture.store());
+    auto *notice = view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"));
+    const QString key = QString::fromLatin1(GeneralPane::noticeMutedKey);
+    notice->setChecked(false);
+    QCOMPARE(Preferences::standard().value(key), QJsonValue(true));
+    notice->setChecked(true);
+    QCOMPARE(Preferences::standard().value(key), QJsonValue(false));
+    notice->setChecked(false);
+    SettingsView reopened(m_fixture.store());
+    QVERIFY(!reopened.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
+}
+
+void TestSettingsView::statusFollowsWhatIsSaved()
+{
+    SettingsView view(m_fixture.store());
+    auto *general = view.findChild<GeneralPane *>();
+    // Typed, not saved: still unset.
+    view.findChild<QLineEdit *>(QStringLiteral("webhookField"))
+        ->setText(QStringLiteral("https://hooks.example/x"));
+    view.findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->setText(QStringLiteral("sk-ant-typed"));
+    general->refreshStatus();
+    QCOMPARE(labelText(&view, QStringLiteral("webhookStatusLabel")), QStringLiteral("Ayarlanmadı"));
+    QCOMPARE(labelText(&view, QStringLiteral("claudeStatusLabel")), QStringLiteral("Ayarlanmadı"));
+
+    view.findChild<QPushButton *>(QStringLiteral("saveWebhookButton"))->click();
+    view.findChild<QPushButton *>(QStringLiteral("saveKeyButton"))->click();
+    Preferences::standard().setValue(
+        QStringLiteral("asc"),
+        QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"","keyPath":"/tmp/AuthKey.p8"})"));
+    view.setCurrentPane(Pane::general);
+    general->refreshStatus();
+    QCOMPARE(labelText(&view, QStringLiteral("webhookStatusLabel")), QStringLiteral("Bağlı"));
+    QCOMPARE(labelText(&view, QStringLiteral("claudeStatusLabel")), QStringLiteral("Bağlı"));
+    QCOMPARE(labelText(&view, QStringLiteral("ascStatusLabel")), QStringLiteral("Bağlı"));
+}
+
+void TestSettingsView::shortcutsAsTheDesktopNamesThem()
+{
+    SettingsView view(m_fixture.store());
+    QStringList shown;
+    for (QLabel *label : view.findChildren<QLabel *>(QStringLiteral("shortcutLabel")))
+        shown.append(label->text());
+    QCOMPARE(shown, (QStringList{QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+E"),
+                                 QStringLiteral("Ctrl+Shift+E"), QStringLiteral("Ctrl+,")}));
+}
+
+QTEST_MAIN(TestSettingsView)
+#include "tst_settings_view.moc"

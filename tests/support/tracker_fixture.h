@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
+#include "services/tracker.h"
+#include "support/fake_ai.h"
+#include "support/recording_notifier.h"
+
+#include <QList>
+#include <QStringList>
+
+// The store's tracker with a secret store in memory (no key until a test sets one), a recording
+// notifier and a scripted AI service. Destroy it before the store.
+class TrackerFixture
+{
+public:
+    explicit TrackerFixture(Zarvel::Store &store)
+        : tracker(store, secrets, notifier, [this](QString system, QString prompt, QString effort) {
+              return ai.ask(std::move(system), std::move(prompt), std::move(effort));
+          })
+    {
+    }
+
+    // The Claude API key as the keychain keeps it; the empty text removes it.
+    void setKey(const QString &key)
+    {
+        const QString service = QStringLiteral("Zarvel");
+        if (key.isEmpty())
+            secrets.remove(service, Zarvel::Keychain::claudeKey);
+        else
+            secrets.write(service, Zarvel::Keychain::claudeKey, key);
+    }
+
+    // The lines of each change report shown so far (reports of at most four lines show them all).
+    QList<QStringList> reports() const
+    {
+        QList<QStringList> lines;
+        for (const Zarvel::Test::RecordingNotifier::Shown &shown : notifier.shown)
+            lines.append(shown.body.split(u'\n'));
+        return lines;
+    }
+
+    Zarvel::MemorySecretStore secrets;
+    Zarvel::Test::RecordingNotifier notifier;
+    Zarvel::Test::FakeAi ai;
+    Zarvel::Tracker tracker;
+};
