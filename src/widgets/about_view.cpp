@@ -88,7 +88,8 @@ QWidget *featureGrid(QWidget *parent)
         QLabel *text =
             secondary(label(tx(features[row].second), QStringLiteral("featureLabel"), callout, grid));
         text->setWordWrap(true);
-        layout->addWidget(text, row, 1, Qt::AlignLeft | Qt::AlignTop);
+        // Without an alignment the grid gives a wrapped text the height its width needs.
+        layout->addWidget(text, row, 1);
     }
     layout->setColumnStretch(1, 1);
     return grid;
