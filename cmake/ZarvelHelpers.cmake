@@ -30,7 +30,7 @@ function(zarvel_tests folder)
         # a store's launch refresh in a test must never reach the public services.
         set(closed "http://127.0.0.1:9")
         set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZARVEL_KEYCHAIN=memory;ZARVEL_STORE_URL=${closed};ZARVEL_MARKETING_URL=${closed};ZARVEL_HINTS_URL=${closed};ZARVEL_WEB_URL=${closed};ZARVEL_CLAUDE_URL=${closed};ZARVEL_ASC_URL=${closed}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZARVEL_KEYCHAIN=memory;ZARVEL_STORE_URL=${closed};ZARVEL_MARKETING_URL=${closed};ZARVEL_HINTS_URL=${closed};ZARVEL_WEB_URL=${closed};ZARVEL_CLAUDE_URL=${closed};ZARVEL_ASC_URL=${closed};ZARVEL_UPDATE_FEED="
             TIMEOUT 120)
     endforeach()
 endfunction()

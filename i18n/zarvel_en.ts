@@ -131,6 +131,10 @@
             <source />
             <translation>ASO Score</translation>
         </message>
+        <message id="ASO asistanı, yorum cevapları, haftalık özet">
+            <source />
+            <translation>ASO assistant, review replies, weekly summary</translation>
+        </message>
         <message id="ASO skoru">
             <source />
             <translation>ASO score</translation>
@@ -215,6 +219,10 @@
             <source />
             <translation>Your App Store page is in good shape</translation>
         </message>
+        <message id="App Store sayfanı 12 maddede denetler">
+            <source />
+            <translation>Audits your App Store page on 12 points</translation>
+        </message>
         <message id="App Store sayfası okunuyor…">
             <source />
             <translation>Reading the App Store page…</translation>
@@ -226,6 +234,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Open in App Store</translation>
+        </message>
+        <message id="App Store'da doruğa çık.">
+            <source />
+            <translation>Climb to the top of the App Store.</translation>
         </message>
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
@@ -258,6 +270,10 @@
         <message id="Ayarlar">
             <source />
             <translation>Settings</translation>
+        </message>
+        <message id="Ayarlar (⌘,)">
+            <source />
+            <translation>Settings (Ctrl+,)</translation>
         </message>
         <message id="Ayarları aç">
             <source />
@@ -330,6 +346,10 @@
         <message id="Bağlı">
             <source />
             <translation>Connected</translation>
+        </message>
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+            <source />
+            <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this Mac, no account needed.</translation>
         </message>
         <message id="Başka kelime dene (ör. habit tracker)">
             <source />
@@ -463,6 +483,10 @@
             <source />
             <translation>Nothing urgent today.</translation>
         </message>
+        <message id="Bugün değişim yok.">
+            <source />
+            <translation>No changes today.</translation>
+        </message>
         <message id="Bugün düşen yok">
             <source />
             <translation>Nothing fell today</translation>
@@ -534,6 +558,10 @@
         <message id="Cevapla">
             <source />
             <translation>Reply</translation>
+        </message>
+        <message id="Claude">
+            <source />
+            <translation>Claude</translation>
         </message>
         <message id="Claude AI">
             <source />
@@ -702,6 +730,10 @@
         <message id="Düşük">
             <source />
             <translation>Low</translation>
+        </message>
+        <message id="E-posta gönder">
+            <source />
+            <translation>Send email</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -875,6 +907,10 @@
             <source />
             <translation>Hidden Keyword Field</translation>
         </message>
+        <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
+            <source />
+            <translation>Hidden keyword field, top 10 history, release calendar</translation>
+        </message>
         <message id="Grafik yarın">
             <source />
             <translation>Chart tomorrow</translation>
@@ -955,9 +991,33 @@
             <source />
             <translation>Update</translation>
         </message>
+        <message id="Güncelleme">
+            <source />
+            <translation>Updates</translation>
+        </message>
+        <message id="Güncelleme adresi güvenli (https) değil.">
+            <source />
+            <translation>The update address is not secure (https).</translation>
+        </message>
+        <message id="Güncelleme bilgisi okunamadı.">
+            <source />
+            <translation>The update information could not be read.</translation>
+        </message>
+        <message id="Güncelleme denetlenemedi">
+            <source />
+            <translation>Could not check for updates</translation>
+        </message>
+        <message id="Güncelleme sunucusuna ulaşılamadı.">
+            <source />
+            <translation>The update server could not be reached.</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Check for Updates…</translation>
+        </message>
+        <message id="Güncellemeleri otomatik denetle">
+            <source />
+            <translation>Check for updates automatically</translation>
         </message>
         <message id="Güncellemesiz gün">
             <source />
@@ -970,6 +1030,10 @@
         <message id="Günlük indirme">
             <source />
             <translation>Daily downloads</translation>
+        </message>
+        <message id="Günlük sıra, fırsatlar ve uzun kuyruk kelimeler">
+            <source />
+            <translation>Daily ranks, opportunities and long-tail keywords</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -1163,6 +1227,10 @@
             <source />
             <translation>Word order changed</translation>
         </message>
+        <message id="Kelime takibi">
+            <source />
+            <translation>Keyword tracking</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>The keyword appears in the app's name</translation>
@@ -1262,6 +1330,10 @@
         <message id="Liste bulunamadı">
             <source />
             <translation>No list found</translation>
+        </message>
+        <message id="Mac'indeki ASO danışmanın">
+            <source />
+            <translation>Your ASO advisor on your Mac</translation>
         </message>
         <message id="Metin">
             <source />
@@ -1491,6 +1563,10 @@
             <source />
             <translation>You: %@</translation>
         </message>
+        <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
+            <source />
+            <translation>You have %@. The download page opens in your browser.</translation>
+        </message>
         <message id="Seni geçen rakipler">
             <source />
             <translation>Rivals ahead of you</translation>
@@ -1579,9 +1655,17 @@
             <source />
             <translation>Last check</translation>
         </message>
+        <message id="Son kontrol: %@">
+            <source />
+            <translation>Last checked: %@</translation>
+        </message>
         <message id="Son yenileme: %@">
             <source />
             <translation>Last refresh: %@</translation>
+        </message>
+        <message id="Sonra">
+            <source />
+            <translation>Later</translation>
         </message>
         <message id="Sonuç yok">
             <source />
@@ -1614,6 +1698,14 @@
         <message id="Sürüm %@">
             <source />
             <translation>Version %@</translation>
+        </message>
+        <message id="Sürüm %@ (%@) · macOS 14+">
+            <source />
+            <translation>Version %@ (%@) · macOS 14+</translation>
+        </message>
+        <message id="Sürüm %@ en yeni sürüm.">
+            <source />
+            <translation>Version %@ is the newest version.</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -1666,6 +1758,10 @@
         <message id="Sıralandığı aramalar">
             <source />
             <translation>Searches it ranks in</translation>
+        </message>
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+            <source />
+            <translation>Ranks keep refreshing in the background. Click the tray icon to open the window or quit.</translation>
         </message>
         <message id="Sıraları yenile">
             <source />
@@ -1754,6 +1850,10 @@
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tamamen bu Mac'te çalışır">
+            <source />
+            <translation>Runs entirely on this Mac</translation>
         </message>
         <message id="Tara">
             <source />
@@ -1923,6 +2023,10 @@
             <source />
             <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
         </message>
+        <message id="Veri kaynağı: App Store'un herkese açık servisleri">
+            <source />
+            <translation>Data source: the App Store's public services</translation>
+        </message>
         <message id="Veri yok">
             <source />
             <translation>No data</translation>
@@ -1934,6 +2038,10 @@
         <message id="Verileri iCloud Drive'da tut">
             <source />
             <translation>Keep data in iCloud Drive</translation>
+        </message>
+        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+            <source />
+            <translation>Your data stays on this Mac. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
         </message>
         <message id="Verine göre ilk 3 iş">
             <source />
@@ -2019,6 +2127,10 @@
             <source />
             <translation>Refresh</translation>
         </message>
+        <message id="Yenileniyor: %@">
+            <source />
+            <translation>Refreshing: %@</translation>
+        </message>
         <message id="Yerel">
             <source />
             <translation>Local</translation>
@@ -2099,13 +2211,29 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel %@ hazır">
+            <source />
+            <translation>Zarvel %@ is available</translation>
+        </message>
         <message id="Zarvel bağlantısı çalışıyor.">
             <source />
             <translation>Zarvel connection works.</translation>
         </message>
+        <message id="Zarvel güncel">
+            <source />
+            <translation>Zarvel is up to date</translation>
+        </message>
+        <message id="Zarvel günde bir kez %@ adresinden yalnız sürüm bilgisini okur. Kişisel veri gönderilmez.">
+            <source />
+            <translation>Once a day Zarvel reads only version information from %@. No personal data is sent.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>About Zarvel</translation>
+        </message>
+        <message id="Zarvel menü çubuğunda çalışıyor">
+            <source />
+            <translation>Zarvel is running in the tray</translation>
         </message>
         <message id="Zarvel raporu">
             <source />
@@ -2198,6 +2326,10 @@
         <message id="Çapraz yerelleştirme">
             <source />
             <translation>Cross-localisation</translation>
+        </message>
+        <message id="Çık">
+            <source />
+            <translation>Quit</translation>
         </message>
         <message id="Çıkanlar: %@">
             <source />
@@ -2371,6 +2503,10 @@
             <source />
             <translation>The first line has a main keyword.</translation>
         </message>
+        <message id="İndirme sayfasını aç">
+            <source />
+            <translation>Open download page</translation>
+        </message>
         <message id="İndirme tahmini">
             <source />
             <translation>Download Estimate</translation>
@@ -2410,6 +2546,10 @@
         <message id="Şimdi">
             <source />
             <translation>Now</translation>
+        </message>
+        <message id="Şimdi denetle">
+            <source />
+            <translation>Check now</translation>
         </message>
         <message id="Şimdi oluştur">
             <source />

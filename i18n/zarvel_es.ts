@@ -131,6 +131,10 @@
             <source />
             <translation>Puntuación ASO</translation>
         </message>
+        <message id="ASO asistanı, yorum cevapları, haftalık özet">
+            <source />
+            <translation>Asistente ASO, respuestas a reseñas, resumen semanal</translation>
+        </message>
         <message id="ASO skoru">
             <source />
             <translation>Puntuación ASO</translation>
@@ -215,6 +219,10 @@
             <source />
             <translation>Tu página de App Store está en buena forma</translation>
         </message>
+        <message id="App Store sayfanı 12 maddede denetler">
+            <source />
+            <translation>Audita tu página de App Store en 12 puntos</translation>
+        </message>
         <message id="App Store sayfası okunuyor…">
             <source />
             <translation>Leyendo la página de App Store…</translation>
@@ -226,6 +234,10 @@
         <message id="App Store'da aç">
             <source />
             <translation>Abrir en App Store</translation>
+        </message>
+        <message id="App Store'da doruğa çık.">
+            <source />
+            <translation>Llega a lo más alto de App Store.</translation>
         </message>
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
@@ -258,6 +270,10 @@
         <message id="Ayarlar">
             <source />
             <translation>Ajustes</translation>
+        </message>
+        <message id="Ayarlar (⌘,)">
+            <source />
+            <translation>Ajustes (Ctrl+,)</translation>
         </message>
         <message id="Ayarları aç">
             <source />
@@ -330,6 +346,10 @@
         <message id="Bağlı">
             <source />
             <translation>Conectado</translation>
+        </message>
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+            <source />
+            <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este Mac, sin cuenta.</translation>
         </message>
         <message id="Başka kelime dene (ör. habit tracker)">
             <source />
@@ -463,6 +483,10 @@
             <source />
             <translation>Hoy no hay nada urgente.</translation>
         </message>
+        <message id="Bugün değişim yok.">
+            <source />
+            <translation>Hoy no hay cambios.</translation>
+        </message>
         <message id="Bugün düşen yok">
             <source />
             <translation>Hoy no baja ninguna</translation>
@@ -534,6 +558,10 @@
         <message id="Cevapla">
             <source />
             <translation>Responder</translation>
+        </message>
+        <message id="Claude">
+            <source />
+            <translation>Claude</translation>
         </message>
         <message id="Claude AI">
             <source />
@@ -702,6 +730,10 @@
         <message id="Düşük">
             <source />
             <translation>Baja</translation>
+        </message>
+        <message id="E-posta gönder">
+            <source />
+            <translation>Enviar correo</translation>
         </message>
         <message id="Ekle">
             <source />
@@ -875,6 +907,10 @@
             <source />
             <translation>Campo de palabras oculto</translation>
         </message>
+        <message id="Gizli kelime alanı, ilk 10 geçmişi, sürüm takvimi">
+            <source />
+            <translation>Campo de palabras clave oculto, historial del top 10, calendario de versiones</translation>
+        </message>
         <message id="Grafik yarın">
             <source />
             <translation>Gráfico mañana</translation>
@@ -955,9 +991,33 @@
             <source />
             <translation>Actualizar</translation>
         </message>
+        <message id="Güncelleme">
+            <source />
+            <translation>Actualizaciones</translation>
+        </message>
+        <message id="Güncelleme adresi güvenli (https) değil.">
+            <source />
+            <translation>La dirección de actualización no es segura (https).</translation>
+        </message>
+        <message id="Güncelleme bilgisi okunamadı.">
+            <source />
+            <translation>No se pudo leer la información de actualización.</translation>
+        </message>
+        <message id="Güncelleme denetlenemedi">
+            <source />
+            <translation>No se pudo buscar actualizaciones</translation>
+        </message>
+        <message id="Güncelleme sunucusuna ulaşılamadı.">
+            <source />
+            <translation>No se pudo contactar con el servidor de actualizaciones.</translation>
+        </message>
         <message id="Güncellemeleri denetle…">
             <source />
             <translation>Buscar actualizaciones…</translation>
+        </message>
+        <message id="Güncellemeleri otomatik denetle">
+            <source />
+            <translation>Buscar actualizaciones automáticamente</translation>
         </message>
         <message id="Güncellemesiz gün">
             <source />
@@ -970,6 +1030,10 @@
         <message id="Günlük indirme">
             <source />
             <translation>Descargas diarias</translation>
+        </message>
+        <message id="Günlük sıra, fırsatlar ve uzun kuyruk kelimeler">
+            <source />
+            <translation>Posiciones diarias, oportunidades y palabras clave de cola larga</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -1163,6 +1227,10 @@
             <source />
             <translation>Cambió el orden de las palabras</translation>
         </message>
+        <message id="Kelime takibi">
+            <source />
+            <translation>Seguimiento de palabras clave</translation>
+        </message>
         <message id="Kelime uygulama adında geçiyor">
             <source />
             <translation>La palabra clave aparece en el nombre de la app</translation>
@@ -1262,6 +1330,10 @@
         <message id="Liste bulunamadı">
             <source />
             <translation>No se encontró la lista</translation>
+        </message>
+        <message id="Mac'indeki ASO danışmanın">
+            <source />
+            <translation>Tu asesor de ASO en tu Mac</translation>
         </message>
         <message id="Metin">
             <source />
@@ -1491,6 +1563,10 @@
             <source />
             <translation>Tú: %@</translation>
         </message>
+        <message id="Sende %@ var. İndirme sayfası tarayıcıda açılır.">
+            <source />
+            <translation>Tienes la %@. La página de descarga se abre en tu navegador.</translation>
+        </message>
         <message id="Seni geçen rakipler">
             <source />
             <translation>Rivales que te adelantan</translation>
@@ -1579,9 +1655,17 @@
             <source />
             <translation>Última comprobación</translation>
         </message>
+        <message id="Son kontrol: %@">
+            <source />
+            <translation>Última comprobación: %@</translation>
+        </message>
         <message id="Son yenileme: %@">
             <source />
             <translation>Última actualización: %@</translation>
+        </message>
+        <message id="Sonra">
+            <source />
+            <translation>Más tarde</translation>
         </message>
         <message id="Sonuç yok">
             <source />
@@ -1614,6 +1698,14 @@
         <message id="Sürüm %@">
             <source />
             <translation>Versión %@</translation>
+        </message>
+        <message id="Sürüm %@ (%@) · macOS 14+">
+            <source />
+            <translation>Versión %@ (%@) · macOS 14+</translation>
+        </message>
+        <message id="Sürüm %@ en yeni sürüm.">
+            <source />
+            <translation>La versión %@ es la más reciente.</translation>
         </message>
         <message id="Sürüm notları">
             <source />
@@ -1666,6 +1758,10 @@
         <message id="Sıralandığı aramalar">
             <source />
             <translation>Búsquedas en las que aparece</translation>
+        </message>
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+            <source />
+            <translation>Las posiciones se siguen actualizando en segundo plano. Haz clic en el icono de la bandeja para abrir la ventana o salir.</translation>
         </message>
         <message id="Sıraları yenile">
             <source />
@@ -1754,6 +1850,10 @@
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tamamen bu Mac'te çalışır">
+            <source />
+            <translation>Funciona por completo en este Mac</translation>
         </message>
         <message id="Tara">
             <source />
@@ -1923,6 +2023,10 @@
             <source />
             <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
         </message>
+        <message id="Veri kaynağı: App Store'un herkese açık servisleri">
+            <source />
+            <translation>Fuente de datos: los servicios públicos de App Store</translation>
+        </message>
         <message id="Veri yok">
             <source />
             <translation>Sin datos</translation>
@@ -1934,6 +2038,10 @@
         <message id="Verileri iCloud Drive'da tut">
             <source />
             <translation>Guardar los datos en iCloud Drive</translation>
+        </message>
+        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+            <source />
+            <translation>Tus datos se quedan en este Mac. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
         </message>
         <message id="Verine göre ilk 3 iş">
             <source />
@@ -2019,6 +2127,10 @@
             <source />
             <translation>Actualizar</translation>
         </message>
+        <message id="Yenileniyor: %@">
+            <source />
+            <translation>Actualizando: %@</translation>
+        </message>
         <message id="Yerel">
             <source />
             <translation>Local</translation>
@@ -2099,13 +2211,29 @@
             <source />
             <translation>Zarvel</translation>
         </message>
+        <message id="Zarvel %@ hazır">
+            <source />
+            <translation>Zarvel %@ está disponible</translation>
+        </message>
         <message id="Zarvel bağlantısı çalışıyor.">
             <source />
             <translation>La conexión de Zarvel funciona.</translation>
         </message>
+        <message id="Zarvel güncel">
+            <source />
+            <translation>Zarvel está actualizado</translation>
+        </message>
+        <message id="Zarvel günde bir kez %@ adresinden yalnız sürüm bilgisini okur. Kişisel veri gönderilmez.">
+            <source />
+            <translation>Una vez al día Zarvel solo lee la información de versión de %@. No se envían datos personales.</translation>
+        </message>
         <message id="Zarvel hakkında">
             <source />
             <translation>Acerca de Zarvel</translation>
+        </message>
+        <message id="Zarvel menü çubuğunda çalışıyor">
+            <source />
+            <translation>Zarvel sigue en la bandeja del sistema</translation>
         </message>
         <message id="Zarvel raporu">
             <source />
@@ -2198,6 +2326,10 @@
         <message id="Çapraz yerelleştirme">
             <source />
             <translation>Localización cruzada</translation>
+        </message>
+        <message id="Çık">
+            <source />
+            <translation>Salir</translation>
         </message>
         <message id="Çıkanlar: %@">
             <source />
@@ -2371,6 +2503,10 @@
             <source />
             <translation>La primera línea tiene una palabra clave principal.</translation>
         </message>
+        <message id="İndirme sayfasını aç">
+            <source />
+            <translation>Abrir la página de descarga</translation>
+        </message>
         <message id="İndirme tahmini">
             <source />
             <translation>Estimación de descargas</translation>
@@ -2410,6 +2546,10 @@
         <message id="Şimdi">
             <source />
             <translation>Ahora</translation>
+        </message>
+        <message id="Şimdi denetle">
+            <source />
+            <translation>Comprobar ahora</translation>
         </message>
         <message id="Şimdi oluştur">
             <source />

@@ -5,8 +5,8 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/tracker.h"
+#include "services/updater.h"
 #include "settings/exports.h"
-#include "updater.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+class QPushButton;
+class QToolButton;
+
 namespace Zarvel {
 
-// The brand row at the top of the sidebar, which opens the about and the settings window. Until it
-// is built it shows the name.
+// The brand row at the top of the sidebar: the mark, the name and the version open the about
+// window; the gear opens the settings.
 class BrandHeader : public QWidget
 {
     Q_OBJECT
@@ -16,6 +19,10 @@ public:
 Q_SIGNALS:
     void aboutRequested();
     void settingsRequested();
+
+private:
+    QPushButton *m_about;
+    QToolButton *m_settings;
 };
 
 } // namespace Zarvel

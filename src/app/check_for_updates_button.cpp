@@ -1,7 +1,7 @@
 #include "check_for_updates_button.h"
 
 #include "core/l10n.h"
-#include "updater.h"
+#include "services/updater.h"
 
 namespace Zarvel {
 

@@ -1,10 +1,101 @@
 #include "dock_policy.h"
 
-namespace Zarvel::DockPolicy {
+#include "core/l10n.h"
+#include "core/preferences.h"
+#include "services/dbus_notifier.h"
 
-void start()
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+const QString mutedKey = QStringLiteral("backgroundNoticeMuted");
+
+// A window with a title bar: the main, about and settings windows; not a popup, tooltip or tray
+// panel.
+bool isAppWindow(const QWidget *widget)
 {
-    // The window observers and the background notice are installed here once they exist.
+    const Qt::WindowType type = widget->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) &&
+           !widget->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-} // namespace Zarvel::DockPolicy
+DockPolicy *installed = nullptr;
+} // namespace
+
+BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier) : m_notifier(std::move(notifier)) {}
+
+BackgroundNotice::~BackgroundNotice() = default;
+
+void BackgroundNotice::show()
+{
+    if (m_shownThisLaunch)
+        return;
+    // Muted now but unmuted later in the run, it may still be shown then.
+    Preferences::standard().sync();
+    if (Preferences::standard().boolValue(mutedKey))
+        return;
+    m_shownThisLaunch = true;
+    m_notifier->show(tx("Zarvel menü çubuğunda çalışıyor"),
+                     tx("Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü "
+                        "çubuğundaki ikona tıkla."));
+}
+
+DockPolicy::DockPolicy(BackgroundNotice &notice, QObject *parent) : QObject(parent), m_notice(notice)
+{
+    qApp->installEventFilter(this);
+}
+
+void DockPolicy::start()
+{
+    if (installed)
+        return;
+    // Both live for the whole process.
+    static BackgroundNotice notice(std::make_unique<DBusNotifier>());
+    installed = new DockPolicy(notice, qApp);
+}
+
+DockPolicy *DockPolicy::current()
+{
+    return installed;
+}
+
+bool DockPolicy::hasAppWindow(const QWidget *excluding)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [excluding](const QWidget *window) {
+        return window != excluding && window->isVisible() && isAppWindow(window);
+    });
+}
+
+void DockPolicy::update(const QWidget *excluding)
+{
+    const bool regular = hasAppWindow(excluding);
+    if (regular == m_regular)
+        return;
+    m_regular = regular;
+    // Only a program that goes on in the tray tells so; without a tray it is about to quit.
+    if (!regular && !QApplication::quitOnLastWindowClosed())
+        m_notice.show();
+}
+
+bool DockPolicy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+        return false;
+    if (event->type() == QEvent::Close) {
+        // Decided one turn later, when the closing window is hidden or gone; a window that refused
+        // to close still counts.
+        QTimer::singleShot(0, this, [this] { update(); });
+    } else if (event->type() == QEvent::WindowActivate) {
+        update();
+    }
+    return false;
+}
+
+} // namespace Zarvel

@@ -1,10 +1,58 @@
 #pragma once
 
-// Switches the application between its windowed presence and the tray-only one as windows open
-// and close.
-namespace Zarvel::DockPolicy {
+#include <QObject>
+#include <QPointer>
 
-// Installs the window observers once; later calls do nothing.
-void start();
+#include <memory>
 
-} // namespace Zarvel::DockPolicy
+class QWidget;
+
+namespace Zarvel {
+
+class Notifier;
+
+// Says once per run that the program keeps going in the tray after its last window closed, as a
+// desktop notification, unless the "backgroundNoticeMuted" preference is on.
+class BackgroundNotice
+{
+public:
+    explicit BackgroundNotice(std::unique_ptr<Notifier> notifier);
+    ~BackgroundNotice();
+
+    void show();
+    bool shownThisLaunch() const { return m_shownThisLaunch; }
+
+private:
+    std::unique_ptr<Notifier> m_notifier;
+    bool m_shownThisLaunch = false;
+};
+
+// Follows the application windows: while one is open the program is a windowed application; when
+// the last one closes and the tray keeps the program running, it lives on in the tray and says so
+// once. Without a tray, closing the last window quits (the application entry sets that).
+class DockPolicy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DockPolicy(BackgroundNotice &notice, QObject *parent = nullptr);
+
+    // Installs the process's policy, with the desktop's notifications; later calls do nothing.
+    static void start();
+    static DockPolicy *current();
+
+    // Whether a visible, titled application window other than `excluding` is open.
+    static bool hasAppWindow(const QWidget *excluding = nullptr);
+    // Applies what the open windows call for; shows the notice on the switch to the tray.
+    void update(const QWidget *excluding = nullptr);
+    bool isRegular() const { return m_regular; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    BackgroundNotice &m_notice;
+    bool m_regular = true;
+};
+
+} // namespace Zarvel

@@ -13,8 +13,10 @@
 #include "services/dbus_notifier.h"
 #include "services/keychain.h"
 #include "services/tracker.h"
+#include "services/updater.h"
 #include "settings/settings_view.h"
 #include "ui/esc_to_close.h"
+#include "update_prompt.h"
 #include "widgets/about_view.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@ namespace {
 
 void showInFront(QWidget *window)
 {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -61,15 +64,19 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
+    Updater::startShared(steps.snapshot.has_value());
+    m_updatePrompt = new UpdatePrompt(Updater::shared(), this);
     m_commands = new AppCommands(*m_store, *m_tracker, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
     connect(m_commands->quit(), &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    m_menuBarExtra = new MenuBarExtra(*m_store, this);
-    connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::openMainWindow);
+    m_menuBarExtra = new MenuBarExtra(*m_store, m_tracker->refresher(), this);
+    connect(m_menuBarExtra, &MenuBarExtra::openMainWindowRequested, this, &ZarvelApp::showMainWindow);
     connect(m_menuBarExtra, &MenuBarExtra::settingsRequested, this, &ZarvelApp::openSettings);
+    connect(m_menuBarExtra, &MenuBarExtra::quitRequested, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     // The tray item keeps the application running without windows; without it, nothing would.
     QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isAvailable());
 }
@@ -82,6 +89,7 @@ ZarvelApp::~ZarvelApp()
     delete m_settings;
     delete m_menuBarExtra;
     delete m_commands;
+    delete m_updatePrompt;
     delete m_navigation;
 }
 
@@ -102,6 +110,15 @@ MainWindow *ZarvelApp::openMainWindow()
     m_mainWindows.append(window);
     showInFront(window);
     return window;
+}
+
+MainWindow *ZarvelApp::showMainWindow()
+{
+    const QList<MainWindow *> windows = mainWindows();
+    if (windows.isEmpty())
+        return openMainWindow();
+    showInFront(windows.last());
+    return windows.last();
 }
 
 QWidget *ZarvelApp::openAbout()

@@ -20,6 +20,7 @@ class Navigation;
 class Notifier;
 class Store;
 class Tracker;
+class UpdatePrompt;
 
 // The start-up steps in their order. Tests replace them to watch the order.
 struct StartupSteps
@@ -49,10 +50,13 @@ public:
     Navigation &navigation() const { return *m_navigation; }
     AppCommands &commands() const { return *m_commands; }
     QList<MainWindow *> mainWindows() const;
+    MenuBarExtra &menuBarExtra() const { return *m_menuBarExtra; }
 
 public Q_SLOTS:
     // Opens a new main window.
     MainWindow *openMainWindow();
+    // Brings the newest main window to the front, or opens one when none is open.
+    MainWindow *showMainWindow();
     // Shows the about window, or brings the open one to the front.
     QWidget *openAbout();
     // Shows the settings window, or brings the open one to the front.
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<Tracker> m_tracker;
     Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;
+    UpdatePrompt *m_updatePrompt = nullptr;
     MenuBarExtra *m_menuBarExtra = nullptr;
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<QWidget> m_about;

@@ -17,11 +17,15 @@ constexpr auto preferenceKey = "lsTab";
 const QList<PageEntry<ListingHub>> tabs{
     {QT_TRID_NOOP("Ne olur?"), [](ListingHub &hub) -> QWidget * { return new SimulatorTab(hub.store()); }},
     {QT_TRID_NOOP("Etki ölçer"), [](ListingHub &hub) -> QWidget * { return new ImpactTab(hub.store()); }},
-    {QT_TRID_NOOP("Kelime alanı"), [](ListingHub &hub) -> QWidget * { return new KeywordFieldTab(hub.store()); }},
-    {QT_TRID_NOOP("Yerelleştirme"), [](ListingHub &hub) -> QWidget * { return new LocalizationTab(hub.store()); }},
-    {QT_TRID_NOOP("Değişiklikler"), [](ListingHub &hub) -> QWidget * { return new MetaHistoryTab(hub.store()); }},
+    {QT_TRID_NOOP("Kelime alanı"),
+     [](ListingHub &hub) -> QWidget * { return new KeywordFieldTab(hub.store()); }},
+    {QT_TRID_NOOP("Yerelleştirme"),
+     [](ListingHub &hub) -> QWidget * { return new LocalizationTab(hub.store()); }},
+    {QT_TRID_NOOP("Değişiklikler"),
+     [](ListingHub &hub) -> QWidget * { return new MetaHistoryTab(hub.store()); }},
     {QT_TRID_NOOP("Görseller"), [](ListingHub &hub) -> QWidget * { return new ScreenshotsTab(hub.store()); }},
-    {QT_TRID_NOOP("Görsel metinleri"), [](ListingHub &hub) -> QWidget * { return new ScreenshotTextTab(hub.store()); }},
+    {QT_TRID_NOOP("Görsel metinleri"),
+     [](ListingHub &hub) -> QWidget * { return new ScreenshotTextTab(hub.store()); }},
 };
 } // namespace
 

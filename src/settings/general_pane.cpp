@@ -5,9 +5,12 @@
 #include "core/store.h"
 #include "services/app_store_connect.h"
 #include "services/keychain.h"
+#include "services/updater.h"
 #include "settings_form.h"
+#include "update_settings.h"
 #include "widgets/country_picker.h"
 #include "widgets/language_picker.h"
+#include "widgets/privacy_note.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -33,16 +36,10 @@ GeneralPane::GeneralPane(Store &store, QWidget *parent) : QWidget(parent), m_sto
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The update settings and the privacy line arrive with the about window's work; their places
-    // are kept so that they come in between.
-    auto *updates = new QWidget;
-    updates->setObjectName(QStringLiteral("updateSettingsSlot"));
-    updates->setVisible(false);
-    auto *privacy = new QWidget;
-    privacy->setObjectName(QStringLiteral("privacyNoteSlot"));
-    privacy->setVisible(false);
-    layout->addWidget(SettingsForm::pane(QStringLiteral("generalScroll"),
-                                         {basics(), updates, privacy, statusSection(), shortcuts()}));
+    // The update section hides itself for good when updating is off.
+    layout->addWidget(
+        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(Updater::shared()),
+                                                             new PrivacyNote, statusSection(), shortcuts()}));
     connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
     refreshStatus();
 }

@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace Zarvel {
 
 class Store;
 
-// The about content: the brand, the version and what the application does. With `showsClose` it
-// is the about window's content, without it the settings window's about pane. Until it is built it
-// shows its title.
+// The about content: the brand, the version, what the application does and the counts of what it
+// tracks. With `showsClose` it is the about window's content (560 wide, with "Kapat"); without it
+// the settings window embeds it, in a scroll area, at whatever width that gives.
 class AboutView : public QWidget
 {
     Q_OBJECT
@@ -16,9 +18,13 @@ class AboutView : public QWidget
 public:
     explicit AboutView(Store &store, bool showsClose = true, QWidget *parent = nullptr);
 
+    static constexpr int windowWidth = 560;
+
 private:
+    void showCounts();
+
     Store &m_store;
-    bool m_showsClose;
+    QLabel *m_counts;
 };
 
 } // namespace Zarvel

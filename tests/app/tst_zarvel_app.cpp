@@ -2,6 +2,8 @@
 #include "app/app_detail.h"
 #include "app/content_view.h"
 #include "app/main_window.h"
+#include "app/menu_bar_extra.h"
+#include "app/menu_bar_summary.h"
 #include "app/navigation.h"
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
@@ -16,7 +18,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,6 +43,8 @@ private Q_SLOTS:
     void refreshShortcutTwiceRunsOneRefresh();
     void aboutOpensOnce();
     void windowsShareTheSection();
+    void trayOpenShowsAWindow();
+    void trayQuitEndsTheProgram();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -96,6 +103,9 @@ void TestZarvelApp::startsInOrder()
     QVERIFY(visibleWindows().isEmpty());
     // Offscreen there is no tray to keep the application alive without windows.
     QVERIFY(QApplication::quitOnLastWindowClosed());
+    // Without an update feed the command is there but cannot be used.
+    QCOMPARE(app.commands().checkForUpdates()->text(), tx("Güncellemeleri denetle…"));
+    QVERIFY(!app.commands().checkForUpdates()->isEnabled());
 }
 
 void TestZarvelApp::languageFollowsTheChoice_data()
@@ -224,6 +234,41 @@ void TestZarvelApp::windowsShareTheSection()
     second->close();
     QTRY_COMPARE(app.mainWindows().size(), 1);
     QCOMPARE(app.openMainWindow()->content()->appDetail()->section(), AppSection::reviews);
+}
+
+void TestZarvelApp::trayOpenShowsAWindow()
+{
+    ZarvelApp app;
+    QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
+
+    // No window yet: one opens.
+    open->click();
+    QCOMPARE(app.mainWindows().size(), 1);
+    MainWindow *window = app.mainWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // One is open but hidden behind the minimised state: the same one comes back, no second.
+    window->showMinimized();
+    open->click();
+    QCOMPARE(app.mainWindows().size(), 1);
+    QVERIFY(!window->isMinimized());
+
+    // The context menu's item does the same.
+    window->close();
+    QTRY_COMPARE(app.mainWindows().size(), 0);
+    app.menuBarExtra().contextMenu()->findChild<QAction *>(QStringLiteral("openAction"))->trigger();
+    QCOMPARE(app.mainWindows().size(), 1);
+}
+
+void TestZarvelApp::trayQuitEndsTheProgram()
+{
+    ZarvelApp app;
+    app.openMainWindow();
+    QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
+    QTimer::singleShot(0, quit, &QPushButton::click);
+    // A program that ignored the button would be stopped here with another code.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 QTEST_MAIN(TestZarvelApp)

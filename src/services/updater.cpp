@@ -1,0 +1,190 @@
+#include "updater.h"
+
+#include "core/app_info.h"
+#include "core/http.h"
+#include "core/l10n.h"
+#include "core/preferences.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <chrono>
+#include <memory>
+
+namespace Zarvel {
+
+namespace {
+const QString automaticKey = QStringLiteral("automaticUpdateChecks");
+const QString lastCheckKey = QStringLiteral("lastUpdateCheck");
+constexpr qint64 day = 24 * 60 * 60;
+constexpr auto pollInterval = std::chrono::hours(1);
+constexpr auto feedTimeout = std::chrono::seconds(30);
+
+std::unique_ptr<Updater> &sharedInstance()
+{
+    static std::unique_ptr<Updater> instance;
+    return instance;
+}
+
+std::optional<QList<qulonglong>> versionNumbers(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(u'.');
+    QList<qulonglong> numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const qulonglong number = part.toULongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        numbers.append(number);
+    }
+    return numbers;
+}
+} // namespace
+
+Updater::Updater(QString feed, bool screenshotMode, QObject *parent)
+    : QObject(parent), m_feed(QUrl(feed.trimmed())), m_active(!feed.trimmed().isEmpty() && !screenshotMode)
+{
+    if (!m_active)
+        return;
+    m_automatic = Preferences::standard().boolValue(automaticKey, true);
+    m_daily = new QTimer(this);
+    m_daily->setInterval(pollInterval);
+    connect(m_daily, &QTimer::timeout, this, &Updater::checkIfDue);
+    m_daily->start();
+    QTimer::singleShot(0, this, &Updater::checkIfDue);
+}
+
+Updater &Updater::shared()
+{
+    if (!sharedInstance())
+        startShared(false);
+    return *sharedInstance();
+}
+
+void Updater::startShared(bool screenshotMode)
+{
+    if (!sharedInstance())
+        sharedInstance() =
+            std::make_unique<Updater>(qEnvironmentVariable("ZARVEL_UPDATE_FEED"), screenshotMode);
+}
+
+void Updater::setAutomatic(bool on)
+{
+    if (!m_active || on == m_automatic)
+        return;
+    m_automatic = on;
+    Preferences::standard().setValue(automaticKey, on);
+    Q_EMIT automaticChanged(on);
+}
+
+void Updater::checkForUpdates()
+{
+    if (canCheck())
+        check(true);
+}
+
+void Updater::checkIfDue()
+{
+    if (!canCheck() || !m_automatic)
+        return;
+    const qint64 last = qint64(Preferences::standard().value(lastCheckKey).toDouble());
+    if (QDateTime::currentSecsSinceEpoch() - last >= day)
+        check(false);
+}
+
+void Updater::setChecking(bool checking)
+{
+    m_checking = checking;
+    Q_EMIT canCheckChanged(canCheck());
+}
+
+QCoro::Task<> Updater::check(bool byHand)
+{
+    // A failed automatic check stays quiet; one started by hand says why.
+    const auto fail = [this, byHand](const char *reason) {
+        if (byHand)
+            Q_EMIT checkFailed(tx(reason));
+    };
+    if (m_feed.scheme() != u"https" || m_feed.host().isEmpty()) {
+        fail(QT_TRID_NOOP("Güncelleme adresi güvenli (https) değil."));
+        co_return;
+    }
+    setChecking(true);
+    QPointer<Updater> self(this);
+    Http::Request request;
+    request.url = m_feed;
+    request.timeout = feedTimeout;
+    request.context = this;
+    std::optional<Http::Response> response;
+    try {
+        response = co_await Http::send(request);
+    } catch (const Http::TransportError &) {
+    }
+    if (!self)
+        co_return;
+    setChecking(false);
+    Preferences::standard().setValue(lastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
+    if (!response || response->status < 200 || response->status >= 300) {
+        fail(QT_TRID_NOOP("Güncelleme sunucusuna ulaşılamadı."));
+        co_return;
+    }
+    const std::optional<Release> release = parseFeed(response->body);
+    const std::optional<int> order =
+        release ? compareVersions(release->version, AppInfo::version()) : std::nullopt;
+    if (!order) {
+        fail(QT_TRID_NOOP("Güncelleme bilgisi okunamadı."));
+        co_return;
+    }
+    if (*order > 0)
+        Q_EMIT updateAvailable(release->version, release->page);
+    else if (byHand)
+        Q_EMIT upToDate(AppInfo::version());
+}
+
+std::optional<Updater::Release> Updater::parseFeed(const QByteArray &rss)
+{
+    // The first item is the newest, as feeds list them.
+    QXmlStreamReader xml(rss);
+    bool inItem = false;
+    Release release;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"item") {
+                inItem = true;
+            } else if (inItem && xml.name() == u"version") {
+                release.version = xml.readElementText().trimmed();
+            } else if (inItem && xml.name() == u"link") {
+                release.page = QUrl(xml.readElementText().trimmed(), QUrl::StrictMode);
+            }
+        } else if (xml.isEndElement() && xml.name() == u"item") {
+            break;
+        }
+    }
+    if (xml.hasError() && !inItem)
+        return std::nullopt;
+    const QString scheme = release.page.scheme();
+    if (release.version.isEmpty() || !release.page.isValid() || release.page.host().isEmpty() ||
+        (scheme != u"https" && scheme != u"http"))
+        return std::nullopt;
+    return release;
+}
+
+std::optional<int> Updater::compareVersions(const QString &a, const QString &b)
+{
+    const auto left = versionNumbers(a);
+    const auto right = versionNumbers(b);
+    if (!left || !right)
+        return std::nullopt;
+    for (qsizetype n = 0; n < std::max(left->size(), right->size()); ++n) {
+        const qulonglong x = n < left->size() ? left->at(n) : 0;
+        const qulonglong y = n < right->size() ? right->at(n) : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace Zarvel

@@ -1,0 +1,132 @@
+#include "app/dock_policy.h"
+#include "core/preferences.h"
+#include "support/recording_notifier.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+class TestDockPolicy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void lastWindowWithTrayShowsTheNoticeOnce();
+    void anotherWindowKeepsTheProgramWindowed();
+    void mutedNoticeStaysAway();
+    void withoutTrayClosingTheLastWindowQuits();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    RecordingNotifier *m_notifier = nullptr;
+    std::unique_ptr<BackgroundNotice> m_notice;
+    std::unique_ptr<DockPolicy> m_policy;
+};
+
+namespace {
+QWidget *openWindow(const QString &name)
+{
+    auto *window = new QWidget;
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+} // namespace
+
+void TestDockPolicy::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_notifier = new RecordingNotifier;
+    m_notice = std::make_unique<BackgroundNotice>(std::unique_ptr<Notifier>(m_notifier));
+    m_policy = std::make_unique<DockPolicy>(*m_notice);
+    // As with a tray: the program goes on without windows.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestDockPolicy::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        delete widget;
+    m_policy.reset();
+    m_notice.reset();
+    m_home.reset();
+}
+
+void TestDockPolicy::lastWindowWithTrayShowsTheNoticeOnce()
+{
+    QWidget *main = openWindow(QStringLiteral("mainWindow"));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(m_policy->isRegular());
+    // A popup left on screen is no application window.
+    auto *popup = new QMenu;
+    popup->show();
+
+    main->close();
+    QTRY_VERIFY(!m_policy->isRegular());
+    QCOMPARE(m_notifier->shown.size(), 1);
+    QCOMPARE(m_notifier->shown.first().title, QStringLiteral("Zarvel menü çubuğunda çalışıyor"));
+
+    // Back to a window, then to the tray again in the same run: no second notice.
+    QWidget *again = openWindow(QStringLiteral("mainWindow"));
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QTRY_VERIFY(m_policy->isRegular());
+    again->close();
+    QTRY_VERIFY(!m_policy->isRegular());
+    QCOMPARE(m_notifier->shown.size(), 1);
+}
+
+void TestDockPolicy::anotherWindowKeepsTheProgramWindowed()
+{
+    QWidget *main = openWindow(QStringLiteral("mainWindow"));
+    QWidget *settings = openWindow(QStringLiteral("settingsWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QVERIFY(DockPolicy::hasAppWindow(settings));
+    main->close();
+    QTest::qWait(50);
+    QVERIFY(m_policy->isRegular());
+    QVERIFY(m_notifier->shown.isEmpty());
+}
+
+void TestDockPolicy::mutedNoticeStaysAway()
+{
+    Preferences::standard().setValue(QStringLiteral("backgroundNoticeMuted"), true);
+    QWidget *main = openWindow(QStringLiteral("mainWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->close();
+    QTRY_VERIFY(!m_policy->isRegular());
+    QVERIFY(m_notifier->shown.isEmpty());
+
+    // Unmuted later in the run, the next switch to the tray tells it.
+    Preferences::standard().setValue(QStringLiteral("backgroundNoticeMuted"), false);
+    main = openWindow(QStringLiteral("mainWindow"));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTRY_VERIFY(m_policy->isRegular());
+    main->close();
+    QTRY_COMPARE(m_notifier->shown.size(), 1);
+}
+
+void TestDockPolicy::withoutTrayClosingTheLastWindowQuits()
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    QWidget *main = openWindow(QStringLiteral("mainWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTimer::singleShot(0, main, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QApplication::exec(), 0);
+    // About to quit: no notice about going on in the tray.
+    QVERIFY(m_notifier->shown.isEmpty());
+}
+
+QTEST_MAIN(TestDockPolicy)
+#include "tst_dock_policy.moc"
