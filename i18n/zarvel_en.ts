@@ -627,9 +627,9 @@
             <source />
             <translation>Your weekly AI summary is ready. Read it on the Today screen.</translation>
         </message>
-        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
+        <message id="Haftalık raporu PDF olarak kaydet (%@).">
             <source />
-            <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
+            <translation>Save the weekly report as a PDF (%@).</translation>
         </message>
         <message id="Hakkında">
             <source />
@@ -755,9 +755,9 @@
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
         </message>
-        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
             <source />
-            <translation>Export keywords and rank history as CSV (⌘E).</translation>
+            <translation>Export keywords and rank history as CSV (%@).</translation>
         </message>
         <message id="Key ID">
             <source />
@@ -1075,9 +1075,9 @@
             <source />
             <translation>Refresh All Rankings</translation>
         </message>
-        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+        <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+            <translation>Refresh all ranks now (%@). While the app is open, ranks refresh by themselves once a day.</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1178,6 +1178,10 @@
         <message id="Veri: %lld gün">
             <source />
             <translation>Data: %lld days</translation>
+        </message>
+        <message id="Veriler kaydedilemedi">
+            <source />
+            <translation>Couldn't save your data</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />

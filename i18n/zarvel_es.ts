@@ -627,9 +627,9 @@
             <source />
             <translation>Tu resumen semanal de IA está listo. Puedes leerlo en la pantalla Hoy.</translation>
         </message>
-        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
+        <message id="Haftalık raporu PDF olarak kaydet (%@).">
             <source />
-            <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
+            <translation>Guardar el informe semanal como PDF (%@).</translation>
         </message>
         <message id="Hakkında">
             <source />
@@ -755,9 +755,9 @@
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
         </message>
-        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
             <source />
-            <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
+            <translation>Exportar las palabras clave y el historial de posiciones como CSV (%@).</translation>
         </message>
         <message id="Key ID">
             <source />
@@ -1075,9 +1075,9 @@
             <source />
             <translation>Actualizar todas las posiciones</translation>
         </message>
-        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+        <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+            <translation>Actualizar ahora todas las posiciones (%@). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1178,6 +1178,10 @@
         <message id="Veri: %lld gün">
             <source />
             <translation>Datos: %lld días</translation>
+        </message>
+        <message id="Veriler kaydedilemedi">
+            <source />
+            <translation>No se pudieron guardar los datos</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />

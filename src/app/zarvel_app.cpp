@@ -104,6 +104,15 @@ MainWindow *ZarvelApp::openMainWindow()
     return window;
 }
 
+void ZarvelApp::bringForward()
+{
+    const QList<MainWindow *> windows = mainWindows();
+    if (windows.isEmpty())
+        openMainWindow();
+    else
+        showInFront(windows.last());
+}
+
 QWidget *ZarvelApp::openAbout()
 {
     if (!m_about) {

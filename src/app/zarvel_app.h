@@ -53,6 +53,8 @@ public:
 public Q_SLOTS:
     // Opens a new main window.
     MainWindow *openMainWindow();
+    // Brings the last main window to the front, or opens one when none is open.
+    void bringForward();
     // Shows the about window, or brings the open one to the front.
     QWidget *openAbout();
     // Shows the settings window, or brings the open one to the front.

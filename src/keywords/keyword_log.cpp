@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,6 +150,7 @@ QWidget *KeywordLog::buildTable()
     });
     connect(m_table, &QTableView::customContextMenuRequested, this, &KeywordLog::showMenu);
     m_table->viewport()->installEventFilter(this);
+    m_table->installEventFilter(this);
     return m_table;
 }
 
@@ -220,6 +222,16 @@ bool KeywordLog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         fitColumns();
+    // Return opens the selected row's detail, as a double-click does.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = m_table->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() &&
+            m_table->selectionModel()->isRowSelected(current.row(), {})) {
+            openDetail({current.data(KeywordTableModel::IdRole).toUuid()});
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "sub_tabs.h"
 
+#include "accessible.h"
 #include "ds.h"
 
 #include <QButtonGroup>
@@ -39,6 +40,8 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
     auto *control = new QWidget(this);
     control->setObjectName(QStringLiteral("segmentedControl"));
     control->setStyleSheet(segmentStyle());
+    // A tab list of page tabs to assistive technology, whose press action clicks.
+    Accessible::setRole(control, QAccessible::PageTabList);
     auto *segments = new QHBoxLayout(control);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
@@ -48,6 +51,7 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
         segment->setText(title(items[i]));
         segment->setCheckable(true);
         segment->setProperty("item", items[i]);
+        Accessible::setRole(segment, QAccessible::PageTab);
         if (items.size() == 1)
             segment->setProperty("segment", QStringLiteral("only"));
         else if (i == 0)

@@ -1,5 +1,6 @@
 #include "score_ring.h"
 
+#include "ui/accessible.h"
 #include "ui/ds.h"
 #include "ui/style.h"
 
@@ -21,6 +22,8 @@ ScoreRing::ScoreRing(int score, int size, int line, QWidget *parent)
     : QWidget(parent), m_score(score), m_size(size), m_line(line)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Accessible::setRole(this, QAccessible::StaticText);
+    setAccessibleName(QString::number(score));
 }
 
 void ScoreRing::setScore(int score)
@@ -28,6 +31,7 @@ void ScoreRing::setScore(int score)
     if (score == m_score)
         return;
     m_score = score;
+    setAccessibleName(QString::number(score));
     update();
 }
 

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void contextMenu_data();
     void contextMenu();
     void doubleClickOpensTheDetail();
+    void returnOpensTheSelectedDetail();
     void picture();
 
 private:
@@ -356,6 +357,20 @@ void TestKeywordLog::doubleClickOpensTheDetail()
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QCOMPARE(details.size(), 1);
     QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
+}
+
+void TestKeywordLog::returnOpensTheSelectedDetail()
+{
+    start({keyword(u"a"_s, {3}), keyword(u"b"_s, {5})});
+    QSignalSpy details(m_log.get(), &KeywordLog::detailRequested);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCOMPARE(details.size(), 1);
+    QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
+    // Without a selected row, Return opens nothing.
+    table()->clearSelection();
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCOMPARE(details.size(), 1);
 }
 
 void TestKeywordLog::picture()
