@@ -48,10 +48,11 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
     for (qsizetype i = 0; i < items.size(); ++i) {
         auto *segment = new QToolButton(control);
         segment->setObjectName(QStringLiteral("segmentButton"));
+        // Before anything that tells assistive technology about the button.
+        Accessible::setRole(segment, QAccessible::PageTab);
         segment->setText(title(items[i]));
         segment->setCheckable(true);
         segment->setProperty("item", items[i]);
-        Accessible::setRole(segment, QAccessible::PageTab);
         if (items.size() == 1)
             segment->setProperty("segment", QStringLiteral("only"));
         else if (i == 0)

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void refreshShortcutTwiceRunsOneRefresh();
     void aboutOpensOnce();
     void windowsShareTheSection();
+    void bringForwardOpensAWindowOnlyWhenNoneIsOpen();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -224,6 +225,23 @@ void TestZarvelApp::windowsShareTheSection()
     second->close();
     QTRY_COMPARE(app.mainWindows().size(), 1);
     QCOMPARE(app.openMainWindow()->content()->appDetail()->section(), AppSection::reviews);
+}
+
+// What a second start asks of the running program.
+void TestZarvelApp::bringForwardOpensAWindowOnlyWhenNoneIsOpen()
+{
+    ZarvelApp app;
+    app.bringForward();
+    QCOMPARE(app.mainWindows().size(), 1);
+    MainWindow *window = app.mainWindows().first();
+    window->hide();
+    app.bringForward();
+    QCOMPARE(app.mainWindows().size(), 1);
+    QVERIFY(window->isVisible());
+    window->close();
+    QTRY_COMPARE(app.mainWindows().size(), 0);
+    app.bringForward();
+    QCOMPARE(app.mainWindows().size(), 1);
 }
 
 QTEST_MAIN(TestZarvelApp)
