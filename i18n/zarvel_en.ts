@@ -11,9 +11,17 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>Remove %@?</translation>
+        </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ ratings</translation>
         </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
@@ -39,6 +47,14 @@
             <source />
             <translation>%@ · new reviews: %lld, 1–2 stars: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
@@ -47,13 +63,37 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>%lld-star reviews</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 characters · title words excluded</translation>
+        </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
         <message id=".p8 dosyası">
             <source />
             <translation>.p8 file</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 stars</translation>
         </message>
         <message id="200+">
             <source />
@@ -103,6 +143,14 @@
             <source />
             <translation>Get a key</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>The key file is not a P-256 private key: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>Could not read the key file: %@</translation>
+        </message>
         <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
             <source />
             <translation>The key was not saved: the keyring refused to store it.</translation>
@@ -115,6 +163,10 @@
             <source />
             <translation>The key is kept in the keyring. Usage is billed to your Anthropic account.</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analyse</translation>
+        </message>
         <message id="App Store Connect">
             <source />
             <translation>App Store Connect</translation>
@@ -122,6 +174,22 @@
         <message id="App Store Connect anahtarı (*.p8)">
             <source />
             <translation>App Store Connect key (*.p8)</translation>
+        </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect is not set up.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>Could not read the App Store Connect answer: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>App Store Connect error (%lld): %@</translation>
+        </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>The App Store recommends these apps on your page. They are your closest rivals.</translation>
         </message>
         <message id="App Store cevabı okunamadı.">
             <source />
@@ -138,6 +206,22 @@
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
             <translation>As it is on the App Store. Copy the keyword field from App Store Connect.</translation>
+        </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple shows no recommendations for this app, or the page layout has changed.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple shows the keyword field to nobody. Zarvel finds the words a rival ranks for that are not in its title. They are most likely in its hidden field.</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple only shares written reviews. Pick another country in the toolbar.</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Find new keywords in Apple's search suggestions and user reviews.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -211,6 +295,14 @@
             <source />
             <translation>Connected</translation>
         </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Try another keyword (e.g. habit tracker)</translation>
+        </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Seed keyword</translation>
+        </message>
         <message id="Başlık">
             <source />
             <translation>Title</translation>
@@ -231,6 +323,10 @@
             <source />
             <translation>%lld characters of the title are free. Add your most popular keyword there.</translation>
         </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Words not in the title</translation>
+        </message>
         <message id="Başlıkta popüler kelime">
             <source />
             <translation>Popular keyword in the title</translation>
@@ -242,6 +338,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Similar searches, with popularity and difficulty</translation>
+        </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Similar apps</translation>
         </message>
         <message id="Benzer uygulamalar: %@">
             <source />
@@ -267,6 +367,10 @@
             <source />
             <translation>This week 9 keywords rose and 2 fell. "focus timer" entered the top 10 (#9). On "pomodoro" the strongest rival is Deepwell Timer (#11). Try adding "study timer" to your subtitle.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>Who ranks for this keyword?</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Number of rivals using this word</translation>
@@ -283,6 +387,14 @@
             <source />
             <translation>Keywords are tracked in this country</translation>
         </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Track in this country</translation>
+        </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No reviews in this country</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>This country's language list is unknown. Pick the US, Canada or Mexico at the top right.</translation>
@@ -291,13 +403,25 @@
             <source />
             <translation>Today</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Nothing fell today</translation>
+        </message>
         <message id="Bugün metni değiştirdim">
             <source />
             <translation>I changed the text today</translation>
         </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Nothing rose today</translation>
+        </message>
         <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
             <source />
             <translation>Mark today as a text change. Its impact starts to show here after 2 days.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Find</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -322,6 +446,22 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Export as CSV…</translation>
+        </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Edit reply</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Your reply is public on the App Store. It can take a few hours to appear.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>Reply could not be sent (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Reply</translation>
         </message>
         <message id="Claude AI">
             <source />
@@ -371,6 +511,10 @@
             <source />
             <translation>Claude error: %@</translation>
         </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude writes a short, polite draft reply. Read it before sending.</translation>
+        </message>
         <message id="Claude verilerimi okuyabilir">
             <source />
             <translation>Claude may read my data</translation>
@@ -378,6 +522,10 @@
         <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
             <source />
             <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
+        </message>
+        <message id="Dene">
+            <source />
+            <translation>Try</translation>
         </message>
         <message id="Deneme mesajı gönder">
             <source />
@@ -423,9 +571,21 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Stop</translation>
+        </message>
         <message id="Durum">
             <source />
             <translation>Status</translation>
+        </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentiment</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentiment: %@</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -435,9 +595,21 @@
             <source />
             <translation>Falling keywords</translation>
         </message>
+        <message id="Düşük">
+            <source />
+            <translation>Low</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Add</translation>
+        </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Added</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Adding…</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -459,6 +631,10 @@
             <source />
             <translation>Marked by hand</translation>
         </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Needs records of at least 2 days or a place in the overall chart.</translation>
+        </message>
         <message id="En az 2 rakibin görselinde geçen kelimeler">
             <source />
             <translation>Words in the screenshots of at least 2 rivals</translation>
@@ -475,11 +651,27 @@
             <source />
             <translation>Use at least 6 screenshots. The first 3 are seen the most.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Newest review</translation>
+        </message>
         <message id="Entegrasyonlar">
             <source />
             <translation>Integrations</translation>
         </message>
         <message id="Etiket">
+            <source />
+            <translation>Tags</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filter by tag. Right-click a keyword to add a tag.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Remove tag</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Tags</translation>
         </message>
@@ -507,6 +699,10 @@
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Clear filter</translation>
+        </message>
         <message id="Finder'da göster">
             <source />
             <translation>Show in file manager</translation>
@@ -515,13 +711,29 @@
             <source />
             <translation>Price</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Opportunity</translation>
+        </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Opportunity score</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Opportunities</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Revenue</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Overall chart</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -538,6 +750,14 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Hidden Keyword Field</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Chart tomorrow</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Send</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -595,9 +815,17 @@
             <source />
             <translation>Read screenshots</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versions seen: %lld · Average gap (days): %lld</translation>
+        </message>
         <message id="Görünürlük">
             <source />
             <translation>Visibility</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Show</translation>
         </message>
         <message id="Güncelle">
             <source />
@@ -607,9 +835,17 @@
             <source />
             <translation>Check for Updates…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Days without update</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Freshness</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Daily downloads</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -635,9 +871,25 @@
             <source />
             <translation>About</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Suggested tags</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>No keywords yet</translation>
+        </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>No analysis yet</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>No changes yet</translation>
+        </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>No records yet</translation>
         </message>
         <message id="Henüz okuma yok">
             <source />
@@ -647,9 +899,25 @@
             <source />
             <translation>Not refreshed yet</translation>
         </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Add all</translation>
+        </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Every refresh records the top 10 of your keywords. You see rising rivals here early.</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Public reviews</translation>
+        </message>
         <message id="Issuer ID">
             <source />
             <translation>Issuer ID</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>A rough estimate. The real figure can differ by up to 3 times.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -671,6 +939,14 @@
             <source />
             <translation>Category Rank</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Category rank history</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Category · %@</translation>
+        </message>
         <message id="Kaydedildi.">
             <source />
             <translation>Saved.</translation>
@@ -678,6 +954,14 @@
         <message id="Kaydet">
             <source />
             <translation>Save</translation>
+        </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>Recording starts with the first refresh. Refresh the ranks (⌘R) and look again tomorrow.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Recorded days: %lld</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -719,6 +1003,10 @@
             <source />
             <translation>Add keywords, separated by commas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Keyword ideas</translation>
+        </message>
         <message id="Kelime kalmadı. Daha fazla kelime takip et.">
             <source />
             <translation>No words left. Track more keywords.</translation>
@@ -726,6 +1014,14 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Keyword coverage</translation>
+        </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Choose a keyword</translation>
+        </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Pick a keyword and scan</translation>
         </message>
         <message id="Kelime sırası değişti">
             <source />
@@ -751,6 +1047,10 @@
             <source />
             <translation>Words are spread by popularity. Title words are left out; each word appears once.</translation>
         </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Keywords come from the competitor's name and description. Keywords where the competitor leads are listed first.</translation>
+        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
@@ -758,6 +1058,10 @@
         <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
             <source />
             <translation>Export keywords and rank history as CSV (%@).</translation>
+        </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Scans the keyword in %lld countries. Countries where it is popular, easy and you are not in the top 10 are opportunities.</translation>
         </message>
         <message id="Key ID">
             <source />
@@ -779,6 +1083,10 @@
             <source />
             <translation>Copy command</translation>
         </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Check</translation>
+        </message>
         <message id="Konum">
             <source />
             <translation>Location</translation>
@@ -799,9 +1107,21 @@
             <source />
             <translation>Used: %lld/30 characters.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Seed word (e.g. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Adds the letters a-z after the seed word and collects Apple's suggestions.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>List</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No list found</translation>
         </message>
         <message id="Metin">
             <source />
@@ -815,6 +1135,10 @@
             <source />
             <translation>Text and Visuals</translation>
         </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>How it was calculated</translation>
+        </message>
         <message id="Ne olur?">
             <source />
             <translation>What If?</translation>
@@ -823,6 +1147,18 @@
             <source />
             <translation>Reason</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positive</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negative</translation>
+        </message>
         <message id="Ortalama değişim">
             <source />
             <translation>Average change</translation>
@@ -830,6 +1166,10 @@
         <message id="Ortalama puan">
             <source />
             <translation>Average rating</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Average rating · last %lld</translation>
         </message>
         <message id="Ortalama sıra">
             <source />
@@ -851,6 +1191,10 @@
             <source />
             <translation>PDF Report…</translation>
         </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copy to the clipboard</translation>
+        </message>
         <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
             <source />
             <translation>Tell me it keeps running in the tray when the window closes</translation>
@@ -867,6 +1211,10 @@
             <source />
             <translation>None of your popular keywords is in the title.</translation>
         </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Popular keywords with a weak top 10 are the best opportunities. The "To reach top 10" column shows the rating count of the weakest app in the top 10.</translation>
+        </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
             <translation>Popular free apps</translation>
@@ -875,9 +1223,17 @@
             <source />
             <translation>Popularity</translation>
         </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularity (estimate)</translation>
+        </message>
         <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
             <source />
             <translation>Popularity values (~) are Zarvel estimates. Source: the App Store's public search results.</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Popularity values are estimates (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -895,9 +1251,33 @@
             <source />
             <translation>Ratings and reviews</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Ratings: %@</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Score: %@, from -1 to +1 · computed on this Mac</translation>
+        </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Rival's hidden keyword field</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Find the keywords where a rival is ahead</translation>
+        </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competitor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Reading competitor…</translation>
+        </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Choose a rival</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -907,9 +1287,17 @@
             <source />
             <translation>Rivals</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Add a rival from Rivals › Similar or from the app picker.</translation>
+        </message>
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Rivals have it, you don't</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Shows how often rivals release updates. A rival that updates often is usually working on ASO too.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -919,9 +1307,41 @@
             <source />
             <translation>Could not write the report: %@</translation>
         </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>The number is the rival's best rank in searches with this word</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Choose the rival at the top right and start the scan.</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>You</translation>
+        </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Your rank</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Your app: %@★ · %@ ratings</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Press Read screenshots to read your and your rivals' screenshots.</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>The phrases that occur most in your and your rivals' reviews.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Choose</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Selected keywords: %lld</translation>
         </message>
         <message id="Seçilmedi">
             <source />
@@ -951,9 +1371,21 @@
             <source />
             <translation>Slack / Discord</translation>
         </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Last 7 days · all keywords</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No new entries in the last 7 days.</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Last update %lld days ago.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Last check</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -987,6 +1419,10 @@
             <source />
             <translation>Version</translation>
         </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Version %@</translation>
+        </message>
         <message id="Sürüm notları">
             <source />
             <translation>Release notes</translation>
@@ -1019,9 +1455,29 @@
             <source />
             <translation>Rank changes, rival alerts and the weekly summary also go to this channel. Messages go only to this address.</translation>
         </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Rank history</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Rank history · %@</translation>
+        </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Searches it ranks in: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Searches it ranks in</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Refresh ranks</translation>
+        </message>
+        <message id="Sıran">
+            <source />
+            <translation>Your rank</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1030,6 +1486,18 @@
         <message id="Tahmin">
             <source />
             <translation>Estimate</translation>
+        </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Estimated keyword field</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Add to tracking</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No new version since tracking began.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -1047,6 +1515,10 @@
             <source />
             <translation>Tracked apps: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>Tracked</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Track</translation>
@@ -1055,21 +1527,65 @@
             <source />
             <translation>None of the other apps you track is in the top 200 for this keyword. Press the + button to add a rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Searches your tracked keywords and Apple's suggestions and records the rival's rank.</translation>
+        </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Press Analyse to look at the top 10 of your tracked keywords.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Scan</translation>
+        </message>
+        <message id="Tarama">
+            <source />
+            <translation>Scan</translation>
+        </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>The scan takes about %lld seconds.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Start scan</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Date</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Date unknown.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Write draft</translation>
+        </message>
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repeat. This word is already in the title, subtitle or keyword field.</translation>
         </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top Charts top 200 · recorded once a day</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Total downloads · %@</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: number of ratings × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Track all opportunities</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -1078,6 +1594,10 @@
         <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (%@). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>All reviews</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1090,6 +1610,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>App name, App Store ID or link</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>The app is not in its category's top 200 in this country.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -1147,6 +1671,10 @@
             <source />
             <translation>Remove app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Long tail</translation>
+        </message>
         <message id="Varsayılan ülke">
             <source />
             <translation>Default country</translation>
@@ -1175,6 +1703,10 @@
             <source />
             <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>No data</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Data: %lld days</translation>
@@ -1195,9 +1727,21 @@
             <source />
             <translation>This computer only</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Unanswered only</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>New</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>The new language applies when the app is reopened.</translation>
+        </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>New tag</translation>
         </message>
         <message id="Yeni eşleşme: %@">
             <source />
@@ -1227,9 +1771,17 @@
             <source />
             <translation>Publish a new version. Up-to-date apps rank better, and it is a chance to change the text too.</translation>
         </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Analyse again</translation>
+        </message>
         <message id="Yeniden aç">
             <source />
             <translation>Reopen</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Scan again</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -1243,17 +1795,53 @@
             <source />
             <translation>Localization</translation>
         </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Enough</translation>
+        </message>
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
             <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
+        </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reviews: %@</translation>
+        </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reviews: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Reply to review</translation>
         </message>
         <message id="Yorumlar">
             <source />
             <translation>Reviews</translation>
         </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Words from reviews</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Scan reviews</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Press Scan reviews.</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Type a keyword above or click a suggestion. Zarvel finds your rank within the top 200 results.</translation>
+        </message>
         <message id="Yüklü değil">
             <source />
             <translation>Not installed</translation>
+        </message>
+        <message id="Yüksek">
+            <source />
+            <translation>High</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -1262,6 +1850,10 @@
         <message id="Yükselen kelime">
             <source />
             <translation>Rising keywords</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Star distribution</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -1295,6 +1887,10 @@
             <source />
             <translation>Zarvel-Report-%@.pdf</translation>
         </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Already tracked</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Difficulty</translation>
@@ -1310,6 +1906,10 @@
         <message id="evet">
             <source />
             <translation>yes</translation>
+        </message>
+        <message id="genel">
+            <source />
+            <translation>generic</translation>
         </message>
         <message id="hayır">
             <source />
@@ -1327,9 +1927,21 @@
             <source />
             <translation>keyword field</translation>
         </message>
+        <message id="marka">
+            <source />
+            <translation>brand</translation>
+        </message>
         <message id="popülerlik × sıra">
             <source />
             <translation>popularity × rank</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competitor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>long tail</translation>
         </message>
         <message id="yok">
             <source />
@@ -1351,6 +1963,18 @@
             <source />
             <translation>Cross-localisation</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Dropped out: %@</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>First add a competitor app with the + button.</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>First add your Claude API key in Settings.</translation>
+        </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
             <translation>Track keywords in this country first.</translation>
@@ -1359,9 +1983,17 @@
             <source />
             <translation>Find popular keywords first.</translation>
         </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Add a rival first</translation>
+        </message>
         <message id="Öndesin">
             <source />
             <translation>You're ahead</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Suggestions: %lld</translation>
         </message>
         <message id="Önerilen kelime alanı">
             <source />
@@ -1379,6 +2011,10 @@
             <source />
             <translation>Free app: revenue depends on in-app purchases. This data is not public. For your own app, see the App Store Connect tab.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Free apps are looked up in the free chart, paid apps in the paid chart.</translation>
+        </message>
         <message id="Ülke">
             <source />
             <translation>Country</translation>
@@ -1386,6 +2022,10 @@
         <message id="Ülke ara">
             <source />
             <translation>Search countries</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Country opportunity map</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />
@@ -1395,6 +2035,14 @@
             <source />
             <translation>Countries</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>By country</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>priority</translation>
+        </message>
         <message id="İlk 10">
             <source />
             <translation>Top 10</translation>
@@ -1402,6 +2050,22 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Top 10 History</translation>
+        </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>To reach top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Top 10 avg.</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Track in the top 10 countries</translation>
+        </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>New in the top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1411,9 +2075,17 @@
             <source />
             <translation>Keywords in the top 10</translation>
         </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
+        </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Your main keywords are not in the first 170 characters.</translation>
+        </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>In top 200: %lld/%lld</translation>
         </message>
         <message id="İlk 200'den çıkabilecek: %lld">
             <source />
@@ -1430,6 +2102,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Add the keywords where you are not in the top 50 to the keyword field, or replace them with longer phrases.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk kayıt bir sonraki yenilemede alınır.">
             <source />

@@ -11,9 +11,17 @@
             <source />
             <translation>#%lld</translation>
         </message>
+        <message id="%@">
+            <source />
+            <translation>%@</translation>
+        </message>
         <message id="%@ kaldırılsın mı?">
             <source />
             <translation>¿Eliminar %@?</translation>
+        </message>
+        <message id="%@ puan">
+            <source />
+            <translation>%@ valoraciones</translation>
         </message>
         <message id="%@ seni geçti · %@ · rakip #%lld, sen %@">
             <source />
@@ -39,6 +47,14 @@
             <source />
             <translation>%@ · reseñas nuevas: %lld, de 1–2 estrellas: %lld</translation>
         </message>
+        <message id="%@ ▲%lld">
+            <source />
+            <translation>%@ ▲%lld</translation>
+        </message>
+        <message id="%@ ▼%lld">
+            <source />
+            <translation>%@ ▼%lld</translation>
+        </message>
         <message id="%@: %@ → %@">
             <source />
             <translation>%@: %@ → %@</translation>
@@ -47,13 +63,37 @@
             <source />
             <translation>%lld</translation>
         </message>
+        <message id="%lld yıldızlı yorumlar">
+            <source />
+            <translation>Reseñas de %lld estrellas</translation>
+        </message>
+        <message id="%lld ★">
+            <source />
+            <translation>%lld ★</translation>
+        </message>
+        <message id="%lld/%lld">
+            <source />
+            <translation>%lld/%lld</translation>
+        </message>
         <message id="%lld/100">
             <source />
             <translation>%lld/100</translation>
         </message>
+        <message id="%lld/100 karakter · başlıktaki kelimeler hariç">
+            <source />
+            <translation>%lld/100 caracteres · sin las palabras del título</translation>
+        </message>
+        <message id="%lld/5970">
+            <source />
+            <translation>%lld/5970</translation>
+        </message>
         <message id=".p8 dosyası">
             <source />
             <translation>Archivo .p8</translation>
+        </message>
+        <message id="1-2 yıldız">
+            <source />
+            <translation>1-2 estrellas</translation>
         </message>
         <message id="200+">
             <source />
@@ -103,6 +143,14 @@
             <source />
             <translation>Obtener una clave</translation>
         </message>
+        <message id="Anahtar dosyası bir P-256 özel anahtarı değil: %@">
+            <source />
+            <translation>El archivo de clave no es una clave privada P-256: %@</translation>
+        </message>
+        <message id="Anahtar dosyası okunamadı: %@">
+            <source />
+            <translation>No se pudo leer el archivo de clave: %@</translation>
+        </message>
         <message id="Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.">
             <source />
             <translation>No se guardó la clave: el llavero no permitió guardarla.</translation>
@@ -115,6 +163,10 @@
             <source />
             <translation>La clave se guarda en el llavero. El uso se cobra en tu cuenta de Anthropic.</translation>
         </message>
+        <message id="Analiz et">
+            <source />
+            <translation>Analizar</translation>
+        </message>
         <message id="App Store Connect">
             <source />
             <translation>App Store Connect</translation>
@@ -122,6 +174,22 @@
         <message id="App Store Connect anahtarı (*.p8)">
             <source />
             <translation>Clave de App Store Connect (*.p8)</translation>
+        </message>
+        <message id="App Store Connect ayarlı değil.">
+            <source />
+            <translation>App Store Connect no está configurado.</translation>
+        </message>
+        <message id="App Store Connect cevabı okunamadı: %@">
+            <source />
+            <translation>No se pudo leer la respuesta de App Store Connect: %@</translation>
+        </message>
+        <message id="App Store Connect hatası (%lld): %@">
+            <source />
+            <translation>Error de App Store Connect (%lld): %@</translation>
+        </message>
+        <message id="App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.">
+            <source />
+            <translation>El App Store recomienda estas apps en tu página. Son tus rivales más cercanos.</translation>
         </message>
         <message id="App Store cevabı okunamadı.">
             <source />
@@ -138,6 +206,22 @@
         <message id="App Store'daki hâli. Kelime alanını App Store Connect'ten kopyala.">
             <source />
             <translation>Tal como está en la App Store. Copia el campo de palabras clave desde App Store Connect.</translation>
+        </message>
+        <message id="Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti.">
+            <source />
+            <translation>Apple no muestra recomendaciones para esta app o la estructura de la página ha cambiado.</translation>
+        </message>
+        <message id="Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır.">
+            <source />
+            <translation>Apple no muestra a nadie el campo de palabras clave. Zarvel encuentra las palabras por las que el rival se posiciona y que no están en su título. Lo más probable es que estén en su campo oculto.</translation>
+        </message>
+        <message id="Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç.">
+            <source />
+            <translation>Apple solo comparte reseñas escritas. Elige otro país en la barra de herramientas.</translation>
+        </message>
+        <message id="Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.">
+            <source />
+            <translation>Encuentra palabras clave nuevas en las sugerencias de búsqueda de Apple y en las reseñas.</translation>
         </message>
         <message id="Aramayı temizle">
             <source />
@@ -211,6 +295,14 @@
             <source />
             <translation>Conectado</translation>
         </message>
+        <message id="Başka kelime dene (ör. habit tracker)">
+            <source />
+            <translation>Prueba otra palabra (p. ej. habit tracker)</translation>
+        </message>
+        <message id="Başlangıç kelimesi">
+            <source />
+            <translation>Palabra inicial</translation>
+        </message>
         <message id="Başlık">
             <source />
             <translation>Título</translation>
@@ -231,6 +323,10 @@
             <source />
             <translation>Quedan %lld caracteres libres en el título. Añade ahí tu palabra clave más popular.</translation>
         </message>
+        <message id="Başlıkta olmayan kelimeler">
+            <source />
+            <translation>Palabras que no están en el título</translation>
+        </message>
         <message id="Başlıkta popüler kelime">
             <source />
             <translation>Palabra clave popular en el título</translation>
@@ -242,6 +338,10 @@
         <message id="Benzer aramalar, popülerlik ve zorlukla">
             <source />
             <translation>Búsquedas similares, con popularidad y dificultad</translation>
+        </message>
+        <message id="Benzer uygulamalar">
+            <source />
+            <translation>Apps similares</translation>
         </message>
         <message id="Benzer uygulamalar: %@">
             <source />
@@ -267,6 +367,10 @@
             <source />
             <translation>Esta semana subieron 9 palabras clave y bajaron 2. "focus timer" entró en el top 10 (#9). En "pomodoro" el rival más fuerte es Deepwell Timer (#11). Prueba a añadir "study timer" a tu subtítulo.</translation>
         </message>
+        <message id="Bu kelimede kimler var?">
+            <source />
+            <translation>¿Quién aparece con esta palabra clave?</translation>
+        </message>
         <message id="Bu kelimeyi kullanan rakip sayısı">
             <source />
             <translation>Número de rivales que usan esta palabra</translation>
@@ -283,6 +387,14 @@
             <source />
             <translation>Se siguen palabras clave en este país</translation>
         </message>
+        <message id="Bu ülkede takip et">
+            <source />
+            <translation>Seguir en este país</translation>
+        </message>
+        <message id="Bu ülkede yorum yok">
+            <source />
+            <translation>No hay reseñas en este país</translation>
+        </message>
         <message id="Bu ülkenin dil listesi bilinmiyor. Sağ üstten ABD, Kanada ya da Meksika'yı seç.">
             <source />
             <translation>No se conoce la lista de idiomas de este país. Elige EE. UU., Canadá o México arriba a la derecha.</translation>
@@ -291,13 +403,25 @@
             <source />
             <translation>Hoy</translation>
         </message>
+        <message id="Bugün düşen yok">
+            <source />
+            <translation>Hoy no baja ninguna</translation>
+        </message>
         <message id="Bugün metni değiştirdim">
             <source />
             <translation>Hoy cambié el texto</translation>
         </message>
+        <message id="Bugün yükselen yok">
+            <source />
+            <translation>Hoy no sube ninguna</translation>
+        </message>
         <message id="Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar.">
             <source />
             <translation>Marca hoy como cambio de texto. Su impacto empieza a verse aquí después de 2 días.</translation>
+        </message>
+        <message id="Bul">
+            <source />
+            <translation>Buscar</translation>
         </message>
         <message id="Büyüme">
             <source />
@@ -322,6 +446,22 @@
         <message id="CSV olarak dışa aktar…">
             <source />
             <translation>Exportar como CSV…</translation>
+        </message>
+        <message id="Cevabı düzenle">
+            <source />
+            <translation>Editar respuesta</translation>
+        </message>
+        <message id="Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir.">
+            <source />
+            <translation>Tu respuesta es pública en el App Store. Puede tardar unas horas en publicarse.</translation>
+        </message>
+        <message id="Cevap gönderilemedi (%lld): %@">
+            <source />
+            <translation>No se pudo enviar la respuesta (%lld): %@</translation>
+        </message>
+        <message id="Cevapla">
+            <source />
+            <translation>Responder</translation>
         </message>
         <message id="Claude AI">
             <source />
@@ -371,6 +511,10 @@
             <source />
             <translation>Error de Claude: %@</translation>
         </message>
+        <message id="Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.">
+            <source />
+            <translation>Claude escribe un borrador breve y amable. Léelo antes de enviarlo.</translation>
+        </message>
         <message id="Claude verilerimi okuyabilir">
             <source />
             <translation>Claude puede leer mis datos</translation>
@@ -378,6 +522,10 @@
         <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
             <source />
             <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
+        </message>
+        <message id="Dene">
+            <source />
+            <translation>Probar</translation>
         </message>
         <message id="Deneme mesajı gönder">
             <source />
@@ -423,9 +571,21 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Durdur">
+            <source />
+            <translation>Detener</translation>
+        </message>
         <message id="Durum">
             <source />
             <translation>Estado</translation>
+        </message>
+        <message id="Duygu">
+            <source />
+            <translation>Sentimiento</translation>
+        </message>
+        <message id="Duygu: %@">
+            <source />
+            <translation>Sentimiento: %@</translation>
         </message>
         <message id="Düşen">
             <source />
@@ -435,9 +595,21 @@
             <source />
             <translation>Palabras que bajan</translation>
         </message>
+        <message id="Düşük">
+            <source />
+            <translation>Baja</translation>
+        </message>
         <message id="Ekle">
             <source />
             <translation>Añadir</translation>
+        </message>
+        <message id="Eklendi">
+            <source />
+            <translation>Añadida</translation>
+        </message>
+        <message id="Ekleniyor…">
+            <source />
+            <translation>Añadiendo…</translation>
         </message>
         <message id="Ekran görüntüleri">
             <source />
@@ -459,6 +631,10 @@
             <source />
             <translation>Marcado a mano</translation>
         </message>
+        <message id="En az 2 günlük kayıt ya da genel listede yer gerekir.">
+            <source />
+            <translation>Se necesitan registros de al menos 2 días o un puesto en la lista general.</translation>
+        </message>
         <message id="En az 2 rakibin görselinde geçen kelimeler">
             <source />
             <translation>Palabras en las capturas de al menos 2 rivales</translation>
@@ -475,11 +651,27 @@
             <source />
             <translation>Usa al menos 6 capturas. Las 3 primeras son las más vistas.</translation>
         </message>
+        <message id="En yeni yorum">
+            <source />
+            <translation>Reseña más reciente</translation>
+        </message>
         <message id="Entegrasyonlar">
             <source />
             <translation>Integraciones</translation>
         </message>
         <message id="Etiket">
+            <source />
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla.">
+            <source />
+            <translation>Filtra por etiqueta. Haz clic derecho en una palabra clave para añadir una etiqueta.</translation>
+        </message>
+        <message id="Etiketi kaldır">
+            <source />
+            <translation>Quitar etiqueta</translation>
+        </message>
+        <message id="Etiketler">
             <source />
             <translation>Etiquetas</translation>
         </message>
@@ -507,6 +699,10 @@
             <source />
             <translation>Ideas</translation>
         </message>
+        <message id="Filtreyi kaldır">
+            <source />
+            <translation>Quitar filtro</translation>
+        </message>
         <message id="Finder'da göster">
             <source />
             <translation>Mostrar en el gestor de archivos</translation>
@@ -515,13 +711,29 @@
             <source />
             <translation>Precio</translation>
         </message>
+        <message id="Fırsat">
+            <source />
+            <translation>Oportunidad</translation>
+        </message>
+        <message id="Fırsat puanı">
+            <source />
+            <translation>Puntuación de oportunidad</translation>
+        </message>
         <message id="Fırsatlar">
             <source />
             <translation>Oportunidades</translation>
         </message>
+        <message id="Gelir">
+            <source />
+            <translation>Ingresos</translation>
+        </message>
         <message id="Genel">
             <source />
             <translation>General</translation>
+        </message>
+        <message id="Genel liste">
+            <source />
+            <translation>Lista general</translation>
         </message>
         <message id="Geri bildirim gönder">
             <source />
@@ -538,6 +750,14 @@
         <message id="Gizli kelime alanı">
             <source />
             <translation>Campo de palabras oculto</translation>
+        </message>
+        <message id="Grafik yarın">
+            <source />
+            <translation>Gráfico mañana</translation>
+        </message>
+        <message id="Gönder">
+            <source />
+            <translation>Enviar</translation>
         </message>
         <message id="Gönderildi.">
             <source />
@@ -595,9 +815,17 @@
             <source />
             <translation>Leer capturas</translation>
         </message>
+        <message id="Görülen sürüm: %lld · Ortalama aralık (gün): %lld">
+            <source />
+            <translation>Versiones vistas: %lld · Intervalo medio (días): %lld</translation>
+        </message>
         <message id="Görünürlük">
             <source />
             <translation>Visibilidad</translation>
+        </message>
+        <message id="Göster">
+            <source />
+            <translation>Mostrar</translation>
         </message>
         <message id="Güncelle">
             <source />
@@ -607,9 +835,17 @@
             <source />
             <translation>Buscar actualizaciones…</translation>
         </message>
+        <message id="Güncellemesiz gün">
+            <source />
+            <translation>Días sin actualizar</translation>
+        </message>
         <message id="Güncellik">
             <source />
             <translation>Actualidad</translation>
+        </message>
+        <message id="Günlük indirme">
+            <source />
+            <translation>Descargas diarias</translation>
         </message>
         <message id="Günlük: genel listedeki sıradan (güç yasası).">
             <source />
@@ -635,9 +871,25 @@
             <source />
             <translation>Acerca de</translation>
         </message>
+        <message id="Hazır etiketler">
+            <source />
+            <translation>Etiquetas sugeridas</translation>
+        </message>
+        <message id="Henüz anahtar kelime yok">
+            <source />
+            <translation>Aún no hay palabras clave</translation>
+        </message>
+        <message id="Henüz analiz yok">
+            <source />
+            <translation>Aún no hay análisis</translation>
+        </message>
         <message id="Henüz değişiklik yok">
             <source />
             <translation>Aún no hay cambios</translation>
+        </message>
+        <message id="Henüz kayıt yok">
+            <source />
+            <translation>Aún no hay registros</translation>
         </message>
         <message id="Henüz okuma yok">
             <source />
@@ -647,9 +899,25 @@
             <source />
             <translation>Aún no actualizado</translation>
         </message>
+        <message id="Hepsini ekle">
+            <source />
+            <translation>Añadir todos</translation>
+        </message>
+        <message id="Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün.">
+            <source />
+            <translation>Cada actualización guarda el top 10 de tus palabras. Aquí ves pronto a los rivales que suben.</translation>
+        </message>
+        <message id="Herkese açık yorumlar">
+            <source />
+            <translation>Reseñas públicas</translation>
+        </message>
         <message id="Issuer ID">
             <source />
             <translation>Issuer ID</translation>
+        </message>
+        <message id="Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.">
+            <source />
+            <translation>Estimación aproximada. La cifra real puede variar hasta 3 veces.</translation>
         </message>
         <message id="Kaldır">
             <source />
@@ -671,6 +939,14 @@
             <source />
             <translation>Puesto en categoría</translation>
         </message>
+        <message id="Kategori sırası geçmişi">
+            <source />
+            <translation>Historial de posición en la categoría</translation>
+        </message>
+        <message id="Kategori · %@">
+            <source />
+            <translation>Categoría · %@</translation>
+        </message>
         <message id="Kaydedildi.">
             <source />
             <translation>Guardado.</translation>
@@ -678,6 +954,14 @@
         <message id="Kaydet">
             <source />
             <translation>Guardar</translation>
+        </message>
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+            <source />
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (⌘R) y vuelve mañana.</translation>
+        </message>
+        <message id="Kayıtlı gün: %lld">
+            <source />
+            <translation>Días registrados: %lld</translation>
         </message>
         <message id="Kayıtlı gün: %lld. Apple alt başlığı paylaşmadığı için alt başlık izlenemiyor.">
             <source />
@@ -719,6 +1003,10 @@
             <source />
             <translation>Añade palabras clave, separadas por comas</translation>
         </message>
+        <message id="Kelime fikirleri">
+            <source />
+            <translation>Ideas de palabras clave</translation>
+        </message>
         <message id="Kelime kalmadı. Daha fazla kelime takip et.">
             <source />
             <translation>No quedan palabras. Sigue más palabras clave.</translation>
@@ -726,6 +1014,14 @@
         <message id="Kelime kapsama">
             <source />
             <translation>Cobertura de palabras clave</translation>
+        </message>
+        <message id="Kelime seç">
+            <source />
+            <translation>Elige una palabra</translation>
+        </message>
+        <message id="Kelime seçip tara">
+            <source />
+            <translation>Elige una palabra y escanea</translation>
         </message>
         <message id="Kelime sırası değişti">
             <source />
@@ -751,6 +1047,10 @@
             <source />
             <translation>Las palabras se reparten por popularidad. Se quitaron las del título; cada palabra aparece una vez.</translation>
         </message>
+        <message id="Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu kelimeler en üstte durur.">
+            <source />
+            <translation>Las palabras clave salen del nombre y la descripción del competidor. Las palabras en las que va por delante aparecen primero.</translation>
+        </message>
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
@@ -758,6 +1058,10 @@
         <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (%@).</translation>
+        </message>
+        <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
+            <source />
+            <translation>Analiza la palabra en %lld países. Los países donde es popular, fácil y no estás en el top 10 son oportunidades.</translation>
         </message>
         <message id="Key ID">
             <source />
@@ -779,6 +1083,10 @@
             <source />
             <translation>Copiar comando</translation>
         </message>
+        <message id="Kontrol et">
+            <source />
+            <translation>Comprobar</translation>
+        </message>
         <message id="Konum">
             <source />
             <translation>Ubicación</translation>
@@ -799,9 +1107,21 @@
             <source />
             <translation>Usados: %lld/30 caracteres.</translation>
         </message>
+        <message id="Kök kelime (ör. focus)">
+            <source />
+            <translation>Palabra raíz (p. ej. focus)</translation>
+        </message>
+        <message id="Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar.">
+            <source />
+            <translation>Añade las letras a-z tras la palabra raíz y recoge las sugerencias de Apple.</translation>
+        </message>
         <message id="Liste">
             <source />
             <translation>Lista</translation>
+        </message>
+        <message id="Liste bulunamadı">
+            <source />
+            <translation>No se encontró la lista</translation>
         </message>
         <message id="Metin">
             <source />
@@ -815,6 +1135,10 @@
             <source />
             <translation>Texto e imágenes</translation>
         </message>
+        <message id="Nasıl hesaplandı">
+            <source />
+            <translation>Cómo se calculó</translation>
+        </message>
         <message id="Ne olur?">
             <source />
             <translation>¿Y si…?</translation>
@@ -823,6 +1147,18 @@
             <source />
             <translation>Motivo</translation>
         </message>
+        <message id="Nötr">
+            <source />
+            <translation>Neutral</translation>
+        </message>
+        <message id="Olumlu">
+            <source />
+            <translation>Positivo</translation>
+        </message>
+        <message id="Olumsuz">
+            <source />
+            <translation>Negativo</translation>
+        </message>
         <message id="Ortalama değişim">
             <source />
             <translation>Cambio medio</translation>
@@ -830,6 +1166,10 @@
         <message id="Ortalama puan">
             <source />
             <translation>Valoración media</translation>
+        </message>
+        <message id="Ortalama puan · son %lld">
+            <source />
+            <translation>Valoración media · últimas %lld</translation>
         </message>
         <message id="Ortalama sıra">
             <source />
@@ -851,6 +1191,10 @@
             <source />
             <translation>Informe PDF…</translation>
         </message>
+        <message id="Panoya kopyala">
+            <source />
+            <translation>Copiar al portapapeles</translation>
+        </message>
         <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
             <source />
             <translation>Avisar de que sigue en la bandeja al cerrar la ventana</translation>
@@ -867,6 +1211,10 @@
             <source />
             <translation>Ninguna de tus palabras clave populares está en el título.</translation>
         </message>
+        <message id="Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. &quot;İlk 10 için&quot; sütunu, ilk 10'daki en zayıf uygulamanın puan sayısını gösterir.">
+            <source />
+            <translation>Las palabras populares con un top 10 débil son las mejores oportunidades. La columna "Para el top 10" muestra el número de valoraciones de la app más débil del top 10.</translation>
+        </message>
         <message id="Popüler ücretsiz uygulamalar">
             <source />
             <translation>Apps gratuitas populares</translation>
@@ -875,9 +1223,17 @@
             <source />
             <translation>Popularidad</translation>
         </message>
+        <message id="Popülerlik (tahmin)">
+            <source />
+            <translation>Popularidad (estimación)</translation>
+        </message>
         <message id="Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları.">
             <source />
             <translation>Los valores de popularidad (~) son estimaciones de Zarvel. Fuente: los resultados públicos de búsqueda de la App Store.</translation>
+        </message>
+        <message id="Popülerlik değerleri tahmindir (~).">
+            <source />
+            <translation>Los valores de popularidad son estimaciones (~).</translation>
         </message>
         <message id="Puan sayısı">
             <source />
@@ -895,9 +1251,33 @@
             <source />
             <translation>Valoraciones y reseñas</translation>
         </message>
+        <message id="Puan: %@">
+            <source />
+            <translation>Valoraciones: %@</translation>
+        </message>
+        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+            <source />
+            <translation>Puntuación: %@, de -1 a +1 · calculada en este Mac</translation>
+        </message>
+        <message id="Rakibin gizli kelime alanı">
+            <source />
+            <translation>Campo de palabras clave oculto del rival</translation>
+        </message>
         <message id="Rakibin önde olduğu kelimeleri bul">
             <source />
             <translation>Encuentra las palabras clave en las que un rival va por delante</translation>
+        </message>
+        <message id="Rakip">
+            <source />
+            <translation>Competidor</translation>
+        </message>
+        <message id="Rakip okunuyor…">
+            <source />
+            <translation>Leyendo competidor…</translation>
+        </message>
+        <message id="Rakip seç">
+            <source />
+            <translation>Elige un rival</translation>
         </message>
         <message id="Rakip takibi">
             <source />
@@ -907,9 +1287,17 @@
             <source />
             <translation>Rivales</translation>
         </message>
+        <message id="Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle.">
+            <source />
+            <translation>Añade un rival desde Rivales › Similares o desde el selector de apps.</translation>
+        </message>
         <message id="Rakiplerde var, sende yok">
             <source />
             <translation>Los rivales la tienen, tú no</translation>
+        </message>
+        <message id="Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen rakip çoğu zaman ASO üzerinde de çalışıyordur.">
+            <source />
+            <translation>Muestra con qué frecuencia los rivales publican actualizaciones. Un rival que actualiza a menudo suele trabajar también su ASO.</translation>
         </message>
         <message id="Rapor">
             <source />
@@ -919,9 +1307,41 @@
             <source />
             <translation>No se pudo escribir el informe: %@</translation>
         </message>
+        <message id="Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası">
+            <source />
+            <translation>El número es la mejor posición del rival en las búsquedas con esta palabra</translation>
+        </message>
+        <message id="Sağ üstten rakibi seçip taramayı başlat.">
+            <source />
+            <translation>Elige el rival arriba a la derecha e inicia el escaneo.</translation>
+        </message>
+        <message id="Sen">
+            <source />
+            <translation>Tú</translation>
+        </message>
+        <message id="Senin sıran">
+            <source />
+            <translation>Tu posición</translation>
+        </message>
+        <message id="Senin uygulaman: %@★ · %@ puan">
+            <source />
+            <translation>Tu app: %@★ · %@ valoraciones</translation>
+        </message>
         <message id="Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas.">
             <source />
             <translation>Pulsa Leer capturas para leer tus capturas y las de tus rivales.</translation>
+        </message>
+        <message id="Senin ve rakiplerinin yorumlarında en sık geçen ifadeler.">
+            <source />
+            <translation>Las expresiones más frecuentes en tus reseñas y en las de tus rivales.</translation>
+        </message>
+        <message id="Seç">
+            <source />
+            <translation>Elegir</translation>
+        </message>
+        <message id="Seçili kelime: %lld">
+            <source />
+            <translation>Palabras seleccionadas: %lld</translation>
         </message>
         <message id="Seçilmedi">
             <source />
@@ -951,9 +1371,21 @@
             <source />
             <translation>Slack / Discord</translation>
         </message>
+        <message id="Son 7 gün · tüm kelimeler">
+            <source />
+            <translation>Últimos 7 días · todas las palabras</translation>
+        </message>
+        <message id="Son 7 günde yeni giren yok.">
+            <source />
+            <translation>No hay nuevas entradas en los últimos 7 días.</translation>
+        </message>
         <message id="Son güncelleme %lld gün önce.">
             <source />
             <translation>Última actualización hace %lld días.</translation>
+        </message>
+        <message id="Son kontrol">
+            <source />
+            <translation>Última comprobación</translation>
         </message>
         <message id="Son yenileme: %@">
             <source />
@@ -987,6 +1419,10 @@
             <source />
             <translation>Versión</translation>
         </message>
+        <message id="Sürüm %@">
+            <source />
+            <translation>Versión %@</translation>
+        </message>
         <message id="Sürüm notları">
             <source />
             <translation>Notas de la versión</translation>
@@ -1019,9 +1455,29 @@
             <source />
             <translation>Los cambios de posición, los avisos de rivales y el resumen semanal también van a este canal. Los mensajes solo van a esta dirección.</translation>
         </message>
+        <message id="Sıralama geçmişi">
+            <source />
+            <translation>Historial de posiciones</translation>
+        </message>
+        <message id="Sıralama geçmişi · %@">
+            <source />
+            <translation>Historial de posiciones · %@</translation>
+        </message>
+        <message id="Sıralandığı arama: %lld">
+            <source />
+            <translation>Búsquedas en las que aparece: %lld</translation>
+        </message>
+        <message id="Sıralandığı aramalar">
+            <source />
+            <translation>Búsquedas en las que aparece</translation>
+        </message>
         <message id="Sıraları yenile">
             <source />
             <translation>Actualizar posiciones</translation>
+        </message>
+        <message id="Sıran">
+            <source />
+            <translation>Tu posición</translation>
         </message>
         <message id="Sığmadı">
             <source />
@@ -1030,6 +1486,18 @@
         <message id="Tahmin">
             <source />
             <translation>Estimación</translation>
+        </message>
+        <message id="Tahmini kelime alanı">
+            <source />
+            <translation>Campo de palabras clave estimado</translation>
+        </message>
+        <message id="Takibe ekle">
+            <source />
+            <translation>Añadir al seguimiento</translation>
+        </message>
+        <message id="Takip başladığından beri yeni sürüm çıkmadı.">
+            <source />
+            <translation>No hay versión nueva desde que empezó el seguimiento.</translation>
         </message>
         <message id="Takip edilen kelime">
             <source />
@@ -1047,6 +1515,10 @@
             <source />
             <translation>Apps seguidas: %lld</translation>
         </message>
+        <message id="Takip edilenler">
+            <source />
+            <translation>En seguimiento</translation>
+        </message>
         <message id="Takip et">
             <source />
             <translation>Seguir</translation>
@@ -1055,21 +1527,65 @@
             <source />
             <translation>Ninguna otra app que sigues está entre las 200 primeras para esta palabra clave. Pulsa el botón + para añadir un rival.</translation>
         </message>
+        <message id="Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder.">
+            <source />
+            <translation>Busca tus palabras en seguimiento y las sugerencias de Apple y guarda la posición del rival.</translation>
+        </message>
+        <message id="Takip ettiğin kelimelerin ilk 10'una bakmak için Analiz et düğmesine bas.">
+            <source />
+            <translation>Pulsa Analizar para ver el top 10 de tus palabras en seguimiento.</translation>
+        </message>
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tara">
+            <source />
+            <translation>Escanear</translation>
+        </message>
+        <message id="Tarama">
+            <source />
+            <translation>Escaneo</translation>
+        </message>
+        <message id="Tarama yaklaşık %lld saniye sürer.">
+            <source />
+            <translation>El escaneo tarda unos %lld segundos.</translation>
+        </message>
+        <message id="Taramayı başlat">
+            <source />
+            <translation>Iniciar escaneo</translation>
+        </message>
+        <message id="Tarih">
+            <source />
+            <translation>Fecha</translation>
         </message>
         <message id="Tarih bilinmiyor.">
             <source />
             <translation>Fecha desconocida.</translation>
         </message>
+        <message id="Taslak yaz">
+            <source />
+            <translation>Escribir borrador</translation>
+        </message>
         <message id="Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var.">
             <source />
             <translation>Repetida. Esta palabra ya está en el título, el subtítulo o el campo de palabras clave.</translation>
         </message>
+        <message id="Top Charts ilk 200 · günde bir kez kaydedilir">
+            <source />
+            <translation>Top 200 de Top Charts · se guarda una vez al día</translation>
+        </message>
+        <message id="Toplam indirme · %@">
+            <source />
+            <translation>Descargas totales · %@</translation>
+        </message>
         <message id="Toplam: puan sayısı × 30-100.">
             <source />
             <translation>Total: número de valoraciones × 30-100.</translation>
+        </message>
+        <message id="Tüm fırsatları takip et">
+            <source />
+            <translation>Seguir todas las oportunidades</translation>
         </message>
         <message id="Tüm sıralamaları yenile">
             <source />
@@ -1078,6 +1594,10 @@
         <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (%@). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
+        <message id="Tüm yorumlar">
+            <source />
+            <translation>Todas las reseñas</translation>
         </message>
         <message id="Tümü">
             <source />
@@ -1090,6 +1610,10 @@
         <message id="Uygulama adı, App Store ID'si ya da linki">
             <source />
             <translation>Nombre de la app, ID de App Store o enlace</translation>
+        </message>
+        <message id="Uygulama bu ülkede kategorisinde ilk 200'de değil.">
+            <source />
+            <translation>La app no está en el top 200 de su categoría en este país.</translation>
         </message>
         <message id="Uygulama değiştir ya da ekle">
             <source />
@@ -1147,6 +1671,10 @@
             <source />
             <translation>Eliminar app</translation>
         </message>
+        <message id="Uzun kuyruk">
+            <source />
+            <translation>Cola larga</translation>
+        </message>
         <message id="Varsayılan ülke">
             <source />
             <translation>País predeterminado</translation>
@@ -1175,6 +1703,10 @@
             <source />
             <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
         </message>
+        <message id="Veri yok">
+            <source />
+            <translation>Sin datos</translation>
+        </message>
         <message id="Veri: %lld gün">
             <source />
             <translation>Datos: %lld días</translation>
@@ -1195,9 +1727,21 @@
             <source />
             <translation>Solo este ordenador</translation>
         </message>
+        <message id="Yalnızca cevapsız">
+            <source />
+            <translation>Solo sin respuesta</translation>
+        </message>
+        <message id="Yeni">
+            <source />
+            <translation>Nuevo</translation>
+        </message>
         <message id="Yeni dil, uygulama yeniden açılınca geçerli olur.">
             <source />
             <translation>El nuevo idioma se aplica al volver a abrir la app.</translation>
+        </message>
+        <message id="Yeni etiket">
+            <source />
+            <translation>Nueva etiqueta</translation>
         </message>
         <message id="Yeni eşleşme: %@">
             <source />
@@ -1227,9 +1771,17 @@
             <source />
             <translation>Publica una nueva versión. Las apps actualizadas se posicionan mejor y es una ocasión para cambiar el texto.</translation>
         </message>
+        <message id="Yeniden analiz et">
+            <source />
+            <translation>Volver a analizar</translation>
+        </message>
         <message id="Yeniden aç">
             <source />
             <translation>Volver a abrir</translation>
+        </message>
+        <message id="Yeniden tara">
+            <source />
+            <translation>Volver a escanear</translation>
         </message>
         <message id="Yenile">
             <source />
@@ -1243,17 +1795,53 @@
             <source />
             <translation>Localización</translation>
         </message>
+        <message id="Yeterli">
+            <source />
+            <translation>Suficiente</translation>
+        </message>
         <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
             <source />
             <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
+        </message>
+        <message id="Yorum: %@">
+            <source />
+            <translation>Reseñas: %@</translation>
+        </message>
+        <message id="Yorum: %lld">
+            <source />
+            <translation>Reseñas: %lld</translation>
+        </message>
+        <message id="Yoruma cevap">
+            <source />
+            <translation>Responder a la reseña</translation>
         </message>
         <message id="Yorumlar">
             <source />
             <translation>Reseñas</translation>
         </message>
+        <message id="Yorumlardan kelime">
+            <source />
+            <translation>Palabras de las reseñas</translation>
+        </message>
+        <message id="Yorumları tara">
+            <source />
+            <translation>Escanear reseñas</translation>
+        </message>
+        <message id="Yorumları tara düğmesine bas.">
+            <source />
+            <translation>Pulsa Escanear reseñas.</translation>
+        </message>
+        <message id="Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur.">
+            <source />
+            <translation>Escribe una palabra clave arriba o haz clic en una sugerencia. Zarvel encuentra tu posición entre los 200 primeros resultados.</translation>
+        </message>
         <message id="Yüklü değil">
             <source />
             <translation>No instalado</translation>
+        </message>
+        <message id="Yüksek">
+            <source />
+            <translation>Alta</translation>
         </message>
         <message id="Yükselen">
             <source />
@@ -1262,6 +1850,10 @@
         <message id="Yükselen kelime">
             <source />
             <translation>Palabras que suben</translation>
+        </message>
+        <message id="Yıldız dağılımı">
+            <source />
+            <translation>Distribución de estrellas</translation>
         </message>
         <message id="Yıldız: %@">
             <source />
@@ -1295,6 +1887,10 @@
             <source />
             <translation>Zarvel-Informe-%@.pdf</translation>
         </message>
+        <message id="Zaten takipte">
+            <source />
+            <translation>Ya en seguimiento</translation>
+        </message>
         <message id="Zorluk">
             <source />
             <translation>Dificultad</translation>
@@ -1310,6 +1906,10 @@
         <message id="evet">
             <source />
             <translation>sí</translation>
+        </message>
+        <message id="genel">
+            <source />
+            <translation>genérico</translation>
         </message>
         <message id="hayır">
             <source />
@@ -1327,9 +1927,21 @@
             <source />
             <translation>campo de palabras clave</translation>
         </message>
+        <message id="marka">
+            <source />
+            <translation>marca</translation>
+        </message>
         <message id="popülerlik × sıra">
             <source />
             <translation>popularidad × posición</translation>
+        </message>
+        <message id="rakip">
+            <source />
+            <translation>competidor</translation>
+        </message>
+        <message id="uzun kuyruk">
+            <source />
+            <translation>cola larga</translation>
         </message>
         <message id="yok">
             <source />
@@ -1351,6 +1963,18 @@
             <source />
             <translation>Localización cruzada</translation>
         </message>
+        <message id="Çıkanlar: %@">
+            <source />
+            <translation>Salieron: %@</translation>
+        </message>
+        <message id="Önce + düğmesiyle rakip uygulama ekle.">
+            <source />
+            <translation>Primero añade una app competidora con el botón +.</translation>
+        </message>
+        <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
+            <source />
+            <translation>Primero añade tu clave de la API de Claude en Ajustes.</translation>
+        </message>
         <message id="Önce bu ülkede kelime takip et.">
             <source />
             <translation>Primero sigue palabras clave en este país.</translation>
@@ -1359,9 +1983,17 @@
             <source />
             <translation>Primero encuentra palabras clave populares.</translation>
         </message>
+        <message id="Önce rakip ekle">
+            <source />
+            <translation>Añade primero un rival</translation>
+        </message>
         <message id="Öndesin">
             <source />
             <translation>Vas por delante</translation>
+        </message>
+        <message id="Öneri: %lld">
+            <source />
+            <translation>Sugerencias: %lld</translation>
         </message>
         <message id="Önerilen kelime alanı">
             <source />
@@ -1379,6 +2011,10 @@
             <source />
             <translation>App gratuita: los ingresos dependen de las compras dentro de la app. Estos datos no son públicos. Para tu propia app, mira la pestaña App Store Connect.</translation>
         </message>
+        <message id="Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır.">
+            <source />
+            <translation>Las apps gratuitas se buscan en la lista gratuita y las de pago en la de pago.</translation>
+        </message>
         <message id="Ülke">
             <source />
             <translation>País</translation>
@@ -1386,6 +2022,10 @@
         <message id="Ülke ara">
             <source />
             <translation>Buscar país</translation>
+        </message>
+        <message id="Ülke fırsat haritası">
+            <source />
+            <translation>Mapa de oportunidades por país</translation>
         </message>
         <message id="Ülke seç. Sıralar ve yorumlar seçili ülkenin App Store'undan gelir.">
             <source />
@@ -1395,6 +2035,14 @@
             <source />
             <translation>Países</translation>
         </message>
+        <message id="Ülkelere göre">
+            <source />
+            <translation>Por país</translation>
+        </message>
+        <message id="öncelikli">
+            <source />
+            <translation>prioritario</translation>
+        </message>
         <message id="İlk 10">
             <source />
             <translation>Top 10</translation>
@@ -1402,6 +2050,22 @@
         <message id="İlk 10 geçmişi">
             <source />
             <translation>Historial del top 10</translation>
+        </message>
+        <message id="İlk 10 için">
+            <source />
+            <translation>Para el top 10</translation>
+        </message>
+        <message id="İlk 10 ort.">
+            <source />
+            <translation>Media top 10</translation>
+        </message>
+        <message id="İlk 10 ülkede takip et">
+            <source />
+            <translation>Seguir en los 10 primeros países</translation>
+        </message>
+        <message id="İlk 10'a yeni girenler">
+            <source />
+            <translation>Nuevos en el top 10</translation>
         </message>
         <message id="İlk 10'da olduğun kelime: %lld.">
             <source />
@@ -1411,9 +2075,17 @@
             <source />
             <translation>Palabras clave en el top 10</translation>
         </message>
+        <message id="İlk 10: %@">
+            <source />
+            <translation>Top 10: %@</translation>
+        </message>
         <message id="İlk 170 karakterde ana kelimelerin yok.">
             <source />
             <translation>Tus palabras clave principales no están en los primeros 170 caracteres.</translation>
+        </message>
+        <message id="İlk 200'de: %lld/%lld">
+            <source />
+            <translation>En el top 200: %lld/%lld</translation>
         </message>
         <message id="İlk 200'den çıkabilecek: %lld">
             <source />
@@ -1430,6 +2102,10 @@
         <message id="İlk 50'de olmadığın kelimeleri kelime alanına ekle ya da daha uzun ifadelerle değiştir.">
             <source />
             <translation>Añade al campo de palabras clave las que no están en el top 50 o cámbialas por frases más largas.</translation>
+        </message>
+        <message id="İlk 50: %lld">
+            <source />
+            <translation>Top 50: %lld</translation>
         </message>
         <message id="İlk kayıt bir sonraki yenilemede alınır.">
             <source />

@@ -8,6 +8,7 @@
 #include "keywords/keywords_hub.h"
 #include "listing/listing_hub.h"
 #include "research/rivals_hub.h"
+#include "reviews_ai/reviews_tab.h"
 #include "ui/ds.h"
 #include "widgets/page_entry.h"
 #include "widgets/status_bar.h"
@@ -29,10 +30,11 @@ const QList<PageEntry<AppDetail>> sectionPages{
          QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
          return hub;
      }},
-    {QT_TRID_NOOP("Rakipler"), [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store()); }},
+    {QT_TRID_NOOP("Rakipler"),
+     [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker()); }},
     {QT_TRID_NOOP("Metin ve Görseller"),
      [](AppDetail &page) -> QWidget * { return new ListingHub(page.store()); }},
-    {QT_TRID_NOOP("Yorumlar")},
+    {QT_TRID_NOOP("Yorumlar"), [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store()); }},
     {QT_TRID_NOOP("AI Asistan")},
 };
 } // namespace

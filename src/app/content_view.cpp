@@ -112,7 +112,7 @@ void ContentView::setDetail(const std::optional<TrackedKeyword> &keyword)
     }
     if (!keyword)
         return;
-    m_detail = new KeywordDetail(m_store, *keyword, this);
+    m_detail = new KeywordDetail(m_store, m_tracker, *keyword, this);
     m_detail->setObjectName(QStringLiteral("keywordDetailSheet"));
     m_detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail->setWindowModality(Qt::WindowModal);

@@ -1,6 +1,7 @@
 #include "insights_feeds.h"
 
 #include "http.h"
+#include "internet_date.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -95,19 +96,6 @@ std::optional<int> strictInteger(const QString &text)
     if (!ok || !integer.match(text).hasMatch())
         return std::nullopt;
     return value;
-}
-
-// An internet date-time with seconds and a zone, such as 2024-05-01T12:34:56-07:00; no fractions.
-std::optional<Date> internetDate(const QString &text)
-{
-    static const QRegularExpression shape(
-        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(Z|[+-][0-9]{2}:[0-9]{2})$"));
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
-    if (!dateTime.isValid())
-        return std::nullopt;
-    return Date::fromDateTime(dateTime);
 }
 
 std::optional<Review> reviewOf(const QJsonObject &entry)

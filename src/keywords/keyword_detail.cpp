@@ -1,38 +1,173 @@
 #include "keyword_detail.h"
 
+#include "services/tracker.h"
+
+#include "core/countries.h"
+#include "core/graphemes.h"
 #include "core/l10n.h"
+#include "core/store.h"
+#include "ui/change_badge.h"
 #include "ui/style.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace Zarvel {
 
 namespace {
 constexpr QSize sheetSize(640, 600);
+constexpr int stackSpacing = 14;
+constexpr int chartHeight = 180;
+constexpr qsizetype rivalNameLength = 10;
+constexpr qsizetype trackedCountries = 10;
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
 } // namespace
 
-KeywordDetail::KeywordDetail(Store &store, TrackedKeyword keyword, QWidget *parent)
-    : QDialog(parent), m_store(store), m_keyword(std::move(keyword))
+KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_keyword(std::move(keyword)),
+      m_chart(new RankChart), m_table(new QTableWidget(0, 5)), m_track(new QPushButton)
 {
     // The term is the user's own text, shown as it stands.
     const QString quoted = u'\u201C' + m_keyword.term + u'\u201D';
     setWindowTitle(quoted);
     setFixedSize(sheetSize);
     auto *column = new QVBoxLayout(this);
-    auto *title = new QLabel(quoted);
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    column->setSpacing(stackSpacing);
+    auto *title = Style::plainLabel(QStringLiteral("titleLabel"), quoted);
+    QFont bold = Style::font(Style::TextStyle::Title3);
+    bold.setBold(true);
+    title->setFont(bold);
     column->addWidget(title);
-    column->addStretch(1);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(tx("Kapat"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("closeButton"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(buttons);
+    auto *history = Style::plainLabel(QStringLiteral("historyLabel"),
+                                      fill(tx("Sıralama geçmişi · %@"), countryName(m_keyword.country)));
+    history->setFont(Style::font(Style::TextStyle::Headline));
+    column->addWidget(history);
+    m_chart->setFixedHeight(chartHeight);
+    column->addWidget(m_chart);
+    auto *countriesTitle = new QLabel(tx("Ülkelere göre"));
+    countriesTitle->setObjectName(QStringLiteral("countriesLabel"));
+    countriesTitle->setFont(Style::font(Style::TextStyle::Headline));
+    column->addWidget(countriesTitle);
+
+    m_table->setObjectName(QStringLiteral("countryTable"));
+    m_table->setAccessibleName(tx("Ülkelere göre"));
+    m_table->setHorizontalHeaderLabels(
+        {tx("Ülke"), tx("Sıra"), tx("Değişim"), tx("Popülerlik"), tx("Zorluk")});
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionsClickable(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    column->addWidget(m_table, 1);
+
+    auto *footer = new QHBoxLayout;
+    m_track->setObjectName(QStringLiteral("trackCountriesButton"));
+    m_track->setAutoDefault(false);
+    connect(m_track, &QPushButton::clicked, this, &KeywordDetail::trackInTenCountries);
+    footer->addWidget(m_track);
+    footer->addStretch(1);
+    auto *close = new QPushButton(tx("Kapat"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(close);
+    column->addLayout(footer);
+
+    setAdding(false);
+    connect(&m_store, &Store::changed, this, &KeywordDetail::refresh);
+    refresh();
+}
+
+QList<RankChart::Point> KeywordDetail::chartPoints(const TrackedKeyword &keyword)
+{
+    QList<RankChart::Point> points;
+    for (const RankPoint &point : keyword.history)
+        points.append({point.date, point.rank.value_or(RankChart::unrankedRank)});
+    return points;
+}
+
+QList<RankChart::Rule> KeywordDetail::chartRules(const Store &store, const TrackedKeyword &keyword)
+{
+    QList<qint64> apps{keyword.appId};
+    if (keyword.rivalRanks)
+        apps += keyword.rivalRanks->keys();
+    QList<RankChart::Rule> rules;
+    for (const VersionMark &mark : store.versionMarks(apps)) {
+        const bool own = mark.appId == keyword.appId;
+        rules.append({mark.date,
+                      own ? mark.label
+                          : Graphemes::left(store.appName(mark.appId), rivalNameLength) + u' ' + mark.label,
+                      own});
+    }
+    return rules;
+}
+
+QList<TrackedKeyword> KeywordDetail::siblings() const
+{
+    QList<TrackedKeyword> list;
+    for (const TrackedKeyword &k : m_store.data().keywords) {
+        if (k.appId == m_keyword.appId && k.term == m_keyword.term)
+            list.append(k);
+    }
+    return list;
+}
+
+void KeywordDetail::refresh()
+{
+    // The chart shows the copy taken at opening; its version rules and the table follow the store.
+    const QList<RankChart::Rule> rules = chartRules(m_store, m_keyword);
+    if (m_chart->chart()->series().isEmpty() || rules != m_chart->rules())
+        m_chart->setData(chartPoints(m_keyword), rules);
+    const QList<TrackedKeyword> rows = siblings();
+    m_table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const TrackedKeyword &k = rows[row];
+        const std::optional<qint64> rank = k.currentRank();
+        m_table->setItem(row, 0, cell(countryName(k.country)));
+        m_table->setItem(row, 1, cell(rank ? fill(tx("#%lld"), *rank) : tx("200+")));
+        auto *badge = new ChangeBadge(k.change());
+        m_table->setCellWidget(row, 2, badge);
+        // The badge draws the change; the cell only tells a screen reader.
+        QTableWidgetItem *change = cell(QString());
+        change->setData(Qt::AccessibleTextRole, badge->text());
+        m_table->setItem(row, 2, change);
+        m_table->setItem(row, 3, cell(k.popularity ? fill(tx("~%lld"), *k.popularity) : QStringLiteral("-")));
+        m_table->setItem(row, 4, cell(k.difficulty ? QString::number(*k.difficulty) : QStringLiteral("-")));
+    }
+}
+
+void KeywordDetail::setAdding(bool adding)
+{
+    m_adding = adding;
+    m_track->setText(adding ? tx("Ekleniyor…") : tx("İlk 10 ülkede takip et"));
+    m_track->setEnabled(!adding);
+}
+
+QCoro::Task<> KeywordDetail::trackInTenCountries()
+{
+    QPointer<KeywordDetail> self(this);
+    setAdding(true);
+    QStringList codes;
+    for (const Country &country : countries().mid(0, trackedCountries))
+        codes.append(country.code);
+    try {
+        co_await m_tracker.onboarding().addKeywords(m_keyword.term, codes);
+    } catch (const std::exception &) {
+        // The store reports nothing back; the button returns in every case.
+    }
+    if (self)
+        setAdding(false);
 }
 
 } // namespace Zarvel

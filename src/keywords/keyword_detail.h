@@ -1,27 +1,52 @@
 #pragma once
 
 #include "core/model.h"
+#include "rank_chart.h"
 
 #include <QDialog>
+
+#include <QCoroTask>
+
+class QPushButton;
+class QTableWidget;
 
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
-// The sheet of one tracked keyword: its rank history and the same term in other countries.
-// Until it is built it shows the term and closes with "Kapat".
+// The sheet of one tracked keyword: its rank history with the version changes of the app and its
+// rivals, the same term in the other countries where it is tracked, and tracking it in ten more.
 class KeywordDetail : public QDialog
 {
     Q_OBJECT
 
 public:
-    KeywordDetail(Store &store, TrackedKeyword keyword, QWidget *parent = nullptr);
+    KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent = nullptr);
 
     TrackedKeyword keyword() const { return m_keyword; }
 
+    // What the chart draws for the keyword, with the store's version changes.
+    static QList<RankChart::Point> chartPoints(const TrackedKeyword &keyword);
+    static QList<RankChart::Rule> chartRules(const Store &store, const TrackedKeyword &keyword);
+    // The same term tracked for the same app, one per country, in stored order.
+    QList<TrackedKeyword> siblings() const;
+    bool isAdding() const { return m_adding; }
+
+    // Adds the term in the first ten store countries; those that already track it are left alone.
+    QCoro::Task<> trackInTenCountries();
+
 private:
+    void refresh();
+    void setAdding(bool adding);
+
     Store &m_store;
+    Tracker &m_tracker;
     TrackedKeyword m_keyword;
+    bool m_adding = false;
+    RankChart *m_chart;
+    QTableWidget *m_table;
+    QPushButton *m_track;
 };
 
 } // namespace Zarvel

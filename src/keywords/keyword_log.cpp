@@ -1,17 +1,26 @@
 #include "keyword_log.h"
 
 #include "change_badge_delegate.h"
+#include "competitors_sheet.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "gap_sheet.h"
+#include "ideas_sheet.h"
+#include "keyword_starter.h"
+#include "keyword_summary.h"
 #include "keyword_table_model.h"
 #include "meter_delegate.h"
 #include "services/tracker.h"
+#include "tag_bar.h"
+#include "tag_sheet.h"
 #include "ui/ds.h"
+#include "ui/esc_to_close.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/style.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +38,7 @@ namespace Zarvel {
 
 namespace {
 constexpr int sidePadding = 20;
+constexpr int summaryTopPadding = 14;
 constexpr int addRowPadding = 12;
 constexpr int barPadding = 10;
 constexpr int busyWidth = 40;
@@ -55,8 +65,6 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
     button->setIconSize(QSize(researchIconSize, researchIconSize));
     Icons::apply(button, symbol, Style::primary());
     hint(button, tx(help));
-    // Its sheet comes with the research sheets.
-    button->setEnabled(false);
     return button;
 }
 } // namespace
@@ -67,14 +75,35 @@ KeywordLog::KeywordLog(Store &store, Tracker &tracker, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildSummary());
     column->addLayout(buildAddRow());
-    column->addWidget(buildTable(), 1);
+    column->addWidget(new TagBar(m_store));
+    auto *tableArea = new QGridLayout;
+    tableArea->addWidget(buildTable(), 0, 0);
+    m_starter = new KeywordStarter(m_store);
+    connect(m_starter, &KeywordStarter::addRequested, this,
+            [this](const QString &text) { m_tracker.onboarding().addKeywords(text); });
+    tableArea->addWidget(m_starter, 0, 0, Qt::AlignCenter);
+    column->addLayout(tableArea, 1);
     column->addWidget(buildPendingBar());
 
     connect(m_model, &KeywordTableModel::modelReset, this, &KeywordLog::restoreSelection);
+    connect(m_model, &KeywordTableModel::modelReset, this, &KeywordLog::updateOverlays);
     connect(&m_store, &Store::changed, this, &KeywordLog::updatePendingBar);
+    connect(&m_store, &Store::changed, this, &KeywordLog::updateOverlays);
     showSortIndicator();
     updatePendingBar();
+    updateOverlays();
+}
+
+QWidget *KeywordLog::buildSummary()
+{
+    m_summary = new QWidget;
+    m_summary->setObjectName(QStringLiteral("summaryArea"));
+    auto *box = new QVBoxLayout(m_summary);
+    box->setContentsMargins(sidePadding, summaryTopPadding, sidePadding, 0);
+    box->addWidget(new KeywordSummary(m_store));
+    return m_summary;
 }
 
 QLayout *KeywordLog::buildAddRow()
@@ -97,18 +126,25 @@ QLayout *KeywordLog::buildAddRow()
     connect(m_addButton, &QPushButton::clicked, this, &KeywordLog::add);
     row->addWidget(m_addButton, 0, Qt::AlignVCenter);
 
-    row->addWidget(researchButton(QT_TRID_NOOP("Fikirler"), QStringLiteral("lightbulb"),
-                                  QT_TRID_NOOP("Benzer aramalar, popülerlik ve zorlukla"),
-                                  QStringLiteral("ideasButton")),
-                   0, Qt::AlignVCenter);
-    row->addWidget(researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
-                                  QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
-                                  QStringLiteral("competitorsButton")),
-                   0, Qt::AlignVCenter);
-    row->addWidget(researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
-                                  QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"),
-                                  QStringLiteral("gapButton")),
-                   0, Qt::AlignVCenter);
+    QPushButton *ideas = researchButton(QT_TRID_NOOP("Fikirler"), QStringLiteral("lightbulb"),
+                                        QT_TRID_NOOP("Benzer aramalar, popülerlik ve zorlukla"),
+                                        QStringLiteral("ideasButton"));
+    connect(ideas, &QPushButton::clicked, this,
+            [this] { openSheet(new IdeasSheet(m_store, m_tracker, this), u"ideasSheet"); });
+    row->addWidget(ideas, 0, Qt::AlignVCenter);
+    QPushButton *competitors =
+        researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
+                       QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
+                       QStringLiteral("competitorsButton"));
+    connect(competitors, &QPushButton::clicked, this,
+            [this] { openSheet(new CompetitorsSheet(m_store, m_tracker, this), u"competitorsSheet"); });
+    row->addWidget(competitors, 0, Qt::AlignVCenter);
+    QPushButton *gap =
+        researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
+                       QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"), QStringLiteral("gapButton"));
+    connect(gap, &QPushButton::clicked, this,
+            [this] { openSheet(new GapSheet(m_store, m_tracker, this), u"gapSheet"); });
+    row->addWidget(gap, 0, Qt::AlignVCenter);
     return row;
 }
 
@@ -222,12 +258,11 @@ bool KeywordLog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         fitColumns();
-    // Return opens the selected row's detail, as a double-click does.
+    // Return opens the current row's detail, as a double-click does.
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const QModelIndex current = m_table->currentIndex();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() &&
-            m_table->selectionModel()->isRowSelected(current.row(), {})) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
             openDetail({current.data(KeywordTableModel::IdRole).toUuid()});
             return true;
         }
@@ -251,8 +286,7 @@ void KeywordLog::showMenu(const QPoint &position)
     connect(detail, &QAction::triggered, this, [this, ids] { openDetail(ids); });
     QAction *tags = menu->addAction(tx("Etiketler…"));
     tags->setObjectName(QStringLiteral("tagsAction"));
-    // The tag sheet comes with the tags.
-    tags->setEnabled(false);
+    connect(tags, &QAction::triggered, this, [this, ids] { openTags(ids); });
     QAction *remove = menu->addAction(tx("Kaldır"));
     remove->setObjectName(QStringLiteral("removeAction"));
     connect(remove, &QAction::triggered, this, [this, ids] { this->remove(ids); });
@@ -269,6 +303,23 @@ void KeywordLog::openDetail(const QList<QUuid> &ids)
                                     [&ids](const TrackedKeyword &k) { return k.id == ids.first(); });
     if (found != keywords.cend())
         Q_EMIT detailRequested(*found);
+}
+
+void KeywordLog::openTags(const QList<QUuid> &ids)
+{
+    // Looked up in the interface language when the sheet opens.
+    const QStringList presets{tx("marka"), tx("rakip"), tx("uzun kuyruk"), tx("genel"), tx("öncelikli")};
+    openSheet(new TagSheet(m_store, QSet<QUuid>(ids.cbegin(), ids.cend()), presets, this), u"tagSheet");
+}
+
+void KeywordLog::openSheet(QDialog *sheet, QStringView name)
+{
+    // Each opening builds the sheet afresh; closing it discards its state.
+    sheet->setObjectName(name.toString());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    escToClose(sheet);
+    sheet->open();
 }
 
 void KeywordLog::remove(const QList<QUuid> &ids)
@@ -323,6 +374,13 @@ void KeywordLog::updatePendingBar()
     const QStringList pending = m_store.pendingTerms();
     m_pendingBar->setVisible(!pending.isEmpty());
     m_pendingLabel->setText(fill(tx("Sıra aranıyor: %@"), pending.join(QStringLiteral(", "))));
+}
+
+void KeywordLog::updateOverlays()
+{
+    // The summary ignores the tag filter; the starter shows over an empty table with nothing pending.
+    m_summary->setVisible(!m_store.visibleKeywords().isEmpty());
+    m_starter->setVisible(m_model->rowCount() == 0 && m_store.pendingTerms().isEmpty());
 }
 
 void KeywordLog::fitColumns()

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +15,7 @@ class QTableView;
 
 namespace Zarvel {
 
+class KeywordStarter;
 class KeywordTableModel;
 class Store;
 class Tracker;
@@ -47,18 +49,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildSummary();
     QLayout *buildAddRow();
     QWidget *buildTable();
     QWidget *buildPendingBar();
 
     void showMenu(const QPoint &position);
     void openDetail(const QList<QUuid> &ids);
+    void openTags(const QList<QUuid> &ids);
+    void openSheet(QDialog *sheet, QStringView name);
     void remove(const QList<QUuid> &ids);
     void headerClicked(int column);
     void showSortIndicator();
     void restoreSelection();
     void selectionChanged();
     void updatePendingBar();
+    void updateOverlays();
     void fitColumns();
 
     Store &m_store;
@@ -68,6 +74,8 @@ private:
     QPushButton *m_addButton = nullptr;
     QTableView *m_table = nullptr;
     QWidget *m_pendingBar = nullptr;
+    QWidget *m_summary = nullptr;
+    KeywordStarter *m_starter = nullptr;
     QLabel *m_pendingLabel = nullptr;
     std::optional<QUuid> m_selection;
 };

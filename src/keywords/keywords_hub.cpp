@@ -1,6 +1,10 @@
 #include "keywords_hub.h"
 
 #include "keywords/keyword_log.h"
+#include "research/charts_tab.h"
+#include "research/country_map_tab.h"
+#include "research/discover_tab.h"
+#include "research/opportunities_tab.h"
 #include "widgets/page_entry.h"
 
 namespace Zarvel {
@@ -15,10 +19,14 @@ const QList<PageEntry<KeywordsHub>> tabs{
          QObject::connect(log, &KeywordLog::detailRequested, &hub, &KeywordsHub::detailRequested);
          return log;
      }},
-    {QT_TRID_NOOP("Fırsatlar")},
-    {QT_TRID_NOOP("Keşfet")},
-    {QT_TRID_NOOP("Kategori sırası")},
-    {QT_TRID_NOOP("Ülkeler")},
+    {QT_TRID_NOOP("Fırsatlar"),
+     [](KeywordsHub &hub) -> QWidget * { return new OpportunitiesTab(hub.store()); }},
+    {QT_TRID_NOOP("Keşfet"),
+     [](KeywordsHub &hub) -> QWidget * { return new DiscoverTab(hub.store(), hub.tracker()); }},
+    {QT_TRID_NOOP("Kategori sırası"),
+     [](KeywordsHub &hub) -> QWidget * { return new ChartsTab(hub.store(), hub.tracker()); }},
+    {QT_TRID_NOOP("Ülkeler"),
+     [](KeywordsHub &hub) -> QWidget * { return new CountryMapTab(hub.store(), hub.tracker()); }},
 };
 } // namespace
 

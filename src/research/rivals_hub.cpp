@@ -1,5 +1,10 @@
 #include "rivals_hub.h"
 
+#include "research/also_like_tab.h"
+#include "research/estimate_tab.h"
+#include "research/hidden_keywords_tab.h"
+#include "research/release_cadence_tab.h"
+#include "research/top10_history_tab.h"
 #include "widgets/page_entry.h"
 
 namespace Zarvel {
@@ -8,13 +13,22 @@ namespace {
 constexpr auto preferenceKey = "rvTab";
 // The tabs in the order of Tab.
 const QList<PageEntry<RivalsHub>> tabs{
-    {QT_TRID_NOOP("Benzerler")},     {QT_TRID_NOOP("Gizli kelime alanı")}, {QT_TRID_NOOP("İlk 10 geçmişi")},
-    {QT_TRID_NOOP("Sürüm takvimi")}, {QT_TRID_NOOP("İndirme tahmini")},
+    {QT_TRID_NOOP("Benzerler"),
+     [](RivalsHub &hub) -> QWidget * { return new AlsoLikeTab(hub.store(), hub.tracker()); }},
+    {QT_TRID_NOOP("Gizli kelime alanı"),
+     [](RivalsHub &hub) -> QWidget * { return new HiddenKeywordsTab(hub.store()); }},
+    {QT_TRID_NOOP("İlk 10 geçmişi"),
+     [](RivalsHub &hub) -> QWidget * { return new Top10HistoryTab(hub.store()); }},
+    {QT_TRID_NOOP("Sürüm takvimi"),
+     [](RivalsHub &hub) -> QWidget * { return new ReleaseCadenceTab(hub.store()); }},
+    {QT_TRID_NOOP("İndirme tahmini"),
+     [](RivalsHub &hub) -> QWidget * { return new EstimateTab(hub.store()); }},
 };
 } // namespace
 
-RivalsHub::RivalsHub(Store &store, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::hidden), parent), m_store(store)
+RivalsHub::RivalsHub(Store &store, Tracker &tracker, QWidget *parent)
+    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::hidden), parent),
+      m_store(store), m_tracker(tracker)
 {
     restore();
 }

@@ -5,6 +5,7 @@
 namespace Zarvel {
 
 class Store;
+class Tracker;
 
 // The rivals section: tools that read other apps' listings and charts.
 class RivalsHub : public SectionHub
@@ -14,16 +15,18 @@ class RivalsHub : public SectionHub
 public:
     enum class Tab { similar, hidden, top10, releases, estimate };
 
-    explicit RivalsHub(Store &store, QWidget *parent = nullptr);
+    RivalsHub(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     Tab tab() const { return Tab(currentIndex()); }
     Store &store() const { return m_store; }
+    Tracker &tracker() const { return m_tracker; }
 
 protected:
     QWidget *createView(int index) override;
 
 private:
     Store &m_store;
+    Tracker &m_tracker;
 };
 
 } // namespace Zarvel

@@ -1,8 +1,5 @@
 #include "asc_probe.h"
 
-#include "core/error.h"
-#include "core/l10n.h"
-
 namespace Zarvel {
 
 namespace {
@@ -15,10 +12,9 @@ std::unique_ptr<AscProbe> &slot()
 
 AscProbe::~AscProbe() = default;
 
-QCoro::Task<> AscProbe::probe(Insights::ASCConfig)
+QCoro::Task<> AscProbe::probe(Insights::ASCConfig config)
 {
-    throw Error(tx("Bu sürümde App Store Connect bağlantısı denenemiyor."));
-    co_return;
+    co_await Insights::ascGet(std::move(config), QStringLiteral("/v1/apps?limit=1"));
 }
 
 AscProbe &AscProbe::current()

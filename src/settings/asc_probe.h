@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/asc_config.h"
+#include "services/app_store_connect.h"
 
 #include <QCoroTask>
 
@@ -9,8 +9,7 @@
 namespace Zarvel {
 
 // The App Store Connect connection test: one authenticated read with a configuration ("/v1/apps?limit=1").
-// Throws Error with the client's message when it fails. The application puts the App Store Connect
-// client's read in place; until one is set, every test fails with a message that says so.
+// Throws Error with the client's message when it fails. Tests put a scripted probe in its place.
 class AscProbe
 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/asc_config.h"
+#include "services/app_store_connect.h"
 
 #include <QGroupBox>
 

@@ -3,7 +3,7 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
-#include "services/asc_config.h"
+#include "services/app_store_connect.h"
 #include "services/keychain.h"
 #include "settings_form.h"
 #include "widgets/country_picker.h"

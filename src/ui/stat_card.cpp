@@ -42,6 +42,11 @@ QString StatCard::title() const
     return m_title->text();
 }
 
+void StatCard::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
 QString StatCard::value() const
 {
     return m_value->text();

@@ -22,6 +22,7 @@ public:
     QString icon() const { return m_icon; }
     QColor tint() const { return m_tint; }
     QString title() const;
+    void setTitle(const QString &title);
     QString value() const;
     void setValue(const QString &value);
     QString note() const;

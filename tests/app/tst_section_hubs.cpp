@@ -47,7 +47,7 @@ std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &
     if (kind == u"kwTab")
         return std::make_unique<KeywordsHub>(store, tracker);
     if (kind == u"rvTab")
-        return std::make_unique<RivalsHub>(store);
+        return std::make_unique<RivalsHub>(store, tracker);
     return std::make_unique<ListingHub>(store);
 }
 
@@ -112,25 +112,25 @@ void TestSectionHubs::storedTab_data()
                                             << "Zarvel::KeywordLog";
     QTest::newRow("rivals, first launch") << "rvTab" << QString() << "tr"
                                           << "Gizli kelime alanı"
-                                          << "Gizli kelime alanı";
+                                          << "Zarvel::HiddenKeywordsTab";
     QTest::newRow("listing, first launch") << "lsTab" << QString() << "tr"
                                            << "Etki ölçer"
-                                           << "Etki ölçer";
+                                           << "Zarvel::ImpactTab";
     // The stored title is the Turkish one whatever the interface language.
     for (const QString &language : {u"tr"_s, u"en"_s, u"es"_s})
         QTest::addRow("opportunities in %s", qPrintable(language)) << "kwTab"
                                                                    << "Fırsatlar" << language << "Fırsatlar"
-                                                                   << "Fırsatlar";
+                                                                   << "Zarvel::OpportunitiesTab";
     QTest::newRow("top ten in en") << "rvTab"
                                    << "İlk 10 geçmişi"
                                    << "en"
                                    << "İlk 10 geçmişi"
-                                   << "İlk 10 geçmişi";
+                                   << "Zarvel::Top10HistoryTab";
     QTest::newRow("screenshot text in es") << "lsTab"
                                            << "Görsel metinleri"
                                            << "es"
                                            << "Görsel metinleri"
-                                           << "Görsel metinleri";
+                                           << "Zarvel::ScreenshotTextTab";
     // Anything else falls back to the hub's default.
     QTest::newRow("english title") << "kwTab"
                                    << "Opportunities"
@@ -151,12 +151,12 @@ void TestSectionHubs::storedTab_data()
                                      << "Ilk 10 geçmişi"
                                      << "tr"
                                      << "Gizli kelime alanı"
-                                     << "Gizli kelime alanı";
+                                     << "Zarvel::HiddenKeywordsTab";
     QTest::newRow("another hub's tab") << "lsTab"
                                        << "Liste"
                                        << "tr"
                                        << "Etki ölçer"
-                                       << "Etki ölçer";
+                                       << "Zarvel::ImpactTab";
 }
 
 void TestSectionHubs::storedTab()
@@ -186,13 +186,13 @@ void TestSectionHubs::choosingWritesTheTitle_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("view");
     QTest::newRow("countries") << "kwTab" << 4 << "Ülkeler"
-                               << "Ülkeler";
+                               << "Zarvel::CountryMapTab";
     QTest::newRow("top ten") << "rvTab" << 2 << "İlk 10 geçmişi"
-                             << "İlk 10 geçmişi";
+                             << "Zarvel::Top10HistoryTab";
     QTest::newRow("estimate") << "rvTab" << 4 << "İndirme tahmini"
-                              << "İndirme tahmini";
+                              << "Zarvel::EstimateTab";
     QTest::newRow("what if") << "lsTab" << 0 << "Ne olur?"
-                             << "Ne olur?";
+                             << "Zarvel::SimulatorTab";
 }
 
 void TestSectionHubs::choosingWritesTheTitle()

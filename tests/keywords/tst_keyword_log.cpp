@@ -2,6 +2,8 @@
 #include "keyword_fixture.h"
 #include "keywords/keyword_log.h"
 #include "keywords/keyword_table_model.h"
+#include "keywords/tag_sheet.h"
+#include "store_answers.h"
 #include "support/fake_http_server.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -46,13 +49,16 @@ private Q_SLOTS:
     void contextMenu_data();
     void contextMenu();
     void doubleClickOpensTheDetail();
-    void returnOpensTheSelectedDetail();
+    void tagsActionOpensTheSheet();
+    void starterAndSummaryFollowTheTable();
     void picture();
 
 private:
     void start(const QList<TrackedKeyword> &keywords);
     QStringList shownTerms() const;
     QPoint rowCentre(int row) const;
+    // The widget's picture with demonstration data, where a person can look at it.
+    static void savePicture(QWidget *widget, const QString &name);
     QLineEdit *input() const { return m_log->findChild<QLineEdit *>(u"termInput"_s); }
     QPushButton *addButton() const { return m_log->findChild<QPushButton *>(u"addButton"_s); }
     QTableView *table() const { return m_log->findChild<QTableView *>(u"keywordTable"_s); }
@@ -100,7 +106,7 @@ void TestKeywordLog::init()
     m_home = std::make_unique<TempHome>();
     m_server = new FakeHttpServer(this);
     QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    useServer(*m_server);
 }
 
 void TestKeywordLog::cleanup()
@@ -130,6 +136,15 @@ QStringList TestKeywordLog::shownTerms() const
     for (int row = 0; row < model->rowCount(); ++row)
         terms.append(model->index(row, KeywordTableModel::termColumn).data().toString());
     return terms;
+}
+
+void TestKeywordLog::savePicture(QWidget *widget, const QString &name)
+{
+    const QString folder = QStringLiteral(ZARVEL_GALLERY_DIR);
+    QVERIFY(QDir().mkpath(folder));
+    const QImage image = widget->grab().toImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(folder + u'/' + name + u".png"_s));
 }
 
 QPoint TestKeywordLog::rowCentre(int row) const
@@ -335,7 +350,7 @@ void TestKeywordLog::contextMenu()
     for (const QAction *action : menu->actions())
         texts.append(action->text());
     QCOMPARE(texts, (QStringList{u"Detay"_s, u"Etiketler…"_s, u"Kaldır"_s}));
-    QVERIFY(!menu->actions()[1]->isEnabled());
+    QVERIFY(menu->actions()[1]->isEnabled());
 
     menu->actions()[command == Command::Detail ? 0 : 2]->trigger();
     menu->close();
@@ -357,20 +372,65 @@ void TestKeywordLog::doubleClickOpensTheDetail()
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QCOMPARE(details.size(), 1);
     QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
+    // Return on the current row does the same.
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCOMPARE(details.size(), 2);
+    QCOMPARE(details.last().first().value<TrackedKeyword>(), m_store->data().keywords[0]);
 }
 
-void TestKeywordLog::returnOpensTheSelectedDetail()
+void TestKeywordLog::tagsActionOpensTheSheet()
 {
     start({keyword(u"a"_s, {3}), keyword(u"b"_s, {5})});
-    QSignalSpy details(m_log.get(), &KeywordLog::detailRequested);
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
-    QTest::keyClick(table(), Qt::Key_Return);
-    QCOMPARE(details.size(), 1);
-    QCOMPARE(details.first().first().value<TrackedKeyword>(), m_store->data().keywords[1]);
-    // Without a selected row, Return opens nothing.
-    table()->clearSelection();
-    QTest::keyClick(table(), Qt::Key_Return);
-    QCOMPARE(details.size(), 1);
+    Q_EMIT table()->customContextMenuRequested(rowCentre(1));
+    auto *menu = m_log->findChild<QMenu *>(u"keywordMenu"_s);
+    menu->actions()[1]->trigger();
+    menu->close();
+    auto *sheet = m_log->findChild<TagSheet *>(u"tagSheet"_s);
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->offered(),
+             (QStringList{u"genel"_s, u"marka"_s, u"rakip"_s, u"uzun kuyruk"_s, u"öncelikli"_s}));
+    sheet->findChild<QLineEdit *>(u"newTagInput"_s)->setText(u"Marka"_s);
+    sheet->addTyped();
+    QCOMPARE(m_store->data().keywords[1].tags, std::optional(QStringList{u"marka"_s}));
+    savePicture(sheet, u"tag_sheet"_s);
+    QCOMPARE(m_store->data().keywords[0].tags, std::nullopt);
+    QVERIFY(m_log->findChild<QWidget *>(u"tagBar"_s)->isVisible());
+}
+
+void TestKeywordLog::starterAndSummaryFollowTheTable()
+{
+    start({});
+    auto *starter = m_log->findChild<QWidget *>(u"keywordStarter"_s);
+    auto *summary = m_log->findChild<QWidget *>(u"summaryArea"_s);
+    auto *tagBar = m_log->findChild<QWidget *>(u"tagBar"_s);
+    QVERIFY(starter->isVisible());
+    QVERIFY(!summary->isVisible() && !tagBar->isVisible());
+    QTRY_VERIFY(!starter->findChildren<QToolButton *>(u"chipButton"_s).isEmpty());
+    savePicture(m_log.get(), u"keyword_log_empty"_s);
+
+    // A pending term hides the starter even while the table is empty.
+    m_store->setPendingTerms({u"sleep"_s});
+    QVERIFY(!starter->isVisible());
+    m_store->setPendingTerms({});
+    QVERIFY(starter->isVisible());
+
+    // The starter hands its terms to the store, which checks and keeps them.
+    m_server->on(u"/search"_s, ownAppSecond(0));
+    QTRY_VERIFY(!starter->findChildren<QToolButton *>(u"chipButton"_s).isEmpty());
+    starter->findChild<QPushButton *>(u"addAllButton"_s)->click();
+    QTRY_VERIFY(!shownTerms().isEmpty());
+    QTRY_VERIFY(m_store->pendingTerms().isEmpty());
+    QVERIFY(shownTerms().contains(u"focus"_s));
+    QVERIFY(!starter->isVisible());
+    QVERIFY(summary->isVisible());
+
+    // A filter no keyword carries empties the table: the starter returns, the summary stays.
+    m_store->setTagFilter(u"marka"_s);
+    QVERIFY(shownTerms().isEmpty());
+    QVERIFY(starter->isVisible());
+    QVERIFY(summary->isVisible());
+    QVERIFY(tagBar->isVisible());
 }
 
 void TestKeywordLog::picture()
@@ -378,11 +438,7 @@ void TestKeywordLog::picture()
     start(demoKeywords());
     m_store->setPendingTerms({u"sleep sounds"_s, u"focus music"_s});
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(2));
-    const QString folder = QStringLiteral(ZARVEL_GALLERY_DIR);
-    QVERIFY(QDir().mkpath(folder));
-    const QImage image = m_log->grab().toImage();
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(folder + u"/keyword_log.png"_s));
+    savePicture(m_log.get(), u"keyword_log"_s);
 }
 
 QTEST_MAIN(TestKeywordLog)

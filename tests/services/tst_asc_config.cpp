@@ -1,5 +1,5 @@
 #include "core/preferences.h"
-#include "services/asc_config.h"
+#include "services/app_store_connect.h"
 #include "support/test_env.h"
 
 #include <QJsonDocument>

@@ -1,0 +1,87 @@
+#include "competitor_row.h"
+
+#include "core/l10n.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/style.h"
+#include "widgets/app_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int positionWidth = 36;
+constexpr int iconSize = 36;
+constexpr int reviewsWidth = 110;
+constexpr int openIconSize = 16;
+} // namespace
+
+CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent) : QWidget(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("competitorRow"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 2, 0, 2);
+    auto *rank = Style::plainLabel(QStringLiteral("positionLabel"), fill(tx("#%lld"), position));
+    rank->setFixedWidth(positionWidth);
+    rank->setAlignment(Qt::AlignCenter);
+    row->addWidget(rank);
+    row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
+
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(0);
+    m_name = Style::plainLabel(QStringLiteral("nameLabel"), app.trackName);
+    lines->addWidget(m_name);
+    auto *seller = Style::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
+    seller->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(seller, Style::secondary());
+    lines->addWidget(seller);
+    row->addLayout(lines, 1);
+
+    row->addWidget(Style::plainLabel(QStringLiteral("ratingLabel"), ratingText(app)));
+    auto *reviews = Style::plainLabel(QStringLiteral("reviewsLabel"), reviewsText(app));
+    reviews->setFixedWidth(reviewsWidth);
+    reviews->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Style::setForeground(reviews, Style::secondary());
+    row->addWidget(reviews);
+
+    auto *open = new QToolButton;
+    open->setObjectName(QStringLiteral("openButton"));
+    open->setAutoRaise(true);
+    open->setIconSize({openIconSize, openIconSize});
+    Icons::apply(open, QStringLiteral("arrow.up.forward.app"), Style::primary());
+    open->setAccessibleName(tx("App Store'da aç"));
+    tip(open, tx("App Store'da aç"));
+    connect(open, &QToolButton::clicked, this, &CompetitorRow::openRequested);
+    row->addWidget(open);
+    auto *follow = new QPushButton(tx("Takip et"));
+    follow->setObjectName(QStringLiteral("followButton"));
+    follow->setAutoDefault(false);
+    connect(follow, &QPushButton::clicked, this, &CompetitorRow::followRequested);
+    row->addWidget(follow);
+}
+
+void CompetitorRow::setOwn(bool own)
+{
+    m_own = own;
+    QFont font = m_name->font();
+    font.setBold(own);
+    m_name->setFont(font);
+}
+
+QString CompetitorRow::ratingText(const StoreApp &app)
+{
+    return QStringLiteral("★ ") + QString::number(app.averageUserRating.value_or(0), 'f', 1);
+}
+
+QString CompetitorRow::reviewsText(const StoreApp &app)
+{
+    return fill(tx("Yorum: %@"), QLocale().toString(app.userRatingCount.value_or(0)));
+}
+
+} // namespace Zarvel

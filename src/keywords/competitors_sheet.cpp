@@ -1,0 +1,192 @@
+#include "competitors_sheet.h"
+
+#include "services/tracker.h"
+
+#include "competitor_row.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "widgets/open_in_store.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr QSize sheetSize(720, 560);
+constexpr qreal titleSize = 17;
+constexpr int spinnerSize = 24;
+constexpr int searchLimit = 200;
+constexpr qsizetype shownResults = 50;
+} // namespace
+
+CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_picker(new QComboBox), m_list(new QVBoxLayout),
+      m_spinner(new Spinner(spinnerSize))
+{
+    setWindowTitle(tx("Bu kelimede kimler var?"));
+    setFixedSize(sheetSize);
+    auto *column = new QVBoxLayout(this);
+    auto *title = new QLabel(tx("Bu kelimede kimler var?"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(titleSize, QFont::Bold));
+    column->addWidget(title);
+
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(tx("Kelime"));
+    row->addWidget(label);
+    m_picker->setObjectName(QStringLiteral("termPicker"));
+    m_picker->setAccessibleName(tx("Kelime"));
+    label->setBuddy(m_picker);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) { m_term = m_picker->itemText(index); });
+    row->addWidget(m_picker, 1);
+    auto *show = new QPushButton(tx("Göster"));
+    show->setObjectName(QStringLiteral("showButton"));
+    show->setAutoDefault(false);
+    connect(show, &QPushButton::clicked, this, &CompetitorsSheet::load);
+    row->addWidget(show);
+    column->addLayout(row);
+
+    auto *listArea = new QGridLayout;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("competitorList"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setLayout(m_list);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->addStretch(1);
+    scroll->setWidget(content);
+    listArea->addWidget(scroll, 0, 0);
+    m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
+    m_spinner->hide();
+    listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
+    column->addLayout(listArea, 1);
+
+    auto *footer = new QHBoxLayout;
+    footer->addStretch(1);
+    auto *close = new QPushButton(tx("Kapat"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(close);
+    column->addLayout(footer);
+
+    connect(&m_store, &Store::changed, this, &CompetitorsSheet::followStore);
+    followStore();
+}
+
+QStringList CompetitorsSheet::terms() const
+{
+    QStringList list;
+    for (const TrackedKeyword &k : m_store.visibleKeywords())
+        list.append(k.term);
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
+void CompetitorsSheet::setTerm(const QString &term)
+{
+    m_term = term;
+    m_picker->setCurrentIndex(m_picker->findText(term));
+}
+
+void CompetitorsSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    // The first term in stored order, not the first of the sorted picker.
+    const QList<TrackedKeyword> visible = m_store.visibleKeywords();
+    setTerm(visible.isEmpty() ? QString() : visible.first().term);
+    load();
+}
+
+void CompetitorsSheet::load()
+{
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (m_term.isEmpty() || !app)
+        return;
+    search(m_term, app->platform);
+}
+
+QCoro::Task<> CompetitorsSheet::search(QString term, Platform platform)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<CompetitorsSheet> self(this);
+    m_loading = true;
+    m_spinner->show();
+    QList<StoreApp> results;
+    try {
+        results = co_await StoreAPI::search(term, m_store.country(), platform, searchLimit, this);
+    } catch (const std::exception &) {
+        // A failed search is an empty list.
+    }
+    // Only the newest search writes: a slower earlier one would show another term's results.
+    if (!self || generation != m_generation)
+        co_return;
+    m_apps = results;
+    m_loading = false;
+    m_spinner->hide();
+    showApps();
+    Q_EMIT appsChanged();
+}
+
+void CompetitorsSheet::showApps()
+{
+    for (CompetitorRow *row : std::as_const(m_rows))
+        delete row;
+    m_rows.clear();
+    const QString country = m_store.country();
+    for (qsizetype i = 0; i < std::min(m_apps.size(), shownResults); ++i) {
+        auto *row = new CompetitorRow(int(i + 1), m_apps[i]);
+        const StoreApp app = m_apps[i];
+        connect(row, &CompetitorRow::followRequested, this, [this, app] { follow(app); });
+        connect(row, &CompetitorRow::openRequested, this, [this, app] {
+            const std::optional<TrackedApp> selected = m_store.selectedApp();
+            openInStore(app.trackId, m_store.country(), selected && selected->platform == Platform::mac);
+        });
+        m_list->insertWidget(m_list->count() - 1, row);
+        m_rows.append(row);
+    }
+    followStore();
+}
+
+void CompetitorsSheet::followStore()
+{
+    // The picker and the bold row follow the selected app; the chosen term and the list stay.
+    const QStringList list = terms();
+    QStringList shown;
+    for (int i = 0; i < m_picker->count(); ++i)
+        shown.append(m_picker->itemText(i));
+    if (shown != list) {
+        const QSignalBlocker quiet(m_picker);
+        m_picker->clear();
+        m_picker->addItems(list);
+        m_picker->setCurrentIndex(m_picker->findText(m_term));
+    }
+    const std::optional<qint64> selected = m_store.selectedAppId();
+    for (CompetitorRow *row : std::as_const(m_rows))
+        row->setOwn(selected == row->app().trackId);
+}
+
+void CompetitorsSheet::follow(const StoreApp &app)
+{
+    const std::optional<TrackedApp> selected = m_store.selectedApp();
+    m_tracker.onboarding().addApp(app, selected ? selected->platform : Platform::iphone, false);
+}
+
+} // namespace Zarvel

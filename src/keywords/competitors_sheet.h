@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/store_records.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <QCoroTask>
+
+class QComboBox;
+class QVBoxLayout;
+
+namespace Zarvel {
+
+class CompetitorRow;
+class Spinner;
+class Store;
+class Tracker;
+
+// Who ranks for one of the app's terms: the first fifty results of one store search, each with its
+// rating and a button that tracks it as a rival.
+class CompetitorsSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CompetitorsSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+
+    // The terms of the visible keywords, each once, in code-point order.
+    QStringList terms() const;
+    QString term() const { return m_term; }
+    void setTerm(const QString &term);
+    QList<StoreApp> apps() const { return m_apps; }
+    QList<CompetitorRow *> rows() const { return m_rows; }
+    bool isLoading() const { return m_loading; }
+
+    // Searches the chosen term; only the newest search writes the list.
+    void load();
+
+Q_SIGNALS:
+    void appsChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QCoro::Task<> search(QString term, Platform platform);
+    void showApps();
+    void followStore();
+    void follow(const StoreApp &app);
+
+    Store &m_store;
+    Tracker &m_tracker;
+    QString m_term;
+    QList<StoreApp> m_apps;
+    bool m_loading = false;
+    bool m_appeared = false;
+    quint64 m_generation = 0;
+    QComboBox *m_picker;
+    QVBoxLayout *m_list;
+    Spinner *m_spinner;
+    QList<CompetitorRow *> m_rows;
+};
+
+} // namespace Zarvel

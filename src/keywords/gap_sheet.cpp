@@ -1,0 +1,360 @@
+#include "gap_sheet.h"
+
+#include "services/tracker.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "ui/ds.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QComboBox>
+#include <QCoroTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Zarvel {
+
+namespace {
+constexpr QSize sheetSize(760, 600);
+constexpr int stackSpacing = 10;
+constexpr qreal titleSize = 17;
+constexpr int pickerWidth = 360;
+constexpr int rankWidth = 70;
+constexpr int statusWidth = 80;
+constexpr int trackWidth = 90;
+constexpr qint64 absentRank = 250;
+constexpr qint64 opportunityRank = 50;
+constexpr int maxTerms = 20;
+constexpr int searchLimit = 200;
+constexpr std::chrono::milliseconds pauseAfterSearch(300);
+
+enum Column { termColumn, rivalColumn, meColumn, statusColumn, trackColumn, columnCount };
+
+QCoro::Task<> pause()
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(pauseAfterSearch);
+    co_await timer;
+}
+
+std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
+{
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i].trackId == id)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+QString rankText(std::optional<qint64> rank)
+{
+    return rank ? fill(tx("#%lld"), *rank) : tx("200+");
+}
+} // namespace
+
+GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker),
+      m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))), m_picker(new QComboBox),
+      m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner), m_statusLabel(new QLabel),
+      m_table(new QTableWidget(0, columnCount)), m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
+{
+    setWindowTitle(tx("Kelime boşluğu"));
+    setFixedSize(sheetSize);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(stackSpacing);
+    auto *title = new QLabel(tx("Kelime boşluğu"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(titleSize, QFont::Bold));
+    column->addWidget(title);
+    auto *about = new QLabel(tx("Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu "
+                                "kelimeler en üstte durur."));
+    about->setObjectName(QStringLiteral("aboutLabel"));
+    about->setWordWrap(true);
+    about->setFont(Style::font(Style::TextStyle::Callout));
+    Style::setForeground(about, Style::secondary());
+    column->addWidget(about);
+    m_noRivals->setObjectName(QStringLiteral("noRivalsLabel"));
+    Style::setForeground(m_noRivals, Style::secondary());
+    column->addWidget(m_noRivals);
+
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(tx("Rakip"));
+    row->addWidget(label);
+    m_picker->setObjectName(QStringLiteral("rivalPicker"));
+    m_picker->setAccessibleName(tx("Rakip"));
+    m_picker->setMaximumWidth(pickerWidth);
+    label->setBuddy(m_picker);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = m_picker->itemData(index);
+        m_rivalId = id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt;
+        updateButtons();
+    });
+    row->addWidget(m_picker, 1);
+    m_analyze->setObjectName(QStringLiteral("analyzeButton"));
+    m_analyze->setDefault(true);
+    connect(m_analyze, &QPushButton::clicked, this, &GapSheet::run);
+    row->addWidget(m_analyze);
+    m_spinner->setObjectName(QStringLiteral("runningSpinner"));
+    row->addWidget(m_spinner);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    Style::setForeground(m_statusLabel, Style::secondary());
+    row->addWidget(m_statusLabel);
+    row->addStretch(1);
+    column->addLayout(row);
+
+    m_table->setObjectName(QStringLiteral("gapTable"));
+    m_table->setAccessibleName(tx("Kelime boşluğu"));
+    m_table->setHorizontalHeaderLabels({tx("Kelime"), tx("Rakip"), tx("Sen"), tx("Durum"), QString()});
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionResizeMode(termColumn, QHeaderView::Stretch);
+    for (const auto &[index, width] :
+         {std::pair{rivalColumn, rankWidth}, std::pair{meColumn, rankWidth},
+          std::pair{statusColumn, statusWidth}, std::pair{trackColumn, trackWidth}}) {
+        header->setSectionResizeMode(index, QHeaderView::Fixed);
+        header->resizeSection(index, width);
+    }
+    column->addWidget(m_table, 1);
+
+    auto *footer = new QHBoxLayout;
+    m_trackAll->setObjectName(QStringLiteral("trackAllButton"));
+    m_trackAll->setAutoDefault(false);
+    connect(m_trackAll, &QPushButton::clicked, this, &GapSheet::trackAll);
+    footer->addWidget(m_trackAll);
+    footer->addStretch(1);
+    auto *close = new QPushButton(tx("Kapat"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(close);
+    column->addLayout(footer);
+
+    connect(&m_store, &Store::changed, this, [this] {
+        fillPicker();
+        showRows();
+    });
+    fillPicker();
+    setRunning(false);
+    showRows();
+}
+
+qint64 GapSheet::gapKey(const GapRow &row)
+{
+    return row.me.value_or(absentRank) - row.rival.value_or(absentRank);
+}
+
+bool GapSheet::isOpportunity(const GapRow &row)
+{
+    return row.rival && *row.rival <= opportunityRank && (!row.me || *row.rival < *row.me);
+}
+
+bool GapSheet::isAhead(const GapRow &row)
+{
+    return row.me && (!row.rival || *row.me < *row.rival);
+}
+
+QList<GapSheet::GapRow> GapSheet::sorted(QList<GapRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const GapRow &a, const GapRow &b) { return gapKey(a) > gapKey(b); });
+    return rows;
+}
+
+QString GapSheet::opportunities(const QList<GapRow> &rows)
+{
+    QStringList terms;
+    for (const GapRow &row : rows) {
+        if (isOpportunity(row))
+            terms.append(row.term);
+    }
+    return terms.join(u',');
+}
+
+QList<TrackedApp> GapSheet::rivals() const
+{
+    QList<TrackedApp> list;
+    const std::optional<qint64> selected = m_store.selectedAppId();
+    for (const TrackedApp &app : m_store.data().apps) {
+        if (app.id != selected)
+            list.append(app);
+    }
+    return list;
+}
+
+void GapSheet::setRivalId(std::optional<qint64> id)
+{
+    m_rivalId = id;
+    m_picker->setCurrentIndex(id ? std::max(0, m_picker->findData(*id)) : 0);
+    updateButtons();
+}
+
+void GapSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QList<TrackedApp> list = rivals();
+    setRivalId(list.isEmpty() ? std::nullopt : std::optional<qint64>(list.first().id));
+}
+
+void GapSheet::fillPicker()
+{
+    const QList<TrackedApp> list = rivals();
+    const QSignalBlocker quiet(m_picker);
+    m_picker->clear();
+    m_picker->addItem(tx("Seç"));
+    for (const TrackedApp &app : list)
+        m_picker->addItem(app.name, app.id);
+    m_picker->setCurrentIndex(m_rivalId ? std::max(0, m_picker->findData(*m_rivalId)) : 0);
+    m_noRivals->setVisible(list.isEmpty());
+}
+
+QCoro::Task<> GapSheet::run()
+{
+    const std::optional<TrackedApp> own = m_store.selectedApp();
+    const QList<TrackedApp> list = rivals();
+    const auto rival = std::find_if(list.cbegin(), list.cend(),
+                                    [this](const TrackedApp &app) { return m_rivalId == app.id; });
+    if (!m_rivalId || !own || rival == list.cend())
+        co_return;
+    // The run keeps the rival, the app and its platform it started with.
+    const TrackedApp rivalApp = *rival;
+    const TrackedApp ownApp = *own;
+    QPointer<GapSheet> self(this);
+    setRunning(true);
+    m_rows.clear();
+    showRows();
+    Q_EMIT rowsChanged();
+    setStatus(tx("Rakip okunuyor…"));
+
+    std::optional<StoreApp> record;
+    try {
+        record = co_await StoreAPI::lookup(rivalApp.id, m_store.country(), this);
+    } catch (const std::exception &) {
+        // Without a record the tracked name stands in, without a description.
+    }
+    if (!self)
+        co_return;
+    const QString name = record ? record->trackName : rivalApp.name;
+    const std::optional<QString> description = record ? record->description : std::nullopt;
+    const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        setStatus(QString::number(i + 1) + u'/' + QString::number(terms.size()) + QStringLiteral(": ") +
+                  terms[i]);
+        QList<StoreApp> results;
+        try {
+            results =
+                co_await StoreAPI::search(terms[i], m_store.country(), ownApp.platform, searchLimit, this);
+        } catch (const std::exception &) {
+            // A failed search: neither app found.
+        }
+        if (!self)
+            co_return;
+        m_rows.append({terms[i], positionOf(results, rivalApp.id), positionOf(results, ownApp.id)});
+        showRows();
+        Q_EMIT rowsChanged();
+        co_await pause();
+        if (!self)
+            co_return;
+    }
+    setRunning(false);
+    setStatus(QString());
+}
+
+void GapSheet::trackAll()
+{
+    // In the order found, not the table's.
+    m_tracker.onboarding().addKeywords(opportunities(m_rows));
+}
+
+void GapSheet::setRunning(bool running)
+{
+    m_running = running;
+    m_spinner->setVisible(running);
+    m_statusLabel->setVisible(running);
+    updateButtons();
+}
+
+void GapSheet::setStatus(const QString &status)
+{
+    m_status = status;
+    m_statusLabel->setText(status);
+    Q_EMIT statusChanged();
+}
+
+void GapSheet::updateButtons()
+{
+    m_analyze->setEnabled(m_rivalId.has_value() && !m_running);
+    m_trackAll->setEnabled(!m_rows.isEmpty());
+}
+
+void GapSheet::showRows()
+{
+    const QList<GapRow> shown = sorted(m_rows);
+    QStringList tracked;
+    for (const TrackedKeyword &k : m_store.visibleKeywords())
+        tracked.append(k.term);
+    m_table->setRowCount(int(shown.size()));
+    for (int i = 0; i < shown.size(); ++i) {
+        const GapRow &row = shown[i];
+        QTableWidgetItem *term = cell(row.term);
+        QFont medium = term->font();
+        medium.setWeight(QFont::Medium);
+        term->setFont(medium);
+        m_table->setItem(i, termColumn, term);
+        m_table->setItem(i, rivalColumn, cell(rankText(row.rival)));
+        m_table->setItem(i, meColumn, cell(rankText(row.me)));
+        QTableWidgetItem *state = nullptr;
+        if (isOpportunity(row)) {
+            state = cell(tx("Fırsat"));
+            state->setForeground(DS::caution());
+        } else if (isAhead(row)) {
+            state = cell(tx("Öndesin"));
+            state->setForeground(DS::up());
+        } else {
+            state = cell(QStringLiteral("-"));
+            state->setForeground(Style::secondary());
+        }
+        m_table->setItem(i, statusColumn, state);
+        if (tracked.contains(row.term)) {
+            m_table->removeCellWidget(i, trackColumn);
+            QTableWidgetItem *mark = cell(tx("Takipte"));
+            mark->setForeground(Style::secondary());
+            m_table->setItem(i, trackColumn, mark);
+        } else {
+            m_table->setItem(i, trackColumn, cell(QString()));
+            auto *track = new QPushButton(tx("Takip et"));
+            track->setObjectName(QStringLiteral("trackTermButton"));
+            track->setAutoDefault(false);
+            track->setProperty("term", row.term);
+            connect(track, &QPushButton::clicked, this,
+                    [this, term = row.term] { m_tracker.onboarding().addKeywords(term); });
+            m_table->setCellWidget(i, trackColumn, track);
+        }
+    }
+    updateButtons();
+}
+
+} // namespace Zarvel

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/model.h"
+
+#include <QDialog>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace Zarvel {
+
+class Spinner;
+class Store;
+class Tracker;
+
+// The terms on which a rival is strong and the app is weak: candidate terms from the rival's name
+// and description, each searched once, labelled and sorted by how far the rival leads.
+class GapSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct GapRow
+    {
+        QString term;
+        std::optional<qint64> rival;
+        std::optional<qint64> me;
+
+        bool operator==(const GapRow &) const = default;
+    };
+
+    explicit GapSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+
+    // An absent rank counts as 250; larger means the rival is further ahead.
+    static qint64 gapKey(const GapRow &row);
+    static bool isOpportunity(const GapRow &row);
+    static bool isAhead(const GapRow &row);
+    // By gap key, largest first; equal keys keep the order they were found in.
+    static QList<GapRow> sorted(QList<GapRow> rows);
+    // The opportunities' terms in the order found, joined by ",".
+    static QString opportunities(const QList<GapRow> &rows);
+
+    // The other tracked apps, in stored order.
+    QList<TrackedApp> rivals() const;
+    std::optional<qint64> rivalId() const { return m_rivalId; }
+    void setRivalId(std::optional<qint64> id);
+    QList<GapRow> rows() const { return m_rows; }
+    bool isRunning() const { return m_running; }
+    QString status() const { return m_status; }
+
+    // Analyses the chosen rival; does nothing without a rival or a selected app.
+    QCoro::Task<> run();
+    void trackAll();
+
+Q_SIGNALS:
+    void rowsChanged();
+    void statusChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setRunning(bool running);
+    void setStatus(const QString &status);
+    void fillPicker();
+    void showRows();
+    void updateButtons();
+
+    Store &m_store;
+    Tracker &m_tracker;
+    std::optional<qint64> m_rivalId;
+    QList<GapRow> m_rows;
+    bool m_running = false;
+    QString m_status;
+    QLabel *m_noRivals;
+    QComboBox *m_picker;
+    QPushButton *m_analyze;
+    Spinner *m_spinner;
+    QLabel *m_statusLabel;
+    QTableWidget *m_table;
+    QPushButton *m_trackAll;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,193 @@
+#include "ideas_sheet.h"
+
+#include "services/tracker.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "ui/ds.h"
+#include "ui/meter.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr QSize sheetSize(640, 520);
+constexpr qreal titleSize = 17;
+constexpr int meterWidth = 110;
+constexpr int buttonWidth = 90;
+constexpr int spinnerSize = 24;
+constexpr int searchLimit = 200;
+
+enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
+
+QColor difficultyColor(int diff)
+{
+    if (diff >= 61)
+        return DS::down();
+    if (diff >= 36)
+        return DS::caution();
+    return DS::up();
+}
+} // namespace
+
+IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_load(this), m_seed(new QLineEdit),
+      m_list(new QTableWidget(0, columnCount)), m_spinner(new Spinner(spinnerSize))
+{
+    setWindowTitle(tx("Kelime fikirleri"));
+    setFixedSize(sheetSize);
+    auto *column = new QVBoxLayout(this);
+    auto *title = new QLabel(tx("Kelime fikirleri"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(titleSize, QFont::Bold));
+    column->addWidget(title);
+
+    auto *row = new QHBoxLayout;
+    m_seed->setObjectName(QStringLiteral("seedInput"));
+    m_seed->setPlaceholderText(tx("Başlangıç kelimesi"));
+    m_seed->setAccessibleName(m_seed->placeholderText());
+    connect(m_seed, &QLineEdit::returnPressed, this, &IdeasSheet::load);
+    row->addWidget(m_seed, 1);
+    auto *find = new QPushButton(tx("Bul"));
+    find->setObjectName(QStringLiteral("findButton"));
+    find->setAutoDefault(false);
+    connect(find, &QPushButton::clicked, this, &IdeasSheet::load);
+    row->addWidget(find);
+    column->addLayout(row);
+
+    m_list->setObjectName(QStringLiteral("ideaList"));
+    m_list->setAccessibleName(tx("Kelime fikirleri"));
+    m_list->horizontalHeader()->hide();
+    m_list->verticalHeader()->hide();
+    m_list->setShowGrid(false);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->horizontalHeader()->setSectionResizeMode(termColumn, QHeaderView::Stretch);
+    m_list->setColumnWidth(popColumn, meterWidth);
+    m_list->setColumnWidth(diffColumn, meterWidth);
+    m_list->setColumnWidth(addColumn, buttonWidth);
+    auto *area = new QGridLayout;
+    area->addWidget(m_list, 0, 0);
+    m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
+    m_spinner->hide();
+    area->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
+    column->addLayout(area, 1);
+
+    auto *footer = new QHBoxLayout;
+    auto *note = new QLabel(tx("Popülerlik değerleri tahmindir (~)."));
+    note->setObjectName(QStringLiteral("noteLabel"));
+    note->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(note, Style::secondary());
+    footer->addWidget(note);
+    footer->addStretch(1);
+    auto *close = new QPushButton(tx("Kapat"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(close);
+    column->addLayout(footer);
+}
+
+void IdeasSheet::setSeed(const QString &seed)
+{
+    m_seed->setText(seed);
+}
+
+void IdeasSheet::load()
+{
+    // Spaces count as a seed and are sent as typed.
+    const QString seed = m_seed->text();
+    if (!m_store.selectedApp() || seed.isEmpty())
+        return;
+    run(seed);
+}
+
+QCoro::Task<> IdeasSheet::run(QString seed)
+{
+    const quint64 generation = m_load.begin();
+    QObject *context = m_load.context();
+    QPointer<IdeasSheet> self(this);
+    const TrackedApp app = *m_store.selectedApp();
+    setLoading(true);
+    m_ideas.clear();
+    m_list->setRowCount(0);
+    Q_EMIT ideasChanged();
+    const QStringList phrases =
+        co_await StoreAPI::suggestions(seed, m_store.country(), app.platform, context);
+    for (const QString &phrase : phrases) {
+        if (!self || !m_load.isCurrent(generation))
+            co_return;
+        QList<StoreApp> results;
+        try {
+            // The country of the moment: a change during the run applies to the rest of it.
+            results =
+                co_await StoreAPI::search(phrase, m_store.country(), app.platform, searchLimit, context);
+        } catch (const std::exception &) {
+            // A failed search still lists the phrase, with the estimates of no results.
+        }
+        // A newer run owns the list now: this one writes nothing more.
+        if (!self || !m_load.isCurrent(generation))
+            co_return;
+        const Idea idea{phrase, StoreAPI::popularityEstimate(results, phrase), StoreAPI::difficulty(results)};
+        m_ideas.append(idea);
+        appendRow(idea);
+        Q_EMIT ideasChanged();
+    }
+    if (self && m_load.isCurrent(generation))
+        setLoading(false);
+}
+
+void IdeasSheet::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_spinner->setVisible(loading);
+}
+
+void IdeasSheet::appendRow(const Idea &idea)
+{
+    const int row = m_list->rowCount();
+    m_list->insertRow(row);
+    auto *term = new QTableWidgetItem(idea.term);
+    term->setFlags(Qt::ItemIsEnabled);
+    m_list->setItem(row, termColumn, term);
+    m_list->setCellWidget(row, popColumn, new Meter(idea.pop, QStringLiteral("~"), Style::secondary()));
+    m_list->setCellWidget(row, diffColumn, new Meter(idea.diff, QString(), difficultyColor(idea.diff)));
+    auto *button = new QPushButton;
+    button->setObjectName(QStringLiteral("addIdeaButton"));
+    button->setAutoDefault(false);
+    button->setProperty("term", idea.term);
+    connect(button, &QPushButton::clicked, this, [this, phrase = idea.term] { add(phrase); });
+    m_list->setCellWidget(row, addColumn, button);
+    showAdded();
+}
+
+void IdeasSheet::add(const QString &term)
+{
+    m_added.insert(term);
+    showAdded();
+    m_tracker.onboarding().addKeywords(term);
+}
+
+void IdeasSheet::showAdded()
+{
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        auto *button = qobject_cast<QPushButton *>(m_list->cellWidget(row, addColumn));
+        const bool added = m_added.contains(button->property("term").toString());
+        button->setText(added ? tx("Eklendi") : tx("Ekle"));
+        button->setEnabled(!added);
+    }
+}
+
+} // namespace Zarvel

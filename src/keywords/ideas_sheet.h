@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/keyed_load.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+
+#include <QCoroTask>
+
+class QLineEdit;
+class QTableWidget;
+
+namespace Zarvel {
+
+class Spinner;
+class Store;
+class Tracker;
+
+// Turns a seed into related search phrases with estimated popularity and difficulty, searched one
+// at a time, each addable to the selected app with one click.
+class IdeasSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Idea
+    {
+        QString term;
+        int pop = 0;
+        int diff = 0;
+
+        bool operator==(const Idea &) const = default;
+    };
+
+    explicit IdeasSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+
+    QList<Idea> ideas() const { return m_ideas; }
+    bool isLoading() const { return m_loading; }
+    QSet<QString> added() const { return m_added; }
+    void setSeed(const QString &seed);
+
+    // Starts a run for the seed; a newer run stops this one writing.
+    void load();
+    // Adds the phrase to the selected app in the current country and marks it added.
+    void add(const QString &term);
+
+Q_SIGNALS:
+    void ideasChanged();
+
+private:
+    QCoro::Task<> run(QString seed);
+    void setLoading(bool loading);
+    void appendRow(const Idea &idea);
+    void showAdded();
+
+    Store &m_store;
+    Tracker &m_tracker;
+    KeyedLoad m_load;
+    QList<Idea> m_ideas;
+    bool m_loading = false;
+    QSet<QString> m_added;
+    QLineEdit *m_seed;
+    QTableWidget *m_list;
+    Spinner *m_spinner;
+};
+
+} // namespace Zarvel

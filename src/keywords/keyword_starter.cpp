@@ -1,0 +1,211 @@
+#include "keyword_starter.h"
+
+#include "core/graphemes.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "ui/flow_chips.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int stackSpacing = 14;
+constexpr int padding = 30;
+constexpr int symbolSize = 36;
+constexpr int chipsWidth = 520;
+constexpr int spinnerSize = 16;
+constexpr qsizetype minimumWordLength = 3;
+constexpr qsizetype maxIdeas = 14;
+
+const QStringList &stopWords()
+{
+    static const QStringList words{QStringLiteral("the"),  QStringLiteral("and"),  QStringLiteral("for"),
+                                   QStringLiteral("with"), QStringLiteral("app"),  QStringLiteral("your"),
+                                   QStringLiteral("you"),  QStringLiteral("pro"),  QStringLiteral("free"),
+                                   QStringLiteral("lite"), QStringLiteral("plus"), QStringLiteral("de"),
+                                   QStringLiteral("ve"),   QStringLiteral("ile"),  QStringLiteral("için")};
+    return words;
+}
+
+void appendOnce(QStringList &list, const QString &text)
+{
+    if (!list.contains(text))
+        list.append(text);
+}
+} // namespace
+
+KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_load(this), m_spinner(new Spinner(spinnerSize)),
+      m_chips(new FlowChips), m_addAll(new QPushButton(tx("Hepsini ekle")))
+{
+    setObjectName(QStringLiteral("keywordStarter"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(stackSpacing);
+    column->setAlignment(Qt::AlignHCenter);
+    auto *symbol = new SymbolLabel(QStringLiteral("text.magnifyingglass"), symbolSize);
+    Style::setForeground(symbol, Style::secondary());
+    column->addWidget(symbol, 0, Qt::AlignHCenter);
+    auto *title = new QLabel(tx("Henüz anahtar kelime yok"));
+    title->setObjectName(QStringLiteral("starterTitleLabel"));
+    QFont bold = Style::font(Style::TextStyle::Title3);
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    auto *text = new QLabel(
+        tx("Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur."));
+    text->setObjectName(QStringLiteral("starterTextLabel"));
+    text->setAlignment(Qt::AlignHCenter);
+    text->setWordWrap(true);
+    // The overlay takes its ideal size, which a wrapping label does not report: fix both.
+    text->setFixedWidth(chipsWidth);
+    text->setFixedHeight(text->heightForWidth(chipsWidth));
+    Style::setForeground(text, Style::secondary());
+    column->addWidget(text, 0, Qt::AlignHCenter);
+
+    m_spinner->setObjectName(QStringLiteral("starterSpinner"));
+    m_spinner->hide();
+    column->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    m_chips->setObjectName(QStringLiteral("starterChips"));
+    m_chips->setMaximumWidth(chipsWidth);
+    m_chips->hide();
+    connect(m_chips, &FlowChips::tapped, this, &KeywordStarter::tap);
+    column->addWidget(m_chips, 0, Qt::AlignHCenter);
+    m_addAll->setObjectName(QStringLiteral("addAllButton"));
+    m_addAll->hide();
+    connect(m_addAll, &QPushButton::clicked, this, &KeywordStarter::addAll);
+    column->addWidget(m_addAll, 0, Qt::AlignHCenter);
+
+    connect(&m_store, &Store::changed, this, &KeywordStarter::follow);
+}
+
+QStringList KeywordStarter::nameWords(const QString &name)
+{
+    QStringList words;
+    QString piece;
+    const auto flush = [&] {
+        if (Graphemes::count(piece) >= minimumWordLength && !stopWords().contains(piece))
+            words.append(piece);
+        piece.clear();
+    };
+    // Letters and combining marks make words; digits, spaces and punctuation split them.
+    for (const char32_t c : name.toLower().toUcs4()) {
+        if (QChar::isLetter(c) || QChar::isMark(c))
+            piece += QString::fromUcs4(&c, 1);
+        else
+            flush();
+    }
+    flush();
+    return words;
+}
+
+QStringList KeywordStarter::proposals(const QStringList &words, const QStringList &hints)
+{
+    QStringList list;
+    for (const QString &word : words)
+        appendOnce(list, word);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        appendOnce(list, words[i] + u' ' + words[i + 1]);
+    for (const QString &hint : hints)
+        appendOnce(list, hint);
+    return list.mid(0, maxIdeas);
+}
+
+QString KeywordStarter::key() const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + u'-' + m_store.country();
+}
+
+void KeywordStarter::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    follow();
+}
+
+void KeywordStarter::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A later appearance starts afresh.
+    m_load.cancel();
+    setLoading(false);
+    setIdeas({});
+}
+
+void KeywordStarter::follow()
+{
+    if (isVisible() && m_load.beginIfChanged(key()))
+        load();
+}
+
+QCoro::Task<> KeywordStarter::load()
+{
+    const quint64 generation = m_load.begin(key());
+    QPointer<KeywordStarter> self(this);
+    setLoading(true);
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app) {
+        setLoading(false);
+        co_return;
+    }
+    const QStringList words = nameWords(app->name);
+    if (words.isEmpty()) {
+        setIdeas({});
+        setLoading(false);
+        co_return;
+    }
+    QStringList hints;
+    try {
+        hints =
+            co_await StoreAPI::suggestions(words.first(), m_store.country(), app->platform, m_load.context());
+    } catch (const std::exception &) {
+        // Hints only add to the name's own words.
+    }
+    if (!self || !m_load.isCurrent(generation))
+        co_return;
+    setIdeas(proposals(words, hints));
+    setLoading(false);
+}
+
+void KeywordStarter::setIdeas(const QStringList &ideas)
+{
+    m_ideas = ideas;
+    m_chips->setItems(ideas);
+    m_chips->setVisible(!m_loading && !ideas.isEmpty());
+    m_addAll->setVisible(!m_loading && !ideas.isEmpty());
+    Q_EMIT ideasChanged();
+}
+
+void KeywordStarter::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_spinner->setVisible(loading);
+    m_chips->setVisible(!loading && !m_ideas.isEmpty());
+    m_addAll->setVisible(!loading && !m_ideas.isEmpty());
+}
+
+void KeywordStarter::tap(const QString &term)
+{
+    Q_EMIT addRequested(term);
+    QStringList left = m_ideas;
+    left.removeAll(term);
+    // The pressed chip is still in its click: the chips are rebuilt once it has returned.
+    QMetaObject::invokeMethod(
+        this, [this, left] { setIdeas(left); }, Qt::QueuedConnection);
+}
+
+void KeywordStarter::addAll()
+{
+    const QStringList all = m_ideas;
+    Q_EMIT addRequested(all.join(u','));
+    setIdeas({});
+}
+
+} // namespace Zarvel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/keyed_load.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <QCoroTask>
+
+class QPushButton;
+
+namespace Zarvel {
+
+class FlowChips;
+class Spinner;
+class Store;
+
+// The empty keyword table: how to add a keyword, and up to 14 starter terms for the selected app
+// from its name's words, neighbouring word pairs and the store's hints for the first word.
+// Pressing a term hands it to the owner; the starter changes no data itself.
+class KeywordStarter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KeywordStarter(Store &store, QWidget *parent = nullptr);
+
+    // The lower-cased words of an app name of three or more letters that are not stop words, in
+    // order, repeats kept.
+    static QStringList nameWords(const QString &name);
+    // Words (each once), pairs of neighbouring words, then the hints, each text once, at most 14.
+    static QStringList proposals(const QStringList &words, const QStringList &hints);
+
+    QStringList ideas() const { return m_ideas; }
+    bool isLoading() const { return m_loading; }
+    // Builds the proposals for the selected app and country; a newer run drops this one.
+    QCoro::Task<> load();
+
+Q_SIGNALS:
+    // One term, or several joined by ",".
+    void addRequested(const QString &text);
+    void ideasChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QString key() const;
+    void follow();
+    void setIdeas(const QStringList &ideas);
+    void setLoading(bool loading);
+    void tap(const QString &term);
+    void addAll();
+
+    Store &m_store;
+    KeyedLoad m_load;
+    QStringList m_ideas;
+    bool m_loading = false;
+    Spinner *m_spinner;
+    FlowChips *m_chips;
+    QPushButton *m_addAll;
+};
+
+} // namespace Zarvel

@@ -1,0 +1,149 @@
+#include "rank_chart.h"
+
+#include "core/l10n.h"
+#include "ui/style.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr qreal dotSize = 6;
+constexpr qreal ruleWidth = 1;
+constexpr qreal dashOn = 4;
+constexpr qreal dashOff = 3;
+constexpr qreal greyOpacity = 0.5;
+constexpr qreal annotationGap = 2;
+constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
+
+qreal msOf(Date date)
+{
+    return qreal(date.toDateTime().toMSecsSinceEpoch());
+}
+
+QColor orange()
+{
+    return QColor(255, 149, 0);
+}
+} // namespace
+
+RankChart::RankChart(QWidget *parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("rankChart"));
+    setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(tx("Sıralama geçmişi"));
+    chart()->legend()->hide();
+    chart()->setBackgroundVisible(false);
+    chart()->setMargins(QMargins(0, 14, 0, 0));
+}
+
+void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
+{
+    m_points = points;
+    m_rules = rules;
+    QChart *c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis *axis : c->axes())
+        c->removeAxis(axis);
+    qDeleteAll(m_annotations);
+    m_annotations.clear();
+
+    auto *x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("d MMM"));
+    x->setTitleText(QString());
+    auto *y = new QValueAxis;
+    // Rank 1 on top; the range follows the data and leaves zero out.
+    y->setReverse(true);
+    y->setLabelFormat(QStringLiteral("%d"));
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+
+    qint64 low = unrankedRank, high = 1;
+    double first = 0, last = 0;
+    auto *line = new QLineSeries;
+    line->setName(tx("Sıra"));
+    auto *dots = new QScatterSeries;
+    dots->setMarkerSize(dotSize);
+    for (const Point &point : points) {
+        line->append(msOf(point.date), qreal(point.rank));
+        dots->append(msOf(point.date), qreal(point.rank));
+        low = std::min(low, point.rank);
+        high = std::max(high, point.rank);
+    }
+    if (points.isEmpty()) {
+        low = 1;
+        high = unrankedRank;
+    }
+    QList<double> dates;
+    for (const Point &point : points)
+        dates.append(msOf(point.date));
+    for (const Rule &rule : rules)
+        dates.append(msOf(rule.date));
+    if (!dates.isEmpty()) {
+        first = *std::min_element(dates.cbegin(), dates.cend());
+        last = *std::max_element(dates.cbegin(), dates.cend());
+    }
+    if (last - first < dayMs) {
+        first -= dayMs / 2;
+        last += dayMs / 2;
+    }
+    const qint64 margin = std::max<qint64>(1, (high - low) / 10);
+    y->setRange(qreal(std::max<qint64>(1, low - margin)), qreal(high + margin));
+    x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first)), QDateTime::fromMSecsSinceEpoch(qint64(last)));
+
+    c->addSeries(line);
+    c->addSeries(dots);
+    dots->setColor(line->color());
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(line), static_cast<QAbstractSeries *>(dots)}) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    for (const Rule &rule : rules) {
+        // A rule spans the plot's whole height at the start of its day.
+        const qreal at = msOf(rule.date.startOfDay());
+        auto *mark = new QLineSeries;
+        mark->append(at, y->min());
+        mark->append(at, y->max());
+        QColor color = rule.own ? orange() : QColor(Qt::gray);
+        if (!rule.own)
+            color.setAlphaF(greyOpacity);
+        QPen pen(color, ruleWidth);
+        pen.setDashPattern({dashOn, dashOff});
+        mark->setPen(pen);
+        c->addSeries(mark);
+        mark->attachAxis(x);
+        mark->attachAxis(y);
+        auto *label = new QGraphicsSimpleTextItem(rule.annotation, c);
+        label->setFont(Style::font(Style::TextStyle::Caption2));
+        label->setBrush(rule.own ? orange() : Style::secondary());
+        m_annotations.append(label);
+    }
+    placeAnnotations();
+}
+
+void RankChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    placeAnnotations();
+}
+
+void RankChart::placeAnnotations()
+{
+    const QRectF plot = chart()->plotArea();
+    for (qsizetype i = 0; i < m_annotations.size(); ++i) {
+        const qreal at = msOf(m_rules[i].date.startOfDay());
+        const QPointF top = chart()->mapToPosition(QPointF(at, 0), nullptr);
+        QGraphicsSimpleTextItem *label = m_annotations[i];
+        label->setPos(top.x(), plot.top() - label->boundingRect().height() - annotationGap);
+    }
+}
+
+} // namespace Zarvel

@@ -1,0 +1,74 @@
+#include "summary_card.h"
+
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int cardPadding = 14;
+constexpr int lineSpacing = 4;
+constexpr int minimumGap = 4;
+constexpr qreal valueSize = 24;
+constexpr QSize extraBox(90, 40);
+} // namespace
+
+SummaryCard::SummaryCard(const QString &title, const QColor &tint, QWidget *extra, QWidget *parent)
+    : Surface(cardPadding, parent), m_tint(tint), m_extra(extra)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(lineSpacing);
+    lines->addStretch(1);
+    m_title = Style::plainLabel(QStringLiteral("titleLabel"), title);
+    m_title->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(m_title, Style::secondary());
+    lines->addWidget(m_title);
+    m_value = Style::plainLabel(QStringLiteral("valueLabel"), Style::font(valueSize, QFont::DemiBold));
+    lines->addWidget(m_value);
+    m_note = Style::plainLabel(QStringLiteral("noteLabel"), Style::font(Style::TextStyle::Caption));
+    Style::setForeground(m_note, Style::secondary());
+    // One line that is cut rather than widening the card.
+    m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lines->addWidget(m_note);
+    row->addLayout(lines, 1);
+    row->addSpacing(minimumGap);
+    if (m_extra) {
+        m_extra->setMaximumSize(extraBox);
+        row->addWidget(m_extra, 0, Qt::AlignRight | Qt::AlignBottom);
+    }
+    body()->addLayout(row, 1);
+    setAccessibleName(title);
+}
+
+QString SummaryCard::title() const
+{
+    return m_title->text();
+}
+
+QString SummaryCard::value() const
+{
+    return m_value->text();
+}
+
+QString SummaryCard::note() const
+{
+    return m_note->text();
+}
+
+void SummaryCard::setValue(const QString &value)
+{
+    m_value->setText(value);
+}
+
+void SummaryCard::setNote(const QString &note)
+{
+    m_note->setText(note);
+    m_note->setToolTip(note);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,203 @@
+#include "also_like_tab.h"
+
+#include "services/tracker.h"
+
+#include "core/insights_feeds.h"
+#include "core/l10n.h"
+#include "core/number_format.h"
+#include "core/store.h"
+#include "research/research_text.h"
+#include "ui/card.h"
+#include "ui/empty_card.h"
+#include "ui/flow_grid.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+#include "widgets/app_icon.h"
+#include "widgets/open_in_store.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int iconSize = 52;
+constexpr qreal cardMinimum = 300;
+constexpr qreal cardSpacing = 12;
+constexpr int spinnerPadding = 40;
+} // namespace
+
+AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(this)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    auto *header = new QWidget;
+    auto *heading = new QVBoxLayout(header);
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("Benzer uygulamalar"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    auto *explanation =
+        new QLabel(tx("App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar."));
+    explanation->setWordWrap(true);
+    Style::setForeground(explanation, Style::secondary());
+    heading->addWidget(explanation);
+    page->addSection(header);
+
+    auto *busy = new QWidget;
+    auto *busyRow = new QHBoxLayout(busy);
+    busyRow->setContentsMargins(spinnerPadding, spinnerPadding, spinnerPadding, spinnerPadding);
+    m_spinner = new Spinner;
+    busyRow->addWidget(m_spinner, 0, Qt::AlignCenter);
+    page->addSection(busy);
+    m_empty = new EmptyCard(QStringLiteral("square.grid.2x2"), tx("Liste bulunamadı"),
+                            tx("Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti."));
+    page->addSection(m_empty);
+    m_grid = new QWidget;
+    m_grid->setObjectName(QStringLiteral("appGrid"));
+    new FlowGrid(cardMinimum, cardSpacing, m_grid);
+    page->addSection(m_grid);
+
+    connect(&m_store, &Store::selectedAppChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
+    connect(&m_store, &Store::countryChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
+    connect(&m_store, &Store::changed, this, &AlsoLikeTab::fillCards);
+    refresh();
+    load();
+}
+
+void AlsoLikeTab::reloadIfKeyChanged()
+{
+    if (m_load.key() != QString::number(m_store.selectedAppId().value_or(0)) + m_store.country())
+        load();
+}
+
+QCoro::Task<> AlsoLikeTab::load()
+{
+    try {
+        const quint64 generation =
+            m_load.begin(QString::number(m_store.selectedAppId().value_or(0)) + m_store.country());
+        const std::optional<TrackedApp> app = m_store.selectedApp();
+        if (!app) {
+            m_loading = false;
+            refresh();
+            co_return;
+        }
+        QPointer<AlsoLikeTab> self(this);
+        m_loading = true;
+        refresh();
+        QList<StoreApp> apps =
+            co_await Insights::alsoLike(app->id, m_store.country(), app->platform, m_load.context());
+        // A load for another app or country has taken over: its answer is the one to show.
+        if (!self || !m_load.isCurrent(generation))
+            co_return;
+        m_apps = std::move(apps);
+        m_loading = false;
+        fillCards();
+        refresh();
+    } catch (...) {
+    }
+}
+
+bool AlsoLikeTab::isTracked(qint64 id) const
+{
+    return std::any_of(m_store.data().apps.cbegin(), m_store.data().apps.cend(),
+                       [id](const TrackedApp &app) { return app.id == id; });
+}
+
+void AlsoLikeTab::refresh()
+{
+    m_spinner->parentWidget()->setVisible(m_loading);
+    m_empty->setVisible(!m_loading && m_apps.isEmpty());
+    m_grid->setVisible(!m_loading && !m_apps.isEmpty());
+}
+
+void AlsoLikeTab::fillCards()
+{
+    QLayout *grid = m_grid->layout();
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    for (const StoreApp &app : std::as_const(m_apps)) {
+        auto *content = new QWidget;
+        auto *row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
+        auto *text = new QVBoxLayout;
+        text->setSpacing(3);
+        QFont semibold = Style::font(Style::TextStyle::Body);
+        semibold.setWeight(QFont::DemiBold);
+        auto *name = Style::plainLabel(QStringLiteral("nameLabel"), app.trackName);
+        name->setFont(semibold);
+        text->addWidget(name);
+        auto *seller = Style::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
+        seller->setFont(Style::font(Style::TextStyle::Caption));
+        Style::setForeground(seller, Style::secondary());
+        text->addWidget(seller);
+        auto *rating = new QHBoxLayout;
+        rating->setSpacing(4);
+        auto *star = new SymbolLabel(QStringLiteral("star.fill"), 11);
+        Style::setForeground(star, Style::secondary());
+        rating->addWidget(star);
+        auto *average = Style::plainLabel(QStringLiteral("ratingLabel"),
+                                          fixedDecimal(app.averageUserRating.value_or(0), 1));
+        average->setFont(Style::font(Style::TextStyle::Caption));
+        rating->addWidget(average);
+        auto *count = Style::plainLabel(QStringLiteral("countLabel"),
+                                        fill(tx("Puan: %@"), compact(app.userRatingCount.value_or(0))));
+        count->setFont(Style::font(Style::TextStyle::Caption));
+        Style::setForeground(count, Style::secondary());
+        rating->addWidget(count);
+        rating->addStretch(1);
+        text->addLayout(rating);
+        row->addLayout(text, 1);
+
+        auto *open = new QPushButton;
+        open->setObjectName(QStringLiteral("openButton"));
+        open->setFlat(true);
+        Icons::apply(open, QStringLiteral("arrow.up.forward.app"), Style::primary());
+        open->setAccessibleName(tx("App Store'da aç"));
+        tip(open, tx("App Store'da aç"));
+        connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
+            const std::optional<TrackedApp> selected = m_store.selectedApp();
+            openInStore(id, m_store.country(), selected && selected->platform == Platform::mac);
+        });
+        row->addWidget(open);
+        if (isTracked(app.trackId)) {
+            auto *mark = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), 20);
+            mark->setObjectName(QStringLiteral("trackedMark"));
+            mark->setAccessibleName(tx("Takipte"));
+            Style::setForeground(mark, Style::secondary());
+            tip(mark, tx("Takipte"));
+            row->addWidget(mark);
+        } else {
+            auto *follow = new QPushButton(tx("Takip et"));
+            follow->setObjectName(QStringLiteral("followButton"));
+            connect(follow, &QPushButton::clicked, this, [this, app] {
+                const std::optional<TrackedApp> selected = m_store.selectedApp();
+                m_tracker.onboarding().addApp(app, selected ? selected->platform : Platform::iphone, false);
+            });
+            row->addWidget(follow);
+        }
+        auto *card = new Card(content);
+        card->setObjectName(QStringLiteral("appCard"));
+        grid->addWidget(card);
+    }
+}
+
+} // namespace Zarvel

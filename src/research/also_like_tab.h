@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/store_records.h"
+#include "ui/keyed_load.h"
+
+#include <QWidget>
+
+#include <QCoroTask>
+
+namespace Zarvel {
+
+class EmptyCard;
+class Spinner;
+class Store;
+class Tracker;
+
+// Similar apps: the apps the selected app's store page lists as bought by the same customers.
+class AlsoLikeTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AlsoLikeTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+
+    QList<StoreApp> apps() const { return m_apps; }
+    bool loading() const { return m_loading; }
+
+private:
+    // Loads the list for the selected app and country; a newer load drops this one.
+    QCoro::Task<> load();
+    void reloadIfKeyChanged();
+    void refresh();
+    void fillCards();
+    bool isTracked(qint64 id) const;
+
+    Store &m_store;
+    Tracker &m_tracker;
+    QList<StoreApp> m_apps;
+    bool m_loading = false;
+    KeyedLoad m_load;
+
+    Spinner *m_spinner;
+    EmptyCard *m_empty;
+    QWidget *m_grid;
+};
+
+} // namespace Zarvel

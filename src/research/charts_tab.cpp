@@ -1,0 +1,301 @@
+#include "charts_tab.h"
+
+#include "services/tracker.h"
+
+#include "core/l10n.h"
+#include "core/relative_time.h"
+#include "core/store.h"
+#include "research/research_text.h"
+#include "ui/card.h"
+#include "ui/card_row.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/stat_card.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPointer>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int chartHeight = 260;
+constexpr int emptyHeight = 220;
+
+QString position(const std::optional<ChartPoint> &point, bool category)
+{
+    const std::optional<qint64> rank =
+        point ? (category ? point->categoryRank : point->overallRank) : std::nullopt;
+    return rank ? u'#' + QString::number(*rank) : QStringLiteral("200+");
+}
+
+qint64 dayMs(Date date)
+{
+    return date.startOfDay().toDateTime().toMSecsSinceEpoch();
+}
+} // namespace
+
+ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    const QColor accent = palette().color(QPalette::Highlight);
+    auto *stats = new CardRow(170, 12);
+    m_category = new StatCard(QStringLiteral("list.number"), tx("Kategori"), {}, {}, accent);
+    m_category->setObjectName(QStringLiteral("categoryCard"));
+    m_overall = new StatCard(QStringLiteral("globe"), tx("Genel liste"), {}, {}, accent);
+    m_overall->setObjectName(QStringLiteral("overallCard"));
+    m_last = new StatCard(QStringLiteral("clock"), tx("Son kontrol"), {}, {}, accent);
+    m_last->setObjectName(QStringLiteral("lastCheckCard"));
+    stats->addCard(m_category);
+    stats->addCard(m_overall);
+    stats->addCard(m_last);
+    page->addSection(stats);
+
+    auto *trailing = new QWidget;
+    auto *trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    m_checkSpinner = new Spinner;
+    trailingRow->addWidget(m_checkSpinner);
+    m_checkButton = new QPushButton(tx("Kontrol et"));
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    Icons::apply(m_checkButton, QStringLiteral("arrow.clockwise"), Style::primary());
+    connect(m_checkButton, &QPushButton::clicked, this, &ChartsTab::check);
+    trailingRow->addWidget(m_checkButton);
+
+    m_body = new QStackedWidget;
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("emptyChart"));
+    empty->setMinimumHeight(emptyHeight);
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setSpacing(6);
+    emptyColumn->addStretch(1);
+    auto *symbol = new SymbolLabel(QStringLiteral("chart.line.downtrend.xyaxis"), 34);
+    Style::setForeground(symbol, Style::tertiary());
+    emptyColumn->addWidget(symbol, 0, Qt::AlignHCenter);
+    auto *emptyText = new QLabel(tx("Uygulama bu ülkede kategorisinde ilk 200'de değil."));
+    emptyText->setWordWrap(true);
+    emptyText->setAlignment(Qt::AlignCenter);
+    Style::setForeground(emptyText, Style::secondary());
+    emptyColumn->addWidget(emptyText);
+    emptyColumn->addStretch(1);
+    m_body->addWidget(empty);
+    m_chart = new QWidget;
+    new QVBoxLayout(m_chart);
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_body->addWidget(m_chart);
+    m_historyCard = new Card(tx("Kategori sırası geçmişi"),
+                             tx("Top Charts ilk 200 · günde bir kez kaydedilir"), trailing, m_body);
+    page->addSection(m_historyCard);
+
+    auto *note =
+        new QLabel(tx("Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır."));
+    note->setWordWrap(true);
+    note->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(note, Style::secondary());
+    page->addSection(note);
+
+    connect(&m_store, &Store::changed, this, &ChartsTab::refresh);
+    connect(&m_store, &Store::selectedAppChanged, this, &ChartsTab::autoCheck);
+    connect(&m_store, &Store::countryChanged, this, &ChartsTab::autoCheck);
+    refresh();
+    autoCheck();
+}
+
+QList<ChartPoint> ChartsTab::points() const
+{
+    const auto &charts = m_store.data().charts;
+    if (!charts)
+        return {};
+    QList<ChartPoint> kept;
+    for (const ChartPoint &point : charts->value(m_store.selectedAppId().value_or(0))) {
+        if (point.country == m_store.country())
+            kept.append(point);
+    }
+    return kept;
+}
+
+QString ChartsTab::key() const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+}
+
+void ChartsTab::autoCheck()
+{
+    if (key() == m_checkedKey)
+        return;
+    m_checkedKey = key();
+    refresh();
+    if (points().isEmpty())
+        check();
+}
+
+QCoro::Task<> ChartsTab::check()
+{
+    try {
+        const std::optional<TrackedApp> app = m_store.selectedApp();
+        if (!app || m_loading)
+            co_return;
+        QPointer<ChartsTab> self(this);
+        const QString startKey = key();
+        m_loading = true;
+        refresh();
+        Store &store = m_store;
+        co_await m_tracker.refresher().trackMeta(*app);
+        store.save();
+        if (!self)
+            co_return;
+        m_loading = false;
+        refresh();
+        // The app or country changed while this check ran: the automatic check it held back.
+        if (key() != startKey && points().isEmpty())
+            check();
+    } catch (...) {
+    }
+}
+
+void ChartsTab::refresh()
+{
+    const QList<ChartPoint> all = points();
+    const std::optional<ChartPoint> latest =
+        all.isEmpty() ? std::nullopt : std::optional<ChartPoint>(all.last());
+    m_category->setTitle(latest ? fill(tx("Kategori · %@"), latest->genre) : tx("Kategori"));
+    m_category->setValue(position(latest, true));
+    m_overall->setValue(position(latest, false));
+    m_last->setValue(latest ? relativeTime(latest->date.toDateTime(), m_store.now()) : QStringLiteral("-"));
+    m_checkButton->setEnabled(!m_loading);
+    m_checkButton->setVisible(!m_loading);
+    m_checkSpinner->setVisible(m_loading);
+
+    QList<ChartPoint> plotted;
+    std::copy_if(all.cbegin(), all.cend(), std::back_inserter(plotted),
+                 [](const ChartPoint &point) { return point.categoryRank.has_value(); });
+    if (plotted.isEmpty()) {
+        m_body->setCurrentIndex(0);
+        return;
+    }
+    drawChart(plotted);
+    m_body->setCurrentIndex(1);
+}
+
+void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
+{
+    QLayout *holder = m_chart->layout();
+    while (QLayoutItem *item = holder->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    const QColor accent = palette().color(QPalette::Highlight);
+    auto *line = new QLineSeries;
+    line->setColor(accent);
+    line->setPointsVisible(true);
+    line->setMarkerSize(7);
+    qint64 low = plotted.first().categoryRank.value_or(1);
+    qint64 high = low;
+    qint64 first = dayMs(plotted.first().date);
+    qint64 last = first;
+    for (const ChartPoint &point : plotted) {
+        line->append(double(dayMs(point.date)), double(*point.categoryRank));
+        low = std::min(low, *point.categoryRank);
+        high = std::max(high, *point.categoryRank);
+        first = std::min(first, dayMs(point.date));
+        last = std::max(last, dayMs(point.date));
+    }
+    auto *base = new QLineSeries;
+    for (const QPointF &p : line->points())
+        base->append(p.x(), double(high + 1));
+    auto *area = new QAreaSeries(line, base);
+    QColor fillColor = accent;
+    fillColor.setAlphaF(0.08f);
+    area->setBrush(fillColor);
+    area->setPen(Qt::NoPen);
+    chart->addSeries(area);
+    chart->addSeries(line);
+
+    const QList<VersionMark> marks = m_store.versionMarks({m_store.selectedAppId().value_or(0)});
+    for (const VersionMark &mark : marks) {
+        first = std::min(first, dayMs(mark.date));
+        last = std::max(last, dayMs(mark.date));
+    }
+    auto *xAxis = new QDateTimeAxis;
+    xAxis->setFormat(QStringLiteral("d MMM"));
+    xAxis->setTitleText(tx("Tarih"));
+    const qint64 margin = 12 * 3600 * 1000;
+    xAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
+                    QDateTime::fromMSecsSinceEpoch(last + margin));
+    auto *yAxis = new QValueAxis;
+    yAxis->setReverse(true);
+    yAxis->setLabelFormat(QStringLiteral("%d"));
+    yAxis->setTitleText(tx("Sıra"));
+    yAxis->setRange(double(std::max<qint64>(low - 1, 1)), double(high + 1));
+    // Whole positions only.
+    yAxis->setTickType(QValueAxis::TicksDynamic);
+    yAxis->setTickAnchor(1);
+    yAxis->setTickInterval(double(std::max<qint64>(1, (high - low + 2) / 5)));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    // One tick a day at most, so that no day is labelled twice.
+    const qint64 days = (last - first) / (24 * 3600 * 1000);
+    xAxis->setTickCount(int(std::clamp<qint64>(days + 2, 2, 7)));
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    QColor markColor = Style::secondary();
+    markColor.setAlphaF(0.6f);
+    QPen dashed(markColor, 1);
+    dashed.setDashPattern({4, 3});
+    for (const VersionMark &mark : marks) {
+        auto *rule = new QLineSeries;
+        rule->setPen(dashed);
+        rule->append(double(dayMs(mark.date)), yAxis->max());
+        rule->append(double(dayMs(mark.date)), yAxis->min());
+        auto *label = new QScatterSeries;
+        label->setMarkerSize(1);
+        label->setColor(Qt::transparent);
+        label->setBorderColor(Qt::transparent);
+        label->append(double(dayMs(mark.date)), yAxis->min());
+        label->setPointLabelsVisible(true);
+        label->setPointLabelsClipping(false);
+        label->setPointLabelsColor(Style::secondary());
+        label->setPointLabelsFont(Style::font(Style::TextStyle::Caption2));
+        label->setPointLabelsFormat(mark.label);
+        chart->addSeries(rule);
+        chart->addSeries(label);
+        rule->attachAxis(xAxis);
+        rule->attachAxis(yAxis);
+        label->attachAxis(xAxis);
+        label->attachAxis(yAxis);
+    }
+    auto *view = new QChartView(chart);
+    view->setObjectName(QStringLiteral("rankChart"));
+    view->setAccessibleName(tx("Kategori sırası geçmişi"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(chartHeight);
+    view->setMaximumHeight(chartHeight);
+    holder->addWidget(view);
+}
+
+} // namespace Zarvel

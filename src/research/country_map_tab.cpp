@@ -1,0 +1,376 @@
+#include "country_map_tab.h"
+
+#include "services/tracker.h"
+
+#include "core/countries.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "research/research_text.h"
+#include "ui/empty_card.h"
+#include "ui/flow_grid.h"
+#include "ui/hover_tip.h"
+#include "ui/page.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+constexpr qint64 topTen = 11;
+constexpr std::chrono::milliseconds pauseAfterCountry{200};
+constexpr int termWidth = 280;
+constexpr int menuWidth = 150;
+constexpr int progressWidth = 140;
+constexpr qreal tileMinimum = 170;
+constexpr qreal tileSpacing = 10;
+const QColor green(52, 199, 89);
+
+QColor tinted(qint64 score)
+{
+    QColor color = green;
+    color.setAlphaF(float(CountryMapTab::tint(score)));
+    return color;
+}
+
+QLabel *captionLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(label, Style::secondary());
+    return label;
+}
+
+// A small figure with its symbol and tooltip.
+QWidget *figure(const QString &symbol, const QString &text, const QString &tooltip)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(3);
+    auto *icon = new SymbolLabel(symbol, 11);
+    Style::setForeground(icon, Style::secondary());
+    row->addWidget(icon);
+    row->addWidget(captionLabel(text));
+    tip(box, tooltip);
+    return box;
+}
+
+// A rounded rectangle filled with a colour.
+class Swatch : public QWidget
+{
+public:
+    Swatch(const QColor &fill, qreal radius, QWidget *parent = nullptr)
+        : QWidget(parent), m_fill(fill), m_radius(radius)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(m_fill);
+        QColor border = Style::primary();
+        border.setAlphaF(0.06f);
+        painter.setPen(m_radius > 5 ? QPen(border, 1) : Qt::NoPen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+    }
+
+private:
+    QColor m_fill;
+    qreal m_radius;
+};
+} // namespace
+
+qint64 CountryMapTab::Row::score() const
+{
+    const double f = rank && *rank < topTen ? 0.4 : 1.2;
+    double v = double(popularity * (100 - difficulty)) / 100;
+    v *= f;
+    return std::clamp<qint64>(qint64(std::trunc(v)), 0, 100);
+}
+
+QList<CountryMapTab::Row> CountryMapTab::sorted(const QList<Row> &rows)
+{
+    QList<Row> copy = rows;
+    std::stable_sort(copy.begin(), copy.end(),
+                     [](const Row &a, const Row &b) { return a.score() > b.score(); });
+    return copy;
+}
+
+double CountryMapTab::tint(qint64 score)
+{
+    return double(score) / 100 * 0.5 + 0.06;
+}
+
+CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    auto *header = new QWidget;
+    auto *heading = new QVBoxLayout(header);
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("Ülke fırsat haritası"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    auto *explanation =
+        new QLabel(fill(tx("Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk "
+                           "10'da olmadığın ülkeler fırsattır."),
+                        qint64(countries().size())));
+    explanation->setWordWrap(true);
+    Style::setForeground(explanation, Style::secondary());
+    heading->addWidget(explanation);
+    page->addSection(header);
+
+    auto *input = new QWidget;
+    auto *inputRow = new QHBoxLayout(input);
+    inputRow->setContentsMargins(0, 0, 0, 0);
+    m_term = new QLineEdit;
+    m_term->setObjectName(QStringLiteral("termInput"));
+    m_term->setPlaceholderText(tx("Kelime"));
+    m_term->setAccessibleName(m_term->placeholderText());
+    m_term->setMaximumWidth(termWidth);
+    connect(m_term, &QLineEdit::returnPressed, this, &CountryMapTab::scan);
+    connect(m_term, &QLineEdit::textChanged, this, &CountryMapTab::refresh);
+    inputRow->addWidget(m_term, 1);
+    m_menuButton = new QPushButton(tx("Takip edilenler"));
+    m_menuButton->setObjectName(QStringLiteral("trackedMenuButton"));
+    m_menuButton->setFixedWidth(menuWidth);
+    m_menuButton->setMenu(new QMenu(m_menuButton));
+    inputRow->addWidget(m_menuButton);
+    m_scanButton = new QPushButton;
+    m_scanButton->setObjectName(QStringLiteral("scanButton"));
+    m_scanButton->setDefault(true);
+    connect(m_scanButton, &QPushButton::clicked, this, [this] { m_running ? stop() : scan(); });
+    inputRow->addWidget(m_scanButton);
+    m_progressBar = new QProgressBar;
+    m_progressBar->setFixedWidth(progressWidth);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setRange(0, int(countries().size()));
+    inputRow->addWidget(m_progressBar);
+    m_progressLabel = captionLabel({});
+    m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    inputRow->addWidget(m_progressLabel);
+    inputRow->addStretch(1);
+    page->addSection(input);
+
+    m_empty = new EmptyCard(QStringLiteral("globe.europe.africa"), tx("Kelime seçip tara"),
+                            fill(tx("Tarama yaklaşık %lld saniye sürer."), qint64(countries().size() / 3)));
+    page->addSection(m_empty);
+    m_grid = new QWidget;
+    m_grid->setObjectName(QStringLiteral("tileGrid"));
+    new FlowGrid(tileMinimum, tileSpacing, m_grid);
+    page->addSection(m_grid);
+
+    m_legend = new QWidget;
+    auto *legend = new QHBoxLayout(m_legend);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->setSpacing(6);
+    legend->addWidget(captionLabel(tx("Fırsat puanı")));
+    legend->addWidget(captionLabel(tx("Düşük")));
+    for (qint64 value : {0, 25, 50, 75, 100}) {
+        auto *swatch = new Swatch(tinted(value), 3);
+        swatch->setFixedSize(22, 12);
+        legend->addWidget(swatch);
+    }
+    legend->addWidget(captionLabel(tx("Yüksek")));
+    legend->addStretch(1);
+    page->addSection(m_legend);
+
+    connect(&m_store, &Store::changed, this, &CountryMapTab::refresh);
+    connect(&m_store, &Store::changed, this, &CountryMapTab::fillTiles);
+    connect(&m_store, &Store::changed, this, &CountryMapTab::fillMenu);
+    fillMenu();
+    refresh();
+}
+
+void CountryMapTab::fillMenu()
+{
+    QMenu *menu = m_menuButton->menu();
+    menu->clear();
+    QStringList terms;
+    for (const TrackedKeyword &keyword : m_store.visibleKeywords()) {
+        if (!terms.contains(keyword.term))
+            terms.append(keyword.term);
+    }
+    // Code-point order, not the locale's.
+    std::sort(terms.begin(), terms.end(), [](const QString &a, const QString &b) {
+        return QStringView(a).compare(QStringView(b), Qt::CaseSensitive) < 0;
+    });
+    for (const QString &term : terms)
+        menu->addAction(term, this, [this, term] { m_term->setText(term); });
+}
+
+void CountryMapTab::scan()
+{
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    // Return during a scan starts nothing: Stop is the way out.
+    if (!app || m_term->text().isEmpty() || m_running)
+        return;
+    m_rows.clear();
+    m_done = 0;
+    m_running = true;
+    m_stopRequested = false;
+    run(m_term->text(), *app, ++m_scanId);
+    fillTiles();
+    refresh();
+}
+
+void CountryMapTab::stop()
+{
+    m_stopRequested = true;
+    m_running = false;
+    refresh();
+}
+
+QCoro::Task<> CountryMapTab::run(QString term, TrackedApp app, quint64 id)
+{
+    try {
+        QPointer<CountryMapTab> self(this);
+        for (const Country &country : countries()) {
+            if (m_stopRequested)
+                break;
+            QList<StoreApp> results;
+            try {
+                results = co_await StoreAPI::search(term, country.code, app.platform, searchLimit, this);
+            } catch (...) {
+                // No answer counts as no results.
+            }
+            if (!self || id != m_scanId)
+                co_return;
+            Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
+                    StoreAPI::popularityEstimate(results, term)};
+            for (qsizetype i = 0; i < results.size(); ++i) {
+                if (results[i].trackId == app.id) {
+                    row.rank = i + 1;
+                    break;
+                }
+            }
+            m_rows.append(row);
+            ++m_done;
+            fillTiles();
+            refresh();
+            co_await ResearchText::pause(pauseAfterCountry);
+            if (!self || id != m_scanId)
+                co_return;
+        }
+        m_running = false;
+        refresh();
+    } catch (...) {
+    }
+}
+
+bool CountryMapTab::isTracked(const QString &country) const
+{
+    const QString term = m_term->text().toLower();
+    const std::optional<qint64> appId = m_store.selectedAppId();
+    return std::any_of(m_store.data().keywords.cbegin(), m_store.data().keywords.cend(),
+                       [&](const TrackedKeyword &k) {
+                           return appId && k.appId == *appId && k.term == term && k.country == country;
+                       });
+}
+
+QCoro::Task<> CountryMapTab::track(QString country)
+{
+    try {
+        // The keyword is added in that country; the user's country stays as it was.
+        const QString remembered = m_store.country();
+        Store &store = m_store;
+        Onboarding &onboarding = m_tracker.onboarding();
+        QStringList places;
+        places.append(country);
+        co_await onboarding.addKeywords(m_term->text(), places);
+        store.setCountry(remembered);
+    } catch (...) {
+    }
+}
+
+void CountryMapTab::fillTiles()
+{
+    QLayout *grid = m_grid->layout();
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    for (const Row &row : sorted(m_rows)) {
+        auto *tile = new Swatch(tinted(row.score()), 10);
+        tile->setObjectName(QStringLiteral("countryTile"));
+        tile->setProperty("country", row.country);
+        auto *column = new QVBoxLayout(tile);
+        column->setContentsMargins(12, 12, 12, 12);
+        column->setSpacing(6);
+        auto *top = new QHBoxLayout;
+        auto *name = new QLabel(countryName(row.country));
+        QFont font = Style::font(Style::TextStyle::Callout);
+        font.setWeight(QFont::DemiBold);
+        name->setFont(font);
+        top->addWidget(name, 1);
+        auto *score = new QLabel(fill(tx("%lld"), row.score()));
+        score->setObjectName(QStringLiteral("scoreLabel"));
+        score->setFont(Style::font(Style::TextStyle::Headline));
+        top->addWidget(score);
+        column->addLayout(top);
+        auto *figures = new QHBoxLayout;
+        figures->setSpacing(10);
+        figures->addWidget(figure(QStringLiteral("number"),
+                                  row.rank ? fill(tx("#%lld"), *row.rank) : QStringLiteral("200+"),
+                                  tx("Senin sıran")));
+        figures->addWidget(
+            figure(QStringLiteral("flame"), fill(tx("~%lld"), row.popularity), tx("Popülerlik (tahmin)")));
+        figures->addWidget(
+            figure(QStringLiteral("dumbbell"), fill(tx("%lld"), row.difficulty), tx("Zorluk")));
+        figures->addStretch(1);
+        column->addLayout(figures);
+        if (isTracked(row.country)) {
+            auto *tracked = captionLabel(tx("Takipte"));
+            tracked->setObjectName(QStringLiteral("trackedLabel"));
+            column->addWidget(tracked);
+        } else {
+            auto *follow = new QPushButton(tx("Bu ülkede takip et"));
+            follow->setObjectName(QStringLiteral("trackButton"));
+            follow->setFlat(true);
+            follow->setFont(Style::font(Style::TextStyle::Caption));
+            follow->setCursor(Qt::PointingHandCursor);
+            connect(follow, &QPushButton::clicked, this, [this, code = row.country] { track(code); });
+            column->addWidget(follow, 0, Qt::AlignLeft);
+        }
+        grid->addWidget(tile);
+    }
+}
+
+void CountryMapTab::refresh()
+{
+    m_scanButton->setText(m_running ? tx("Durdur") : tx("Tara"));
+    m_scanButton->setEnabled(m_running || !m_term->text().isEmpty());
+    m_progressBar->setVisible(m_running);
+    m_progressBar->setValue(m_done);
+    m_progressLabel->setVisible(m_running);
+    m_progressLabel->setText(fill(tx("%lld/%lld"), qint64(m_done), qint64(countries().size())));
+    const bool idle = m_rows.isEmpty() && !m_running;
+    m_empty->setVisible(idle);
+    m_grid->setVisible(!idle);
+    m_legend->setVisible(!idle);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/model.h"
+
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace Zarvel {
+
+class EmptyCard;
+class Store;
+class Tracker;
+
+// The country opportunity map: one term searched in every storefront, each country a tile tinted
+// by how good an opening it is.
+class CountryMapTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Row
+    {
+        QString country;
+        std::optional<qint64> rank;
+        qint64 difficulty = 0;
+        qint64 popularity = 0;
+
+        // 0 to 100: popular and easy, lower where the app is already in the top ten.
+        qint64 score() const;
+        bool operator==(const Row &) const = default;
+    };
+
+    CountryMapTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+
+    // Best score first; equal scores keep storefront order.
+    static QList<Row> sorted(const QList<Row> &rows);
+    // The tile's green opacity for a score.
+    static double tint(qint64 score);
+
+    const QList<Row> &rows() const { return m_rows; }
+    bool running() const { return m_running; }
+    int done() const { return m_done; }
+
+    // Searches the field's term in every storefront, one after another.
+    void scan();
+    // Stops after the search in flight, which still gets its tile.
+    void stop();
+
+private:
+    QCoro::Task<> run(QString term, TrackedApp app, quint64 id);
+    QCoro::Task<> track(QString country);
+    bool isTracked(const QString &country) const;
+    void refresh();
+    void fillTiles();
+    void fillMenu();
+
+    Store &m_store;
+    Tracker &m_tracker;
+    QList<Row> m_rows;
+    bool m_running = false;
+    int m_done = 0;
+    // The scan that owns the grid, and whether it was told to stop.
+    quint64 m_scanId = 0;
+    bool m_stopRequested = false;
+
+    QLineEdit *m_term;
+    QPushButton *m_menuButton;
+    QPushButton *m_scanButton;
+    QProgressBar *m_progressBar;
+    QLabel *m_progressLabel;
+    EmptyCard *m_empty;
+    QWidget *m_grid;
+    QWidget *m_legend;
+};
+
+} // namespace Zarvel

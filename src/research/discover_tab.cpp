@@ -1,0 +1,331 @@
+#include "discover_tab.h"
+
+#include "services/tracker.h"
+
+#include "core/insights_feeds.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "research/keyword_chip.h"
+#include "research/research_text.h"
+#include "ui/card.h"
+#include "ui/flow_layout.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr std::chrono::milliseconds pauseAfterQuery{150};
+constexpr int reviewPages = 2;
+constexpr qint64 minimumCount = 3;
+constexpr qsizetype maxWords = 60;
+constexpr qreal chipSpacing = 6;
+
+QLabel *secondaryLabel(const QString &text = {})
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Style::setForeground(label, Style::secondary());
+    return label;
+}
+
+// Leading and trailing spaces and tabs, not line breaks.
+QString trimBlanks(const QString &text)
+{
+    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+} // namespace
+
+QStringList DiscoverTab::queries(const QString &seed)
+{
+    QStringList list{seed};
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        list.append(seed + u' ' + QChar::fromLatin1(letter));
+    return list;
+}
+
+QList<DiscoverTab::WordCount> DiscoverTab::countWords(const QList<Review> &reviews)
+{
+    QHash<QString, qint64> counts;
+    for (const Review &review : reviews) {
+        const QStringList words = ResearchText::tokens(review.title + u' ' + review.body);
+        for (const QString &word : words)
+            counts[word] += 1;
+        for (qsizetype k = 0; k + 1 < words.size(); ++k)
+            counts[words[k] + u' ' + words[k + 1]] += 2;
+    }
+    QList<WordCount> kept;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() >= minimumCount)
+            kept.append({it.key(), it.value()});
+    }
+    std::sort(kept.begin(), kept.end(), [](const WordCount &a, const WordCount &b) {
+        return a.count != b.count ? a.count > b.count : a.term < b.term;
+    });
+    return kept.mid(0, maxWords);
+}
+
+DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    auto *header = new QWidget;
+    auto *heading = new QVBoxLayout(header);
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("Keşfet"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    heading->addWidget(
+        secondaryLabel(tx("Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.")));
+    page->addSection(header);
+
+    auto *longTail = new QWidget;
+    auto *longTailColumn = new QVBoxLayout(longTail);
+    longTailColumn->setContentsMargins(0, 0, 0, 0);
+    auto *entryRow = new QHBoxLayout;
+    m_seed = new QLineEdit;
+    m_seed->setObjectName(QStringLiteral("seedInput"));
+    m_seed->setPlaceholderText(tx("Kök kelime (ör. focus)"));
+    m_seed->setAccessibleName(m_seed->placeholderText());
+    connect(m_seed, &QLineEdit::returnPressed, this, &DiscoverTab::run);
+    connect(m_seed, &QLineEdit::textChanged, this, &DiscoverTab::refresh);
+    entryRow->addWidget(m_seed, 1);
+    m_scanButton = new QPushButton(tx("Tara"));
+    m_scanButton->setObjectName(QStringLiteral("scanButton"));
+    m_scanButton->setDefault(true);
+    connect(m_scanButton, &QPushButton::clicked, this, &DiscoverTab::run);
+    entryRow->addWidget(m_scanButton);
+    m_scanSpinner = new Spinner;
+    entryRow->addWidget(m_scanSpinner);
+    m_progressLabel = secondaryLabel();
+    m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    m_progressLabel->setWordWrap(false);
+    entryRow->addWidget(m_progressLabel);
+    longTailColumn->addLayout(entryRow);
+    m_countRow = new QWidget;
+    auto *countRow = new QHBoxLayout(m_countRow);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    m_countLabel = secondaryLabel();
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    countRow->addWidget(m_countLabel, 1);
+    auto *addAll = new QPushButton(tx("Hepsini ekle"));
+    addAll->setObjectName(QStringLiteral("addAllButton"));
+    connect(addAll, &QPushButton::clicked, this, &DiscoverTab::addAll);
+    countRow->addWidget(addAll);
+    longTailColumn->addWidget(m_countRow);
+    m_longTailChips = new QWidget;
+    m_longTailChips->setObjectName(QStringLiteral("longTailChips"));
+    new FlowLayout(chipSpacing, m_longTailChips);
+    longTailColumn->addWidget(m_longTailChips);
+    page->addSection(new Card(tx("Uzun kuyruk"),
+                              tx("Kök kelimenin sonuna a-z harflerini ekleyip Apple'ın önerilerini toplar."),
+                              nullptr, longTail));
+
+    auto *reviews = new QWidget;
+    auto *reviewColumn = new QVBoxLayout(reviews);
+    reviewColumn->setContentsMargins(0, 0, 0, 0);
+    m_reviewSpinner = new Spinner;
+    reviewColumn->addWidget(m_reviewSpinner);
+    m_reviewHint = secondaryLabel(tx("Yorumları tara düğmesine bas."));
+    reviewColumn->addWidget(m_reviewHint);
+    m_reviewChips = new QWidget;
+    m_reviewChips->setObjectName(QStringLiteral("reviewChips"));
+    new FlowLayout(chipSpacing, m_reviewChips);
+    reviewColumn->addWidget(m_reviewChips);
+    m_reviewButton = new QPushButton(tx("Yorumları tara"));
+    m_reviewButton->setObjectName(QStringLiteral("reviewButton"));
+    Icons::apply(m_reviewButton, QStringLiteral("text.bubble"), Style::primary());
+    connect(m_reviewButton, &QPushButton::clicked, this, &DiscoverTab::loadReviews);
+    page->addSection(new Card(tx("Yorumlardan kelime"),
+                              tx("Senin ve rakiplerinin yorumlarında en sık geçen ifadeler."), m_reviewButton,
+                              reviews));
+
+    connect(&m_store, &Store::changed, this, &DiscoverTab::refresh);
+    connect(&m_store, &Store::selectedAppChanged, this, &DiscoverTab::refresh);
+    connect(&m_store, &Store::countryChanged, this, &DiscoverTab::refresh);
+    refresh();
+}
+
+QSet<QString> DiscoverTab::tracked() const
+{
+    QSet<QString> terms;
+    for (const TrackedKeyword &keyword : m_store.visibleKeywords())
+        terms.insert(keyword.term);
+    return terms;
+}
+
+QString DiscoverTab::pendingKey(const QString &term) const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + u'|' + m_store.country() + u'|' + term;
+}
+
+void DiscoverTab::run()
+{
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app || m_seed->text().isEmpty())
+        return;
+    scan(trimBlanks(m_seed->text().toLower()), *app);
+}
+
+QCoro::Task<> DiscoverTab::scan(QString seed, TrackedApp app)
+{
+    try {
+        QPointer<DiscoverTab> self(this);
+        ++m_scans;
+        m_longTail.clear();
+        refresh();
+        QStringList found;
+        const QStringList list = queries(seed);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            m_progress = QString::number(i + 1) + QStringLiteral("/27");
+            refresh();
+            const QStringList hints =
+                co_await StoreAPI::suggestions(list[i], m_store.country(), app.platform, this);
+            if (!self)
+                co_return;
+            for (const QString &hint : hints) {
+                const QString lower = hint.toLower();
+                if (lower.contains(seed) && !found.contains(lower))
+                    found.append(lower);
+            }
+            co_await ResearchText::pause(pauseAfterQuery);
+            if (!self)
+                co_return;
+        }
+        m_longTail = found;
+        --m_scans;
+        refresh();
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> DiscoverTab::loadReviews()
+{
+    try {
+        QPointer<DiscoverTab> self(this);
+        m_loadingReviews = true;
+        refresh();
+        QList<Review> all;
+        const QList<TrackedApp> apps = m_store.data().apps;
+        for (const TrackedApp &app : apps) {
+            all += co_await Insights::reviews(app.id, m_store.country(), reviewPages, this);
+            if (!self)
+                co_return;
+        }
+        m_reviewWords = countWords(all);
+        m_loadingReviews = false;
+        refresh();
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> DiscoverTab::add(QStringList terms)
+{
+    try {
+        QStringList keys;
+        for (const QString &term : terms) {
+            // A term already on its way is not handed over twice.
+            if (m_pending.contains(pendingKey(term)))
+                continue;
+            keys.append(pendingKey(term));
+        }
+        if (keys.isEmpty() || !m_store.selectedApp())
+            co_return;
+        QStringList fresh;
+        for (const QString &key : std::as_const(keys)) {
+            m_pending.insert(key);
+            fresh.append(key.section(u'|', 2));
+        }
+        refresh();
+        QPointer<DiscoverTab> self(this);
+        co_await m_tracker.onboarding().addKeywords(fresh.join(u','));
+        if (!self)
+            co_return;
+        for (const QString &key : std::as_const(keys))
+            m_pending.remove(key);
+        refresh();
+    } catch (...) {
+    }
+}
+
+void DiscoverTab::addAll()
+{
+    const QSet<QString> known = tracked();
+    QStringList terms;
+    for (const QString &term : std::as_const(m_longTail)) {
+        if (!known.contains(term))
+            terms.append(term);
+    }
+    add(terms);
+}
+
+void DiscoverTab::fillChips(QWidget *holder, const QList<WordCount> &items, bool counted)
+{
+    QLayout *flow = holder->layout();
+    while (QLayoutItem *item = flow->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    const QSet<QString> known = tracked();
+    for (const WordCount &item : items) {
+        const KeywordChip::State state = known.contains(item.term) ? KeywordChip::State::tracked
+                                         : m_pending.contains(pendingKey(item.term))
+                                             ? KeywordChip::State::pending
+                                             : KeywordChip::State::add;
+        auto *chip =
+            new KeywordChip(item.term, counted ? std::optional<qint64>(item.count) : std::nullopt, state);
+        if (state == KeywordChip::State::add)
+            connect(chip, &QPushButton::clicked, this, [this, term = item.term] { add({term}); });
+        flow->addWidget(chip);
+    }
+    holder->setVisible(!items.isEmpty());
+}
+
+void DiscoverTab::refresh()
+{
+    const bool busy = running();
+    m_scanButton->setEnabled(!busy && !m_seed->text().isEmpty());
+    m_scanSpinner->setVisible(busy);
+    m_progressLabel->setVisible(busy);
+    m_progressLabel->setText(m_progress);
+    m_countRow->setVisible(!m_longTail.isEmpty());
+    m_countLabel->setText(fill(tx("Öneri: %lld"), qint64(m_longTail.size())));
+    QList<WordCount> longTail;
+    for (const QString &term : std::as_const(m_longTail))
+        longTail.append({term, 0});
+    fillChips(m_longTailChips, longTail, false);
+
+    m_reviewButton->setEnabled(!m_loadingReviews);
+    m_reviewSpinner->setVisible(m_loadingReviews);
+    m_reviewHint->setVisible(!m_loadingReviews && m_reviewWords.isEmpty());
+    fillChips(m_reviewChips, m_loadingReviews ? QList<WordCount>{} : m_reviewWords, true);
+}
+
+} // namespace Zarvel

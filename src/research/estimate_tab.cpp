@@ -1,0 +1,161 @@
+#include "estimate_tab.h"
+
+#include "core/l10n.h"
+#include "core/number_format.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "services/insights.h"
+#include "ui/card.h"
+#include "ui/card_row.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/stat_card.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int spinnerPadding = 40;
+
+QLabel *secondaryText(const QString &name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Style::setForeground(label, Style::secondary());
+    return label;
+}
+
+QString range(qint64 low, qint64 high)
+{
+    return compact(low) + u'-' + compact(high);
+}
+} // namespace
+
+std::optional<qint64> EstimateTab::overallRank(const AppData &data, qint64 appId, const QString &country)
+{
+    const QList<ChartPoint> points = data.charts ? data.charts->value(appId) : QList<ChartPoint>{};
+    for (auto it = points.crbegin(); it != points.crend(); ++it) {
+        if (it->country == country)
+            return it->overallRank;
+    }
+    return std::nullopt;
+}
+
+EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_load(this)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    m_busy = new QWidget;
+    auto *busyRow = new QHBoxLayout(m_busy);
+    busyRow->setContentsMargins(spinnerPadding, spinnerPadding, spinnerPadding, spinnerPadding);
+    busyRow->addWidget(new Spinner, 0, Qt::AlignCenter);
+    page->addSection(m_busy);
+
+    m_content = new QWidget;
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("İndirme tahmini"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    auto *caveat = secondaryText(QStringLiteral("caveatLabel"));
+    caveat->setText(tx("Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir."));
+    heading->addWidget(caveat);
+    column->addLayout(heading);
+    const QColor accent = palette().color(QPalette::Highlight);
+    auto *cards = new CardRow(170, 12);
+    m_total = new StatCard(QStringLiteral("arrow.down.circle.fill"), {}, {}, {}, accent);
+    m_total->setObjectName(QStringLiteral("totalCard"));
+    m_daily = new StatCard(QStringLiteral("calendar"), tx("Günlük indirme"), {}, {}, accent);
+    m_daily->setObjectName(QStringLiteral("dailyCard"));
+    m_ratings = new StatCard(QStringLiteral("star.fill"), tx("Puan sayısı"), {}, {}, accent);
+    m_ratings->setObjectName(QStringLiteral("ratingsCard"));
+    cards->addCard(m_total);
+    cards->addCard(m_daily);
+    cards->addCard(m_ratings);
+    column->addWidget(cards);
+    m_revenue = secondaryText(QStringLiteral("revenueLabel"));
+    column->addWidget(new Card(tx("Gelir"), m_revenue));
+    m_method = secondaryText(QStringLiteral("methodLabel"));
+    m_method->setFont(Style::font(Style::TextStyle::Callout));
+    column->addWidget(new Card(tx("Nasıl hesaplandı"), m_method));
+    page->addSection(m_content);
+
+    connect(&m_store, &Store::selectedAppChanged, this, &EstimateTab::reloadIfKeyChanged);
+    connect(&m_store, &Store::countryChanged, this, &EstimateTab::reloadIfKeyChanged);
+    // New snapshots or chart points change the estimate without a new lookup.
+    connect(&m_store, &Store::changed, this, &EstimateTab::refresh);
+    load();
+}
+
+void EstimateTab::reloadIfKeyChanged()
+{
+    if (m_load.key() != QString::number(m_store.selectedAppId().value_or(0)) + m_store.country())
+        load();
+}
+
+QCoro::Task<> EstimateTab::load()
+{
+    try {
+        const quint64 generation =
+            m_load.begin(QString::number(m_store.selectedAppId().value_or(0)) + m_store.country());
+        m_app.reset();
+        refresh();
+        const std::optional<qint64> id = m_store.selectedAppId();
+        if (!id)
+            co_return;
+        QPointer<EstimateTab> self(this);
+        std::optional<StoreApp> record;
+        try {
+            record = co_await StoreAPI::lookup(*id, m_store.country(), m_load.context());
+        } catch (...) {
+            // No record: the page keeps waiting until the app or country changes.
+        }
+        if (!self || !m_load.isCurrent(generation))
+            co_return;
+        m_app = std::move(record);
+        refresh();
+    } catch (...) {
+    }
+}
+
+void EstimateTab::refresh()
+{
+    const std::optional<qint64> id = m_store.selectedAppId();
+    const bool ready = m_app && id;
+    m_busy->setVisible(!ready);
+    m_content->setVisible(ready);
+    if (!ready)
+        return;
+    const AppData &data = m_store.data();
+    const QList<MetaSnapshot> snapshots = data.snapshots ? data.snapshots->value(*id) : QList<MetaSnapshot>{};
+    const Insights::Estimate estimate =
+        Insights::estimate(*m_app, snapshots, overallRank(data, *id, m_store.country()), m_store.country());
+    m_total->setTitle(fill(tx("Toplam indirme · %@"), m_store.country().toUpper()));
+    m_total->setValue(estimate.lifetimeLow == 0 ? QStringLiteral("-")
+                                                : range(estimate.lifetimeLow, estimate.lifetimeHigh));
+    if (estimate.dailyLow && estimate.dailyHigh) {
+        m_daily->setValue(range(*estimate.dailyLow, *estimate.dailyHigh));
+        m_daily->setNote({});
+    } else {
+        m_daily->setValue(tx("Veri yok"));
+        m_daily->setNote(tx("En az 2 günlük kayıt ya da genel listede yer gerekir."));
+    }
+    m_ratings->setValue(compact(m_app->userRatingCount.value_or(0)));
+    m_revenue->setText(estimate.revenueNote);
+    m_method->setText(estimate.method);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,433 @@
+#include "hidden_keywords_tab.h"
+
+#include "core/graphemes.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "research/research_text.h"
+#include "ui/card.h"
+#include "ui/ds.h"
+#include "ui/empty_card.h"
+#include "ui/flow_layout.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+constexpr qsizetype fieldLimit = 100;
+constexpr qsizetype suggestedWord = 3;
+constexpr qsizetype hiddenWord = 2;
+constexpr qint64 topTen = 10;
+constexpr qsizetype shownSearches = 40;
+constexpr int pickerWidth = 240;
+
+bool isWordCharacter(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category >= QChar::Mark_NonSpacing && category <= QChar::Number_Other) ||
+           (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
+}
+
+QLabel *secondary(const QString &text = {})
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    Style::setForeground(label, Style::secondary());
+    return label;
+}
+
+// A word and its best rank on a capsule, green for a top-ten rank.
+class WordChip : public QWidget
+{
+public:
+    explicit WordChip(const HiddenKeywordsTab::Word &word, QWidget *parent = nullptr)
+        : QWidget(parent), m_top(word.best <= topTen)
+    {
+        setObjectName(QStringLiteral("wordChip"));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 4, 8, 4);
+        row->setSpacing(4);
+        auto *text = Style::plainLabel(QStringLiteral("wordLabel"), word.word);
+        text->setFont(Style::font(Style::TextStyle::Callout));
+        row->addWidget(text);
+        auto *rank = secondary(u'#' + QString::number(word.best));
+        rank->setFont(Style::font(Style::TextStyle::Callout));
+        row->addWidget(rank);
+    }
+    bool isTop() const { return m_top; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = DS::up();
+        fill.setAlphaF(0.15f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_top ? fill : DS::hairline());
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    }
+
+private:
+    bool m_top;
+};
+} // namespace
+
+QStringList HiddenKeywordsTab::words(const QString &text)
+{
+    QStringList result;
+    QString piece;
+    for (const uint point : text.toLower().toUcs4()) {
+        const char32_t c = point;
+        if (isWordCharacter(c)) {
+            piece.append(QString::fromUcs4(&c, 1));
+        } else if (!piece.isEmpty()) {
+            result.append(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        result.append(piece);
+    return result;
+}
+
+QList<HiddenKeywordsTab::Word> HiddenKeywordsTab::hiddenWords(const QList<Found> &found, const QString &title)
+{
+    const QStringList titleWords = words(title);
+    const QSet<QString> inTitle(titleWords.cbegin(), titleWords.cend());
+    QList<Word> list;
+    QHash<QString, qsizetype> index;
+    for (const Found &entry : found) {
+        for (const QString &word : words(entry.term)) {
+            if (inTitle.contains(word) || Graphemes::count(word) < hiddenWord)
+                continue;
+            const auto it = index.constFind(word);
+            if (it == index.cend()) {
+                index.insert(word, list.size());
+                list.append({word, entry.rank});
+            } else {
+                list[*it].best = std::min(list[*it].best, entry.rank);
+            }
+        }
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Word &a, const Word &b) { return a.best < b.best; });
+    return list;
+}
+
+QString HiddenKeywordsTab::field(const QList<Word> &hidden)
+{
+    QString text;
+    for (const Word &word : hidden) {
+        const QString candidate = text.isEmpty() ? word.word : text + u',' + word.word;
+        if (Graphemes::count(candidate) <= fieldLimit)
+            text = candidate;
+    }
+    return text;
+}
+
+HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    auto *header = new QWidget;
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("Rakibin gizli kelime alanı"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    auto *explanation =
+        secondary(tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
+                     "kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır."));
+    explanation->setWordWrap(true);
+    heading->addWidget(explanation);
+    headerRow->addLayout(heading, 1);
+    m_picker = new QComboBox;
+    m_picker->setObjectName(QStringLiteral("rivalPicker"));
+    m_picker->setAccessibleName(tx("Rakip seç"));
+    m_picker->setFixedWidth(pickerWidth);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        setRivalId(index <= 0 ? std::nullopt : std::optional<qint64>(m_picker->itemData(index).toLongLong()));
+    });
+    headerRow->addWidget(m_picker, 0, Qt::AlignTop);
+    page->addSection(header);
+
+    m_noRivals = new EmptyCard(QStringLiteral("person.2"), tx("Önce rakip ekle"),
+                               tx("Rakipler › Benzerler bölümünden ya da uygulama seçiciden rakip ekle."));
+    page->addSection(m_noRivals);
+    m_noChoice = new EmptyCard(QStringLiteral("eye.slash"), tx("Rakip seç"),
+                               tx("Sağ üstten rakibi seçip taramayı başlat."));
+    page->addSection(m_noChoice);
+
+    auto *scanRow = new QWidget;
+    auto *row = new QHBoxLayout(scanRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_spinner = new Spinner;
+    row->addWidget(m_spinner);
+    m_progressLabel = secondary();
+    m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    row->addWidget(m_progressLabel);
+    m_scanButton = new QPushButton;
+    m_scanButton->setObjectName(QStringLiteral("scanButton"));
+    m_scanButton->setDefault(true);
+    Icons::apply(m_scanButton, QStringLiteral("magnifyingglass"), Style::primary());
+    connect(m_scanButton, &QPushButton::clicked, this, &HiddenKeywordsTab::scan);
+    row->addWidget(m_scanButton);
+    row->addStretch(1);
+    m_countLabel = secondary();
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    row->addWidget(m_countLabel);
+    m_stopButton = new QPushButton(tx("Durdur"));
+    m_stopButton->setObjectName(QStringLiteral("stopButton"));
+    connect(m_stopButton, &QPushButton::clicked, this, &HiddenKeywordsTab::stop);
+    row->addWidget(m_stopButton);
+    m_scanCard = new Card(
+        tx("Tarama"), tx("Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder."),
+        nullptr, scanRow);
+    page->addSection(m_scanCard);
+
+    m_results = new QWidget;
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->setSpacing(16);
+    page->addSection(m_results);
+
+    connect(&m_store, &Store::changed, this, &HiddenKeywordsTab::refresh);
+    connect(&m_store, &Store::selectedAppChanged, this, &HiddenKeywordsTab::refresh);
+    refresh();
+}
+
+QList<TrackedApp> HiddenKeywordsTab::rivals() const
+{
+    QList<TrackedApp> list;
+    for (const TrackedApp &app : m_store.data().apps) {
+        if (app.id != m_store.selectedAppId())
+            list.append(app);
+    }
+    return list;
+}
+
+void HiddenKeywordsTab::setRivalId(std::optional<qint64> id)
+{
+    if (id == m_rivalId)
+        return;
+    m_rivalId = id;
+    // The scan of the rival chosen before stops, and its results go with it.
+    if (m_running) {
+        ++m_scanId;
+        m_running = false;
+    }
+    m_found.clear();
+    m_title.clear();
+    refresh();
+}
+
+void HiddenKeywordsTab::scan()
+{
+    if (!m_rivalId)
+        return;
+    const auto &apps = m_store.data().apps;
+    const auto rival = std::find_if(apps.cbegin(), apps.cend(),
+                                    [this](const TrackedApp &app) { return app.id == *m_rivalId; });
+    if (rival == apps.cend())
+        return;
+    m_running = true;
+    m_stopRequested = false;
+    m_found.clear();
+    run(*rival, ++m_scanId);
+    refresh();
+}
+
+void HiddenKeywordsTab::stop()
+{
+    m_stopRequested = true;
+    m_running = false;
+    refresh();
+}
+
+void HiddenKeywordsTab::copy() const
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(field(hiddenWords(m_found, m_title)));
+}
+
+QCoro::Task<> HiddenKeywordsTab::run(TrackedApp rival, quint64 id)
+{
+    try {
+        QPointer<HiddenKeywordsTab> self(this);
+        const auto current = [&] { return self && id == m_scanId; };
+        std::optional<StoreApp> record;
+        try {
+            record = co_await StoreAPI::lookup(rival.id, m_store.country(), this);
+        } catch (...) {
+            // The stored name serves.
+        }
+        if (!current())
+            co_return;
+        m_title = record ? record->trackName : rival.name;
+        refresh();
+
+        QStringList terms;
+        for (const TrackedKeyword &keyword : m_store.data().keywords) {
+            if (keyword.country == m_store.country() && !terms.contains(keyword.term))
+                terms.append(keyword.term);
+        }
+        for (const QString &word : words(m_title)) {
+            if (Graphemes::count(word) < suggestedWord)
+                continue;
+            const QStringList phrases =
+                co_await StoreAPI::suggestions(word, m_store.country(), rival.platform, this);
+            if (!current())
+                co_return;
+            for (const QString &phrase : phrases) {
+                if (!terms.contains(phrase))
+                    terms.append(phrase);
+            }
+        }
+
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            if (m_stopRequested)
+                break;
+            m_progress = QString::number(i + 1) + u'/' + QString::number(terms.size()) +
+                         QStringLiteral(": ") + terms[i];
+            refresh();
+            QList<StoreApp> results;
+            try {
+                results =
+                    co_await StoreAPI::search(terms[i], m_store.country(), rival.platform, searchLimit, this);
+            } catch (...) {
+                continue;
+            }
+            if (!current())
+                co_return;
+            for (qsizetype p = 0; p < results.size(); ++p) {
+                if (results[p].trackId == rival.id) {
+                    m_found.append({terms[i], p + 1});
+                    std::stable_sort(m_found.begin(), m_found.end(),
+                                     [](const Found &a, const Found &b) { return a.rank < b.rank; });
+                    fillResults();
+                    break;
+                }
+            }
+        }
+        if (!current())
+            co_return;
+        m_running = false;
+        refresh();
+    } catch (...) {
+    }
+}
+
+void HiddenKeywordsTab::fillPicker()
+{
+    const QSignalBlocker blocker(m_picker);
+    m_picker->clear();
+    m_picker->addItem(tx("Rakip seç"));
+    for (const TrackedApp &app : rivals())
+        m_picker->addItem(app.name, app.id);
+    const int index = m_rivalId ? m_picker->findData(*m_rivalId) : 0;
+    m_picker->setCurrentIndex(std::max(index, 0));
+}
+
+void HiddenKeywordsTab::refresh()
+{
+    fillPicker();
+    const bool none = rivals().isEmpty();
+    m_noRivals->setVisible(none);
+    m_noChoice->setVisible(!none && !m_rivalId);
+    m_scanCard->setVisible(!none && m_rivalId);
+    m_spinner->setVisible(m_running);
+    m_progressLabel->setVisible(m_running);
+    m_progressLabel->setText(m_progress);
+    m_stopButton->setVisible(m_running);
+    m_scanButton->setVisible(!m_running);
+    m_scanButton->setText(m_found.isEmpty() ? tx("Taramayı başlat") : tx("Yeniden tara"));
+    m_countLabel->setVisible(!m_running && !m_found.isEmpty());
+    m_countLabel->setText(fill(tx("Sıralandığı arama: %lld"), qint64(m_found.size())));
+    fillResults();
+}
+
+void HiddenKeywordsTab::fillResults()
+{
+    QLayout *results = m_results->layout();
+    while (QLayoutItem *item = results->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    const bool shown = !rivals().isEmpty() && m_rivalId && !m_found.isEmpty();
+    m_results->setVisible(shown);
+    if (!shown)
+        return;
+    const QList<Word> hidden = hiddenWords(m_found, m_title);
+    const QString text = field(hidden);
+
+    auto *fieldLabel = Style::plainLabel(QStringLiteral("fieldLabel"), text);
+    fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    fieldLabel->setWordWrap(true);
+    fieldLabel->setContentsMargins(12, 12, 12, 12);
+    fieldLabel->setAutoFillBackground(true);
+    QPalette canvas = fieldLabel->palette();
+    canvas.setColor(QPalette::Window, DS::canvas());
+    fieldLabel->setPalette(canvas);
+    auto *copyButton = new QPushButton(tx("Kopyala"));
+    copyButton->setObjectName(QStringLiteral("copyButton"));
+    Icons::apply(copyButton, QStringLiteral("doc.on.doc"), Style::primary());
+    hint(copyButton, tx("Panoya kopyala"));
+    connect(copyButton, &QPushButton::clicked, this, &HiddenKeywordsTab::copy);
+    auto *fieldCard =
+        new Card(tx("Tahmini kelime alanı"),
+                 fill(tx("%lld/100 karakter · başlıktaki kelimeler hariç"), Graphemes::count(text)),
+                 copyButton, fieldLabel);
+    fieldCard->setObjectName(QStringLiteral("fieldCard"));
+    results->addWidget(fieldCard);
+
+    auto *chips = new QWidget;
+    auto *flow = new FlowLayout(6, chips);
+    for (const Word &word : hidden)
+        flow->addWidget(new WordChip(word));
+    results->addWidget(new Card(tx("Başlıkta olmayan kelimeler"),
+                                tx("Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası"), nullptr,
+                                chips));
+
+    auto *searches = new QWidget;
+    auto *column = new QVBoxLayout(searches);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (const Found &entry : m_found.mid(0, shownSearches)) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(Style::plainLabel(QStringLiteral("searchLabel"), entry.term), 1);
+        line->addWidget(secondary(u'#' + QString::number(entry.rank)));
+        column->addLayout(line);
+    }
+    auto *searchCard = new Card(tx("Sıralandığı aramalar"), searches);
+    searchCard->setObjectName(QStringLiteral("searchesCard"));
+    results->addWidget(searchCard);
+}
+
+} // namespace Zarvel

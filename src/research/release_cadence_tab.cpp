@@ -1,0 +1,205 @@
+#include "release_cadence_tab.h"
+
+#include "core/l10n.h"
+#include "core/relative_time.h"
+#include "core/store.h"
+#include "core/store_api.h"
+#include "research/research_text.h"
+#include "ui/card.h"
+#include "ui/clamped_label.h"
+#include "ui/ds.h"
+#include "ui/page.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarvel {
+
+namespace {
+constexpr qint64 unknownAge = 9999;
+constexpr qint64 freshDays = 15;
+constexpr qint64 recentDays = 90;
+constexpr int noteLines = 4;
+const QColor orange(255, 149, 0);
+} // namespace
+
+QList<Date> ReleaseCadenceTab::versionChanges(const QList<MetaSnapshot> &snapshots)
+{
+    QList<Date> dates;
+    for (qsizetype i = 1; i < snapshots.size(); ++i) {
+        if (snapshots[i].version != snapshots[i - 1].version)
+            dates.append(snapshots[i].date);
+    }
+    return dates;
+}
+
+qint64 ReleaseCadenceTab::averageGap(const QList<Date> &dates)
+{
+    if (dates.size() < 2)
+        return 0;
+    double sum = 0;
+    for (qsizetype i = 1; i < dates.size(); ++i)
+        sum += (dates[i].seconds - dates[i - 1].seconds) / 86400;
+    return qint64(std::trunc(sum / double(dates.size() - 1)));
+}
+
+QList<ReleaseCadenceTab::Row> ReleaseCadenceTab::sorted(const QList<Row> &rows)
+{
+    QList<Row> copy = rows;
+    std::stable_sort(copy.begin(), copy.end(), [](const Row &a, const Row &b) {
+        return a.lastDays.value_or(unknownAge) < b.lastDays.value_or(unknownAge);
+    });
+    return copy;
+}
+
+QString ReleaseCadenceTab::lastReleaseText(std::optional<qint64> days, const QDateTime &now)
+{
+    if (!days)
+        return QStringLiteral("-");
+    if (*days == 0)
+        return tx("Bugün");
+    return relativeTime(now.addSecs(-*days * 86400), now);
+}
+
+QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
+{
+    if (!days)
+        return Style::secondary();
+    if (*days < freshDays)
+        return DS::up();
+    if (*days <= recentDays)
+        return orange;
+    return Style::secondary();
+}
+
+ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new Page;
+    layout->addWidget(page);
+
+    auto *header = new QWidget;
+    auto *heading = new QVBoxLayout(header);
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->setSpacing(4);
+    auto *title = new QLabel(tx("Sürüm takvimi"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    heading->addWidget(title);
+    auto *explanation =
+        new QLabel(tx("Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen "
+                      "rakip çoğu zaman ASO üzerinde de çalışıyordur."));
+    explanation->setWordWrap(true);
+    Style::setForeground(explanation, Style::secondary());
+    heading->addWidget(explanation);
+    page->addSection(header);
+
+    m_spinner = new Spinner;
+    page->addSection(m_spinner);
+    page->column()->layout()->setAlignment(m_spinner, Qt::AlignHCenter);
+    m_cards = new QWidget;
+    m_cards->setObjectName(QStringLiteral("cadenceCards"));
+    auto *cards = new QVBoxLayout(m_cards);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(16);
+    page->addSection(m_cards);
+
+    connect(&m_store, &Store::countryChanged, this, &ReleaseCadenceTab::build);
+    refresh();
+    build();
+}
+
+QCoro::Task<> ReleaseCadenceTab::build()
+{
+    try {
+        const quint64 generation = ++m_generation;
+        QPointer<ReleaseCadenceTab> self(this);
+        const QList<TrackedApp> apps = m_store.data().apps;
+        QList<Row> rows;
+        for (const TrackedApp &app : apps) {
+            const auto &stored = m_store.data().snapshots;
+            const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
+            std::optional<StoreApp> record;
+            try {
+                record = co_await StoreAPI::lookup(app.id, m_store.country(), this);
+            } catch (...) {
+                // A failed lookup counts as no record.
+            }
+            if (!self)
+                co_return;
+            Row row;
+            row.id = app.id;
+            row.name = app.name;
+            if (record && record->version)
+                row.version = *record->version;
+            else if (!snapshots.isEmpty() && snapshots.last().version)
+                row.version = *snapshots.last().version;
+            else
+                row.version = QStringLiteral("?");
+            row.lastDays = record ? ResearchText::daysSince(record->currentVersionReleaseDate, m_store.now())
+                                  : std::nullopt;
+            row.seen = versionChanges(snapshots);
+            row.notes = record ? record->releaseNotes.value_or(QString()) : QString();
+            rows.append(row);
+        }
+        // A build that a newer one has overtaken never replaces its rows.
+        if (generation != m_generation)
+            co_return;
+        m_rows = rows;
+        refresh();
+    } catch (...) {
+    }
+}
+
+void ReleaseCadenceTab::refresh()
+{
+    m_spinner->setVisible(m_rows.isEmpty());
+    QLayout *cards = m_cards->layout();
+    while (QLayoutItem *item = cards->takeAt(0)) {
+        ResearchText::dropLater(item->widget());
+        delete item;
+    }
+    for (const Row &row : sorted(m_rows)) {
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        QLabel *summary;
+        if (row.seen.size() < 2) {
+            // One change gives no gap yet: the statistics start at two.
+            summary = new QLabel(tx("Takip başladığından beri yeni sürüm çıkmadı."));
+            Style::setForeground(summary, Style::secondary());
+        } else {
+            summary = new QLabel(fill(tx("Görülen sürüm: %lld · Ortalama aralık (gün): %lld"),
+                                      qint64(row.seen.size()), averageGap(row.seen)));
+        }
+        summary->setObjectName(QStringLiteral("summaryLabel"));
+        summary->setFont(Style::font(Style::TextStyle::Callout));
+        summary->setWordWrap(true);
+        column->addWidget(summary);
+        if (!row.notes.isEmpty()) {
+            // The label breaks lines only at the line separator.
+            auto *notes =
+                new ClampedLabel(QString(row.notes).replace(u'\n', QChar::LineSeparator), noteLines);
+            notes->setObjectName(QStringLiteral("notesLabel"));
+            notes->setFont(Style::font(Style::TextStyle::Callout));
+            Style::setForeground(notes, Style::secondary());
+            column->addWidget(notes);
+        }
+        auto *age = new QLabel(lastReleaseText(row.lastDays, m_store.now()));
+        age->setObjectName(QStringLiteral("ageLabel"));
+        age->setFont(Style::font(Style::TextStyle::Callout));
+        Style::setForeground(age, lastReleaseColor(row.lastDays));
+        auto *card = new Card(fill(tx("%@"), row.name), fill(tx("Sürüm %@"), row.version), age, content);
+        card->setObjectName(QStringLiteral("cadenceCard"));
+        cards->addWidget(card);
+    }
+}
+
+} // namespace Zarvel

@@ -1,0 +1,92 @@
+#include "asc_review_card.h"
+
+#include "star_rating.h"
+
+#include "core/l10n.h"
+#include "core/relative_time.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int responsePadding = 8;
+
+QLabel *captionLabel(const QString &objectName, const QString &text)
+{
+    QLabel *label = Style::plainLabel(objectName, text);
+    label->setFont(Style::font(Style::TextStyle::Caption));
+    Style::setForeground(label, Style::secondary());
+    return label;
+}
+
+QWidget *responseBlock(const QString &response)
+{
+    auto *block = new QWidget;
+    block->setObjectName(QStringLiteral("responseBlock"));
+    block->setAttribute(Qt::WA_StyledBackground);
+    QColor fill = Style::primary();
+    fill.setAlphaF(0.05f);
+    block->setStyleSheet(QStringLiteral("QWidget#responseBlock { background: %1; border-radius: 8px; }")
+                             .arg(fill.name(QColor::HexArgb)));
+    auto *row = new QHBoxLayout(block);
+    row->setContentsMargins(responsePadding, responsePadding, responsePadding, responsePadding);
+    row->setSpacing(6);
+    auto *symbol = new SymbolLabel(QStringLiteral("arrowshape.turn.up.left"), 13);
+    Style::setForeground(symbol, Style::secondary());
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    QLabel *text = Style::plainLabel(QStringLiteral("responseLabel"), response);
+    text->setFont(Style::font(Style::TextStyle::Callout));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    row->addWidget(text, 1);
+    return block;
+}
+} // namespace
+
+ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
+    : Card(new QWidget, parent), m_id(review.id)
+{
+    setObjectName(QStringLiteral("ascReviewCard"));
+    auto *stack = new QVBoxLayout(content());
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(new StarRating(review.rating));
+    QLabel *title = Style::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
+    QFont font = Style::font(Style::TextStyle::Body);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    header->addWidget(title, 1);
+    header->addWidget(captionLabel(QStringLiteral("territoryLabel"), review.territory));
+    if (review.date)
+        header->addWidget(
+            captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
+    stack->addLayout(header);
+
+    QLabel *body = Style::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
+    body->setFont(Style::font(Style::TextStyle::Callout));
+    body->setWordWrap(true);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    stack->addWidget(body);
+    if (review.response)
+        stack->addWidget(responseBlock(*review.response));
+
+    auto *footer = new QHBoxLayout;
+    footer->addStretch(1);
+    m_replyButton = new QPushButton(review.response ? tx("Cevabı düzenle") : tx("Cevapla"));
+    m_replyButton->setObjectName(QStringLiteral("replyButton"));
+    m_replyButton->setFont(Style::font(Style::TextStyle::Callout));
+    connect(m_replyButton, &QPushButton::clicked, this, &ASCReviewCard::replyClicked);
+    footer->addWidget(m_replyButton);
+    stack->addLayout(footer);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,216 @@
+#include "asc_reviews_list.h"
+
+#include "asc_review_card.h"
+#include "reply_sheet.h"
+
+#include "core/l10n.h"
+#include "core/store.h"
+#include "ui/card.h"
+#include "ui/ds.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "ui/symbol_label.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int spacing = 12;
+constexpr int spinnerPadding = 30;
+constexpr int spinnerSize = 24;
+
+QString messageOf(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Error *>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+} // namespace
+
+ASCReviewsList::ASCReviewsList(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_load(this)
+{
+    setObjectName(QStringLiteral("ascReviewsList"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+
+    auto *header = new QHBoxLayout;
+    m_filter = new QCheckBox(tx("Yalnızca cevapsız"));
+    m_filter->setObjectName(QStringLiteral("onlyUnansweredToggle"));
+    m_filter->setFont(Style::font(Style::TextStyle::Callout));
+    connect(m_filter, &QCheckBox::toggled, this, &ASCReviewsList::setOnlyUnanswered);
+    header->addWidget(m_filter);
+    header->addStretch(1);
+    auto *reload = new QToolButton;
+    reload->setObjectName(QStringLiteral("refreshButton"));
+    reload->setAutoRaise(true);
+    Icons::apply(reload, QStringLiteral("arrow.clockwise"), Style::primary());
+    reload->setAccessibleName(tx("Yenile"));
+    tip(reload, tx("Yenile"));
+    connect(reload, &QToolButton::clicked, this, &ASCReviewsList::refresh);
+    header->addWidget(reload);
+    column->addLayout(header);
+
+    m_spinnerBox = new QWidget;
+    m_spinnerBox->setObjectName(QStringLiteral("loadingBox"));
+    auto *spinnerRow = new QHBoxLayout(m_spinnerBox);
+    spinnerRow->setContentsMargins(spinnerPadding, spinnerPadding, spinnerPadding, spinnerPadding);
+    spinnerRow->addWidget(new Spinner(spinnerSize), 0, Qt::AlignCenter);
+    m_spinnerBox->hide();
+    column->addWidget(m_spinnerBox);
+
+    auto *errorRow = new QWidget;
+    auto *errorLayout = new QHBoxLayout(errorRow);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    auto *warning = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 14);
+    errorLayout->addWidget(warning, 0, Qt::AlignTop);
+    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    errorLayout->addWidget(m_errorLabel, 1);
+    Style::setForeground(errorRow, DS::down());
+    m_errorCard = new Card(errorRow);
+    m_errorCard->setObjectName(QStringLiteral("errorCard"));
+    m_errorCard->hide();
+    column->addWidget(m_errorCard);
+
+    m_list = new QWidget;
+    m_list->setObjectName(QStringLiteral("reviewList"));
+    auto *listColumn = new QVBoxLayout(m_list);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(spacing);
+    column->addWidget(m_list);
+    // Spare height stays below the cards rather than between their lines.
+    column->addStretch(1);
+
+    connect(&m_store, &Store::selectedAppChanged, this, &ASCReviewsList::follow);
+    follow();
+}
+
+QList<ASCReview> ASCReviewsList::visible() const
+{
+    if (!m_onlyUnanswered)
+        return m_reviews;
+    QList<ASCReview> unanswered;
+    for (const ASCReview &review : m_reviews) {
+        if (!review.response)
+            unanswered.append(review);
+    }
+    return unanswered;
+}
+
+void ASCReviewsList::setOnlyUnanswered(bool on)
+{
+    m_onlyUnanswered = on;
+    m_filter->setChecked(on);
+    showReviews();
+}
+
+void ASCReviewsList::follow()
+{
+    if (!m_store.selectedAppId()) {
+        // No app: the running load is dropped and the list keeps what it shows.
+        m_load.cancel();
+        m_loading = false;
+        showReviews();
+        return;
+    }
+    start(true);
+}
+
+void ASCReviewsList::refresh()
+{
+    start(false);
+}
+
+void ASCReviewsList::start(bool onlyWhenChanged)
+{
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    const std::optional<qint64> appId = m_store.selectedAppId();
+    if (!config || !appId)
+        return;
+    const QString key = QString::number(*appId);
+    if (onlyWhenChanged && m_load.active() && m_load.key() == key)
+        return;
+    const quint64 generation = m_load.begin(key);
+    m_loading = true;
+    m_error.reset();
+    showReviews();
+    load(generation, *config, *appId);
+}
+
+QCoro::Task<> ASCReviewsList::load(quint64 generation, Insights::ASCConfig config, qint64 appId)
+{
+    QPointer<ASCReviewsList> self(this);
+    std::optional<QList<ASCReview>> reviews;
+    QString failure;
+    try {
+        reviews = co_await Insights::ascReviews(config, appId, m_load.context());
+    } catch (const std::exception &error) {
+        failure = messageOf(error);
+    }
+    if (!self || !m_load.isCurrent(generation))
+        co_return;
+    if (reviews) {
+        m_reviews = *reviews;
+        m_reviewsApp = appId;
+    } else {
+        m_error = failure;
+        // Another app's reviews never stand under this app's error.
+        if (m_reviewsApp != appId)
+            m_reviews.clear();
+    }
+    m_loading = false;
+    showReviews();
+    Q_EMIT loadEnded();
+}
+
+ReplySheet *ASCReviewsList::openReply(const ASCReview &review)
+{
+    m_replying = review;
+    auto *sheet = new ReplySheet(m_store, review, this);
+    const QString id = review.id;
+    connect(sheet, &ReplySheet::sent, this, [this, id](const QString &text) { applyReply(id, text); });
+    connect(sheet, &QDialog::finished, this, [this] { m_replying.reset(); });
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+    return sheet;
+}
+
+void ASCReviewsList::applyReply(const QString &reviewId, const QString &text)
+{
+    for (ASCReview &review : m_reviews) {
+        if (review.id == reviewId) {
+            review.response = text;
+            showReviews();
+            return;
+        }
+    }
+}
+
+void ASCReviewsList::showReviews()
+{
+    m_spinnerBox->setVisible(m_loading);
+    m_errorLabel->setText(m_error.value_or(QString()));
+    m_errorCard->setVisible(m_error.has_value());
+
+    QLayout *column = m_list->layout();
+    while (QLayoutItem *item = column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const ASCReview &review : visible()) {
+        auto *card = new ASCReviewCard(review);
+        connect(card, &ASCReviewCard::replyClicked, this, [this, review] { openReply(review); });
+        column->addWidget(card);
+    }
+}
+
+} // namespace Zarvel

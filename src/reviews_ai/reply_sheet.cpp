@@ -1,0 +1,286 @@
+#include "reply_sheet.h"
+
+#include "core/graphemes.h"
+#include "core/l10n.h"
+#include "core/store.h"
+#include "services/claude.h"
+#include "services/keychain.h"
+#include "ui/card.h"
+#include "ui/ds.h"
+#include "ui/esc_to_close.h"
+#include "ui/hover_tip.h"
+#include "ui/icons.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int sheetWidth = 560;
+constexpr int padding = 20;
+constexpr int spacing = 12;
+constexpr int editorMinimum = 140;
+constexpr int spinnerSize = 14;
+
+QString messageOf(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Error *>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+} // namespace
+
+ReplySheet::ReplySheet(Store &store, const ASCReview &review, QWidget *parent)
+    : QDialog(parent), m_store(store), m_review(review)
+{
+    setObjectName(QStringLiteral("replySheet"));
+    setWindowTitle(tx("Yoruma cevap"));
+    setFixedWidth(sheetWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *title = new QLabel(tx("Yoruma cevap"));
+    title->setObjectName(QStringLiteral("titleLabel"));
+    title->setFont(Style::font(Style::TextStyle::Title3));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    column->addWidget(buildReviewCard());
+
+    m_editor = new QPlainTextEdit;
+    m_editor->setObjectName(QStringLiteral("replyEditor"));
+    m_editor->setAccessibleName(tx("Yoruma cevap"));
+    m_editor->setFont(Style::font(Style::TextStyle::Body));
+    m_editor->setMinimumHeight(editorMinimum);
+    m_editor->setFixedWidth(sheetWidth - 2 * padding);
+    QColor edge = Style::primary();
+    edge.setAlphaF(0.10f);
+    m_editor->setStyleSheet(
+        QStringLiteral("QPlainTextEdit#replyEditor { border: 1px solid %1; border-radius: 8px; "
+                       "padding: 6px; }")
+            .arg(edge.name(QColor::HexArgb)));
+    m_editor->setPlainText(review.response.value_or(QString()));
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &ReplySheet::updateControls);
+    column->addWidget(m_editor);
+    column->addWidget(buildButtonRow());
+
+    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel->setFont(Style::font(Style::TextStyle::Callout));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Style::setForeground(m_errorLabel, DS::down());
+    m_errorLabel->hide();
+    column->addWidget(m_errorLabel);
+
+    auto *note =
+        new QLabel(tx("Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir."));
+    note->setObjectName(QStringLiteral("noteLabel"));
+    note->setFont(Style::font(Style::TextStyle::Caption));
+    note->setWordWrap(true);
+    Style::setForeground(note, Style::secondary());
+    column->addWidget(note);
+
+    escToClose(this);
+    // Closed while a request runs: the sheet goes once the request has ended.
+    connect(this, &QDialog::finished, this, [this] {
+        m_closed = true;
+        if (!m_busy)
+            deleteLater();
+    });
+    updateControls();
+}
+
+QWidget *ReplySheet::buildReviewCard()
+{
+    auto *content = new QWidget;
+    auto *stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    QLabel *heading =
+        Style::plainLabel(QStringLiteral("reviewTitleLabel"),
+                          QString::number(m_review.rating) + QStringLiteral("★ ") + m_review.title);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setWordWrap(true);
+    stack->addWidget(heading);
+    QLabel *body = Style::plainLabel(QStringLiteral("reviewBodyLabel"), m_review.body);
+    body->setFont(Style::font(Style::TextStyle::Callout));
+    body->setWordWrap(true);
+    stack->addWidget(body);
+    auto *card = new Card(content);
+    card->setObjectName(QStringLiteral("reviewCard"));
+    return card;
+}
+
+QWidget *ReplySheet::buildButtonRow()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_counter = new QLabel;
+    m_counter->setObjectName(QStringLiteral("counterLabel"));
+    m_counter->setFont(Style::font(Style::TextStyle::Caption));
+    layout->addWidget(m_counter);
+
+    m_draftButton = new QPushButton(tx("Taslak yaz"));
+    m_draftButton->setObjectName(QStringLiteral("draftButton"));
+    Icons::apply(m_draftButton, QStringLiteral("sparkles"), Style::primary());
+    connect(m_draftButton, &QPushButton::clicked, this, &ReplySheet::draft);
+    layout->addWidget(m_draftButton);
+    m_spinner = new Spinner(spinnerSize);
+    m_spinner->setObjectName(QStringLiteral("busySpinner"));
+    layout->addWidget(m_spinner);
+    layout->addStretch(1);
+
+    auto *cancel = new QPushButton(tx("Vazgeç"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cancel);
+    m_sendButton = new QPushButton(tx("Gönder"));
+    m_sendButton->setObjectName(QStringLiteral("sendButton"));
+    m_sendButton->setDefault(true);
+    connect(m_sendButton, &QPushButton::clicked, this, &ReplySheet::send);
+    layout->addWidget(m_sendButton);
+    return row;
+}
+
+QString ReplySheet::text() const
+{
+    return m_editor->toPlainText();
+}
+
+void ReplySheet::setText(const QString &text)
+{
+    m_editor->setPlainText(text);
+}
+
+qsizetype ReplySheet::characterCount() const
+{
+    return Graphemes::count(text());
+}
+
+QString ReplySheet::draftSystem()
+{
+    return QStringLiteral("Bir uygulama geliştiricisi adına App Store yorumlarına cevap yazıyorsun. Yorumun "
+                          "dilinde yaz. Kısa (en "
+                          "fazla 4 cümle), kibar, savunmaya geçmeyen, somut. Teşekkür et, sorunu kabul et, "
+                          "varsa çözümü ya da sonraki "
+                          "adımı söyle. Uydurma özellik vaat etme. Yalnızca cevap metnini yaz.");
+}
+
+QString ReplySheet::draftPrompt() const
+{
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    return QStringLiteral("Uygulama: ") + (app ? app->name : QString()) + u'\n' + QStringLiteral("Yorum (") +
+           QString::number(m_review.rating) + QStringLiteral(" yıldız): ") + m_review.title + u'\n' +
+           m_review.body;
+}
+
+void ReplySheet::draft()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    setError({});
+    updateControls();
+    runDraft(draftPrompt());
+}
+
+QCoro::Task<> ReplySheet::runDraft(QString prompt)
+{
+    QPointer<ReplySheet> self(this);
+    QString answer;
+    QString failure;
+    try {
+        answer = co_await Claude::ask(draftSystem(), prompt, QStringLiteral("low"));
+    } catch (const std::exception &error) {
+        failure = messageOf(error);
+    }
+    if (!self)
+        co_return;
+    if (failure.isEmpty())
+        setText(answer);
+    else
+        setError(failure);
+    finishRequest();
+}
+
+void ReplySheet::send()
+{
+    if (m_busy)
+        return;
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    if (!config) {
+        setError(tx("App Store Connect ayarlı değil."));
+        return;
+    }
+    m_busy = true;
+    setError({});
+    updateControls();
+    runSend(*config, m_review.id, text());
+}
+
+QCoro::Task<> ReplySheet::runSend(Insights::ASCConfig config, QString reviewId, QString text)
+{
+    QPointer<ReplySheet> self(this);
+    QString failure;
+    try {
+        co_await Insights::ascReply(config, reviewId, text);
+    } catch (const std::exception &error) {
+        failure = messageOf(error);
+    }
+    if (!self)
+        co_return;
+    if (failure.isEmpty()) {
+        // The answer as it was sent, also when the editor changed meanwhile.
+        Q_EMIT sent(text);
+        if (!m_closed)
+            accept();
+    } else {
+        setError(failure);
+    }
+    finishRequest();
+}
+
+void ReplySheet::setError(const QString &error)
+{
+    m_error = error;
+    m_errorLabel->setText(error);
+    m_errorLabel->setVisible(!error.isEmpty());
+}
+
+void ReplySheet::finishRequest()
+{
+    m_busy = false;
+    updateControls();
+    if (m_closed)
+        deleteLater();
+}
+
+void ReplySheet::updateControls()
+{
+    const qsizetype count = characterCount();
+    m_counter->setText(fill(tx("%lld/5970"), qint64(count)));
+    Style::setForeground(m_counter, count > replyLimit ? DS::down() : Style::secondary());
+
+    const bool hasKey = !Keychain::get(Keychain::claudeKey).isEmpty();
+    m_draftButton->setEnabled(hasKey && !m_busy);
+    hint(m_draftButton, hasKey ? tx("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.")
+                               : tx("Önce Ayarlar'dan Claude API anahtarını ekle."));
+    m_spinner->setVisible(m_busy);
+    m_sendButton->setEnabled(!text().isEmpty() && !m_busy && count <= replyLimit);
+}
+
+} // namespace Zarvel

@@ -1,0 +1,92 @@
+#include "research/charts_tab.h"
+
+#include "core/data_file.h"
+#include "core/paths.h"
+#include "research_fixture.h"
+#include "ui/stat_card.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qint64 ownId = 100;
+}
+
+class TestChartsTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkReplacesTodayForOneCountry();
+    void statsFromTheLatestPoint();
+};
+
+void TestChartsTab::checkReplacesTodayForOneCountry()
+{
+    ResearchFixture fixture;
+    QJsonObject record = storeRow(ownId, u"Own"_s, 10);
+    record.insert(u"primaryGenreName"_s, u"Health"_s);
+    fixture.server().on(u"/lookup"_s, 200, answer({record}));
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s)};
+    const Date today = Date::now();
+    data.charts = QMap<qint64, QList<ChartPoint>>{
+        {ownId, {ChartPoint{today, u"us"_s, u"Old"_s, 5, 50}, ChartPoint{today, u"gb"_s, u"Old"_s, 7, 70}}}};
+    Store &store = fixture.start(data, ownId);
+    ChartsTab tab(store, fixture.tracker());
+    // A point exists for this app and country: nothing is checked by itself.
+    QTest::qWait(100);
+    QVERIFY(fixture.server().requestsTo(u"/lookup"_s).isEmpty());
+    QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"#5"_s);
+
+    tab.check();
+    QVERIFY(tab.loading());
+    QTRY_VERIFY(!tab.loading());
+    const QList<ChartPoint> points = store.data().charts->value(ownId);
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points.first().country, u"gb"_s);
+    QCOMPARE(points.first().categoryRank, 7);
+    QCOMPARE(points.last().country, u"us"_s);
+    QCOMPARE(points.last().genre, u"Health"_s);
+    QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->title(), u"Kategori · Health"_s);
+    // Saved to the data file.
+    QFile file(Paths::localDataDir() + u'/' + QString::fromLatin1(Paths::dataFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::optional<AppData> saved =
+        DataFile::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+    QVERIFY(saved);
+    QCOMPARE(saved->charts->value(ownId).last().genre, u"Health"_s);
+}
+
+void TestChartsTab::statsFromTheLatestPoint()
+{
+    ResearchFixture fixture;
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s)};
+    const Date today = Date::now();
+    data.charts = QMap<qint64, QList<ChartPoint>>{
+        {ownId,
+         {ChartPoint{Date{today.seconds - 86400}, u"us"_s, u"Health"_s, 4, std::nullopt},
+          ChartPoint{today, u"us"_s, u"Health"_s, std::nullopt, 120}}}};
+    Store &store = fixture.start(data, ownId);
+    ChartsTab tab(store, fixture.tracker());
+    QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
+    QCOMPARE(tab.findChild<StatCard *>(u"overallCard"_s)->value(), u"#120"_s);
+    // The older position is still drawn.
+    QVERIFY(tab.findChild<QWidget *>(u"rankChart"_s));
+    // Another country without points checks by itself.
+    store.setCountry(u"de"_s);
+    QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 1);
+    QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).first().query.queryItemValue(u"country"_s), u"de"_s);
+    QTRY_VERIFY(!tab.loading());
+    QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
+    QCOMPARE(tab.findChild<StatCard *>(u"lastCheckCard"_s)->value(), u"-"_s);
+}
+
+QTEST_MAIN(TestChartsTab)
+#include "tst_charts_tab.moc"

@@ -1,0 +1,162 @@
+#include "research/country_map_tab.h"
+
+#include "core/countries.h"
+#include "core/l10n.h"
+#include "research_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+using namespace Qt::StringLiterals;
+
+using Row = CountryMapTab::Row;
+
+namespace {
+constexpr qint64 ownId = 100;
+
+AppData oneApp()
+{
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s)};
+    return data;
+}
+} // namespace
+
+class TestCountryMapTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void score_data();
+    void score();
+    void sortKeepsStorefrontOrder();
+    void noNetwork();
+    void stopWithSearchInFlight();
+    void trackRestoresCountry();
+    void emptyTermStartsNothing();
+};
+
+void TestCountryMapTab::score_data()
+{
+    QTest::addColumn<qint64>("popularity");
+    QTest::addColumn<qint64>("difficulty");
+    QTest::addColumn<std::optional<qint64>>("rank");
+    QTest::addColumn<qint64>("score");
+    QTest::newRow("no rank") << qint64(50) << qint64(20) << std::optional<qint64>() << qint64(48);
+    QTest::newRow("rank 1") << qint64(50) << qint64(20) << std::optional<qint64>(1) << qint64(16);
+    QTest::newRow("rank 10") << qint64(50) << qint64(20) << std::optional<qint64>(10) << qint64(16);
+    QTest::newRow("rank 11") << qint64(50) << qint64(20) << std::optional<qint64>(11) << qint64(48);
+    QTest::newRow("truncated") << qint64(45) << qint64(10) << std::optional<qint64>() << qint64(48);
+    QTest::newRow("clamped at 100") << qint64(90) << qint64(0) << std::optional<qint64>() << qint64(100);
+    QTest::newRow("hardest") << qint64(100) << qint64(100) << std::optional<qint64>() << qint64(0);
+    QTest::newRow("clamped at 0") << qint64(50) << qint64(120) << std::optional<qint64>() << qint64(0);
+}
+
+void TestCountryMapTab::score()
+{
+    QFETCH(qint64, popularity);
+    QFETCH(qint64, difficulty);
+    QFETCH(std::optional<qint64>, rank);
+    QFETCH(qint64, score);
+    QCOMPARE((Row{u"us"_s, rank, difficulty, popularity}.score()), score);
+}
+
+void TestCountryMapTab::sortKeepsStorefrontOrder()
+{
+    const QList<Row> rows{{u"us"_s, {}, 0, 15}, {u"tr"_s, {}, 0, 50}, {u"gb"_s, {}, 0, 15}};
+    QStringList order;
+    for (const Row &row : CountryMapTab::sorted(rows))
+        order.append(row.country);
+    QCOMPARE(order, (QStringList{u"tr"_s, u"us"_s, u"gb"_s}));
+    QCOMPARE(CountryMapTab::tint(0), 0.06);
+    QCOMPARE(CountryMapTab::tint(100), 0.56);
+}
+
+void TestCountryMapTab::noNetwork()
+{
+    // The test's hosts point at a closed port: every search fails.
+    TempHome home;
+    writeDataFile(oneApp());
+    Store store;
+    store.setSelectedAppId(ownId);
+    CountryMapTab tab(store, fixture.tracker());
+    auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
+    term->setText(u"sleep"_s);
+    QTest::keyClick(term, Qt::Key_Return);
+    QVERIFY(tab.running());
+    // Return during the scan does not start another.
+    QTest::keyClick(term, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab.running(), 30000);
+    QCOMPARE(tab.done(), 52);
+    QCOMPARE(tab.rows().size(), 52);
+    QStringList order;
+    for (const Row &row : CountryMapTab::sorted(tab.rows())) {
+        QCOMPARE(row.score(), 18);
+        QCOMPARE(row.rank, std::nullopt);
+        order.append(row.country);
+    }
+    QStringList codes;
+    for (const Country &country : countries())
+        codes.append(country.code);
+    QCOMPARE(order, codes);
+}
+
+void TestCountryMapTab::stopWithSearchInFlight()
+{
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(ownId, u"Own"_s, 10)}), 500);
+    Store &store = fixture.start(oneApp(), ownId);
+    CountryMapTab tab(store, fixture.tracker());
+    tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
+    auto *button = tab.findChild<QPushButton *>(u"scanButton"_s);
+    button->click();
+    QTRY_COMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QCOMPARE(button->text(), tx("Durdur"));
+    button->click();
+    QVERIFY(!tab.running());
+    QCOMPARE(button->text(), tx("Tara"));
+    // The search in flight still gets its tile; nothing follows it.
+    QTRY_COMPARE(tab.rows().size(), 1);
+    QTest::qWait(600);
+    QCOMPARE(tab.done(), 1);
+    QCOMPARE(tab.rows().first().rank, 1);
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+}
+
+void TestCountryMapTab::trackRestoresCountry()
+{
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
+    Store &store = fixture.start(oneApp(), ownId);
+    store.setCountry(u"de"_s);
+    CountryMapTab tab(store, fixture.tracker());
+    tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"Sleep"_s);
+    tab.findChild<QPushButton *>(u"scanButton"_s)->click();
+    QTRY_VERIFY(!tab.rows().isEmpty());
+    tab.stop();
+    QTRY_VERIFY(tab.findChild<QPushButton *>(u"trackButton"_s));
+    tab.findChild<QPushButton *>(u"trackButton"_s)->click();
+    store.setCountry(u"fr"_s);
+    QTRY_COMPARE(store.data().keywords.size(), 1);
+    QCOMPARE(store.data().keywords.first().country, u"us"_s);
+    QCOMPARE(store.data().keywords.first().term, u"sleep"_s);
+    QTRY_COMPARE(store.country(), u"de"_s);
+    QTRY_VERIFY(tab.findChild<QLabel *>(u"trackedLabel"_s));
+}
+
+void TestCountryMapTab::emptyTermStartsNothing()
+{
+    ResearchFixture fixture;
+    Store &store = fixture.start(oneApp(), ownId);
+    CountryMapTab tab(store, fixture.tracker());
+    QVERIFY(!tab.findChild<QPushButton *>(u"scanButton"_s)->isEnabled());
+    QTest::keyClick(tab.findChild<QLineEdit *>(u"termInput"_s), Qt::Key_Return);
+    QVERIFY(!tab.running());
+}
+
+QTEST_MAIN(TestCountryMapTab)
+#include "tst_country_map_tab.moc"

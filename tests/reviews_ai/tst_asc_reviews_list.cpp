@@ -1,0 +1,244 @@
+#include "asc_fixture.h"
+
+#include "reviews_ai/asc_review_card.h"
+#include "reviews_ai/asc_reviews_list.h"
+#include "reviews_ai/reply_sheet.h"
+#include "reviews_ai/star_rating.h"
+
+#include "support/fake_http_server.h"
+#include "support/store_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+namespace {
+constexpr qint64 appA = 111;
+constexpr qint64 appB = 222;
+
+QString reviewsPath(qint64 app)
+{
+    return QStringLiteral("/v1/apps/%1/customerReviews").arg(app);
+}
+
+QByteArray oneReview(const char *id)
+{
+    return QByteArray(R"({"data":[{"type":"customerReviews","id":")") + id +
+           R"(","attributes":{"rating":4,"title":"t","body":"b"}}]})";
+}
+
+QStringList cardIds(const ASCReviewsList &list)
+{
+    QStringList ids;
+    for (const ASCReviewCard *card : list.findChildren<ASCReviewCard *>())
+        ids.append(card->reviewId());
+    return ids;
+}
+
+ASCReviewCard *card(const ASCReviewsList &list, const QString &id)
+{
+    for (ASCReviewCard *card : list.findChildren<ASCReviewCard *>()) {
+        if (card->reviewId() == id)
+            return card;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestASCReviewsList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listsReviewsWithTheirAnswers();
+    void replyUpdatesTheCardAndTheFilter();
+    void sendFinishingAfterCloseStillLands();
+    void errorCardOverKeptReviews();
+    void anotherAppNeverLands();
+    void olderRefreshNeverLands();
+    void withoutConfigurationNothingHappens();
+
+private:
+    std::unique_ptr<ASCReviewsList> makeList();
+
+    StoreFixture m_fixture;
+    ASCFixture m_asc;
+    std::unique_ptr<FakeHttpServer> m_server;
+};
+
+void TestASCReviewsList::init()
+{
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    qputenv("ZARVEL_ASC_URL", m_server->baseUrl().toUtf8());
+    AppData data;
+    data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
+    QVERIFY(m_fixture.start(data, appA));
+    QVERIFY(m_asc.saveConfiguration());
+    m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
+}
+
+void TestASCReviewsList::cleanup()
+{
+    ASCFixture::forget();
+    qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
+}
+
+std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
+{
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store());
+    list->resize(800, 600);
+    list->show();
+    return list;
+}
+
+void TestASCReviewsList::listsReviewsWithTheirAnswers()
+{
+    auto list = makeList();
+    QVERIFY(list->isLoading());
+    QVERIFY(list->findChild<QWidget *>(QStringLiteral("loadingBox"))->isVisible());
+    QVERIFY(cardIds(*list).isEmpty());
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(cardIds(*list), (QStringList{QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3")}));
+
+    ASCReviewCard *answered = card(*list, QStringLiteral("r1"));
+    QCOMPARE(answered->replyButton()->text(), QStringLiteral("Cevabı düzenle"));
+    QCOMPARE(answered->findChild<QLabel *>(QStringLiteral("responseLabel"))->text(),
+             QStringLiteral("Teşekkürler!"));
+    QCOMPARE(answered->findChild<QLabel *>(QStringLiteral("territoryLabel"))->text(), QStringLiteral("TUR"));
+    ASCReviewCard *unrated = card(*list, QStringLiteral("r2"));
+    QCOMPARE(unrated->replyButton()->text(), QStringLiteral("Cevapla"));
+    QVERIFY(!unrated->findChild<QWidget *>(QStringLiteral("responseBlock")));
+    QCOMPARE(unrated->findChild<StarRating *>()->symbols(), QStringList(5, QStringLiteral("star")));
+    // A review without a date shows none; its territory still shows.
+    QVERIFY(!unrated->findChild<QLabel *>(QStringLiteral("dateLabel")));
+    QCOMPARE(unrated->findChild<QLabel *>(QStringLiteral("territoryLabel"))->text(), QStringLiteral("USA"));
+    const QStringList two = card(*list, QStringLiteral("r3"))->findChild<StarRating *>()->symbols();
+    QCOMPARE(two, (QStringList{QStringLiteral("star.fill"), QStringLiteral("star.fill"),
+                               QStringLiteral("star"), QStringLiteral("star"), QStringLiteral("star")}));
+    QCOMPARE(card(*list, QStringLiteral("r3"))
+                 ->findChild<QLabel *>(QStringLiteral("reviewTitleLabel"))
+                 ->textFormat(),
+             Qt::PlainText);
+}
+
+void TestASCReviewsList::replyUpdatesTheCardAndTheFilter()
+{
+    m_server->on(QStringLiteral("/v1/customerReviewResponses"), 201, "{}");
+    auto list = makeList();
+    QTRY_VERIFY(!list->isLoading());
+    list->findChild<QCheckBox *>(QStringLiteral("onlyUnansweredToggle"))->setChecked(true);
+    QCOMPARE(cardIds(*list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3")}));
+
+    QTest::mouseClick(card(*list, QStringLiteral("r2"))->replyButton(), Qt::LeftButton);
+    QCOMPARE(list->replying()->id, QStringLiteral("r2"));
+    auto *sheet = list->findChild<ReplySheet *>();
+    QVERIFY(sheet);
+    QTRY_VERIFY(sheet->isVisible());
+    sheet->setText(QStringLiteral("Düzelttik, teşekkürler."));
+    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("sendButton")), Qt::LeftButton);
+    QTRY_COMPARE(cardIds(*list), QStringList{QStringLiteral("r3")});
+    QVERIFY(!list->replying());
+
+    list->findChild<QCheckBox *>(QStringLiteral("onlyUnansweredToggle"))->setChecked(false);
+    ASCReviewCard *answered = card(*list, QStringLiteral("r2"));
+    QCOMPARE(answered->replyButton()->text(), QStringLiteral("Cevabı düzenle"));
+    QCOMPARE(answered->findChild<QLabel *>(QStringLiteral("responseLabel"))->text(),
+             QStringLiteral("Düzelttik, teşekkürler."));
+    // Nothing was read again.
+    QCOMPARE(m_server->requestsTo(reviewsPath(appA)).size(), 1);
+}
+
+void TestASCReviewsList::sendFinishingAfterCloseStillLands()
+{
+    m_server->on(QStringLiteral("/v1/customerReviewResponses"), 201, "{}", 300);
+    auto list = makeList();
+    QTRY_VERIFY(!list->isLoading());
+    ReplySheet *sheet = list->openReply(list->reviews().at(2));
+    QPointer<ReplySheet> watch(sheet);
+    sheet->setText(QStringLiteral("Sorry"));
+    sheet->send();
+    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QVERIFY(!sheet->isVisible());
+    QTRY_COMPARE(list->reviews().at(2).response, std::optional<QString>(QStringLiteral("Sorry")));
+    // The closed sheet goes once its request has ended.
+    QTRY_VERIFY(!watch);
+}
+
+void TestASCReviewsList::errorCardOverKeptReviews()
+{
+    auto list = makeList();
+    QTRY_VERIFY(!list->isLoading());
+    const QByteArray body = R"({"errors":[{"status":"401","code":"NOT_AUTHORIZED"}]})";
+    m_server->on(reviewsPath(appA), 401, body);
+    QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("refreshButton")), Qt::LeftButton);
+    QTRY_VERIFY(!list->isLoading());
+    auto *errorCard = list->findChild<QWidget *>(QStringLiteral("errorCard"));
+    QVERIFY(errorCard->isVisible());
+    QCOMPARE(errorCard->findChild<QLabel *>(QStringLiteral("errorLabel"))->text(),
+             QStringLiteral("App Store Connect hatası (401): ") + QString::fromUtf8(body));
+    QCOMPARE(cardIds(*list).size(), 3);
+
+    // The next load clears the card before it asks.
+    m_server->on(reviewsPath(appA), {200, oneReview("z"), {}, 200, false});
+    list->refresh();
+    QVERIFY(!errorCard->isVisible());
+    QTRY_COMPARE(cardIds(*list), QStringList{QStringLiteral("z")});
+}
+
+void TestASCReviewsList::anotherAppNeverLands()
+{
+    m_server->on(reviewsPath(appA), {200, oneReview("a"), {}, 400, false});
+    m_server->on(reviewsPath(appB), 200, oneReview("b"));
+    auto list = makeList();
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    m_fixture.store().setSelectedAppId(appB);
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(cardIds(*list), QStringList{QStringLiteral("b")});
+    QTest::qWait(500);
+    QCOMPARE(cardIds(*list), QStringList{QStringLiteral("b")});
+
+    // A failure for the new app does not leave the old app's reviews under its error.
+    m_server->on(reviewsPath(appA), 500, "down");
+    m_fixture.store().setSelectedAppId(appA);
+    QTRY_VERIFY(!list->isLoading());
+    QVERIFY(list->error());
+    QVERIFY(cardIds(*list).isEmpty());
+}
+
+void TestASCReviewsList::olderRefreshNeverLands()
+{
+    auto list = makeList();
+    QTRY_VERIFY(!list->isLoading());
+    m_server->onSequence(reviewsPath(appA),
+                         {{200, oneReview("slow"), {}, 400, false}, {200, oneReview("fast"), {}, 0, false}});
+    list->refresh();
+    QTRY_COMPARE(m_server->requestsTo(reviewsPath(appA)).size(), 2);
+    list->refresh();
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(cardIds(*list), QStringList{QStringLiteral("fast")});
+    QTest::qWait(500);
+    QCOMPARE(cardIds(*list), QStringList{QStringLiteral("fast")});
+}
+
+void TestASCReviewsList::withoutConfigurationNothingHappens()
+{
+    auto list = makeList();
+    QTRY_VERIFY(!list->isLoading());
+    ASCFixture::forget();
+    list->refresh();
+    QVERIFY(!list->isLoading());
+    QCOMPARE(cardIds(*list).size(), 3);
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+QTEST_MAIN(TestASCReviewsList)
+#include "tst_asc_reviews_list.moc"

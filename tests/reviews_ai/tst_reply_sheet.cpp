@@ -1,0 +1,216 @@
+#include "asc_fixture.h"
+
+#include "reviews_ai/reply_sheet.h"
+
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
+#include "support/fake_http_server.h"
+#include "support/store_fixture.h"
+#include "ui/ds.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+namespace {
+const QString replyPath = QStringLiteral("/v1/customerReviewResponses");
+const QString messagesPath = QStringLiteral("/v1/messages");
+
+ASCReview review(std::optional<QString> response = std::nullopt)
+{
+    return {QStringLiteral("r9"),   1,
+            QStringLiteral("A"),    QStringLiteral("B"),
+            QStringLiteral("nick"), QStringLiteral("TUR"),
+            std::nullopt,           response};
+}
+
+QString repeated(const QString &piece, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+} // namespace
+
+class TestReplySheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void counterAgainstTheLimit_data();
+    void counterAgainstTheLimit();
+    void draftNeedsAKey();
+    void draftReplacesTheText();
+    void draftFailureShowsTheMessage();
+    void refusedSendKeepsTheSheetOpen();
+    void sendWithoutConfiguration();
+
+private:
+    std::unique_ptr<ReplySheet> makeSheet(const ASCReview &answered = review());
+
+    StoreFixture m_fixture;
+    ASCFixture m_asc;
+    std::unique_ptr<FakeHttpServer> m_server;
+};
+
+void TestReplySheet::initTestCase()
+{
+    Keychain::useStore(std::make_unique<MemorySecretStore>());
+}
+
+void TestReplySheet::init()
+{
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    qputenv("ZARVEL_ASC_URL", m_server->baseUrl().toUtf8());
+    qputenv("ZARVEL_CLAUDE_URL", m_server->baseUrl().toUtf8());
+    AppData data;
+    data.apps = {trackedApp(7, QStringLiteral("Visited"))};
+    QVERIFY(m_fixture.start(data, 7));
+    QVERIFY(m_asc.saveConfiguration());
+    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+}
+
+void TestReplySheet::cleanup()
+{
+    ASCFixture::forget();
+    qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
+    qputenv("ZARVEL_CLAUDE_URL", "http://127.0.0.1:9");
+}
+
+std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)
+{
+    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), answered);
+    sheet->show();
+    return sheet;
+}
+
+void TestReplySheet::counterAgainstTheLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<bool>("sendable");
+
+    QTest::newRow("empty") << QString() << qsizetype(0) << false;
+    QTest::newRow("blanks and line feeds") << QStringLiteral("  \n\n ") << qsizetype(5) << true;
+    QTest::newRow("5970 emoji with skin tone")
+        << repeated(QStringLiteral("👍🏽"), 5970) << qsizetype(5970) << true;
+    QTest::newRow("5971 emoji with skin tone")
+        << repeated(QStringLiteral("👍🏽"), 5971) << qsizetype(5971) << false;
+    QTest::newRow("5970 combining marks")
+        << repeated(QStringLiteral("e\u0301"), 5970) << qsizetype(5970) << true;
+    QTest::newRow("5971 flags") << repeated(QStringLiteral("🇹🇷"), 5971) << qsizetype(5971) << false;
+}
+
+void TestReplySheet::counterAgainstTheLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, count);
+    QFETCH(bool, sendable);
+    auto sheet = makeSheet();
+    sheet->setText(text);
+    QCOMPARE(sheet->characterCount(), count);
+    auto *counter = sheet->findChild<QLabel *>(QStringLiteral("counterLabel"));
+    QCOMPARE(counter->text(), QStringLiteral("%1/5970").arg(count));
+    QCOMPARE(counter->palette().color(QPalette::WindowText) == DS::down(), count > 5970);
+    QCOMPARE(sheet->findChild<QPushButton *>(QStringLiteral("sendButton"))->isEnabled(), sendable);
+}
+
+void TestReplySheet::draftNeedsAKey()
+{
+    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    auto sheet = makeSheet();
+    auto *draft = sheet->findChild<QPushButton *>(QStringLiteral("draftButton"));
+    QVERIFY(!draft->isEnabled());
+    QCOMPARE(draft->accessibleDescription(), QStringLiteral("Önce Ayarlar'dan Claude API anahtarını ekle."));
+    // Sending does not need Claude.
+    sheet->setText(QStringLiteral("Teşekkürler"));
+    QVERIFY(sheet->findChild<QPushButton *>(QStringLiteral("sendButton"))->isEnabled());
+}
+
+void TestReplySheet::draftReplacesTheText()
+{
+    m_server->on(messagesPath, 200, R"({"content":[{"type":"text","text":"Merhaba, düzelttik."}]})");
+    auto sheet = makeSheet(review(QStringLiteral("Eski cevap")));
+    QCOMPARE(sheet->text(), QStringLiteral("Eski cevap"));
+    auto *draft = sheet->findChild<QPushButton *>(QStringLiteral("draftButton"));
+    QCOMPARE(draft->accessibleDescription(),
+             QStringLiteral("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku."));
+    QTest::mouseClick(draft, Qt::LeftButton);
+    QVERIFY(sheet->isBusy());
+    QVERIFY(!draft->isEnabled());
+    QVERIFY(!sheet->findChild<QPushButton *>(QStringLiteral("sendButton"))->isEnabled());
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->text(), QStringLiteral("Merhaba, düzelttik."));
+
+    const QJsonObject body =
+        QJsonDocument::fromJson(m_server->requestsTo(messagesPath).first().body).object();
+    QCOMPARE(body.value(u"system").toString(), ReplySheet::draftSystem());
+    QVERIFY(ReplySheet::draftSystem().startsWith(QStringLiteral("Bir uygulama geliştiricisi adına")));
+    QCOMPARE(body.value(u"output_config").toObject().value(u"effort").toString(), QStringLiteral("low"));
+    QCOMPARE(body.value(u"messages").toArray().first().toObject().value(u"content").toString(),
+             QStringLiteral("Uygulama: Visited\nYorum (1 yıldız): A\nB"));
+}
+
+void TestReplySheet::draftFailureShowsTheMessage()
+{
+    m_server->on(messagesPath, 429, R"({"type":"error","error":{"message":"slow down"}})");
+    auto sheet = makeSheet();
+    sheet->setText(QStringLiteral("kept"));
+    sheet->draft();
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->error(), QStringLiteral("İstek sınırı doldu. Biraz sonra tekrar dene."));
+    QVERIFY(sheet->findChild<QLabel *>(QStringLiteral("errorLabel"))->isVisible());
+    QCOMPARE(sheet->text(), QStringLiteral("kept"));
+}
+
+void TestReplySheet::refusedSendKeepsTheSheetOpen()
+{
+    m_server->on(replyPath, 409, R"({"errors":[{"code":"STATE_ERROR"}]})");
+    auto sheet = makeSheet();
+    QSignalSpy sent(sheet.get(), &ReplySheet::sent);
+    sheet->setText(QStringLiteral("Merhaba"));
+    auto *send = sheet->findChild<QPushButton *>(QStringLiteral("sendButton"));
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->error(),
+             QStringLiteral("Cevap gönderilemedi (409): {\"errors\":[{\"code\":\"STATE_ERROR\"}]}"));
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->text(), QStringLiteral("Merhaba"));
+    QVERIFY(sent.isEmpty());
+
+    // Accepted: the sheet reports the answer, closes and goes.
+    m_server->on(replyPath, 201, "{}");
+    const QPointer<ReplySheet> open(sheet.release());
+    QTest::mouseClick(send, Qt::LeftButton);
+    QTRY_COMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first().toString(), QStringLiteral("Merhaba"));
+    QCOMPARE(m_server->requestsTo(replyPath).size(), 2);
+    QTRY_VERIFY(!open);
+}
+
+void TestReplySheet::sendWithoutConfiguration()
+{
+    ASCFixture::forget();
+    auto sheet = makeSheet();
+    sheet->setText(QStringLiteral("Merhaba"));
+    sheet->send();
+    QVERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->error(), QStringLiteral("App Store Connect ayarlı değil."));
+    QTest::qWait(50);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+QTEST_MAIN(TestReplySheet)
+#include "tst_reply_sheet.moc"
