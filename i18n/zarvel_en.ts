@@ -1059,6 +1059,10 @@
             <source />
             <translation>Weekly plan</translation>
         </message>
+        <message id="Haftalık raporu PDF olarak kaydet (%@).">
+            <source />
+            <translation>Save the weekly report as a PDF (%@).</translation>
+        </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
@@ -1262,6 +1266,10 @@
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Find low-competition keywords in Keywords › Opportunities.</translation>
+        </message>
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
+            <source />
+            <translation>Export keywords and rank history as CSV (%@).</translation>
         </message>
         <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
             <source />
@@ -1911,6 +1919,10 @@
             <source />
             <translation>Refresh All Rankings</translation>
         </message>
+        <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+            <source />
+            <translation>Refresh all ranks now (%@). While the app is open, ranks refresh by themselves once a day.</translation>
+        </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
@@ -2034,6 +2046,10 @@
         <message id="Veri: %lld gün">
             <source />
             <translation>Data: %lld days</translation>
+        </message>
+        <message id="Veriler kaydedilemedi">
+            <source />
+            <translation>Couldn't save your data</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />

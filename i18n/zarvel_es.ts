@@ -1059,6 +1059,10 @@
             <source />
             <translation>Plan semanal</translation>
         </message>
+        <message id="Haftalık raporu PDF olarak kaydet (%@).">
+            <source />
+            <translation>Guardar el informe semanal como PDF (%@).</translation>
+        </message>
         <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
             <source />
             <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
@@ -1262,6 +1266,10 @@
         <message id="Kelimeler › Fırsatlar ekranında rekabeti düşük kelimeleri bul.">
             <source />
             <translation>Encuentra palabras clave con poca competencia en Palabras clave › Oportunidades.</translation>
+        </message>
+        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@).">
+            <source />
+            <translation>Exportar las palabras clave y el historial de posiciones como CSV (%@).</translation>
         </message>
         <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
             <source />
@@ -1911,6 +1919,10 @@
             <source />
             <translation>Actualizar todas las posiciones</translation>
         </message>
+        <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
+            <source />
+            <translation>Actualizar ahora todas las posiciones (%@). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+        </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
@@ -2034,6 +2046,10 @@
         <message id="Veri: %lld gün">
             <source />
             <translation>Datos: %lld días</translation>
+        </message>
+        <message id="Veriler kaydedilemedi">
+            <source />
+            <translation>No se pudieron guardar los datos</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />

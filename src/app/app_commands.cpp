@@ -30,12 +30,11 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
                          QKeySequence(Qt::CTRL | Qt::Key_Comma), this)),
       m_quit(command(tx("Zarvel'den çık"), QStringLiteral("quitAction"), QKeySequence::Quit, this)),
       m_newWindow(command(tx("Yeni pencere"), QStringLiteral("newWindowAction"), QKeySequence::New, this)),
-      m_refreshAll(command(tx("Tüm sıralamaları yenile"), QStringLiteral("refreshAllAction"),
-                           QKeySequence(Qt::CTRL | Qt::Key_R), this)),
-      m_exportCSV(command(tx("CSV olarak dışa aktar…"), QStringLiteral("exportCSVAction"),
-                          QKeySequence(Qt::CTRL | Qt::Key_E), this)),
-      m_exportPDF(command(tx("PDF rapor…"), QStringLiteral("exportPDFAction"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this))
+      m_refreshAll(
+          command(tx("Tüm sıralamaları yenile"), QStringLiteral("refreshAllAction"), refreshAllKeys(), this)),
+      m_exportCSV(
+          command(tx("CSV olarak dışa aktar…"), QStringLiteral("exportCSVAction"), exportCSVKeys(), this)),
+      m_exportPDF(command(tx("PDF rapor…"), QStringLiteral("exportPDFAction"), exportPDFKeys(), this))
 {
     m_about->setMenuRole(QAction::AboutRole);
     m_settings->setMenuRole(QAction::PreferencesRole);

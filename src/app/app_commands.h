@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 class QAction;
@@ -17,6 +18,13 @@ class AppCommands : public QObject
 
 public:
     AppCommands(Store &store, Tracker &tracker, QObject *parent = nullptr);
+
+    // The keys of the commands that help texts name.
+    static QKeySequence refreshAllKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
+    static QKeySequence exportCSVKeys() { return QKeySequence(Qt::CTRL | Qt::Key_E); }
+    static QKeySequence exportPDFKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E); }
+    // The keys as this desktop shows them ("Ctrl+Shift+E").
+    static QString shown(const QKeySequence &keys) { return keys.toString(QKeySequence::NativeText); }
 
     QAction *about() const { return m_about; }
     QAction *checkForUpdates() const { return m_checkForUpdates; }

@@ -167,7 +167,11 @@ void AppDetail::setSection(AppSection section)
     m_header->setSection(section);
     QWidget *view = createView(section);
     delete m_column->replaceWidget(m_view, view);
-    delete m_view;
+    // The old view may be inside one of its own signals (it asked for this section): it goes later,
+    // out of the page at once.
+    m_view->hide();
+    m_view->setParent(nullptr);
+    m_view->deleteLater();
     m_view = view;
 }
 

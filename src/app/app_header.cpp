@@ -174,7 +174,10 @@ void AppHeader::setInfo(const std::optional<StoreApp> &info)
 void AppHeader::refresh()
 {
     const std::optional<TrackedApp> app = m_store.selectedApp();
-    m_icon->setUrl(app ? app->iconURL.value_or(QString()) : QString());
+    // Only a new address loads: a failed icon is not asked for again at every change of the store.
+    const QString icon = app ? app->iconURL.value_or(QString()) : QString();
+    if (icon != m_icon->url())
+        m_icon->setUrl(icon);
     m_name->setText(app ? app->name : QString());
     m_sectionTitle->setText(tx(AppSections::title(m_section)));
     m_platform->setText(!app                             ? QString()

@@ -1,5 +1,6 @@
 #include "app_toolbar.h"
 
+#include "app_commands.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/refresher.h"
@@ -40,11 +41,13 @@ AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
     addWidget(country);
     QToolButton *report =
         addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
-                  tx("Haftalık raporu PDF olarak kaydet (⇧⌘E)."));
+                  fill(tx("Haftalık raporu PDF olarak kaydet (%@)."),
+                       AppCommands::shown(AppCommands::exportPDFKeys())));
     connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data(), window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
-                  tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E)."));
+                  fill(tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@)."),
+                       AppCommands::shown(AppCommands::exportCSVKeys())));
     connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, window()); });
     addWidget(buildRefreshItem());
 
@@ -69,8 +72,9 @@ QWidget *AppToolbar::buildRefreshItem()
 {
     m_refreshItem = new QWidget;
     m_refreshItem->setObjectName(QStringLiteral("refreshItem"));
-    const QString help =
-        tx("Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.");
+    const QString help = fill(
+        tx("Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir."),
+        AppCommands::shown(AppCommands::refreshAllKeys()));
     m_refreshItem->setToolTip(help);
     auto *layout = new QHBoxLayout(m_refreshItem);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "app/zarvel_app.h"
 
 #include <QApplication>
@@ -9,7 +10,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // The one place that reads the screenshot mode; everything else is handed it.
-    Zarvel::ZarvelApp zarvel(Zarvel::StartupSteps::standard(Zarvel::SnapshotRequest::fromEnvironment()));
+    const std::optional<Zarvel::SnapshotRequest> snapshot = Zarvel::SnapshotRequest::fromEnvironment();
+    // One program per user writes the data file; a later start hands over and leaves. The screenshot
+    // mode never writes it and runs beside the user's program.
+    Zarvel::SingleInstance instance;
+    if (!snapshot && !instance.claim())
+        return 0;
+    Zarvel::ZarvelApp zarvel(Zarvel::StartupSteps::standard(snapshot));
+    QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
+                     &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();
     return QApplication::exec();
 }

@@ -141,6 +141,26 @@ bool maySendSecret(const QUrl &url)
     return url.isValid() && (scheme == u"https" || (scheme == u"http" && isLoopback(url)));
 }
 
+namespace {
+// Deleting a reply leaves the coroutine that awaits it suspended for good; an abort lets it finish.
+// A coroutine may start another request as it finishes, so this runs until none is left.
+void cancelRunning(QNetworkAccessManager *manager)
+{
+    if (!manager)
+        return;
+    for (;;) {
+        QList<QNetworkReply *> running = manager->findChildren<QNetworkReply *>();
+        running.removeIf([](QNetworkReply *reply) { return !reply->isRunning(); });
+        if (running.isEmpty())
+            return;
+        for (const QPointer<QNetworkReply> reply : running) {
+            if (reply && reply->isRunning())
+                reply->abort();
+        }
+    }
+}
+} // namespace
+
 QNetworkAccessManager *manager()
 {
     static QPointer<QNetworkAccessManager> instance;
@@ -150,7 +170,10 @@ QNetworkAccessManager *manager()
                    "network requests belong to the main thread");
         instance = new QNetworkAccessManager;
         // Gone before the application object: its TLS sockets still need it to close.
-        qAddPostRoutine([] { delete instance.data(); });
+        qAddPostRoutine([] {
+            cancelRunning(instance);
+            delete instance.data();
+        });
     }
     return instance;
 }

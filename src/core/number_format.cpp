@@ -10,9 +10,14 @@
 namespace Zarvel {
 
 namespace {
+icu::Locale icuLocale(const QLocale &locale)
+{
+    return icu::Locale(locale.name().toLatin1().constData());
+}
+
 icu::Locale userLocale()
 {
-    return icu::Locale(QLocale().name().toLatin1().constData());
+    return icuLocale(QLocale());
 }
 
 QString toQString(const icu::UnicodeString &text)
@@ -32,7 +37,12 @@ QString format(const icu::number::LocalizedNumberFormatter &formatter, qint64 va
 
 QString compact(qint64 value)
 {
-    return format(icu::number::NumberFormatter::withLocale(userLocale())
+    return compact(value, QLocale::system());
+}
+
+QString compact(qint64 value, const QLocale &locale)
+{
+    return format(icu::number::NumberFormatter::withLocale(icuLocale(locale))
                       .notation(icu::number::Notation::compactShort()),
                   value);
 }

@@ -1,6 +1,7 @@
 #include "preferences.h"
 
 #include "paths.h"
+#include "set_aside.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,16 +65,26 @@ void Preferences::remove(const QString &key)
 
 void Preferences::sync()
 {
+    m_unreadable = false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_values = {};
         return;
     }
-    m_values = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    m_unreadable = !document.isObject();
+    m_values = document.object();
 }
 
 void Preferences::write()
 {
+    // A file that is no JSON object keeps its keys in a copy set aside; while it cannot be moved,
+    // nothing is written over it.
+    if (m_unreadable) {
+        if (!setAside(m_path))
+            return;
+        m_unreadable = false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))

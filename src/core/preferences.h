@@ -7,6 +7,7 @@
 namespace Zarvel {
 
 // A preference domain: one JSON object in a file, JSON types kept, written atomically with mode 0600.
+// A file that is not a JSON object is read as empty and renamed aside before the next write.
 class Preferences
 {
 public:
@@ -32,6 +33,8 @@ private:
 
     QString m_path;
     QJsonObject m_values;
+    // The file on disk is not a JSON object: it is set aside before the next write.
+    bool m_unreadable = false;
 };
 
 } // namespace Zarvel

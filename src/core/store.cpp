@@ -4,6 +4,7 @@
 #include "legacy_migration.h"
 #include "paths.h"
 #include "preferences.h"
+#include "set_aside.h"
 #include "snapshot.h"
 
 #include <QDir>
@@ -28,21 +29,6 @@ QString dataFileIn(const QString &folder)
 {
     QDir().mkpath(folder);
     return folder + u'/' + QString::fromLatin1(Paths::dataFileName);
-}
-
-// Renames an unreadable data file to "<name>.unreadable-<UTC time>" beside it, never over an
-// earlier one; false when it could not be moved.
-bool setAside(const QString &path)
-{
-    const QString stem = path + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    for (int n = 1;; ++n) {
-        const QString target = n == 1 ? stem : stem + u'-' + QString::number(n);
-        if (QFile::rename(path, target))
-            return true;
-        if (!QFileInfo::exists(target))
-            return false;
-    }
 }
 
 bool codePointLess(const QString &a, const QString &b)
@@ -130,26 +116,28 @@ void Store::save()
 {
     // Nothing is written for data without a JSON form, nor ever in the screenshot mode, but the
     // views still see the change.
-    const QByteArray bytes = m_demo ? QByteArray() : DataFile::encode(m_data);
-    if (!bytes.isEmpty())
-        write(bytes);
+    if (!m_demo) {
+        const QByteArray bytes = DataFile::encode(m_data);
+        // A failure keeps the data in memory; every later save tries again.
+        m_saveFailed = bytes.isEmpty() || !write(bytes);
+    }
     Q_EMIT changed();
 }
 
-void Store::write(const QByteArray &bytes)
+bool Store::write(const QByteArray &bytes)
 {
     const QString path = url();
     // A file that failed to decode is moved aside first; while it cannot be, nothing is written over it.
     if (m_unreadable.contains(path) && (!QFileInfo::exists(path) || setAside(path)))
         m_unreadable.remove(path);
+    bool written = false;
     if (!m_unreadable.contains(path)) {
+        // The old file stays whole until the new one is complete.
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes);
-            file.commit();
-        }
+        written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     }
     m_loadedModDate = modDate();
+    return written;
 }
 
 void Store::setICloud(bool on)

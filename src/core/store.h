@@ -63,8 +63,10 @@ public:
     // The data file's path: in iCloud Drive while that is chosen and present, otherwise local.
     // Creates the file's folder on the way.
     QString url() const;
-    // Writes the whole data atomically, then tells the views. Failures are silent.
+    // Writes the whole data atomically, then tells the views.
     void save();
+    // The last save did not reach the disk (or the data has no JSON form); the data is only in memory.
+    bool saveFailed() const { return m_saveFailed; }
     // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
     void setICloud(bool on);
 
@@ -108,7 +110,7 @@ Q_SIGNALS:
     void refreshStateChanged();
 
 private:
-    void write(const QByteArray &bytes);
+    bool write(const QByteArray &bytes);
     std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
     void selectFirstApp();
@@ -129,6 +131,7 @@ private:
     std::optional<QDateTime> m_loadedModDate;
     // Data files that failed to decode; each is set aside before anything is saved over it.
     QSet<QString> m_unreadable;
+    bool m_saveFailed = false;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
 };
 

@@ -37,6 +37,7 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     : QWidget(parent), m_app(app), m_follow(new QPushButton(tx("Takip et"))), m_trackedMark(new QWidget)
 {
     setObjectName(QStringLiteral("addAppRow"));
+    setAccessibleName(app.trackName);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     row->setSpacing(rowSpacing);

@@ -15,6 +15,14 @@ constexpr qint64 perRatingLow = 30;
 constexpr qint64 perRatingHigh = 100;
 // What the developer keeps after the store's commission.
 constexpr double developerShare = 0.7;
+// The store's figures are clamped to these before any product, so none can overflow.
+constexpr qint64 maxRatingCount = 10'000'000'000;
+constexpr double maxPrice = 10'000;
+
+qint64 ratingCount(std::optional<qint64> count)
+{
+    return std::clamp<qint64>(count.value_or(0), 0, maxRatingCount);
+}
 
 // A storefront's weight against the United States.
 double countryShare(const QString &country)
@@ -42,8 +50,8 @@ std::optional<Daily> fromRatingGrowth(const QList<MetaSnapshot> &snapshots)
     const auto last = std::find_if(snapshots.crbegin(), snapshots.crend(), counted);
     if (first == snapshots.cend() || &*first == &*last)
         return std::nullopt;
-    const qint64 a = *first->ratingCount;
-    const qint64 b = *last->ratingCount;
+    const qint64 a = ratingCount(first->ratingCount);
+    const qint64 b = ratingCount(last->ratingCount);
     if (b <= a)
         return std::nullopt;
     const double days = std::max((last->date.seconds - first->date.seconds) / 86400.0, 1.0);
@@ -69,7 +77,7 @@ Estimate estimate(const StoreApp &app, const QList<MetaSnapshot> &snapshots,
                   std::optional<qint64> overallRank, const QString &country)
 {
     Estimate result;
-    const qint64 ratings = app.userRatingCount.value_or(0);
+    const qint64 ratings = ratingCount(app.userRatingCount);
     result.lifetimeLow = ratings * perRatingLow;
     result.lifetimeHigh = ratings * perRatingHigh;
     result.method = tx("Toplam: puan sayısı × 30-100.");
@@ -83,7 +91,7 @@ Estimate estimate(const StoreApp &app, const QList<MetaSnapshot> &snapshots,
         result.method += u' ' + daily->method;
     }
 
-    const double price = app.price.value_or(0);
+    const double price = std::min(app.price.value_or(0), maxPrice);
     if (!(price > 0)) {
         result.revenueNote =
             tx("Ücretsiz uygulama: gelir, uygulama içi satın almalara bağlı. Bu veri herkese açık "

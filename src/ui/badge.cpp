@@ -1,5 +1,7 @@
 #include "badge.h"
 
+#include "accessible.h"
+
 #include "style.h"
 #include "symbol_label.h"
 
@@ -37,6 +39,8 @@ Badge::Badge(const QString &text, const QColor &tint, const QString &icon, QWidg
     row->addWidget(m_text, 0, Qt::AlignVCenter);
     Style::setForeground(this, tint);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Accessible::setRole(this, QAccessible::StaticText);
+    setAccessibleName(text);
 }
 
 QString Badge::text() const

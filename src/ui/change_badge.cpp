@@ -1,5 +1,6 @@
 #include "change_badge.h"
 
+#include "accessible.h"
 #include "ds.h"
 #include "style.h"
 #include "symbol_label.h"
@@ -26,6 +27,7 @@ ChangeBadge::ChangeBadge(std::optional<qint64> change, QWidget *parent)
     row->addWidget(m_symbol, 0, Qt::AlignVCenter);
     row->addWidget(m_text, 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Accessible::setRole(this, QAccessible::StaticText);
     setChange(change);
 }
 
@@ -37,6 +39,7 @@ void ChangeBadge::setChange(std::optional<qint64> change)
         m_symbol->setSymbol({});
         m_symbol->hide();
         m_text->setText(QStringLiteral("-"));
+        setAccessibleName(m_text->text());
         Style::setForeground(this, Style::secondary());
         return;
     }
@@ -45,6 +48,8 @@ void ChangeBadge::setChange(std::optional<qint64> change)
     m_symbol->setSymbol(value > 0 ? QStringLiteral("arrow.up") : QStringLiteral("arrow.down"));
     m_symbol->show();
     m_text->setText(QString::number(magnitude));
+    // The arrow is drawn; the name carries its direction as a sign.
+    setAccessibleName((value > 0 ? u'+' : u'-') + m_text->text());
     Style::setForeground(this, value > 0 ? DS::up() : DS::down());
 }
 

@@ -1,5 +1,7 @@
 #include "clamped_label.h"
 
+#include "accessible.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -14,11 +16,14 @@ ClampedLabel::ClampedLabel(const QString &text, int maxLines, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    Accessible::setRole(this, QAccessible::StaticText);
+    setAccessibleName(text);
 }
 
 void ClampedLabel::setText(const QString &text)
 {
     m_text = text;
+    setAccessibleName(text);
     updateGeometry();
     update();
 }

@@ -1,5 +1,7 @@
 #include "fitting_label.h"
 
+#include "accessible.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -11,11 +13,14 @@ FittingLabel::FittingLabel(const QString &text, qreal minimumScale, QWidget *par
     : QWidget(parent), m_text(text), m_minimumScale(minimumScale)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Accessible::setRole(this, QAccessible::StaticText);
+    setAccessibleName(text);
 }
 
 void FittingLabel::setText(const QString &text)
 {
     m_text = text;
+    setAccessibleName(text);
     updateGeometry();
     update();
 }

@@ -1,5 +1,6 @@
 #include "sub_tabs.h"
 
+#include "accessible.h"
 #include "ds.h"
 
 #include <QButtonGroup>
@@ -39,12 +40,16 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
     auto *control = new QWidget(this);
     control->setObjectName(QStringLiteral("segmentedControl"));
     control->setStyleSheet(segmentStyle());
+    // A tab list of page tabs to assistive technology, whose press action clicks.
+    Accessible::setRole(control, QAccessible::PageTabList);
     auto *segments = new QHBoxLayout(control);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
     for (qsizetype i = 0; i < items.size(); ++i) {
         auto *segment = new QToolButton(control);
         segment->setObjectName(QStringLiteral("segmentButton"));
+        // Before anything that tells assistive technology about the button.
+        Accessible::setRole(segment, QAccessible::PageTab);
         segment->setText(title(items[i]));
         segment->setCheckable(true);
         segment->setProperty("item", items[i]);

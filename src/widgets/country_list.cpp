@@ -34,11 +34,17 @@ constexpr int searchSymbolSize = 13;
 constexpr int listPadding = 6;
 constexpr int emptyPadding = 12;
 
-// Lower case by the interface language's rules: in Turkish "I" becomes "ı" and "İ" becomes "i".
+// Lower case with the I's folded together: I, ı, İ and i all become "i", so "india" finds India in
+// English and "HINDISTAN" or "in" find it in Turkish. Everything else is cased without a language.
 QString lowered(const QString &text)
 {
-    icu::UnicodeString unicode(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
-    unicode.toLower(icu::Locale(L10n::current().toLatin1().constData()));
+    QString folded = text;
+    for (QChar &c : folded) {
+        if (c == u'I' || c == QChar(0x0131) || c == QChar(0x0130))
+            c = u'i';
+    }
+    icu::UnicodeString unicode(reinterpret_cast<const UChar *>(folded.utf16()), int32_t(folded.size()));
+    unicode.toLower(icu::Locale::getRoot());
     return QString::fromUtf16(unicode.getBuffer(), unicode.length());
 }
 

@@ -1,5 +1,6 @@
 #include "score_ring.h"
 
+#include "ui/accessible.h"
 #include "ui/ds.h"
 #include "ui/style.h"
 
@@ -22,6 +23,7 @@ ScoreRing::ScoreRing(int score, int size, int line, QWidget *parent)
     : QWidget(parent), m_score(score), m_size(size), m_line(line), m_shown(score)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Accessible::setRole(this, QAccessible::StaticText);
     setAccessibleName(QString::number(score));
     m_animation.setDuration(animationMs);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);

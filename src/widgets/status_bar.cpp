@@ -1,5 +1,6 @@
 #include "status_bar.h"
 
+#include "ui/ds.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/symbol_label.h"
@@ -52,7 +53,8 @@ StatusBar::StatusBar(Store &store, QWidget *parent)
       m_countryLabel(Style::plainLabel(QStringLiteral("countryLabel"), caption(), this)),
       m_keywordsLabel(Style::plainLabel(QStringLiteral("keywordsLabel"), caption(), this)),
       m_storageSymbol(new SymbolLabel({}, symbolSize)),
-      m_storageLabel(Style::plainLabel(QStringLiteral("storageLabel"), caption(), this))
+      m_storageLabel(Style::plainLabel(QStringLiteral("storageLabel"), caption(), this)),
+      m_saveWarning(Style::plainLabel(QStringLiteral("saveWarningLabel"), caption(), this))
 {
     setFixedHeight(barHeight);
     Style::setForeground(this, Style::secondary());
@@ -74,6 +76,9 @@ StatusBar::StatusBar(Store &store, QWidget *parent)
     row->setSpacing(itemSpacing);
     row->addWidget(m_progress);
     row->addWidget(m_lastRefresh);
+    m_saveWarning->setText(tx("Veriler kaydedilemedi"));
+    Style::setForeground(m_saveWarning, DS::down());
+    row->addWidget(m_saveWarning);
     row->addStretch(1);
     row->addWidget(symbolItem(new SymbolLabel(QStringLiteral("globe"), symbolSize), m_countryLabel, this));
     row->addWidget(symbolItem(new SymbolLabel(QStringLiteral("text.magnifyingglass"), symbolSize),
@@ -89,6 +94,7 @@ void StatusBar::refresh()
     const bool refreshing = m_store.refreshing();
     m_progress->setVisible(refreshing);
     m_lastRefresh->setVisible(!refreshing);
+    m_saveWarning->setVisible(m_store.saveFailed());
     m_progressLabel->setText(m_store.progress());
     if (const std::optional<Date> last = m_store.data().lastRefresh) {
         m_lastRefreshSymbol->setSymbol(QStringLiteral("checkmark.circle"));

@@ -12,7 +12,8 @@ class SymbolLabel;
 
 // The thin bar under the app page: the refresh state on the left (its progress while it runs, the
 // time of the last one, or that there was none), then the store country, the number of the
-// selected app's keywords in that country and where the data file lives. It only shows store state.
+// selected app's keywords in that country and where the data file lives, and a warning while saves
+// fail. It only shows store state.
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ private:
     QLabel *m_keywordsLabel;
     SymbolLabel *m_storageSymbol;
     QLabel *m_storageLabel;
+    // Shown while the data reaches only memory.
+    QLabel *m_saveWarning;
 };
 
 } // namespace Zarvel

@@ -2,10 +2,12 @@
 #include "app/app_header.h"
 #include "app/content_view.h"
 #include "app/navigation.h"
+#include "keywords/keywords_hub.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void scoreButtonShowsTheScoreSection_data();
     void scoreButtonShowsTheScoreSection();
     void assistantOpensTheSettings();
+    void viewLeavesAfterItsOwnSignal();
 
 private:
     void showPage(std::optional<qint64> selected = ownApp);
@@ -223,6 +226,22 @@ void TestAppDetail::assistantOpensTheSettings()
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
     QCOMPARE(settings.size(), 1);
+}
+
+// A view that asks for another section from inside one of its signals outlives that signal.
+void TestAppDetail::viewLeavesAfterItsOwnSignal()
+{
+    QVERIFY(m_fixture.start(twoApps(), ownApp));
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, AppSection::keywords);
+    QPointer<KeywordsHub> hub = m_page->findChild<KeywordsHub *>();
+    QVERIFY(hub);
+    connect(hub, &QObject::objectNameChanged, m_page.get(), [this] { m_page->setSection(AppSection::aso); });
+    hub->setObjectName(QStringLiteral("leavingHub"));
+    QVERIFY(hub);
+    QVERIFY(!m_page->findChild<KeywordsHub *>());
+    QCOMPARE(m_page->section(), AppSection::aso);
+    QTRY_VERIFY(!hub);
 }
 
 QTEST_MAIN(TestAppDetail)

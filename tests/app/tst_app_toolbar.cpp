@@ -53,13 +53,16 @@ void TestAppToolbar::items_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("help");
     QTest::addColumn<bool>("enabled");
+    // The keys as this desktop names them.
     QTest::newRow("report") << QStringLiteral("reportButton") << tx("Rapor")
-                            << tx("Haftalık raporu PDF olarak kaydet (⇧⌘E).") << true;
+                            << QStringLiteral("Haftalık raporu PDF olarak kaydet (Ctrl+Shift+E).") << true;
     QTest::newRow("csv") << QStringLiteral("csvButton") << tx("CSV")
-                         << tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).") << true;
+                         << QStringLiteral("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (Ctrl+E).")
+                         << true;
     QTest::newRow("refresh") << QStringLiteral("refreshButton") << tx("Yenile")
-                             << tx("Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez "
-                                   "kendiliğinden yenilenir.")
+                             << QStringLiteral(
+                                    "Tüm sıraları şimdi yenile (Ctrl+R). Uygulama açıkken sıralar günde "
+                                    "bir kez kendiliğinden yenilenir.")
                              << true;
 }
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void windowsShareTheSection();
     void trayOpenShowsAWindow();
     void trayQuitEndsTheProgram();
+    void showMainWindowOpensAWindowOnlyWhenNoneIsOpen();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -269,6 +270,23 @@ void TestZarvelApp::trayQuitEndsTheProgram()
     // A program that ignored the button would be stopped here with another code.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+// What a second start asks of the running program.
+void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
+{
+    ZarvelApp app;
+    app.showMainWindow();
+    QCOMPARE(app.mainWindows().size(), 1);
+    MainWindow *window = app.mainWindows().first();
+    window->hide();
+    app.showMainWindow();
+    QCOMPARE(app.mainWindows().size(), 1);
+    QVERIFY(window->isVisible());
+    window->close();
+    QTRY_COMPARE(app.mainWindows().size(), 0);
+    app.showMainWindow();
+    QCOMPARE(app.mainWindows().size(), 1);
 }
 
 QTEST_MAIN(TestZarvelApp)

@@ -13,11 +13,12 @@ private Q_SLOTS:
     void cleanup() { L10n::install(QStringLiteral("tr")); }
     void formats_data();
     void formats();
+    void followsTheRegionNotTheLanguage();
 };
 
 void TestCompact::formats_data()
 {
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("text");
     // The locale data's own abbreviations, separators and rounding; a no-break space where the
@@ -51,11 +52,19 @@ void TestCompact::formats_data()
 
 void TestCompact::formats()
 {
-    QFETCH(QString, language);
+    QFETCH(QString, locale);
     QFETCH(qint64, value);
     QFETCH(QString, text);
-    L10n::install(language);
-    QCOMPARE(compact(value), text);
+    QCOMPARE(compact(value, QLocale(locale)), text);
+}
+
+// The region settings decide, not the interface language.
+void TestCompact::followsTheRegionNotTheLanguage()
+{
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("es")}) {
+        L10n::install(language);
+        QCOMPARE(compact(1234), compact(1234, QLocale::system()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCompact)

@@ -2,6 +2,7 @@
 #include "core/preferences.h"
 #include "support/test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,8 @@ class TestPreferences : public QObject
 private Q_SLOTS:
     void keepsJsonTypesPrivately();
     void keepsAnotherWritersKeys();
+    void setsABrokenFileAside_data();
+    void setsABrokenFileAside();
     void standardFollowsTheConfigFolder();
 };
 
@@ -63,6 +66,43 @@ void TestPreferences::keepsAnotherWritersKeys()
     broken.close();
     first.sync();
     QVERIFY(!first.contains(QStringLiteral("a")));
+}
+
+void TestPreferences::setsABrokenFileAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not json") << QByteArray("{\"a\": 1,");
+    QTest::newRow("not an object") << QByteArray("[1, 2]");
+}
+
+// The broken file's keys stay in the copy set aside; the next write starts a fresh, readable file.
+void TestPreferences::setsABrokenFileAside()
+{
+    QFETCH(QByteArray, content);
+    Test::TempHome home;
+    const QString path = home.path() + QStringLiteral("/domain.json");
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(content);
+    broken.close();
+
+    Preferences prefs(path);
+    QVERIFY(!prefs.contains(QStringLiteral("a")));
+    prefs.setValue(QStringLiteral("b"), 2);
+
+    const QStringList aside =
+        QDir(home.path()).entryList({QStringLiteral("domain.json.unreadable-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(home.path() + u'/' + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    Preferences again(path);
+    QCOMPARE(again.value(QStringLiteral("b")).toInt(), 2);
+    prefs.setValue(QStringLiteral("c"), 3);
+    again.sync();
+    QCOMPARE(again.value(QStringLiteral("b")).toInt(), 2);
+    QCOMPARE(QDir(home.path()).entryList({QStringLiteral("domain.json.unreadable-*")}, QDir::Files).size(),
+             1);
 }
 
 void TestPreferences::standardFollowsTheConfigFolder()

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void unreadableFileIsSetAside();
     void setAsideNeverReplacesAnEarlierFile();
     void dataWithoutJsonFormIsNotWritten();
+    void failedSaveIsReportedAndRetried();
     void reloadsAfterAnotherProcessWrote_data();
     void reloadsAfterAnotherProcessWrote();
     void noReloadWhileRefreshing();
@@ -238,6 +239,35 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     store.save();
     QCOMPARE(readFile(localFile()), before);
     QCOMPARE(changed.count(), 1);
+    QVERIFY(store.saveFailed());
+}
+
+// A file where the data folder belongs fails the save for every user alike (root ignores a folder's
+// permissions). The data stays in memory, the file on disk is untouched, and the next save succeeds.
+void TestStore::failedSaveIsReportedAndRetried()
+{
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1}, 100));
+    const QByteArray before = readFile(localFile());
+    Store store;
+    QVERIFY(!store.saveFailed());
+
+    const QString folder = Paths::localDataDir();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    writeFile(folder, "not a folder");
+    store.data().apps.append(dataWith({2}).apps.first());
+    store.save();
+    QVERIFY(store.saveFailed());
+    QCOMPARE(store.data().apps.size(), 2);
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    QCOMPARE(readFile(localFile()), before);
+    store.save();
+    QVERIFY(!store.saveFailed());
+    const std::optional<AppData> saved = DataFile::read(localFile());
+    QVERIFY(saved);
+    QCOMPARE(saved->apps.size(), 2);
 }
 
 void TestStore::reloadsAfterAnotherProcessWrote_data()

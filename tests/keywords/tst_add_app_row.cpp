@@ -4,6 +4,7 @@
 #include "ui/clamped_label.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void caption();
     void outsideTextIsPlain();
     void trackedMark();
+    void readByAssistiveTechnology();
 };
 
 namespace {
@@ -121,6 +123,20 @@ void TestAddAppRow::trackedMark()
     QVERIFY(!follow->isVisibleTo(&row));
     QVERIFY(mark->isVisibleTo(&row));
     QCOMPARE(mark->text(), u"Takipte"_s);
+}
+
+// A screen reader reads the app's name from the row and from its hand-drawn name.
+void TestAddAppRow::readByAssistiveTechnology()
+{
+    StoreApp app;
+    app.trackId = 1;
+    app.trackName = u"Sleep Sounds"_s;
+    AddAppRow row(app, false);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&row)->text(QAccessible::Name), app.trackName);
+    QAccessibleInterface *name =
+        QAccessible::queryAccessibleInterface(row.findChild<ClampedLabel *>(u"nameLabel"_s));
+    QCOMPARE(name->role(), QAccessible::StaticText);
+    QCOMPARE(name->text(QAccessible::Name), app.trackName);
 }
 
 QTEST_MAIN(TestAddAppRow)

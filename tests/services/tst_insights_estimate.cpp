@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
 
@@ -116,6 +118,14 @@ void TestEstimate::estimate_data()
     QTest::newRow("paid, without a daily range")
         << QVariant(10) << QVariant(0.99) << Snaps() << none << u"us"_s << 300LL << 1000LL << none << none
         << total << u"Ücretli uygulama: gelir tahmini için günlük indirme tahmini gerekir."_s;
+    // Absurd figures from the store are clamped (10 billion ratings, a price of 10000) before any product.
+    const qint64 huge = std::numeric_limits<qint64>::max();
+    QTest::newRow("absurd counts and price are clamped")
+        << QVariant(huge) << QVariant(1e300) << Snaps{{0, -huge}, {240, huge}} << none << u"us"_s
+        << 300000000000LL << 1000000000000LL << QVariant(30000000000LL) << QVariant(100000000000LL)
+        << total + u' ' + byGrowth(10) << paidNote(210000000000000LL, 700000000000000LL);
+    QTest::newRow("a negative count is none") << QVariant(-5) << none << Snaps() << none << u"us"_s << 0LL
+                                              << 0LL << none << none << total << freeNote;
 }
 
 void TestEstimate::estimate()

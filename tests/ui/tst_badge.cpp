@@ -1,6 +1,7 @@
 #include "ui/badge.h"
 #include "ui/symbol_label.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -13,6 +14,7 @@ class TestBadge : public QObject
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void readByAssistiveTechnology();
 };
 
 void TestBadge::layout_data()
@@ -52,6 +54,15 @@ void TestBadge::layout()
     const QColor inside = picture.pixelColor(badge.width() - 2, badge.height() / 2);
     QVERIFY(qAbs(inside.red() - (window.red() * 0.88 + tint.red() * 0.12)) <= 2);
     QVERIFY(qAbs(inside.blue() - (window.blue() * 0.88 + tint.blue() * 0.12)) <= 2);
+}
+
+// The tinted shape is drawn; its text reaches a screen reader as the badge's name.
+void TestBadge::readByAssistiveTechnology()
+{
+    Badge badge(QStringLiteral("Rising"), QColor(52, 120, 246), QStringLiteral("arrow.up.right"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&badge);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Rising"));
 }
 
 QTEST_MAIN(TestBadge)

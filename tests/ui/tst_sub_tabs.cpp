@@ -1,5 +1,6 @@
 #include "ui/sub_tabs.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void showsStoredChoiceAndWritesClicks();
     void unknownSelectionSelectsNothing();
     void keepsItsNaturalWidth();
+    void isATabListToAssistiveTechnology();
 };
 
 namespace {
@@ -81,6 +83,32 @@ void TestSubTabs::keepsItsNaturalWidth()
     QVERIFY(tabs.width() >= natural.width() + 48);
     // 24 points at the sides, 8 above.
     QCOMPARE(control->pos(), QPoint(24, 8));
+}
+
+// Assistive technology sees a tab list of page tabs; its press action switches as a click does.
+void TestSubTabs::isATabListToAssistiveTechnology()
+{
+    SubTabs tabs(items, upper);
+    tabs.setSelection(items[0]);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    const QList<QToolButton *> buttons = segments(tabs);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(buttons[0]->parentWidget());
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(buttons[3]);
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("KATEGORI SIRASI"));
+    QVERIFY(QAccessible::queryAccessibleInterface(buttons[0])->state().selected);
+    QVERIFY(!tab->state().selected);
+
+    QSignalSpy changed(&tabs, &SubTabs::selectionChanged);
+    QAccessibleActionInterface *action = tab->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first().toString(), items[3]);
+    QVERIFY(tab->state().selected);
 }
 
 QTEST_MAIN(TestSubTabs)

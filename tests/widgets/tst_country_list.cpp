@@ -27,6 +27,8 @@ private Q_SLOTS:
     void blankQueryListsUsedCountriesFirst();
     void filters_data();
     void filters();
+    void codeInFindsIndia_data();
+    void codeInFindsIndia();
     void noMatch();
     void arrowsMoveAndReturnPicks();
     void hoverThenReturnPicksTheHoveredRow();
@@ -129,11 +131,15 @@ void TestCountryList::filters_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("expected");
-    // Names are cased by the interface language's rules.
+    // I, ı, İ and i count as one letter in every interface language.
     QTest::newRow("tr ital") << "tr" << QStringLiteral("ital") << QStringList{u"it"_s};
     QTest::newRow("tr dotted capital") << "tr" << QStringLiteral("İTAL") << QStringList{u"it"_s};
     QTest::newRow("tr dotless capital") << "tr" << QStringLiteral("MISIR") << QStringList{u"eg"_s};
-    QTest::newRow("tr dotless capital is not i") << "tr" << QStringLiteral("ITAL") << QStringList{};
+    QTest::newRow("tr dotless i typed") << "tr" << QStringLiteral("mısır") << QStringList{u"eg"_s};
+    QTest::newRow("tr plain capital I") << "tr" << QStringLiteral("ITAL") << QStringList{u"it"_s};
+    QTest::newRow("tr hindistan") << "tr" << QStringLiteral("hindistan") << QStringList{u"in"_s};
+    QTest::newRow("tr HİNDİSTAN") << "tr" << QStringLiteral("HİNDİSTAN") << QStringList{u"in"_s};
+    QTest::newRow("tr HINDISTAN") << "tr" << QStringLiteral("HINDISTAN") << QStringList{u"in"_s};
     QTest::newRow("en capital I") << "en" << QStringLiteral("INDIA") << QStringList{u"in"_s};
     QTest::newRow("en india") << "en" << QStringLiteral("  india\t") << QStringList{u"in"_s};
     // A code counts only whole; the used countries still lead.
@@ -152,6 +158,25 @@ void TestCountryList::filters()
     CountryList list(m_fixture.store());
     field(list)->setText(query);
     QCOMPARE(codes(list), expected);
+}
+
+// "in" names India by its code in both languages, whatever else it finds in the names.
+void TestCountryList::codeInFindsIndia_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("tr") << "tr";
+}
+
+void TestCountryList::codeInFindsIndia()
+{
+    QFETCH(QString, language);
+    L10n::install(language);
+    CountryList list(m_fixture.store());
+    for (const QString &query : {u"in"_s, u"IN"_s}) {
+        field(list)->setText(query);
+        QVERIFY2(codes(list).contains(u"in"_s), qPrintable(query));
+    }
 }
 
 void TestCountryList::noMatch()

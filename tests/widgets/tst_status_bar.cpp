@@ -6,7 +6,10 @@
 
 #include "core/countries.h"
 #include "core/l10n.h"
+#include "core/paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void keywordCountAndCountry();
     void storagePlace_data();
     void storagePlace();
+    void warnsWhileSavesFail();
 
 private:
     QString text(const char *name) const { return m_bar->findChild<QLabel *>(QLatin1String(name))->text(); }
@@ -141,6 +145,26 @@ void TestStatusBar::storagePlace()
     showBar();
     QCOMPARE(text("storageLabel"), title);
     QCOMPARE(symbol("storageSymbol"), icon);
+}
+
+// A file where the data folder belongs fails the save (root ignores a folder's permissions).
+void TestStatusBar::warnsWhileSavesFail()
+{
+    QVERIFY(m_fixture.start(AppData()));
+    showBar();
+    QVERIFY(!visible("saveWarningLabel"));
+    const QString folder = Paths::localDataDir();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_fixture.store().save();
+    QVERIFY(visible("saveWarningLabel"));
+    QCOMPARE(text("saveWarningLabel"), QStringLiteral("Veriler kaydedilemedi"));
+
+    QVERIFY(blocker.remove());
+    m_fixture.store().save();
+    QVERIFY(!visible("saveWarningLabel"));
 }
 
 QTEST_MAIN(TestStatusBar)

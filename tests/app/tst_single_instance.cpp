@@ -1,0 +1,80 @@
+#include "app/single_instance.h"
+#include "support/test_env.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Zarvel;
+using namespace Zarvel::Test;
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void laterClaimAsksTheFirstToComeForward();
+    void secondProgramHandsOverAndExits();
+};
+
+void TestSingleInstance::laterClaimAsksTheFirstToComeForward()
+{
+    QTemporaryDir runtime;
+    SingleInstance first(runtime.path());
+    QVERIFY(first.claim());
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    SingleInstance second(runtime.path());
+    QVERIFY(!second.claim());
+    QVERIFY(activated.wait());
+    QCOMPARE(activated.size(), 1);
+}
+
+namespace {
+QProcess *startProgram(const QString &runtime, QObject *parent)
+{
+    auto *process = new QProcess(parent);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QStringLiteral(ZARVEL_APP), {});
+    return process;
+}
+} // namespace
+
+// Two real programs of one user: the later one hands over at once, and a killed one's lock and
+// socket do not stop the next start from becoming the running one.
+void TestSingleInstance::secondProgramHandsOverAndExits()
+{
+    TempHome home;
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString socket = runtime.filePath(QStringLiteral("zarvel-instance"));
+
+    QProcess *killed = startProgram(runtime.path(), this);
+    QVERIFY(killed->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    killed->kill();
+    QVERIFY(killed->waitForFinished());
+    QVERIFY(QFileInfo::exists(socket));
+
+    QProcess *running = startProgram(runtime.path(), this);
+    QVERIFY(running->waitForStarted());
+    // It stays: the stale lock and socket are taken over.
+    QVERIFY(!running->waitForFinished(3000));
+
+    QProcess *second = startProgram(runtime.path(), this);
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(running->state(), QProcess::Running);
+
+    running->terminate();
+    if (!running->waitForFinished(10000))
+        running->kill();
+}
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
