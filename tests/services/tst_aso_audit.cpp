@@ -1,4 +1,5 @@
 #include "core/l10n.h"
+#include "core/number_format.h"
 #include "core/store.h"
 #include "services/aso_audit.h"
 #include "support/test_env.h"
@@ -724,7 +725,9 @@ void TestASOAudit::localeAndLanguage()
     ASOAudit audit = listing.run();
     QCOMPARE(audit.checks[coverageRule].detail, u"İlk 50'de olduğun kelimeler: %33"_s);
     QCOMPARE(audit.checks[ratingRule].detail, u"Yıldız: 4,5"_s);
-    QCOMPARE(audit.checks[ratingCountRule].detail, u"Puan sayısı: 2,5\u00A0B."_s);
+    // Compact counts follow the region settings, not the interface language.
+    QCOMPARE(audit.checks[ratingCountRule].detail,
+             u"Puan sayısı: "_s + compact(2500, QLocale::system()) + u"."_s);
 
     // Texts are looked up when the audit is built.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
