@@ -31,13 +31,15 @@ RankCheck::RankCheck(Store &store, QObject *parent) : QObject(parent), m_store(s
 QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keyword, Platform platform)
 {
     QPointer<RankCheck> self(this);
+    // The store may end while the search runs (the program or a test closing down).
+    QPointer<Store> store(&m_store);
     QList<StoreApp> results;
     try {
         results = co_await StoreAPI::search(keyword.term, keyword.country, platform, searchLimit, this);
     } catch (const Error &) {
         co_return std::nullopt;
     }
-    if (!self)
+    if (!self || !store)
         co_return std::nullopt;
 
     const Date today = Date::fromDateTime(m_store.now()).startOfDay();
