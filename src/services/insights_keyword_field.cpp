@@ -1,4 +1,5 @@
 #include "insights.h"
+#include "simulator.h"
 
 #include "core/graphemes.h"
 
@@ -24,34 +25,6 @@ bool isStopWord(const QString &word)
     return stopWords.contains(word);
 }
 
-bool isWordPart(char32_t c)
-{
-    return QChar::isLetterOrNumber(c) || QChar::isMark(c);
-}
-
-// Lower-cased pieces between characters that are neither letters, marks nor digits, in order.
-QStringList words(const QString &text)
-{
-    const QString lower = text.toLower();
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < lower.size();) {
-        char32_t c = lower[at].unicode();
-        qsizetype next = at + 1;
-        if (QChar::isHighSurrogate(c) && next < lower.size() && lower[next].isLowSurrogate())
-            c = QChar::surrogateToUcs4(lower[at], lower[next++]);
-        if (!isWordPart(c)) {
-            if (at > start)
-                pieces.append(lower.mid(start, at - start));
-            start = next;
-        }
-        at = next;
-    }
-    if (start < lower.size())
-        pieces.append(lower.mid(start));
-    return pieces;
-}
-
 double score(const TrackedKeyword &keyword)
 {
     const double popularity = keyword.popularity ? double(*keyword.popularity) : absentPopularity;
@@ -72,7 +45,7 @@ KeywordFieldSuggestion keywordField(const QList<TrackedKeyword> &keywords, const
                                     const QString &subtitle, qsizetype limit)
 {
     QSet<QString> taken;
-    for (const QString &word : words(title) + words(subtitle))
+    for (const QString &word : Simulator::tokens(title) + Simulator::tokens(subtitle))
         taken.insert(key(word));
 
     QList<std::pair<double, const TrackedKeyword *>> order;
@@ -84,7 +57,7 @@ KeywordFieldSuggestion keywordField(const QList<TrackedKeyword> &keywords, const
 
     KeywordFieldSuggestion result;
     for (const auto &entry : std::as_const(order)) {
-        for (const QString &word : words(entry.second->term)) {
+        for (const QString &word : Simulator::tokens(entry.second->term)) {
             // A plural whose singular is already taken adds nothing to the search index.
             if (const qsizetype length = Graphemes::count(word); length >= 5) {
                 const QString stem = Graphemes::left(word, length - 1);
