@@ -1,25 +1,10 @@
 #include "store.h"
 
+#include "trim.h"
+
 #include <algorithm>
 
 namespace Zarvel {
-
-namespace {
-
-// Only spaces and tabs: a line break inside a piece is part of the term.
-QString trimSpacesAndTabs(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && blank(text[from]))
-        ++from;
-    while (to > from && blank(text[to - 1]))
-        --to;
-    return text.mid(from, to - from);
-}
-
-} // namespace
 
 void Store::removeApp(qint64 id)
 {

@@ -1,5 +1,7 @@
 #include "rival_cell.h"
 
+#include "core/trim.h"
+
 #include "core/l10n.h"
 #include "core/store.h"
 
@@ -10,15 +12,6 @@ namespace Zarvel {
 namespace {
 constexpr qint64 unranked = 999;
 
-QString trimSpacesAndTabs(QStringView text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && blank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    return text.toString();
-}
 } // namespace
 
 RivalCell::RivalCell(const Store &store, const TrackedKeyword &k)

@@ -1,5 +1,7 @@
 #include "onboarding.h"
 
+#include "core/trim.h"
+
 #include "core/graphemes.h"
 #include "core/store.h"
 #include "core/store_api.h"
@@ -21,19 +23,6 @@ constexpr qsizetype shortestNameWord = 3;
 constexpr QStringView starterStopWords[] = {u"the",  u"and", u"for", u"with", u"app",
                                             u"your", u"you", u"pro", u"free", u"lite",
                                             u"plus", u"de",  u"ve",  u"ile",  u"için"};
-
-// Only spaces and tabs: a line break inside a piece is part of the term.
-QString trimSpacesAndTabs(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && blank(text[from]))
-        ++from;
-    while (to > from && blank(text[to - 1]))
-        --to;
-    return text.mid(from, to - from);
-}
 
 // The terms of typed text in their order, repeats kept.
 QStringList termsOf(const QString &text)
