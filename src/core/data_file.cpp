@@ -1,14 +1,17 @@
 #include "data_file.h"
 
+#include "file_bytes.h"
+#include "json_splitter.h"
 #include "json_writer.h"
-
-#include <QFile>
 
 #include <simdjson.h>
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace Zarvel::DataFile {
@@ -81,7 +84,8 @@ template <typename T> Field<T> field(std::string_view name, T &target)
 }
 
 // Lets equal texts share one QString. Top-ten names, countries and listing texts repeat day after day;
-// sharing saves their conversion and their memory. Keys point into the parsed document.
+// sharing saves their conversion and their memory. The parsed values go as the file is read piece by piece,
+// so the cache keeps its own copy of each key.
 class TextCache
 {
 public:
@@ -89,7 +93,7 @@ public:
     {
         Slot &slot = m_slots[slotOf(utf8)];
         if (slot.utf8 != utf8 || slot.text.isNull()) {
-            slot.utf8 = utf8;
+            slot.utf8.assign(utf8);
             slot.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
         }
         return slot.text;
@@ -98,7 +102,7 @@ public:
 private:
     struct Slot
     {
-        std::string_view utf8;
+        std::string utf8;
         QString text;
     };
 
@@ -128,18 +132,105 @@ private:
     std::vector<Slot> m_slots = std::vector<Slot>(std::size_t(1) << textCacheBits);
 };
 
+// Reads the file one inner value at a time: the splitter walks the outer levels and simdjson parses each
+// value it hands out with one reused parser, whose memory then follows the largest value, not the file.
 class Decoder
 {
 public:
-    void read(element e, AppData &data)
+    // `text` is followed by simdjson's padding.
+    void read(std::string_view text, AppData &data)
     {
-        record(e, field("apps", data.apps), field("keywords", data.keywords),
-               field("lastRefresh", data.lastRefresh), field("snapshots", data.snapshots),
-               field("charts", data.charts), field("lastReviewIds", data.lastReviewIds),
-               field("top10", data.top10), field("weekly", data.weekly), field("marks", data.marks));
+        JsonSplitter split(text);
+        auto fields = std::make_tuple(field("apps", data.apps), field("keywords", data.keywords),
+                                      field("lastRefresh", data.lastRefresh),
+                                      field("snapshots", data.snapshots), field("charts", data.charts),
+                                      field("lastReviewIds", data.lastReviewIds), field("top10", data.top10),
+                                      field("weekly", data.weekly), field("marks", data.marks));
+        for (bool more = split.open('{'); more; more = split.next()) {
+            const std::string name = memberName(split.name());
+            const bool known = std::apply(
+                [&](auto &...each) {
+                    return ((name == each.name && (outer(split, each.target), each.met = true)) || ...);
+                },
+                fields);
+            // Others are checked by their parse and passed over.
+            if (!known)
+                parse(split.value());
+        }
+        if (!split.finished())
+            unreadable();
+        std::apply([](auto &...each) { (required(each), ...); }, fields);
     }
 
 private:
+    template <typename T> static void required(const Field<T> &each)
+    {
+        if (!isOptional<T> && !each.met)
+            unreadable();
+    }
+
+    // Parses one value that the splitter handed out; it lives until the next parse.
+    element parse(std::string_view value)
+    {
+        element root;
+        check(m_parser.parse(value.data(), value.size(), false).get(root));
+        return root;
+    }
+
+    // The outer levels: a list is split into its elements, a map into its members; anything else is
+    // parsed whole.
+    template <typename T> void outer(JsonSplitter &split, T &target) { read(parse(split.value()), target); }
+
+    template <typename T> void outer(JsonSplitter &split, std::optional<T> &target)
+    {
+        if (split.peek() != 'n')
+            outer(split, target.emplace());
+        else if (parse(split.value()).is_null())
+            target.reset();
+        else
+            unreadable();
+    }
+
+    template <typename T> void outer(JsonSplitter &split, QList<T> &list)
+    {
+        if (split.peek() != '[')
+            unreadable();
+        list.clear();
+        for (bool more = split.open('['); more; more = split.next())
+            read(parse(split.value()), list.emplaceBack());
+        if (split.failed())
+            unreadable();
+    }
+
+    template <typename K, typename T> void outer(JsonSplitter &split, QMap<K, T> &map)
+    {
+        if (split.peek() != '{')
+            unreadable();
+        for (bool more = split.open('{'); more; more = split.next()) {
+            const std::string name = memberName(split.name());
+            T &target = map[mapKey<K>(name)];
+            read(parse(split.value()), target);
+        }
+        if (split.failed())
+            unreadable();
+    }
+
+    template <typename K> K mapKey(std::string_view name)
+    {
+        if constexpr (std::is_same_v<K, qint64>)
+            return integerKey(name);
+        else
+            return m_texts.text(name);
+    }
+
+    // A member name of the outer levels, quotes and all, read by the parser as a text of its own.
+    std::string memberName(std::string_view quoted)
+    {
+        if (quoted.empty())
+            unreadable();
+        return std::string(string(parse(quoted)));
+    }
+
     void read(element e, TrackedApp &app)
     {
         record(e, field("id", app.id), field("name", app.name), field("iconURL", app.iconURL),
@@ -281,18 +372,15 @@ private:
                    bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     }
 
+    simdjson::dom::parser m_parser;
     TextCache m_texts;
 };
 
-std::optional<AppData> parse(const char *json, std::size_t size, bool copy)
+std::optional<AppData> parse(std::string_view text)
 {
-    simdjson::dom::parser parser;
-    element root;
-    if (parser.parse(json, size, copy).get(root))
-        return std::nullopt;
     try {
         AppData data;
-        Decoder().read(root, data);
+        Decoder().read(text, data);
         return data;
     } catch (const Unreadable &) {
         return std::nullopt;
@@ -472,15 +560,18 @@ std::optional<AppData> decode(std::string_view json)
     if (json.empty())
         return std::nullopt;
     const auto lastByte = reinterpret_cast<std::uintptr_t>(json.data() + json.size() - 1);
-    return parse(json.data(), json.size(), lastByte % pageSize + simdjson::SIMDJSON_PADDING >= pageSize);
+    if (lastByte % pageSize + simdjson::SIMDJSON_PADDING < pageSize)
+        return parse(json);
+    const simdjson::padded_string padded(json);
+    return parse(padded);
 }
 
 std::optional<AppData> read(const QString &path)
 {
-    simdjson::padded_string json;
-    if (simdjson::padded_string::load(QFile::encodeName(path).toStdString()).get(json))
+    const std::optional<FileBytes> bytes = FileBytes::read(path);
+    if (!bytes || bytes->text().empty())
         return std::nullopt;
-    return parse(json.data(), json.size(), false);
+    return parse(bytes->text());
 }
 
 QByteArray encode(const AppData &data)

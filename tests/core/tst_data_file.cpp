@@ -206,6 +206,16 @@ void TestDataFile::rewrites_data()
     QTest::newRow("escapes read and written")
         << withApp(R"({"id":1,"name":"\u0041\u00e7\n\ud83d\ude00\/\"\u0001","platform":"iphone"})")
         << withApp("{\"id\":1,\"name\":\"Aç\\n😀/\\\"\\u0001\",\"platform\":\"iphone\"}");
+    // The outer levels are walked apart from the values they hold: brackets, quotes and escapes in texts
+    // and names must not mislead the walk.
+    QTest::newRow("brackets and escapes in texts and names")
+        << withTop(R"("top10":{"a]}\"[{\\|us":[{"date":0,"ids":[1],"names":["]\"}[\\"]}]},)"
+                   R"("weekly":[{"date":1,"text":"}]\\"},{"date":2,"text":"[{"}])")
+        << withTop(R"("top10":{"a]}\"[{\\|us":[{"date":0,"ids":[1],"names":["]\"}[\\"]}]},)"
+                   R"("weekly":[{"date":1,"text":"}]\\"},{"date":2,"text":"[{"}])");
+    QTest::newRow("escaped names") << QByteArray(
+                                          R"({"app\u0073":[],"k\u0065ywords":[],"top10":{"\u0061|us":[]}})")
+                                   << withTop(R"("top10":{"a|us":[]})");
     QTest::newRow("equal texts in many places")
         << withTop(
                R"("top10":{"a|us":[{"date":0,"ids":[1,2],"names":["X","Y"]},)"
@@ -253,6 +263,17 @@ void TestDataFile::unreadable_data()
     QTest::newRow("top-ten names not texts")
         << withTop(R"("top10":{"a|us":[{"date":0,"ids":[1],"names":[1]}]})");
     QTest::newRow("null in a list of dates") << withTop(R"("marks":{"1":[null]})");
+    QTest::newRow("comma after the last member") << QByteArray(R"({"apps":[],"keywords":[],})");
+    QTest::newRow("comma after the last keyword") << withKeyword(keyword + ',');
+    QTest::newRow("two commas between keywords") << withKeyword(keyword + ",," + keyword);
+    QTest::newRow("name without colon") << QByteArray(R"({"apps" [],"keywords":[]})");
+    QTest::newRow("name not a text") << QByteArray(R"({apps:[],"keywords":[]})");
+    QTest::newRow("brackets crossed in an unknown member") << withTop(R"("x":{"a":[1}]})");
+    QTest::newRow("brackets crossed at the top") << QByteArray(R"({"apps":[],"keywords":[]])");
+    QTest::newRow("top-ten name not closed") << withTop(R"("top10":{"a|us:[]})");
+    QTest::newRow("control character in a top-ten name") << withTop("\"top10\":{\"a\t|us\":[]}");
+    QTest::newRow("invalid UTF-8 in a top-ten name") << withTop("\"top10\":{\"\xff|us\":[]}");
+    QTest::newRow("bad escape in a top-ten name") << withTop(R"("top10":{"\x|us":[]})");
 
     for (const char *key : {"abc", "12a", "1.5", "", "+5", " 5", "0x10", "99999999999999999999"})
         QTest::addRow("snapshots key \"%s\"", key)

@@ -1,0 +1,249 @@
+#include "json_splitter.h"
+
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace Zarvel {
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Past the closing quote of the string that starts at `at`, or nullptr when it does not end.
+const char *stringEnd(const char *at, const char *end)
+{
+    const char *quote = JsonSplitter::closingQuote(at + 1, end);
+    return quote ? quote + 1 : nullptr;
+}
+
+// Bit i of each mask stands for byte i of a 64-byte block.
+struct Masks
+{
+    std::uint64_t quote = 0;
+    std::uint64_t backslash = 0;
+    std::uint64_t open = 0;
+    std::uint64_t close = 0;
+};
+
+Masks classify(const char *block)
+{
+    Masks masks;
+#ifdef __SSE2__
+    const auto equal = [](__m128i bytes, char c) {
+        return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
+    };
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i));
+        // '[' and ']' are '{' and '}' without bit 5.
+        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        masks.quote |= equal(bytes, '"') << (16 * i);
+        masks.backslash |= equal(bytes, '\\') << (16 * i);
+        masks.open |= equal(folded, '{') << (16 * i);
+        masks.close |= equal(folded, '}') << (16 * i);
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        switch (block[i]) {
+        case '"':
+            masks.quote |= bit;
+            break;
+        case '\\':
+            masks.backslash |= bit;
+            break;
+        case '{':
+        case '[':
+            masks.open |= bit;
+            break;
+        case '}':
+        case ']':
+            masks.close |= bit;
+            break;
+        default:
+            break;
+        }
+    }
+#endif
+    return masks;
+}
+
+int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return int((x * 0x0101010101010101) >> 56);
+}
+
+// Bit i becomes the parity of bits 0 to i: set from an opening quote up to, not including, its closing one.
+std::uint64_t prefixXor(std::uint64_t x)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        x ^= x << shift;
+    return x;
+}
+
+// Past the bracket that closes the one at `at`, or nullptr. Brackets of either kind count alike here: a
+// mismatch makes the value unparsable, which its parser tells. Works 64 bytes at a time.
+const char *containerEnd(const char *at, const char *end)
+{
+    constexpr std::uint64_t evenBits = 0x5555555555555555;
+    std::int64_t depth = 0;
+    std::uint64_t inString = 0;
+    std::uint64_t escapedCarry = 0;
+    for (const char *block = at; block < end; block += 64) {
+        // The last block is copied: nothing past the text is read.
+        char tail[64];
+        if (end - block < 64) {
+            std::memset(tail, ' ', sizeof tail);
+            std::memcpy(tail, block, std::size_t(end - block));
+        }
+        const Masks masks = classify(end - block < 64 ? tail : block);
+        // The characters that a backslash escapes: every other one of a run, from its start.
+        const std::uint64_t backslash = masks.backslash & ~escapedCarry;
+        const std::uint64_t followsEscape = backslash << 1 | escapedCarry;
+        const std::uint64_t oddStarts = backslash & ~evenBits & ~followsEscape;
+        std::uint64_t evenStarts = 0;
+        escapedCarry = __builtin_add_overflow(oddStarts, backslash, &evenStarts) ? 1 : 0;
+        const std::uint64_t escaped = (evenBits ^ (evenStarts << 1)) & followsEscape;
+
+        const std::uint64_t strings = prefixXor(masks.quote & ~escaped) ^ inString;
+        inString = std::uint64_t(std::int64_t(strings) >> 63);
+        const std::uint64_t opens = masks.open & ~strings;
+        const std::uint64_t closes = masks.close & ~strings;
+        const int closing = bitCount(closes);
+        if (depth > closing) {
+            depth += bitCount(opens) - closing;
+            continue;
+        }
+        for (std::uint64_t brackets = opens | closes; brackets; brackets &= brackets - 1) {
+            const int bit = __builtin_ctzll(brackets);
+            if (opens >> bit & 1) {
+                ++depth;
+            } else if (--depth == 0) {
+                return block + bit + 1;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Past a number or a literal: up to the next delimiter.
+const char *scalarEnd(const char *at, const char *end)
+{
+    const char *p = at;
+    while (p < end && !isSpace(*p) && *p != ',' && *p != ']' && *p != '}' && *p != ':')
+        ++p;
+    return p;
+}
+
+} // namespace
+
+const char *JsonSplitter::closingQuote(const char *text, const char *end)
+{
+    for (const char *from = text;;) {
+        const auto *quote = static_cast<const char *>(std::memchr(from, '"', std::size_t(end - from)));
+        if (!quote)
+            return nullptr;
+        // An odd run of backslashes escapes the quote.
+        const char *run = quote;
+        while (run > text && run[-1] == '\\')
+            --run;
+        if ((quote - run) % 2 == 0)
+            return quote;
+        from = quote + 1;
+    }
+}
+
+JsonSplitter::JsonSplitter(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+bool JsonSplitter::fail()
+{
+    m_failed = true;
+    m_at = m_end;
+    return false;
+}
+
+void JsonSplitter::skipSpace()
+{
+    while (m_at < m_end && isSpace(*m_at))
+        ++m_at;
+}
+
+char JsonSplitter::peek()
+{
+    skipSpace();
+    return m_at < m_end ? *m_at : '\0';
+}
+
+bool JsonSplitter::open(char bracket)
+{
+    if (m_failed || peek() != bracket)
+        return fail();
+    ++m_at;
+    const char closer = bracket == '{' ? '}' : ']';
+    m_closers.push_back(closer);
+    if (peek() == closer) {
+        ++m_at;
+        m_closers.pop_back();
+        return false;
+    }
+    return m_at < m_end || fail();
+}
+
+bool JsonSplitter::next()
+{
+    if (m_failed || m_closers.empty())
+        return fail();
+    const char c = peek();
+    if (c == ',') {
+        ++m_at;
+        return true;
+    }
+    if (c != m_closers.back())
+        return fail();
+    ++m_at;
+    m_closers.pop_back();
+    return false;
+}
+
+std::string_view JsonSplitter::value()
+{
+    const char c = peek();
+    if (m_failed || m_at == m_end)
+        return fail(), std::string_view();
+    const char *end = c == '{' || c == '[' ? containerEnd(m_at, m_end)
+                      : c == '"'           ? stringEnd(m_at, m_end)
+                                           : scalarEnd(m_at, m_end);
+    if (!end || end == m_at)
+        return fail(), std::string_view();
+    const std::string_view value(m_at, std::size_t(end - m_at));
+    m_at = end;
+    return value;
+}
+
+std::string_view JsonSplitter::name()
+{
+    if (m_failed || m_closers.empty() || m_closers.back() != '}' || peek() != '"')
+        return fail(), std::string_view();
+    const std::string_view name = value();
+    if (peek() != ':')
+        return fail(), std::string_view();
+    ++m_at;
+    return name;
+}
+
+bool JsonSplitter::finished()
+{
+    skipSpace();
+    return !m_failed && m_closers.empty() && m_at == m_end;
+}
+
+} // namespace Zarvel
