@@ -55,6 +55,8 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
     m_navigation = new Navigation(steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore();
+    // Quitting waits for the last save: the newest data is on disk before anything is torn down.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
     m_tracker->refresher().start();

@@ -4,13 +4,11 @@
 #include "legacy_migration.h"
 #include "paths.h"
 #include "preferences.h"
-#include "set_aside.h"
 #include "snapshot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -45,12 +43,20 @@ Store::Store(bool demo, QObject *parent) : QObject(parent), m_demo(demo)
     // renamed data folder must both count.
     LegacyMigration::run();
     m_useICloud = Preferences::standard().boolValue(QString::fromLatin1(useICloudKey));
+    connect(&m_writer, &DataFileWriter::written, this, &Store::takeOutcome);
     if (startSnapshotMode())
         return;
     if (std::optional<AppData> decoded = readFile(url()))
         m_data = std::move(*decoded);
     m_loadedModDate = modDate();
     selectFirstApp();
+}
+
+Store::~Store()
+{
+    // The views may be going too: they hear nothing more.
+    const QSignalBlocker quiet(this);
+    flush();
 }
 
 void Store::setSelectedAppId(std::optional<qint64> id)
@@ -114,30 +120,28 @@ QString Store::url() const
 
 void Store::save()
 {
-    // Nothing is written for data without a JSON form, nor ever in the screenshot mode, but the
-    // views still see the change.
-    if (!m_demo) {
-        const QByteArray bytes = DataFile::encode(m_data);
-        // A failure keeps the data in memory; every later save tries again.
-        m_saveFailed = bytes.isEmpty() || !write(bytes);
-    }
+    // Nothing is written in the screenshot mode, but the views still see the change.
+    if (!m_demo)
+        m_writer.save(m_data, url());
     Q_EMIT changed();
 }
 
-bool Store::write(const QByteArray &bytes)
+void Store::flush()
 {
-    const QString path = url();
-    // A file that failed to decode is moved aside first; while it cannot be, nothing is written over it.
-    if (m_unreadable.contains(path) && (!QFileInfo::exists(path) || setAside(path)))
-        m_unreadable.remove(path);
-    bool written = false;
-    if (!m_unreadable.contains(path)) {
-        // The old file stays whole until the new one is complete.
-        QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    }
-    m_loadedModDate = modDate();
-    return written;
+    m_writer.flush();
+}
+
+void Store::takeOutcome(const DataFileWriter::Outcome &outcome)
+{
+    // After a switch of location the date of the file now in use stays as recorded. A failed encoding
+    // wrote nothing, so the date stays too.
+    if (outcome.encoded && outcome.path == url())
+        m_loadedModDate = outcome.modified;
+    // A failure keeps the data in memory; every later save tries again.
+    if (outcome.written == !m_saveFailed)
+        return;
+    m_saveFailed = !outcome.written;
+    Q_EMIT changed();
 }
 
 void Store::setICloud(bool on)
@@ -168,6 +172,10 @@ void Store::setICloud(bool on)
 
 void Store::reloadIfChanged()
 {
+    // While a save of ours is on its way, the file's date may already be that of our own write: the
+    // next activation looks again.
+    if (m_writer.busy())
+        return;
     const std::optional<QDateTime> current = modDate();
     if (!current || current == m_loadedModDate || m_refreshing)
         return;
@@ -250,10 +258,7 @@ std::optional<AppData> Store::readFile(const QString &path)
     if (m_demo)
         return std::nullopt;
     std::optional<AppData> decoded = DataFile::read(path);
-    if (decoded || !QFileInfo::exists(path))
-        m_unreadable.remove(path);
-    else
-        m_unreadable.insert(path);
+    m_writer.setUnreadable(path, !decoded && QFileInfo::exists(path));
     return decoded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "data_file_writer.h"
 #include "model.h"
 #include "store_records.h"
 
@@ -28,7 +29,7 @@ struct VersionMark
 // The one state object of the application: owns the user's data and its file, and the selection
 // that every view shares. Views read through it; operations change data() in place and then call
 // save(), which tells the views. Refresh, rank checks, onboarding and reports work on it from
-// src/services. Main thread only.
+// src/services. Main thread only; only its writer works on a thread of its own.
 class Store final : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
     // instead, never reads nor writes a data file and starts no refresh.
     explicit Store(bool demo = false, QObject *parent = nullptr);
+    // Waits for the saves asked for: the newest data is on disk when the store goes.
+    ~Store() override;
 
     bool demo() const { return m_demo; }
 
@@ -63,9 +66,14 @@ public:
     // The data file's path: in iCloud Drive while that is chosen and present, otherwise local.
     // Creates the file's folder on the way.
     QString url() const;
-    // Writes the whole data atomically, then tells the views.
+    // Tells the views, and has the whole data written atomically on a worker: the data as it is now is
+    // handed over, so later changes cannot tear it. Saves that come while one runs end in one more
+    // write, of the newest data.
     void save();
+    // Returns once every save asked for has reached the disk or failed, for whoever reads the file next.
+    void flush();
     // The last save did not reach the disk (or the data has no JSON form); the data is only in memory.
+    // Known once that write is done; changed() tells when it turns.
     bool saveFailed() const { return m_saveFailed; }
     // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
     void setICloud(bool on);
@@ -110,7 +118,7 @@ Q_SIGNALS:
     void refreshStateChanged();
 
 private:
-    bool write(const QByteArray &bytes);
+    void takeOutcome(const DataFileWriter::Outcome &outcome);
     std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
     void selectFirstApp();
@@ -129,8 +137,8 @@ private:
     bool m_useICloud = false;
     bool m_iCloudUnavailable = false;
     std::optional<QDateTime> m_loadedModDate;
-    // Data files that failed to decode; each is set aside before anything is saved over it.
-    QSet<QString> m_unreadable;
+    // Also knows which data files failed to decode: each is set aside before anything is saved over it.
+    DataFileWriter m_writer;
     bool m_saveFailed = false;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
 };

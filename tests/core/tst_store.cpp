@@ -4,11 +4,13 @@
 #include "core/store.h"
 #include "support/test_env.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <limits>
 
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void setAsideNeverReplacesAnEarlierFile();
     void dataWithoutJsonFormIsNotWritten();
     void failedSaveIsReportedAndRetried();
+    void quittingLeavesTheNewestDataOnDisk();
+    void ownSaveInFlightIsNotReloaded();
     void reloadsAfterAnotherProcessWrote_data();
     void reloadsAfterAnotherProcessWrote();
     void noReloadWhileRefreshing();
@@ -114,6 +118,16 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Waits, without running the event loop, until the file holds `bytes`.
+bool fileBecomes(const QString &path, const QByteArray &bytes)
+{
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::yieldCurrentThread()) {
+        if (readFile(path) == bytes)
+            return true;
+    }
+    return false;
+}
+
 QStringList setAsideFiles(const QString &dataFile)
 {
     return QFileInfo(dataFile).dir().entryList({QStringLiteral("data.json.unreadable-*")}, QDir::Files,
@@ -145,6 +159,7 @@ void TestStore::firstLaunch()
     QSignalSpy changed(&store, &Store::changed);
     store.data().apps = dataWith({1}).apps;
     store.save();
+    store.flush();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(store.data()));
 
@@ -188,6 +203,7 @@ void TestStore::unreadableFileIsSetAside()
 
     store.data() = dataWith({1});
     store.save();
+    store.flush();
     const QStringList aside = setAsideFiles(localFile());
     QCOMPARE(aside.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^data\.json\.unreadable-\d{8}T\d{6}Z$)"))
@@ -199,6 +215,7 @@ void TestStore::unreadableFileIsSetAside()
 
     // Once set aside, later saves write as usual.
     store.save();
+    store.flush();
     QCOMPARE(setAsideFiles(localFile()), aside);
 }
 
@@ -218,6 +235,7 @@ void TestStore::setAsideNeverReplacesAnEarlierFile()
 
     Store store;
     store.save();
+    store.flush();
 
     const QStringList aside = setAsideFiles(localFile());
     QCOMPARE(aside.size(), earlier.size() + 1);
@@ -237,8 +255,11 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     QSignalSpy changed(&store, &Store::changed);
     store.data().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
     store.save();
-    QCOMPARE(readFile(localFile()), before);
     QCOMPARE(changed.count(), 1);
+    store.flush();
+    QCOMPARE(readFile(localFile()), before);
+    // The failure is told once the write is done.
+    QCOMPARE(changed.count(), 2);
     QVERIFY(store.saveFailed());
 }
 
@@ -257,6 +278,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     writeFile(folder, "not a folder");
     store.data().apps.append(dataWith({2}).apps.first());
     store.save();
+    store.flush();
     QVERIFY(store.saveFailed());
     QCOMPARE(store.data().apps.size(), 2);
 
@@ -264,10 +286,40 @@ void TestStore::failedSaveIsReportedAndRetried()
     QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
     QCOMPARE(readFile(localFile()), before);
     store.save();
+    store.flush();
     QVERIFY(!store.saveFailed());
     const std::optional<AppData> saved = DataFile::read(localFile());
     QVERIFY(saved);
     QCOMPARE(saved->apps.size(), 2);
+}
+
+void TestStore::quittingLeavesTheNewestDataOnDisk()
+{
+    Test::TempHome home;
+    {
+        Store store;
+        for (qint64 id = 1; id <= 5; ++id) {
+            store.data().apps.append(dataWith({id}).apps);
+            store.save();
+        }
+    }
+    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1, 2, 3, 4, 5})));
+}
+
+// Our own write can land before its outcome is taken on this thread: the file's new date is not another
+// process's change, and a change made meanwhile must stay.
+void TestStore::ownSaveInFlightIsNotReloaded()
+{
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
+    Store store;
+    store.data().apps = dataWith({1, 2}).apps;
+    store.save();
+    QVERIFY(fileBecomes(localFile(), DataFile::encode(store.data())));
+
+    store.data().apps.append(dataWith({3}).apps);
+    store.reloadIfChanged();
+    QCOMPARE(store.data(), dataWith({1, 2, 3}));
 }
 
 void TestStore::reloadsAfterAnotherProcessWrote_data()
@@ -329,6 +381,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
     QCOMPARE(store.selectedAppId(), 2);
 
     store.save();
+    store.flush();
     QCOMPARE(setAsideFiles(localFile()).size(), 1);
     QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1, 2})));
 }
@@ -368,6 +421,7 @@ void TestStore::switchOnICloud()
 
     Store store;
     store.setICloud(true);
+    store.flush();
 
     QVERIFY(store.useICloud());
     QVERIFY(!store.iCloudUnavailable());
@@ -419,6 +473,7 @@ void TestStore::switchOnWhenAlreadyOn()
 
     setPreference("{}");
     store.setICloud(true);
+    store.flush();
     QVERIFY(Preferences::standard().boolValue(QStringLiteral("useICloud")));
     QCOMPARE(store.data(), dataWith({7}, 100));
     QCOMPARE(QFileInfo(iCloudFile()).lastModified(), written);
@@ -436,6 +491,7 @@ void TestStore::switchOff()
     Store store;
 
     store.setICloud(false);
+    store.flush();
     QVERIFY(!store.useICloud());
     QVERIFY(!Preferences::standard().boolValue(QStringLiteral("useICloud"), true));
     QCOMPARE(store.url(), localFile());
@@ -455,6 +511,7 @@ void TestStore::iCloudDriveGoneWhileOn()
     QCOMPARE(store.url(), localFile());
     QCOMPARE(store.data(), dataWith({1}));
     store.save();
+    store.flush();
     QVERIFY(!QFileInfo::exists(Paths::iCloudRoot()));
 }
 

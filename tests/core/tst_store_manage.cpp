@@ -49,7 +49,11 @@ private Q_SLOTS:
 private:
     // A store on the fake clock holding `data` with the first app selected.
     bool startStore(const AppData &data);
-    AppData onDisk() const { return DataFile::read(m_store->url()).value_or(AppData()); }
+    AppData onDisk() const
+    {
+        m_store->flush();
+        return DataFile::read(m_store->url()).value_or(AppData());
+    }
 
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;

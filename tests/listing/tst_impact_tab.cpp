@@ -177,6 +177,7 @@ void TestImpactTab::marksRoundTrip()
                  u"Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır."_s);
     }
     // The marks survive a fresh read of the data file.
+    fixture.store().flush();
     fixture.store().reloadIfChanged();
     Store reread;
     QCOMPARE(reread.data().marks->value(1).size(), 2);
@@ -184,6 +185,7 @@ void TestImpactTab::marksRoundTrip()
     ImpactTab tab(fixture.store());
     tab.findChildren<QToolButton *>(u"removeMarkButton"_s).first()->click();
     QCOMPARE(fixture.store().data().marks->value(1), QList<Date>{Date{change.seconds}});
+    fixture.store().flush();
     Store after;
     QCOMPARE(after.data().marks->value(1), QList<Date>{Date{change.seconds}});
 }

@@ -240,6 +240,7 @@ void TestWeeklySummary::keepsTwelveNotes()
     QList<WeeklyNote> expected = data.weekly.value_or(QList<WeeklyNote>()).mid(dropped);
     expected.append({Date::fromDateTime(now), QStringLiteral("## Öne çıkanlar\n- *budget* yükseldi\n")});
     QCOMPARE(m_store->data().weekly, std::optional<QList<WeeklyNote>>(expected));
+    m_store->flush();
     QCOMPARE(DataFile::read(m_store->url())->weekly, m_store->data().weekly);
 }
 

@@ -29,6 +29,7 @@ public:
         m_store->data() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();
+        m_store->flush();
         return true;
     }
 

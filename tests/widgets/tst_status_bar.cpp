@@ -159,11 +159,13 @@ void TestStatusBar::warnsWhileSavesFail()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     m_fixture.store().save();
+    m_fixture.store().flush();
     QVERIFY(visible("saveWarningLabel"));
     QCOMPARE(text("saveWarningLabel"), QStringLiteral("Veriler kaydedilemedi"));
 
     QVERIFY(blocker.remove());
     m_fixture.store().save();
+    m_fixture.store().flush();
     QVERIFY(!visible("saveWarningLabel"));
 }
 

@@ -1,0 +1,97 @@
+#include "data_file_writer.h"
+
+#include "data_file.h"
+#include "set_aside.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Zarvel {
+
+namespace {
+
+std::optional<QDateTime> modifiedAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+} // namespace
+
+DataFileWriter::DataFileWriter(Write write, QObject *parent) : QObject(parent), m_write(std::move(write)) {}
+
+DataFileWriter::~DataFileWriter()
+{
+    flush();
+}
+
+bool DataFileWriter::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void DataFileWriter::save(AppData data, QString path)
+{
+    m_waiting.emplace(std::move(data), std::move(path));
+    if (!m_worker.joinable())
+        start();
+}
+
+void DataFileWriter::setUnreadable(const QString &path, bool unreadable)
+{
+    if (unreadable)
+        m_unreadable.insert(path);
+    else
+        m_unreadable.remove(path);
+}
+
+void DataFileWriter::flush()
+{
+    while (m_worker.joinable())
+        finish(m_runs);
+}
+
+void DataFileWriter::start()
+{
+    auto [data, path] = std::move(*m_waiting);
+    m_waiting.reset();
+    const bool setAsideFirst = m_unreadable.contains(path);
+    const quint64 run = ++m_runs;
+    m_worker = std::thread([this, run, setAsideFirst, data = std::move(data), path = std::move(path)] {
+        Outcome outcome;
+        outcome.path = path;
+        const QByteArray bytes = DataFile::encode(data);
+        outcome.encoded = !bytes.isEmpty();
+        if (outcome.encoded) {
+            // A file that failed to decode is moved aside first; while it cannot be, nothing is written
+            // over it.
+            const bool blocked = setAsideFirst && QFileInfo::exists(path) && !Zarvel::setAside(path);
+            m_setAside = setAsideFirst && !blocked;
+            outcome.written = !blocked && m_write(path, bytes);
+            outcome.modified = modifiedAt(path);
+        }
+        m_outcome = std::move(outcome);
+        QMetaObject::invokeMethod(
+            this, [this, run] { finish(run); }, Qt::QueuedConnection);
+    });
+}
+
+void DataFileWriter::finish(quint64 run)
+{
+    // flush() may have taken this write's outcome already.
+    if (run != m_runs || !m_worker.joinable())
+        return;
+    m_worker.join();
+    const Outcome outcome = std::move(m_outcome);
+    if (m_setAside)
+        m_unreadable.remove(outcome.path);
+    m_setAside = false;
+    if (m_waiting)
+        start();
+    Q_EMIT written(outcome);
+}
+
+} // namespace Zarvel
