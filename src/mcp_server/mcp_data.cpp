@@ -1,63 +1,153 @@
 #include "mcp_data.h"
 
-#include <QFile>
+#include "core/json_splitter.h"
+
+#include <QByteArray>
 #include <QRegularExpression>
 
 namespace Zarvel {
 
 using namespace McpJson;
 
+namespace {
+
+// Parses one piece that the splitter handed out; the element lives until the parser's next parse.
+std::optional<Element> parsed(simdjson::dom::parser &parser, std::string_view piece)
+{
+    Element element;
+    if (piece.empty() || parser.parse(piece.data(), piece.size(), false).get(element) != simdjson::SUCCESS)
+        return std::nullopt;
+    return element;
+}
+
+// A member name as the splitter handed it out, quotes and all, unescaped.
+std::optional<std::string> name(simdjson::dom::parser &parser, std::string_view quoted)
+{
+    std::string_view text;
+    const std::optional<Element> element = parsed(parser, quoted);
+    if (!element || element->get_string().get(text) != simdjson::SUCCESS)
+        return std::nullopt;
+    return std::string(text);
+}
+
+} // namespace
+
 McpData McpData::load(const QString &path)
 {
-    simdjson::padded_string json;
-    if (simdjson::padded_string::load(QFile::encodeName(path).toStdString()).get(json) != simdjson::SUCCESS)
-        return {};
-    return parse(json);
+    McpData data;
+    data.m_file = FileBytes::read(path);
+    if (data.m_file)
+        data.index(data.m_file->text());
+    return data;
 }
 
 McpData McpData::fromJson(std::string_view json)
 {
-    return parse(simdjson::padded_string(json));
-}
-
-McpData McpData::parse(const simdjson::padded_string &json)
-{
     McpData data;
-    // The parsed document keeps its own copy of every text, so the input can go.
-    data.m_parser = std::make_unique<simdjson::dom::parser>();
-    Object root;
-    if (data.m_parser->parse(json).get(root) == simdjson::SUCCESS)
-        data.m_root = root;
+    // simdjson reads a little past the end of what it parses.
+    data.m_copy = simdjson::padded_string(json);
+    data.index(std::string_view(data.m_copy));
     return data;
 }
 
-std::vector<Object> McpData::topLevelObjects(std::string_view key) const
+void McpData::index(std::string_view text)
 {
-    return m_root ? objects(member(*m_root, key)) : std::vector<Object>{};
+    // Until the whole text has checked out, nothing is kept: an unreadable file is empty data.
+    std::optional<Element> apps;
+    std::vector<std::string_view> keywords;
+    std::vector<std::pair<std::string, std::string_view>> snapshots;
+    bool haveKeywords = false;
+    bool keywordsAreObjects = true;
+    bool haveSnapshots = false;
+    simdjson::dom::parser &checker = *m_pieceParser;
+    JsonSplitter split(text);
+    if (split.peek() != '{')
+        return;
+    for (bool more = split.open('{'); more; more = split.next()) {
+        const std::optional<std::string> member = name(checker, split.name());
+        if (!member)
+            return;
+        // Only the first member of a name counts, as a lookup by name finds it.
+        if (*member == "apps" && !apps) {
+            apps = parsed(*m_appsParser, split.value());
+            if (!apps)
+                return;
+        } else if (*member == "keywords" && !haveKeywords && split.peek() == '[') {
+            haveKeywords = true;
+            for (bool item = split.open('['); item; item = split.next()) {
+                const std::string_view keyword = split.value();
+                if (!parsed(checker, keyword))
+                    return;
+                keywords.push_back(keyword);
+                keywordsAreObjects = keywordsAreObjects && keyword.front() == '{';
+            }
+        } else if (*member == "snapshots" && !haveSnapshots && split.peek() == '{') {
+            haveSnapshots = true;
+            for (bool entry = split.open('{'); entry; entry = split.next()) {
+                std::optional<std::string> id = name(checker, split.name());
+                const std::string_view list = split.value();
+                if (!id || !parsed(checker, list))
+                    return;
+                snapshots.emplace_back(std::move(*id), list);
+            }
+        } else {
+            haveKeywords = haveKeywords || *member == "keywords";
+            haveSnapshots = haveSnapshots || *member == "snapshots";
+            // Arrays and objects are checked piece by piece.
+            const char kind = split.peek();
+            if (kind == '[') {
+                for (bool item = split.open('['); item; item = split.next()) {
+                    if (!parsed(checker, split.value()))
+                        return;
+                }
+            } else if (kind == '{') {
+                for (bool entry = split.open('{'); entry; entry = split.next()) {
+                    if (!name(checker, split.name()) || !parsed(checker, split.value()))
+                        return;
+                }
+            } else if (!parsed(checker, split.value())) {
+                return;
+            }
+        }
+        if (split.failed())
+            return;
+    }
+    if (!split.finished())
+        return;
+    m_apps = objects(apps);
+    if (keywordsAreObjects)
+        m_keywords = std::move(keywords);
+    m_snapshots = std::move(snapshots);
 }
 
 std::vector<Object> McpData::apps() const
 {
-    return topLevelObjects("apps");
+    return m_apps;
 }
 
-std::vector<Object> McpData::keywords() const
+void McpData::forEachKeyword(const std::function<void(Object)> &visit) const
 {
-    return topLevelObjects("keywords");
+    for (const std::string_view keyword : m_keywords) {
+        Object object;
+        const std::optional<Element> element = parsed(*m_pieceParser, keyword);
+        if (element && element->get_object().get(object) == simdjson::SUCCESS)
+            visit(object);
+    }
 }
 
 std::vector<Object> McpData::snapshots(qint64 appId) const
 {
-    const auto byApp = m_root ? member(*m_root, "snapshots") : std::nullopt;
-    Object byId;
-    if (!byApp || byApp->get_object().get(byId) != simdjson::SUCCESS)
-        return {};
-    return objects(member(byId, QByteArray::number(appId).toStdString()));
+    const std::string key = QByteArray::number(appId).toStdString();
+    for (const auto &[id, list] : m_snapshots) {
+        if (id == key)
+            return objects(parsed(*m_pieceParser, list));
+    }
+    return {};
 }
 
 QString McpData::appName(qint64 id) const
 {
-    for (const Object app : apps()) {
+    for (const Object app : m_apps) {
         if (integer(member(app, "id")) == id)
             return text(member(app, "name")).value_or(QString::number(id));
     }
@@ -79,7 +169,7 @@ std::optional<qint64> McpData::resolveApp(const QJsonValue &value) const
             return id;
     }
     const QString needle = wanted.toLower();
-    for (const Object app : apps()) {
+    for (const Object app : m_apps) {
         const auto name = text(member(app, "name"));
         if (name && name->toLower().contains(needle))
             return integer(member(app, "id"));

@@ -2,16 +2,23 @@
 
 #include "mcp_json.h"
 
+#include "core/file_bytes.h"
+
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarvel {
 
-// The data file as the server reads it: generic JSON, parsed once per tool call.
+// The data file as the server reads it: generic JSON, read once per tool call. All of it is checked, one
+// piece at a time, but only what the tools use is kept parsed: the apps, and a keyword or an app's
+// snapshots while a tool looks at them. So the parser's memory follows the largest piece, not the file.
 class McpData
 {
 public:
@@ -20,8 +27,10 @@ public:
     static McpData fromJson(std::string_view json);
 
     std::vector<McpJson::Object> apps() const;
-    std::vector<McpJson::Object> keywords() const;
-    // The app's metadata snapshots, oldest first.
+    // Calls `visit` with each keyword in stored order; with none unless they are all objects. A keyword
+    // lives only during its call.
+    void forEachKeyword(const std::function<void(McpJson::Object)> &visit) const;
+    // The app's metadata snapshots, oldest first; they live until the next call.
     std::vector<McpJson::Object> snapshots(qint64 appId) const;
 
     // The stored name of the first app with this id, else the id in decimal.
@@ -30,11 +39,18 @@ public:
     std::optional<qint64> resolveApp(const QJsonValue &value) const;
 
 private:
-    static McpData parse(const simdjson::padded_string &json);
-    std::vector<McpJson::Object> topLevelObjects(std::string_view key) const;
+    McpData() = default;
+    void index(std::string_view text);
 
-    std::unique_ptr<simdjson::dom::parser> m_parser;
-    std::optional<McpJson::Object> m_root;
+    std::optional<FileBytes> m_file;
+    simdjson::padded_string m_copy;
+    std::unique_ptr<simdjson::dom::parser> m_appsParser = std::make_unique<simdjson::dom::parser>();
+    std::unique_ptr<simdjson::dom::parser> m_pieceParser = std::make_unique<simdjson::dom::parser>();
+    std::vector<McpJson::Object> m_apps;
+    // Each keyword as it stands in the file, when "keywords" is an array of objects.
+    std::vector<std::string_view> m_keywords;
+    // The members of "snapshots" when it is an object: names unescaped, values as they stand.
+    std::vector<std::pair<std::string, std::string_view>> m_snapshots;
 };
 
 } // namespace Zarvel

@@ -77,18 +77,27 @@ QString changeText(const Newest &newest)
 }
 
 // The app filter and the country filter shared by the keyword tools.
-std::vector<Object> filtered(ToolCall &call, std::vector<Object> keywords)
+class KeywordFilter
 {
-    const auto appId = call.data().resolveApp(call.argument(QStringLiteral("app")));
-    const QJsonValue countryArgument = call.argument(QStringLiteral("country"));
-    const std::optional<QString> country =
-        countryArgument.isString() ? std::optional(countryArgument.toString().toLower()) : std::nullopt;
-    std::erase_if(keywords, [&](Object keyword) {
-        return (appId && integer(member(keyword, "appId")) != appId) ||
-               (country && McpJson::text(member(keyword, "country")) != country);
-    });
-    return keywords;
-}
+public:
+    explicit KeywordFilter(ToolCall &call)
+        : m_appId(call.data().resolveApp(call.argument(QStringLiteral("app"))))
+    {
+        const QJsonValue country = call.argument(QStringLiteral("country"));
+        if (country.isString())
+            m_country = country.toString().toLower();
+    }
+
+    bool passes(Object keyword) const
+    {
+        return (!m_appId || integer(member(keyword, "appId")) == m_appId) &&
+               (!m_country || McpJson::text(member(keyword, "country")) == m_country);
+    }
+
+private:
+    std::optional<qint64> m_appId;
+    std::optional<QString> m_country;
+};
 
 QString label(const QJsonObject &entry, const QString &name)
 {
@@ -193,12 +202,12 @@ QString listApps(ToolCall &call)
 
 QString listKeywords(ToolCall &call)
 {
-    const std::vector<Object> keywords = filtered(call, call.data().keywords());
-    if (keywords.empty())
-        return QStringLiteral("Kelime bulunamadı.");
+    const KeywordFilter filter(call);
     const QString dash = QStringLiteral("-");
     QStringList lines{QStringLiteral("uygulama | kelime | ülke | sıra | değişim | popülerlik | zorluk")};
-    for (const Object keyword : keywords) {
+    call.data().forEachKeyword([&](Object keyword) {
+        if (!filter.passes(keyword))
+            return;
         const Newest newest = newestRanks(member(keyword, "history"));
         lines.append(call.data().appName(integer(member(keyword, "appId")).value_or(0)) +
                      QStringLiteral(" | ") + textOf(keyword, "term") + QStringLiteral(" | ") +
@@ -206,20 +215,20 @@ QString listKeywords(ToolCall &call)
                      QStringLiteral(" | ") + changeText(newest) + QStringLiteral(" | ~") +
                      decimal(integer(member(keyword, "popularity")), dash) + QStringLiteral(" | ") +
                      decimal(integer(member(keyword, "difficulty")), dash));
-    }
+    });
+    if (lines.size() == 1)
+        return QStringLiteral("Kelime bulunamadı.");
     return lines.join(u'\n');
 }
 
 QString keywordHistory(ToolCall &call)
 {
     const QString term = call.text(QStringLiteral("term")).toLower();
-    std::vector<Object> keywords = call.data().keywords();
-    std::erase_if(keywords, [&](Object keyword) { return McpJson::text(member(keyword, "term")) != term; });
-    keywords = filtered(call, std::move(keywords));
-    if (keywords.empty())
-        return QStringLiteral("Bu kelime takip edilmiyor.");
+    const KeywordFilter filter(call);
     QStringList blocks;
-    for (const Object keyword : keywords) {
+    call.data().forEachKeyword([&](Object keyword) {
+        if (McpJson::text(member(keyword, "term")) != term || !filter.passes(keyword))
+            return;
         QStringList points;
         for (const Object point : objects(member(keyword, "history")))
             points.append(QStringLiteral("  ") + dayText(member(point, "date")) + QStringLiteral(": ") +
@@ -227,7 +236,9 @@ QString keywordHistory(ToolCall &call)
         blocks.append(call.data().appName(integer(member(keyword, "appId")).value_or(0)) +
                       QStringLiteral(" [") + textOf(keyword, "country") + QStringLiteral("]:\n") +
                       points.join(u'\n'));
-    }
+    });
+    if (blocks.isEmpty())
+        return QStringLiteral("Bu kelime takip edilmiyor.");
     return blocks.join(QStringLiteral("\n\n"));
 }
 

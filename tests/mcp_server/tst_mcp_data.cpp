@@ -28,6 +28,13 @@ namespace {
 constexpr auto apps = R"({"apps":[{"id":111,"name":"Notes Pro"},{"id":222,"name":"Mac Notes"},)"
                       R"({"name":"Idless Diary"},{"id":"444","name":"Text Id"},{"id":555},)"
                       R"({"id":666,"name":"Diary"}]})";
+
+int keywordCount(const McpData &data)
+{
+    int count = 0;
+    data.forEachKeyword([&](McpJson::Object) { ++count; });
+    return count;
+}
 } // namespace
 
 void TestMcpData::resolveApp_data()
@@ -88,6 +95,13 @@ void TestMcpData::unreadableData_data()
     QTest::newRow("top level array") << QByteArray(R"([{"apps":[{"id":1}]}])");
     QTest::newRow("apps not an array") << QByteArray(R"({"apps":{"id":1}})");
     QTest::newRow("apps not all objects") << QByteArray(R"({"apps":[{"id":1,"name":"A"},7]})");
+    // The file is read piece by piece, yet a fault anywhere in it still leaves nothing.
+    QTest::newRow("broken member after the apps")
+        << QByteArray(R"({"apps":[{"id":1,"name":"A"}],"top10":{"a|us":[1,tru]}})");
+    QTest::newRow("broken keyword") << QByteArray(
+        R"({"apps":[{"id":1,"name":"A"}],"keywords":[{"appId":1,}]})");
+    QTest::newRow("text after the object") << QByteArray(R"({"apps":[{"id":1,"name":"A"}]} [])");
+    QTest::newRow("member name not closed") << QByteArray(R"({"apps":[{"id":1,"name":"A"}],"x:1})");
 }
 
 void TestMcpData::unreadableData()
@@ -96,14 +110,15 @@ void TestMcpData::unreadableData()
     const McpData data = McpData::fromJson(json.toStdString());
     QVERIFY(data.apps().empty());
     QCOMPARE(data.resolveApp(u"a"_s), std::nullopt);
-    QVERIFY(McpData::load(Test::dataPath(u"mcp/missing.json"_s)).keywords().empty());
+    QCOMPARE(keywordCount(McpData::load(Test::dataPath(u"mcp/missing.json"_s))), 0);
 }
 
 void TestMcpData::snapshots()
 {
     const McpData data = McpData::load(Test::dataPath(u"mcp/data.json"_s));
     QCOMPARE(data.apps().size(), size_t(3));
-    QCOMPARE(data.keywords().size(), size_t(6));
+    QCOMPARE(keywordCount(data), 6);
+    QCOMPARE(keywordCount(McpData::fromJson(R"({"keywords":[{"appId":1},2]})")), 0);
     QCOMPARE(data.snapshots(111).size(), size_t(2));
     QVERIFY(data.snapshots(222).empty());
     QVERIFY(data.snapshots(333).empty());

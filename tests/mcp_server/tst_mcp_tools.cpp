@@ -21,6 +21,8 @@ private Q_SLOTS:
     void init();
     void dataTools_data();
     void dataTools();
+    void recordedAnswers_data();
+    void recordedAnswers();
     void emptyData_data();
     void emptyData();
     void checkRank_data();
@@ -162,6 +164,33 @@ void TestMcpTools::dataTools()
     QFETCH(QByteArray, arguments);
     QFETCH(QString, text);
     QCOMPARE(run(tool, arguments), text);
+}
+
+// Answers recorded from an earlier reader that parsed the whole file at once, on a file full of oddities:
+// escaped and repeated member names, texts with brackets and quotes, points that are not objects, numbers
+// out of range. The answers stay the same to the byte.
+void TestMcpTools::recordedAnswers_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::addColumn<QString>("text");
+    const QJsonArray calls = QJsonDocument::fromJson(Test::readData(u"mcp/edge-answers.json"_s)).array();
+    QVERIFY(!calls.isEmpty());
+    for (const QJsonValue &each : calls) {
+        const QJsonObject call = each.toObject();
+        const QByteArray arguments =
+            QJsonDocument(call.value(u"arguments"_s).toObject()).toJson(QJsonDocument::Compact);
+        QTest::addRow("%s %s", qPrintable(call.value(u"tool"_s).toString()), arguments.constData())
+            << call.value(u"tool"_s).toString() << arguments << call.value(u"text"_s).toString();
+    }
+}
+
+void TestMcpTools::recordedAnswers()
+{
+    QFETCH(QString, tool);
+    QFETCH(QByteArray, arguments);
+    QFETCH(QString, text);
+    QCOMPARE(run(tool, arguments, Test::dataPath(u"mcp/edge.json"_s)), text);
 }
 
 void TestMcpTools::emptyData_data()
