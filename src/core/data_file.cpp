@@ -1,8 +1,9 @@
 #include "data_file.h"
 
-#include "file_bytes.h"
 #include "json_splitter.h"
 #include "json_writer.h"
+
+#include <QFile>
 
 #include <simdjson.h>
 
@@ -137,10 +138,9 @@ private:
 class Decoder
 {
 public:
-    // `text` is followed by simdjson's padding.
-    void read(std::string_view text, AppData &data)
+    // What the splitter hands out is followed by simdjson's padding.
+    void read(JsonSplitter &split, AppData &data)
     {
-        JsonSplitter split(text);
         auto fields = std::make_tuple(field("apps", data.apps), field("keywords", data.keywords),
                                       field("lastRefresh", data.lastRefresh),
                                       field("snapshots", data.snapshots), field("charts", data.charts),
@@ -299,9 +299,30 @@ private:
         check(e.get_array().get(array));
         list.clear();
         list.reserve(qsizetype(array.size()));
-        for (const element item : array)
+        for (const element item : array) {
             read(item, list.emplaceBack());
+            if (list.size() > 1)
+                shareRepeats(std::as_const(list)[list.size() - 2], list.back());
+        }
     }
+
+    // Day after day the top ten and the screenshots mostly stay the same: a list equal to the day
+    // before's shares its copy, which spares years of history most of their memory.
+    template <typename L> static void share(const L &before, L &list)
+    {
+        if (list == before)
+            list = before;
+    }
+    static void shareRepeats(const Top10Snap &before, Top10Snap &snap)
+    {
+        share(before.ids, snap.ids);
+        share(before.names, snap.names);
+    }
+    static void shareRepeats(const MetaSnapshot &before, MetaSnapshot &snapshot)
+    {
+        share(before.screenshots, snapshot.screenshots);
+    }
+    template <typename T> static void shareRepeats(const T &, T &) {}
 
     template <typename T> void read(element e, QMap<qint64, T> &map)
     {
@@ -376,15 +397,21 @@ private:
     TextCache m_texts;
 };
 
-std::optional<AppData> parse(std::string_view text)
+std::optional<AppData> parse(JsonSplitter &split)
 {
     try {
         AppData data;
-        Decoder().read(text, data);
+        Decoder().read(split, data);
         return data;
     } catch (const Unreadable &) {
         return std::nullopt;
     }
+}
+
+std::optional<AppData> parse(std::string_view text)
+{
+    JsonSplitter split(text);
+    return parse(split);
 }
 
 // Writing mirrors reading: one overload per type, records spelled member by member.
@@ -568,10 +595,14 @@ std::optional<AppData> decode(std::string_view json)
 
 std::optional<AppData> read(const QString &path)
 {
-    const std::optional<FileBytes> bytes = FileBytes::read(path);
-    if (!bytes || bytes->text().empty())
+    // Read a window at a time: the whole text is never in memory at once.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    return parse(bytes->text());
+    JsonSplitter split(
+        [&file](char *into, std::size_t size) { return std::int64_t(file.read(into, qint64(size))); },
+        std::size_t(file.size()));
+    return parse(split);
 }
 
 QByteArray encode(const AppData &data)

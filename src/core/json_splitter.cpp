@@ -1,7 +1,10 @@
 #include "json_splitter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -10,6 +13,26 @@
 namespace Zarvel {
 
 namespace {
+
+// The first window holds a few of the largest values a data file has; larger ones make it grow.
+constexpr std::size_t firstWindow = std::size_t(4) << 20;
+constexpr std::size_t minimumWindow = 4096;
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+// simdjson reads this far past the end of what it parses.
+constexpr std::size_t padding = 64;
+
+// Anonymous memory, in huge pages where the system offers them: filling fresh 4 KiB pages one at a time
+// costs more than the reading.
+char *mapWindow(std::size_t size)
+{
+    void *memory =
+        ::mmap(nullptr, size + padding, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return nullptr;
+    if (size >= hugePage)
+        ::madvise(memory, size + padding, MADV_HUGEPAGE);
+    return static_cast<char *>(memory);
+}
 
 bool isSpace(char c)
 {
@@ -162,19 +185,72 @@ const char *JsonSplitter::closingQuote(const char *text, const char *end)
     }
 }
 
-JsonSplitter::JsonSplitter(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+JsonSplitter::JsonSplitter(std::string_view text)
+    : m_at(text.data()), m_end(text.data() + text.size()), m_text(text.data())
+{
+}
+
+JsonSplitter::JsonSplitter(Source source, std::size_t size)
+    : m_at(nullptr), m_end(nullptr), m_text(nullptr), m_source(std::move(source)),
+      m_firstWindow(std::clamp(size + 1, minimumWindow, firstWindow)), m_atEnd(false)
+{
+}
+
+JsonSplitter::~JsonSplitter()
+{
+    if (m_window)
+        ::munmap(m_window, m_windowSize + padding);
+}
+
+bool JsonSplitter::more()
+{
+    if (m_atEnd)
+        return false;
+    // What is not taken yet moves to the front; a value larger than the window makes it grow.
+    const std::size_t kept = std::size_t(m_end - m_at);
+    const std::size_t taken = m_window ? std::size_t(m_at - m_window) : 0;
+    if (!m_window || kept == m_windowSize) {
+        const std::size_t size = m_window ? 2 * m_windowSize : m_firstWindow;
+        char *window = mapWindow(size);
+        if (!window)
+            return fail();
+        if (kept)
+            std::memcpy(window, m_at, kept);
+        if (m_window)
+            ::munmap(m_window, m_windowSize + padding);
+        m_window = window;
+        m_windowSize = size;
+    } else if (kept && taken) {
+        std::memmove(m_window, m_at, kept);
+    }
+    m_windowStart += taken;
+    m_at = m_window;
+    m_end = m_window + kept;
+    const std::int64_t count = m_source(m_window + kept, m_windowSize - kept);
+    if (count < 0)
+        return fail();
+    if (count == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += count;
+    return true;
+}
 
 bool JsonSplitter::fail()
 {
     m_failed = true;
+    m_atEnd = true;
     m_at = m_end;
     return false;
 }
 
 void JsonSplitter::skipSpace()
 {
-    while (m_at < m_end && isSpace(*m_at))
-        ++m_at;
+    do {
+        while (m_at < m_end && isSpace(*m_at))
+            ++m_at;
+    } while (m_at == m_end && more());
 }
 
 char JsonSplitter::peek()
@@ -219,31 +295,54 @@ std::string_view JsonSplitter::value()
     const char c = peek();
     if (m_failed || m_at == m_end)
         return fail(), std::string_view();
-    const char *end = c == '{' || c == '[' ? containerEnd(m_at, m_end)
-                      : c == '"'           ? stringEnd(m_at, m_end)
-                                           : scalarEnd(m_at, m_end);
-    if (!end || end == m_at)
-        return fail(), std::string_view();
-    const std::string_view value(m_at, std::size_t(end - m_at));
-    m_at = end;
-    return value;
+    for (;;) {
+        const char *end = c == '{' || c == '[' ? containerEnd(m_at, m_end)
+                          : c == '"'           ? stringEnd(m_at, m_end)
+                                               : scalarEnd(m_at, m_end);
+        // A value that runs to the end of what is read may go on in what is not.
+        if (end && (end < m_end || m_atEnd)) {
+            if (end == m_at)
+                return fail(), std::string_view();
+            const std::string_view value(m_at, std::size_t(end - m_at));
+            m_at = end;
+            return value;
+        }
+        if (!more())
+            return fail(), std::string_view();
+    }
 }
 
 std::string_view JsonSplitter::name()
 {
     if (m_failed || m_closers.empty() || m_closers.back() != '}' || peek() != '"')
         return fail(), std::string_view();
-    const std::string_view name = value();
-    if (peek() != ':')
-        return fail(), std::string_view();
-    ++m_at;
-    return name;
+    // The name stays untaken until its colon is found: reading more keeps it.
+    for (;;) {
+        const char *end = stringEnd(m_at, m_end);
+        const char *colon = end;
+        while (colon && colon < m_end && isSpace(*colon))
+            ++colon;
+        if (colon && colon < m_end) {
+            if (*colon != ':')
+                return fail(), std::string_view();
+            const std::string_view name(m_at, std::size_t(end - m_at));
+            m_at = colon + 1;
+            return name;
+        }
+        if (!more())
+            return fail(), std::string_view();
+    }
 }
 
 bool JsonSplitter::finished()
 {
     skipSpace();
     return !m_failed && m_closers.empty() && m_at == m_end;
+}
+
+std::size_t JsonSplitter::offsetOf(std::string_view value) const
+{
+    return m_windowStart + std::size_t(value.data() - (m_window ? m_window : m_text));
 }
 
 } // namespace Zarvel

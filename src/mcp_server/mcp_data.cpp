@@ -12,7 +12,7 @@ using namespace McpJson;
 namespace {
 
 // Parses one piece that the splitter handed out; the element lives until the parser's next parse.
-std::optional<Element> parsed(simdjson::dom::parser &parser, std::string_view piece)
+std::optional<Element> parsePiece(simdjson::dom::parser &parser, std::string_view piece)
 {
     Element element;
     if (piece.empty() || parser.parse(piece.data(), piece.size(), false).get(element) != simdjson::SUCCESS)
@@ -24,7 +24,7 @@ std::optional<Element> parsed(simdjson::dom::parser &parser, std::string_view pi
 std::optional<std::string> name(simdjson::dom::parser &parser, std::string_view quoted)
 {
     std::string_view text;
-    const std::optional<Element> element = parsed(parser, quoted);
+    const std::optional<Element> element = parsePiece(parser, quoted);
     if (!element || element->get_string().get(text) != simdjson::SUCCESS)
         return std::nullopt;
     return std::string(text);
@@ -35,9 +35,15 @@ std::optional<std::string> name(simdjson::dom::parser &parser, std::string_view 
 McpData McpData::load(const QString &path)
 {
     McpData data;
-    data.m_file = FileBytes::read(path);
-    if (data.m_file)
-        data.index(data.m_file->text());
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return data;
+    QFile &reading = *file;
+    JsonSplitter split(
+        [&reading](char *into, std::size_t size) { return std::int64_t(reading.read(into, qint64(size))); },
+        std::size_t(file->size()));
+    data.m_file = std::move(file);
+    data.index(split);
     return data;
 }
 
@@ -46,21 +52,21 @@ McpData McpData::fromJson(std::string_view json)
     McpData data;
     // simdjson reads a little past the end of what it parses.
     data.m_copy = simdjson::padded_string(json);
-    data.index(std::string_view(data.m_copy));
+    JsonSplitter split{std::string_view(data.m_copy)};
+    data.index(split);
     return data;
 }
 
-void McpData::index(std::string_view text)
+void McpData::index(JsonSplitter &split)
 {
     // Until the whole text has checked out, nothing is kept: an unreadable file is empty data.
     std::optional<Element> apps;
-    std::vector<std::string_view> keywords;
-    std::vector<std::pair<std::string, std::string_view>> snapshots;
+    std::vector<Span> keywords;
+    std::vector<std::pair<std::string, Span>> snapshots;
     bool haveKeywords = false;
     bool keywordsAreObjects = true;
     bool haveSnapshots = false;
     simdjson::dom::parser &checker = *m_pieceParser;
-    JsonSplitter split(text);
     if (split.peek() != '{')
         return;
     for (bool more = split.open('{'); more; more = split.next()) {
@@ -69,16 +75,16 @@ void McpData::index(std::string_view text)
             return;
         // Only the first member of a name counts, as a lookup by name finds it.
         if (*member == "apps" && !apps) {
-            apps = parsed(*m_appsParser, split.value());
+            apps = parsePiece(*m_appsParser, split.value());
             if (!apps)
                 return;
         } else if (*member == "keywords" && !haveKeywords && split.peek() == '[') {
             haveKeywords = true;
             for (bool item = split.open('['); item; item = split.next()) {
                 const std::string_view keyword = split.value();
-                if (!parsed(checker, keyword))
+                if (!parsePiece(checker, keyword))
                     return;
-                keywords.push_back(keyword);
+                keywords.push_back({split.offsetOf(keyword), keyword.size()});
                 keywordsAreObjects = keywordsAreObjects && keyword.front() == '{';
             }
         } else if (*member == "snapshots" && !haveSnapshots && split.peek() == '{') {
@@ -86,9 +92,9 @@ void McpData::index(std::string_view text)
             for (bool entry = split.open('{'); entry; entry = split.next()) {
                 std::optional<std::string> id = name(checker, split.name());
                 const std::string_view list = split.value();
-                if (!id || !parsed(checker, list))
+                if (!id || !parsePiece(checker, list))
                     return;
-                snapshots.emplace_back(std::move(*id), list);
+                snapshots.emplace_back(std::move(*id), Span{split.offsetOf(list), list.size()});
             }
         } else {
             haveKeywords = haveKeywords || *member == "keywords";
@@ -97,15 +103,15 @@ void McpData::index(std::string_view text)
             const char kind = split.peek();
             if (kind == '[') {
                 for (bool item = split.open('['); item; item = split.next()) {
-                    if (!parsed(checker, split.value()))
+                    if (!parsePiece(checker, split.value()))
                         return;
                 }
             } else if (kind == '{') {
                 for (bool entry = split.open('{'); entry; entry = split.next()) {
-                    if (!name(checker, split.name()) || !parsed(checker, split.value()))
+                    if (!name(checker, split.name()) || !parsePiece(checker, split.value()))
                         return;
                 }
-            } else if (!parsed(checker, split.value())) {
+            } else if (!parsePiece(checker, split.value())) {
                 return;
             }
         }
@@ -125,11 +131,22 @@ std::vector<Object> McpData::apps() const
     return m_apps;
 }
 
+std::optional<Element> McpData::parsed(Span span) const
+{
+    if (!m_file)
+        return parsePiece(*m_pieceParser, std::string_view(m_copy).substr(span.offset, span.size));
+    m_piece.resize(span.size + simdjson::SIMDJSON_PADDING);
+    if (!m_file->seek(qint64(span.offset)) ||
+        m_file->read(m_piece.data(), qint64(span.size)) != qint64(span.size))
+        return std::nullopt;
+    return parsePiece(*m_pieceParser, std::string_view(m_piece.data(), span.size));
+}
+
 void McpData::forEachKeyword(const std::function<void(Object)> &visit) const
 {
-    for (const std::string_view keyword : m_keywords) {
+    for (const Span keyword : m_keywords) {
         Object object;
-        const std::optional<Element> element = parsed(*m_pieceParser, keyword);
+        const std::optional<Element> element = parsed(keyword);
         if (element && element->get_object().get(object) == simdjson::SUCCESS)
             visit(object);
     }
@@ -140,7 +157,7 @@ std::vector<Object> McpData::snapshots(qint64 appId) const
     const std::string key = QByteArray::number(appId).toStdString();
     for (const auto &[id, list] : m_snapshots) {
         if (id == key)
-            return objects(parsed(*m_pieceParser, list));
+            return objects(parsed(list));
     }
     return {};
 }

@@ -2,8 +2,7 @@
 
 #include "mcp_json.h"
 
-#include "core/file_bytes.h"
-
+#include <QFile>
 #include <QJsonValue>
 #include <QString>
 
@@ -16,9 +15,12 @@
 
 namespace Zarvel {
 
-// The data file as the server reads it: generic JSON, read once per tool call. All of it is checked, one
-// piece at a time, but only what the tools use is kept parsed: the apps, and a keyword or an app's
-// snapshots while a tool looks at them. So the parser's memory follows the largest piece, not the file.
+class JsonSplitter;
+
+// The data file as the server reads it: generic JSON, read once per tool call. All of it is checked, a piece
+// at a time, but only what the tools use is kept parsed: the apps, and a keyword or an app's snapshots
+// while a tool looks at them, read again from the open file. So memory follows the largest piece, not the
+// file.
 class McpData
 {
 public:
@@ -39,18 +41,29 @@ public:
     std::optional<qint64> resolveApp(const QJsonValue &value) const;
 
 private:
-    McpData() = default;
-    void index(std::string_view text);
+    // Where a piece stands in the text.
+    struct Span
+    {
+        std::size_t offset = 0;
+        std::size_t size = 0;
+    };
 
-    std::optional<FileBytes> m_file;
+    McpData() = default;
+    void index(JsonSplitter &split);
+    // The piece parsed; it lives until the next one is.
+    std::optional<McpJson::Element> parsed(Span span) const;
+
+    // The open file, or the text given in memory.
+    std::unique_ptr<QFile> m_file;
     simdjson::padded_string m_copy;
     std::unique_ptr<simdjson::dom::parser> m_appsParser = std::make_unique<simdjson::dom::parser>();
     std::unique_ptr<simdjson::dom::parser> m_pieceParser = std::make_unique<simdjson::dom::parser>();
+    mutable std::string m_piece;
     std::vector<McpJson::Object> m_apps;
-    // Each keyword as it stands in the file, when "keywords" is an array of objects.
-    std::vector<std::string_view> m_keywords;
-    // The members of "snapshots" when it is an object: names unescaped, values as they stand.
-    std::vector<std::pair<std::string, std::string_view>> m_snapshots;
+    // Each keyword, when "keywords" is an array of objects.
+    std::vector<Span> m_keywords;
+    // The members of "snapshots" when it is an object, their names unescaped.
+    std::vector<std::pair<std::string, Span>> m_snapshots;
 };
 
 } // namespace Zarvel
