@@ -1,4 +1,5 @@
-// Times the data file codec against a plain simdjson parse of the same heavy file.
+// Times the data file codec against a plain simdjson parse of the same heavy file. The target: decoding
+// within three times a parse with a reused parser, whose memory is already there.
 #include "heavy_data.h"
 
 #include "core/data_file.h"
@@ -17,6 +18,7 @@ using namespace Zarvel;
 
 namespace {
 constexpr int runs = 5;
+constexpr double target = 3.0;
 constexpr double megabyte = 1e6;
 
 // The best of a few runs: the others only add noise from the rest of the machine. What a run returns is
@@ -88,6 +90,9 @@ int main()
     report("DataFile::decode", decode, bytes, parse);
     report("DataFile::encode", encode, bytes, parse);
     report("DataFile::read (with load)", read, bytes, parse);
+    const double ratio = decode / parseReused;
+    std::printf("decode against the reused parser's parse: ratio %.2f, target within %.0fx: %s\n", ratio,
+                target, ratio <= target ? "met" : "missed");
 
     if (DataFile::decode(std::string_view(json)) != data || DataFile::encode(data) != encoded) {
         std::printf("The round trip changed the data.\n");

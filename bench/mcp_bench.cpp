@@ -1,5 +1,6 @@
 // Times one list_keywords call of zarvel-mcp (one process start, one request) on the heavy data file,
-// next to a raw simdjson parse of the same file. The target is within three times that parse.
+// next to a plain simdjson parse of the same file in memory with a reused parser. The target is within
+// three times that parse. A parse with a fresh parser, reading the file too, is shown beside it.
 #include "core/data_file.h"
 #include "heavy_data.h"
 
@@ -36,7 +37,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Reading the file is part of the parse: the server has to read it too.
+// The parser's memory is already there: only the parse itself counts.
+double reusedParseMs(simdjson::dom::parser &parser, const simdjson::padded_string &json)
+{
+    QElapsedTimer timer;
+    timer.start();
+    simdjson::dom::element root;
+    if (parser.parse(json).get(root))
+        qFatal("the heavy data file does not parse");
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Reading the file and the parser's first use of its memory count too.
 double rawParseMs(const QString &path)
 {
     QElapsedTimer timer;
@@ -85,12 +97,18 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
 
-    // One unmeasured round of each, so both start from a warm page cache.
+    simdjson::padded_string json;
+    if (simdjson::padded_string::load(QFile::encodeName(dataFile).toStdString()).get(json))
+        qFatal("cannot read the heavy data file");
+    simdjson::dom::parser parser;
+    // One unmeasured round of each, so all start from a warm page cache and the parser has its memory.
+    reusedParseMs(parser, json);
     rawParseMs(dataFile);
     listKeywordsMs(environment);
-    QList<double> parse, call;
+    QList<double> parse, raw, call;
     for (int i = 0; i < runs; ++i) {
-        parse.append(rawParseMs(dataFile));
+        parse.append(reusedParseMs(parser, json));
+        raw.append(rawParseMs(dataFile));
         call.append(listKeywordsMs(environment));
     }
 
@@ -98,9 +116,10 @@ int main(int argc, char *argv[])
     const double callMs = median(call);
     const double ratio = callMs / parseMs;
     std::printf("heavy data file: %.1f MB\n", double(QFileInfo(dataFile).size()) / 1e6);
-    std::printf("raw simdjson read and parse: %8.1f ms (median of %d)\n", parseMs, runs);
-    std::printf("zarvel-mcp list_keywords:    %8.1f ms (median of %d; process start, one request)\n", callMs,
-                runs);
+    std::printf("simdjson parse, parser reused: %8.1f ms (median of %d)\n", parseMs, runs);
+    std::printf("simdjson read and fresh parse: %8.1f ms (median of %d)\n", median(raw), runs);
+    std::printf("zarvel-mcp list_keywords:      %8.1f ms (median of %d; process start, one request)\n",
+                callMs, runs);
     std::printf("ratio %.2f, target within %.0fx: %s\n", ratio, target, ratio <= target ? "met" : "missed");
     return 0;
 }
