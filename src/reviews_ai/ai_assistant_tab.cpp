@@ -110,6 +110,15 @@ AIAssistantTab::AIAssistantTab(Store &store, QWidget *parent)
 
     connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
     refresh();
+    readKey();
+}
+
+QCoro::Task<> AIAssistantTab::readKey()
+{
+    QPointer<AIAssistantTab> self(this);
+    co_await Keychain::get(QString(Keychain::claudeKey));
+    if (self)
+        refresh();
 }
 
 QWidget *AIAssistantTab::buildHeader()

@@ -55,6 +55,8 @@ private:
     void rebuildAnswers();
     QWidget *buildHeader();
     QWidget *buildKeyNotice();
+    // Has the key store read once, then draws again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
     QMap<QString, QString> m_results;

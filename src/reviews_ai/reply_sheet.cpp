@@ -98,6 +98,7 @@ ReplySheet::ReplySheet(Store &store, const ASCReview &review, QWidget *parent)
             deleteLater();
     });
     updateControls();
+    readKey();
 }
 
 QWidget *ReplySheet::buildReviewCard()
@@ -269,13 +270,21 @@ void ReplySheet::finishRequest()
         deleteLater();
 }
 
+QCoro::Task<> ReplySheet::readKey()
+{
+    QPointer<ReplySheet> self(this);
+    co_await Keychain::get(QString(Keychain::claudeKey));
+    if (self)
+        updateControls();
+}
+
 void ReplySheet::updateControls()
 {
     const qsizetype count = characterCount();
     m_counter->setText(fill(tx("%lld/5970"), qint64(count)));
     Style::setForeground(m_counter, count > replyLimit ? DS::down() : Style::secondary());
 
-    const bool hasKey = !Keychain::get(Keychain::claudeKey).isEmpty();
+    const bool hasKey = Keychain::has(Keychain::claudeKey);
     m_draftButton->setEnabled(hasKey && !m_busy);
     hint(m_draftButton, hasKey ? tx("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.")
                                : tx("Önce Ayarlar'dan Claude API anahtarını ekle."));

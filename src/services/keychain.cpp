@@ -6,8 +6,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-#include <optional>
-
 namespace Zarvel::Keychain {
 
 namespace {
@@ -34,7 +32,40 @@ State &state()
     return instance;
 }
 
-std::optional<QString> cached(const QString &name)
+// One lookup; bytes that are not UTF-8 read as nothing.
+QCoro::Task<QString> read(SecretStore &store, QString account, QString serviceName)
+{
+    const QByteArray bytes = co_await store.read(serviceName, account);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    co_return decoder.hasError() ? QString() : text;
+}
+} // namespace
+
+QCoro::Task<QString> get(QString name)
+{
+    if (const auto hit = known(name))
+        co_return *hit;
+    QString value = co_await read(*state().store, name, service);
+    // A set() that began while the store answered is newer than what was read.
+    if (const auto hit = known(name))
+        co_return *hit;
+    if (value.isEmpty()) {
+        value = co_await read(*state().store, name, legacyService);
+        if (const auto hit = known(name))
+            co_return *hit;
+        if (!value.isEmpty()) {
+            // A failed copy still serves this run from the cache; the next run tries again.
+            co_await set(value, name);
+            co_return value;
+        }
+    }
+    state().cache.insert(name, value);
+    co_return value;
+}
+
+std::optional<QString> known(const QString &name)
 {
     const auto &cache = state().cache;
     const auto it = cache.constFind(name);
@@ -43,58 +74,30 @@ std::optional<QString> cached(const QString &name)
     return *it;
 }
 
-// One lookup; bytes that are not UTF-8 read as nothing.
-QString read(SecretStore &store, const QString &account, const QString &serviceName)
-{
-    const QByteArray bytes = store.read(serviceName, account);
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder(bytes);
-    return decoder.hasError() ? QString() : text;
-}
-} // namespace
-
-QString get(const QString &name)
-{
-    if (const auto hit = cached(name))
-        return *hit;
-    QString value = read(*state().store, name, service);
-    // Each read waits in an event loop; a set() that ran meanwhile is newer than what was read.
-    if (const auto hit = cached(name))
-        return *hit;
-    if (value.isEmpty()) {
-        value = read(*state().store, name, legacyService);
-        if (const auto hit = cached(name))
-            return *hit;
-        if (!value.isEmpty()) {
-            // A failed copy still serves this run from the cache; the next run tries again.
-            (void)set(value, name);
-            return value;
-        }
-    }
-    state().cache.insert(name, value);
-    return value;
-}
-
 bool has(const QString &name)
 {
-    return !get(name).isEmpty();
+    return !known(name).value_or(QString()).isEmpty();
 }
 
-bool set(const QString &value, const QString &name)
+QCoro::Task<bool> set(QString value, QString name)
 {
+    // Before the first wait, so that views and lookups see the new value at once.
     state().cache.insert(name, value);
     SecretStore &store = *state().store;
-    const bool removed = store.remove(service, name);
+    const bool removed = co_await store.remove(service, name);
     if (value.isEmpty())
-        return removed;
-    return store.write(service, name, value);
+        co_return removed;
+    const bool written = co_await store.write(service, name, value);
+    co_return written;
 }
 
-QString lookUp(SecretStore &store, const QString &name)
+QCoro::Task<QString> lookUp(SecretStore &store, QString name)
 {
-    const QString value = read(store, name, service);
-    return value.isEmpty() ? read(store, name, legacyService) : value;
+    const QString value = co_await read(store, name, service);
+    if (!value.isEmpty())
+        co_return value;
+    const QString legacy = co_await read(store, name, legacyService);
+    co_return legacy;
 }
 
 SecretStore &store()

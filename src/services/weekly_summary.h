@@ -27,10 +27,13 @@ public:
     // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
     QCoro::Task<> make();
     // A refresh writes a note now: the first on any day, later ones on Mondays at least 6.5 days
-    // after the last, and only with a Claude API key.
-    bool due() const;
+    // after the last, and only with a Claude API key. False when the summary goes meanwhile.
+    QCoro::Task<bool> due();
 
 private:
+    // Whether the day and the last note allow a note now, whatever the key.
+    bool dueByDate() const;
+
     Store &m_store;
     SecretStore &m_secrets;
     AskAi m_ask;

@@ -46,7 +46,7 @@ QWidget *ClaudePane::keySection()
     QGroupBox *section = SettingsForm::section(QStringLiteral("claudeKeySection"), tx("Claude API"));
     QFormLayout *rows = SettingsForm::rows(section);
 
-    m_key = new QLineEdit(Keychain::get(QString(Keychain::claudeKey)));
+    m_key = new QLineEdit;
     m_key->setObjectName(QStringLiteral("claudeKeyField"));
     m_key->setEchoMode(QLineEdit::Password);
     m_key->setPlaceholderText(QStringLiteral("sk-ant-…"));
@@ -85,30 +85,50 @@ QWidget *ClaudePane::keySection()
     connect(getKey, &QPushButton::clicked, this, [] { UrlOpener::current().open(keysPage()); });
     connect(m_key, &QLineEdit::textChanged, this, [this] { showTesting(m_testing); });
     showTesting(false);
+    readKey();
     return section;
 }
 
-bool ClaudePane::storeKey()
+QCoro::Task<> ClaudePane::readKey()
 {
-    // A pasted key often brings a line break along; the field keeps what was typed.
-    if (Keychain::set(m_key->text().trimmed(), QString(Keychain::claudeKey)))
-        return true;
-    SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
-    return false;
+    QPointer<ClaudePane> self(this);
+    const QString key = co_await Keychain::get(QString(Keychain::claudeKey));
+    if (self && !m_key->isModified())
+        m_key->setText(key);
 }
 
-void ClaudePane::save()
+QCoro::Task<bool> ClaudePane::storeKey()
 {
-    if (storeKey())
+    QPointer<ClaudePane> self(this);
+    // A pasted key often brings a line break along; the field keeps what was typed.
+    const bool stored = co_await Keychain::set(m_key->text().trimmed(), QString(Keychain::claudeKey));
+    if (!self)
+        co_return false;
+    if (!stored)
+        SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
+    co_return stored;
+}
+
+QCoro::Task<> ClaudePane::save()
+{
+    const bool stored = co_await storeKey();
+    if (stored)
         SettingsForm::showResult(m_status, tx("Kaydedildi."));
 }
 
 QCoro::Task<> ClaudePane::test()
 {
-    if (m_testing || !storeKey())
+    if (m_testing)
         co_return;
     showTesting(true);
     QPointer<ClaudePane> self(this);
+    const bool stored = co_await storeKey();
+    if (!self)
+        co_return;
+    if (!stored) {
+        showTesting(false);
+        co_return;
+    }
     QString outcome;
     try {
         co_await Claude::ask(QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),

@@ -26,9 +26,12 @@ public:
 
 private:
     QWidget *keySection();
-    // Stores the trimmed field; false (and says so) when the key store refused it.
-    bool storeKey();
-    void save();
+    // Fills the field with the stored key unless the user typed meanwhile.
+    QCoro::Task<> readKey();
+    // Stores the trimmed field; false (and says so) when the key store refused it, and false when the
+    // pane went meanwhile.
+    QCoro::Task<bool> storeKey();
+    QCoro::Task<> save();
     QCoro::Task<> test();
     void showTesting(bool testing);
 

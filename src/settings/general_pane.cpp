@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,6 +43,7 @@ GeneralPane::GeneralPane(Store &store, QWidget *parent) : QWidget(parent), m_sto
                                                              new PrivacyNote, statusSection(), shortcuts()}));
     connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
     refreshStatus();
+    readKey();
 }
 
 QWidget *GeneralPane::basics()
@@ -109,12 +111,19 @@ void GeneralPane::refreshStatus()
     preferences.sync();
     const QString connected = tx("Bağlı");
     const QString unset = tx("Ayarlanmadı");
-    SettingsForm::setStatus(m_claudeStatus, !Keychain::get(QString(Keychain::claudeKey)).isEmpty(), connected,
-                            unset);
+    SettingsForm::setStatus(m_claudeStatus, Keychain::has(Keychain::claudeKey), connected, unset);
     SettingsForm::setStatus(m_hookStatus, !preferences.stringValue(QStringLiteral("webhook")).isEmpty(),
                             connected, unset);
     SettingsForm::setStatus(m_ascStatus, Insights::savedASC().has_value(), connected, unset);
     SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu Mac"));
+}
+
+QCoro::Task<> GeneralPane::readKey()
+{
+    QPointer<GeneralPane> self(this);
+    co_await Keychain::get(QString(Keychain::claudeKey));
+    if (self)
+        refreshStatus();
 }
 
 void GeneralPane::showEvent(QShowEvent *event)

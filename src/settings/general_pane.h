@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <QCoroTask>
+
 class QCheckBox;
 class QLabel;
 
@@ -30,6 +32,8 @@ private:
     QWidget *basics();
     QWidget *statusSection();
     QWidget *shortcuts();
+    // Has the key store read once, then shows the status again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
     QCheckBox *m_notice;

@@ -76,6 +76,15 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, QWidget *parent)
 
     connect(&m_store, &Store::changed, this, &WeeklyCard::refresh);
     refresh();
+    readKey();
+}
+
+QCoro::Task<> WeeklyCard::readKey()
+{
+    QPointer<WeeklyCard> self(this);
+    co_await Keychain::get(QString(Keychain::claudeKey));
+    if (self)
+        refresh();
 }
 
 void WeeklyCard::refresh()

@@ -35,6 +35,8 @@ public Q_SLOTS:
 
 private:
     QCoro::Task<> generate();
+    // Has the key store read once, then draws again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
     Tracker &m_tracker;

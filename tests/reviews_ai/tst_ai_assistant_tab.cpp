@@ -99,7 +99,7 @@ void TestAIAssistantTab::init()
     QVERIFY(m_server->listen());
     for (const char *name : {"ZARVEL_STORE_URL", "ZARVEL_WEB_URL", "ZARVEL_CLAUDE_URL"})
         qputenv(name, m_server->baseUrl().toUtf8());
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
 }
 
 void TestAIAssistantTab::start()
@@ -114,7 +114,7 @@ void TestAIAssistantTab::start()
 
 void TestAIAssistantTab::withoutKeyNothingIsSent()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     start();
     QVERIFY(m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
     for (int index = 0; index < 4; ++index)
@@ -123,7 +123,7 @@ void TestAIAssistantTab::withoutKeyNothingIsSent()
     m_tab->findChild<QAbstractButton *>(u"openSettingsButton"_s)->click();
     QCOMPARE(settings.size(), 1);
 
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_tab->refresh();
     QVERIFY(!m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
     QVERIFY(card(0)->isEnabled());

@@ -79,7 +79,7 @@ void TestReplySheet::init()
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
     QVERIFY(m_asc.saveConfiguration());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
 }
 
 void TestReplySheet::cleanup()
@@ -129,7 +129,7 @@ void TestReplySheet::counterAgainstTheLimit()
 
 void TestReplySheet::draftNeedsAKey()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     auto sheet = makeSheet();
     auto *draft = sheet->findChild<QPushButton *>(QStringLiteral("draftButton"));
     QVERIFY(!draft->isEnabled());

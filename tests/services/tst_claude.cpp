@@ -4,11 +4,14 @@
 #include "services/memory_secret_store.h"
 #include "support/coro.h"
 #include "support/fake_http_server.h"
+#include "support/fake_secret_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void sendsTheRequest();
     void noKeyNoRequest();
+    void keyReadRunsNoNestedLoop();
     void answers_data();
     void answers();
     void transportFailurePassesThrough();
@@ -60,7 +64,7 @@ void TestClaude::initTestCase()
 void TestClaude::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_server.clearRequests();
 }
 
@@ -106,13 +110,39 @@ void TestClaude::sendsTheRequest()
 
 void TestClaude::noKeyNoRequest()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     QCOMPARE(errorOf(ask()), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    // Looked up for the interface language when the error is made.
+    // Looked up for the interface language when the error is made, naming this desktop's shortcut.
     L10n::install(QStringLiteral("en"));
-    QCOMPARE(errorOf(ask()), tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    QVERIFY(errorOf(ask()) != QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+    QCOMPARE(errorOf(ask()), QStringLiteral("No Claude API key. Add one in Settings (Ctrl+,)."));
     QCOMPARE(m_server.requests().size(), 0);
+}
+
+// The key store answers through the event loop; the client waits for it without running the loop
+// itself, so nothing queued before the call is handled before the call returns.
+void TestClaude::keyReadRunsNoNestedLoop()
+{
+    m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
+    auto store = std::make_unique<FakeSecretStore>();
+    store->items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-later");
+    FakeSecretStore &secrets = *store;
+    Keychain::useStore(std::move(store));
+    QTimer queued;
+    queued.setSingleShot(true);
+    QSignalSpy handled(&queued, &QTimer::timeout);
+    queued.start(0);
+
+    QCoro::Task<QString> answer = Claude::ask(QStringLiteral("Kısa cevap ver."),
+                                              QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
+    QVERIFY(!answer.isReady());
+    QCOMPARE(secrets.waiting(), 1);
+    QCOMPARE(handled.size(), 0);
+
+    QCOMPARE(outcomeOf(std::move(answer)).value, QStringLiteral("OK"));
+    QCOMPARE(handled.size(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
+    QCOMPARE(m_server.requests().first().headers.value("x-api-key"), QByteArray("sk-ant-later"));
+    Keychain::useStore(std::make_unique<MemorySecretStore>());
 }
 
 void TestClaude::answers_data()

@@ -264,7 +264,7 @@ void TestWeeklySummary::throughTheClaudeClient()
     QVERIFY(server.listen());
     qputenv("ZARVEL_CLAUDE_URL", server.baseUrl().toUtf8());
     Keychain::useStore(std::make_unique<MemorySecretStore>());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     server.on(
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
@@ -290,7 +290,7 @@ void TestWeeklySummary::throughTheClaudeClient()
                 .endsWith(QStringLiteral("\nNotes - Budget Planner | budget | us | 200+ | 200+")));
 
     // Without a key the client fails at once and the notes stay as they were.
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     const Outcome<bool> outcome = outcomeOf(weeklyNote(m_weekly.get()));
     QCOMPARE(outcome.errorAs<Claude::APIError>()->message(),
              tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));

@@ -26,9 +26,9 @@ public:
     {
         const QString service = QStringLiteral("Zarvel");
         if (key.isEmpty())
-            secrets.remove(service, Zarvel::Keychain::claudeKey);
+            QCoro::waitFor(secrets.remove(service, Zarvel::Keychain::claudeKey));
         else
-            secrets.write(service, Zarvel::Keychain::claudeKey, key);
+            QCoro::waitFor(secrets.write(service, Zarvel::Keychain::claudeKey, key));
     }
 
     // The lines of each change report shown so far (reports of at most four lines show them all).

@@ -66,7 +66,7 @@ void TestWeeklyCard::initTestCase()
 void TestWeeklyCard::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_server.clearRequests();
 }
 
@@ -91,7 +91,7 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
 
 void TestWeeklyCard::withoutKeyOrNote()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     start(std::nullopt);
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Claude API anahtarı yok. Ayarlar'dan ekle."_s);
     QCOMPARE(subtitle(), u"Claude her pazartesi ilk yenilemede yazar."_s);
@@ -99,7 +99,7 @@ void TestWeeklyCard::withoutKeyOrNote()
     QVERIFY(!button()->isEnabled());
     QVERIFY(!note()->isVisible());
 
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_card->refresh();
     QVERIFY(button()->isEnabled());
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Henüz özet yok."_s);
@@ -127,7 +127,7 @@ void TestWeeklyCard::writesTheFirstNote()
 
 void TestWeeklyCard::noteStaysWhenTheKeyGoes()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
     start(QList<WeeklyNote>{{Date::now(), u"**Eski** not"_s}});
     QVERIFY(note()->isVisible());
     QCOMPARE(note()->text(), u"**Eski** not"_s);
