@@ -573,7 +573,7 @@
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
-            <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+            <translation>No Claude API key. Add one in Settings (Ctrl+,).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -2357,7 +2357,7 @@
         </message>
         <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
             <source />
-            <translation>First add your Claude API key in Settings (⌘,).</translation>
+            <translation>First add your Claude API key in Settings (Ctrl+,).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />

@@ -573,7 +573,7 @@
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
-            <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+            <translation>No hay clave de API de Claude. Añádela en Ajustes (Ctrl+,).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -2357,7 +2357,7 @@
         </message>
         <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
             <source />
-            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
+            <translation>Primero añade tu clave de API de Claude en Ajustes (Ctrl+,).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />
