@@ -753,7 +753,7 @@
         </message>
         <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Reads the text in screenshots with Vision on this Mac. Images are not sent anywhere.</translation>
+            <translation>Reads the text in screenshots on this computer. Images are not sent anywhere.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />

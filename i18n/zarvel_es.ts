@@ -753,7 +753,7 @@
         </message>
         <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Lee el texto de las capturas con Vision en este Mac. Las imágenes no se envían a ningún sitio.</translation>
+            <translation>Lee el texto de las capturas en este ordenador. Las imágenes no se envían a ningún sitio.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
