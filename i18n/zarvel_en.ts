@@ -1161,7 +1161,7 @@
         </message>
         <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
             <source />
-            <translation>Recording starts with the first refresh. Refresh the ranks (⌘R) and look again tomorrow.</translation>
+            <translation>Recording starts with the first refresh. Refresh the ranks (Ctrl+R) and look again tomorrow.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1925,7 +1925,7 @@
         </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+            <translation>Refresh all ranks now (Ctrl+R). While the app is open, ranks refresh by themselves once a day.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />

@@ -1161,7 +1161,7 @@
         </message>
         <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
             <source />
-            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (⌘R) y vuelve mañana.</translation>
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (Ctrl+R) y vuelve mañana.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1925,7 +1925,7 @@
         </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+            <translation>Actualizar ahora todas las posiciones (Ctrl+R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />
