@@ -1,10 +1,10 @@
 #include "core/http.h"
 #include "core/l10n.h"
-#include "recording_desktop.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "ui/clamped_label.h"
 
 #include <QLineEdit>
@@ -49,6 +49,7 @@ private:
     QString status() { return m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->text(); }
 
     FakeHttpServer m_server;
+    RecordingOpener m_opener;
     std::unique_ptr<ClaudePane> m_pane;
 };
 
@@ -64,7 +65,8 @@ void TestClaudePane::init()
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
     Keychain::useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
-    m_pane = std::make_unique<ClaudePane>();
+    m_opener.opened.clear();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -76,7 +78,7 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(ClaudePane().findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
+    QCOMPARE(ClaudePane(m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
              QStringLiteral("sk-ant-abc"));
 
     field()->clear();
@@ -141,9 +143,8 @@ void TestClaudePane::spacesOnlyKeyIsDeletedAndTested()
 
 void TestClaudePane::keysPageOpens()
 {
-    RecordingDesktop desktop;
     button(QStringLiteral("getKeyButton"))->click();
-    QCOMPARE(desktop.log.opened, QList<QUrl>{ClaudePane::keysPage()});
+    QCOMPARE(m_opener.opened, QList<QUrl>{ClaudePane::keysPage()});
     QCOMPARE(ClaudePane::keysPage().path(), QStringLiteral("/settings/keys"));
     QCOMPARE(ClaudePane::keysPage().scheme(), QStringLiteral("https"));
 }
