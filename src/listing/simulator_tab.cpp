@@ -166,7 +166,7 @@ QWidget *SimulatorTab::buildTable()
         filters.append(QString::fromUtf8(title));
     m_filterTabs = new SubTabs(filters, [](const QString &item) { return tx(item.toUtf8().constData()); });
     m_filterTabs->setObjectName(QStringLiteral("filterTabs"));
-    m_filterTabs->setFixedWidth(filterWidth);
+    m_filterTabs->setCompactWidth(filterWidth);
     m_filterTabs->setSelection(filters.first());
     connect(m_filterTabs, &SubTabs::selectionChanged, this, [this, filters](const QString &item) {
         m_filter = Filter(filters.indexOf(item));

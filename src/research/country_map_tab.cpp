@@ -271,8 +271,7 @@ QCoro::Task<> CountryMapTab::run(QString term, TrackedApp app, quint64 id)
             ++m_done;
             fillTiles();
             refresh();
-            co_await ResearchText::pause(pauseAfterCountry);
-            if (!self || id != m_scanId)
+            if (!co_await ResearchText::pause(pauseAfterCountry, this) || !self || id != m_scanId)
                 co_return;
         }
         m_running = false;

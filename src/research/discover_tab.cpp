@@ -215,8 +215,7 @@ QCoro::Task<> DiscoverTab::scan(QString seed, TrackedApp app)
                 if (lower.contains(seed) && !found.contains(lower))
                     found.append(lower);
             }
-            co_await ResearchText::pause(pauseAfterQuery);
-            if (!self)
+            if (!co_await ResearchText::pause(pauseAfterQuery, this) || !self)
                 co_return;
         }
         m_longTail = found;

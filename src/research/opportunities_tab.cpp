@@ -302,8 +302,7 @@ QCoro::Task<> OpportunitiesTab::scan(QStringList terms, bool append)
             m_rows.append(*row);
             fillTable();
             refresh();
-            co_await ResearchText::pause(pauseAfterRow);
-            if (!self || generation != m_appGeneration)
+            if (!co_await ResearchText::pause(pauseAfterRow, this) || !self || generation != m_appGeneration)
                 co_return;
         }
         --m_scans;

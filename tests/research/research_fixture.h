@@ -54,7 +54,9 @@ public:
     }
     ~ResearchFixture()
     {
+        // Lets closed pages' scans end and their dropped widgets go.
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_tracker.reset();
         m_store.reset();
         m_server.reset();
