@@ -3,6 +3,7 @@
 // directly on the same images with the same languages on one thread. The target is within three times
 // the direct calls. It also reports the longest gap of a 16 ms timer on the main thread during the
 // page's runs.
+#include "core/preferences.h"
 #include "core/store.h"
 #include "listing/render_text.h"
 #include "listing/screenshot_text_tab.h"
@@ -152,7 +153,8 @@ int main(int argc, char *argv[])
         lookups.append(Test::FakeResponse{200, lookupAnswer(bench, server.baseUrl()), {}, 0, false});
         data.apps.append(TrackedApp{bench.id, bench.name, std::nullopt, Platform::iphone, std::nullopt});
     }
-    Store store;
+    Preferences preferences(home.filePath(u"preferences.json"_s));
+    Store store(preferences);
     store.data() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);

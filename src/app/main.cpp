@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
+#include "core/preferences.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
     Zarvel::SingleInstance instance;
     if (!snapshot && !instance.claim())
         return 0;
-    Zarvel::ZarvelApp zarvel(Zarvel::StartupSteps::standard(snapshot));
+    // The one instance of the preferences; everything that reads or writes them is handed it.
+    Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
+    Zarvel::ZarvelApp zarvel(preferences, Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();

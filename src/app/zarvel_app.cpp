@@ -43,18 +43,22 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                             if (snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
-                        [demo = snapshot.has_value()] { return std::make_unique<Store>(demo); }, snapshot};
+                        [demo = snapshot.has_value()](Preferences &preferences) {
+                            return std::make_unique<Store>(preferences, demo);
+                        },
+                        snapshot};
 }
 
-ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
+ZarvelApp::ZarvelApp(Preferences &preferences, StartupSteps steps, QObject *parent)
+    : QObject(parent), m_preferences(preferences)
 {
     // The earlier product's preferences and data are taken over before anything reads them.
-    steps.migrate();
-    AppLanguage::applyAtStartup();
-    steps.startDockPolicy();
-    m_navigation = new Navigation(steps.snapshot.has_value(), this);
+    steps.migrate(m_preferences);
+    AppLanguage::applyAtStartup(m_preferences);
+    steps.startDockPolicy(m_preferences, this);
+    m_navigation = new Navigation(m_preferences, steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
-    m_store = steps.makeStore();
+    m_store = steps.makeStore(m_preferences);
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
     m_tracker->refresher().start();
@@ -64,9 +68,10 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    Updater::startShared(steps.snapshot.has_value());
-    m_updatePrompt = new UpdatePrompt(Updater::shared(), this);
-    m_commands = new AppCommands(*m_store, *m_tracker, this);
+    m_updater = std::make_unique<Updater>(m_preferences, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
+                                          steps.snapshot.has_value());
+    m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -106,7 +111,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_tracker, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, m_opener, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -124,7 +129,7 @@ MainWindow *ZarvelApp::showMainWindow()
 QWidget *ZarvelApp::openAbout()
 {
     if (!m_about) {
-        m_about = new AboutView(*m_store);
+        m_about = new AboutView(*m_store, m_opener);
         m_about->setObjectName(QStringLiteral("aboutWindow"));
         m_about->setWindowTitle(tx("Zarvel hakkında"));
         escToClose(m_about);
@@ -136,7 +141,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new SettingsView(*m_store);
+        m_settings = new SettingsView(*m_store, *m_updater, m_opener);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -15,6 +15,8 @@
 
 namespace Zarvel {
 
+class Preferences;
+
 // Where an app's version changed, drawn on rank and chart histories.
 struct VersionMark
 {
@@ -36,10 +38,12 @@ class Store final : public QObject
 public:
     // Reads the data file and selects the first app. The application connects reloadIfChanged() to
     // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
-    // instead, never reads nor writes a data file and starts no refresh.
-    explicit Store(bool demo = false, QObject *parent = nullptr);
+    // instead, never reads nor writes a data file and starts no refresh. The preferences outlive it.
+    explicit Store(Preferences &preferences, bool demo = false, QObject *parent = nullptr);
 
     bool demo() const { return m_demo; }
+    // The application's preferences, for whoever holds the store.
+    Preferences &preferences() const { return m_preferences; }
 
     const AppData &data() const { return m_data; }
     AppData &data() { return m_data; }
@@ -118,6 +122,7 @@ private:
     // Demo data instead of the file in the screenshot mode.
     bool startSnapshotMode();
 
+    Preferences &m_preferences;
     bool m_demo = false;
     AppData m_data;
     std::optional<qint64> m_selectedAppId;

@@ -64,8 +64,8 @@ QList<AIAssistantTab::Action> AIAssistantTab::actions()
     };
 }
 
-AIAssistantTab::AIAssistantTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_appId(store.selectedAppId())
+AIAssistantTab::AIAssistantTab(Store &store, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_opener(opener), m_appId(store.selectedAppId())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +212,7 @@ void AIAssistantTab::rebuildAnswers()
         connect(regenerate, &QToolButton::clicked, this, [this, id] { run(id); });
         buttons->addWidget(copy);
         buttons->addWidget(regenerate);
-        auto *text = new MarkdownText(*answer);
+        auto *text = new MarkdownText(m_opener, *answer);
         text->setObjectName(QStringLiteral("answerText"));
         auto *card = new Card(tx(action.title), QString(), trailing, text);
         card->setObjectName(QStringLiteral("answerCard"));

@@ -15,6 +15,7 @@ namespace Zarvel {
 class AIActionCard;
 class Card;
 class Store;
+class UrlOpener;
 
 // The AI assistant section: four actions that each gather the selected app's data, ask Claude once
 // and show the answer as Markdown, in action order, with copy and regenerate. Answers live only as
@@ -32,7 +33,7 @@ public:
         const char *text;
     };
 
-    explicit AIAssistantTab(Store &store, QWidget *parent = nullptr);
+    AIAssistantTab(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
     static QList<Action> actions();
 
@@ -59,6 +60,7 @@ private:
     QCoro::Task<> readKey();
 
     Store &m_store;
+    UrlOpener &m_opener;
     QMap<QString, QString> m_results;
     std::optional<QString> m_running;
     std::optional<QString> m_error;

@@ -132,7 +132,7 @@ void ASCReviewsList::refresh()
 
 void ASCReviewsList::start(bool onlyWhenChanged)
 {
-    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC(m_store.preferences());
     const std::optional<qint64> appId = m_store.selectedAppId();
     if (!config || !appId)
         return;

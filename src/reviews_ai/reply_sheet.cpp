@@ -222,7 +222,7 @@ void ReplySheet::send()
 {
     if (m_busy)
         return;
-    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC(m_store.preferences());
     if (!config) {
         setError(tx("App Store Connect ayarlı değil."));
         return;

@@ -275,7 +275,7 @@ void ReviewsTab::showList()
 
 void ReviewsTab::updateView()
 {
-    m_sourcePicker->setVisible(Insights::savedASC().has_value());
+    m_sourcePicker->setVisible(Insights::savedASC(m_store.preferences()).has_value());
     const bool asc = m_source == AppStoreConnect;
     m_ascHolder->setVisible(asc);
     m_spinnerBox->setVisible(!asc && m_loading);

@@ -26,7 +26,7 @@ constexpr int spinnerSize = 14;
 constexpr int footerSpacing = 6;
 } // namespace
 
-ClaudePane::ClaudePane(QWidget *parent) : QWidget(parent)
+ClaudePane::ClaudePane(UrlOpener &opener, QWidget *parent) : QWidget(parent), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +82,7 @@ QWidget *ClaudePane::keySection()
 
     connect(save, &QPushButton::clicked, this, &ClaudePane::save);
     connect(m_test, &QPushButton::clicked, this, &ClaudePane::test);
-    connect(getKey, &QPushButton::clicked, this, [] { UrlOpener::current().open(keysPage()); });
+    connect(getKey, &QPushButton::clicked, this, [this] { m_opener.open(keysPage()); });
     connect(m_key, &QLineEdit::textChanged, this, [this] { showTesting(m_testing); });
     showTesting(false);
     readKey();

@@ -11,6 +11,7 @@ namespace Zarvel {
 
 class ClampedLabel;
 class Spinner;
+class UrlOpener;
 
 // The "Claude AI" settings pane: the API key, saved trimmed to the desktop's key store and tried
 // with one short prompt.
@@ -19,7 +20,7 @@ class ClaudePane : public QWidget
     Q_OBJECT
 
 public:
-    explicit ClaudePane(QWidget *parent = nullptr);
+    explicit ClaudePane(UrlOpener &opener, QWidget *parent = nullptr);
 
     // Where the link "Anahtar al" leads.
     static QUrl keysPage();
@@ -35,6 +36,7 @@ private:
     QCoro::Task<> test();
     void showTesting(bool testing);
 
+    UrlOpener &m_opener;
     QLineEdit *m_key;
     QPushButton *m_test;
     Spinner *m_spinner;

@@ -10,6 +10,7 @@ class QLabel;
 namespace Zarvel {
 
 class Store;
+class Updater;
 
 // The first settings pane: language, default country, notifications, the background notice, what
 // is connected and the keyboard shortcuts. The status rows follow what is saved, read again each
@@ -19,7 +20,7 @@ class GeneralPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit GeneralPane(Store &store, QWidget *parent = nullptr);
+    GeneralPane(Store &store, Updater &updater, QWidget *parent = nullptr);
 
     static constexpr auto noticeMutedKey = "backgroundNoticeMuted";
 

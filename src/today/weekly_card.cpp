@@ -33,14 +33,14 @@ std::optional<WeeklyNote> newestNote(const AppData &data)
 }
 } // namespace
 
-WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, QWidget *parent)
+WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    m_note = new MarkdownText;
+    m_note = new MarkdownText(opener);
     m_note->setObjectName(QStringLiteral("weeklyNoteText"));
     m_empty = new QLabel;
     m_empty->setObjectName(QStringLiteral("weeklyEmptyLabel"));

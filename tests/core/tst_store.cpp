@@ -125,10 +125,10 @@ QDateTime later()
     return QDateTime::currentDateTime().addSecs(60);
 }
 
-void setPreference(const QByteArray &json)
+void setPreference(Preferences &preferences, const QByteArray &json)
 {
-    writeFile(Paths::preferencesFile(QString::fromLatin1(Paths::preferencesDomain)), json);
-    Preferences::standard().sync();
+    writeFile(preferences.path(), json);
+    preferences.sync();
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void setPreference(const QByteArray &json)
 void TestStore::firstLaunch()
 {
     Test::TempHome home;
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(store.url(), localFile());
@@ -161,7 +161,7 @@ void TestStore::startsFromTheFile()
     data.keywords = {keyword(5, "notes", "us")};
     writeData(localFile(), data);
 
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), data);
     QCOMPARE(store.selectedAppId(), 5);
     QCOMPARE(store.selectedApp()->name, QStringLiteral("App 5"));
@@ -181,7 +181,7 @@ void TestStore::unreadableFileIsSetAside()
     Test::TempHome home;
     writeFile(localFile(), content);
 
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(readFile(localFile()), content);
@@ -216,7 +216,7 @@ void TestStore::setAsideNeverReplacesAnEarlierFile()
     }
     writeFile(localFile(), "{broken");
 
-    Store store;
+    Store store(home.preferences());
     store.save();
 
     const QStringList aside = setAsideFiles(localFile());
@@ -232,7 +232,7 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store;
+    Store store(home.preferences());
 
     QSignalSpy changed(&store, &Store::changed);
     store.data().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
@@ -249,7 +249,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store;
+    Store store(home.preferences());
     QVERIFY(!store.saveFailed());
 
     const QString folder = Paths::localDataDir();
@@ -285,7 +285,7 @@ void TestStore::reloadsAfterAnotherProcessWrote()
     QFETCH(std::optional<qint64>, selection);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store;
+    Store store(home.preferences());
     store.setSelectedAppId(2);
 
     const AppData written = dataWith(newApps, 5000);
@@ -302,7 +302,7 @@ void TestStore::noReloadWhileRefreshing()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}));
-    Store store;
+    Store store(home.preferences());
     store.setRefreshing(true);
     writeData(localFile(), dataWith({7}), later());
 
@@ -320,7 +320,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store;
+    Store store(home.preferences());
     store.setSelectedAppId(2);
     writeFile(localFile(), "{broken", later());
 
@@ -366,12 +366,12 @@ void TestStore::switchOnICloud()
         writeFile(iCloudFile(), iCloud);
     const QByteArray localBytes = readFile(localFile());
 
-    Store store;
+    Store store(home.preferences());
     store.setICloud(true);
 
     QVERIFY(store.useICloud());
     QVERIFY(!store.iCloudUnavailable());
-    QVERIFY(Preferences::standard().boolValue(QStringLiteral("useICloud")));
+    QVERIFY(home.preferences().boolValue(QStringLiteral("useICloud")));
     QCOMPARE(store.url(), iCloudFile());
     const AppData expected = adopted ? *DataFile::decode(iCloud.toStdString()) : local;
     QCOMPARE(store.data(), expected);
@@ -396,11 +396,11 @@ void TestStore::switchOnICloud()
 void TestStore::switchOnWithoutICloudDrive()
 {
     Test::TempHome home;
-    Store store;
+    Store store(home.preferences());
     store.setICloud(true);
     QVERIFY(store.iCloudUnavailable());
     QVERIFY(!store.useICloud());
-    QVERIFY(!Preferences::standard().contains(QStringLiteral("useICloud")));
+    QVERIFY(!home.preferences().contains(QStringLiteral("useICloud")));
     QCOMPARE(store.url(), localFile());
 
     store.setICloud(false);
@@ -410,16 +410,16 @@ void TestStore::switchOnWithoutICloudDrive()
 void TestStore::switchOnWhenAlreadyOn()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     makeICloudDrive();
     const QDateTime written = QDateTime::currentDateTime().addDays(-1);
     writeData(iCloudFile(), dataWith({7}, 100), written);
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), dataWith({7}, 100));
 
-    setPreference("{}");
+    setPreference(home.preferences(), "{}");
     store.setICloud(true);
-    QVERIFY(Preferences::standard().boolValue(QStringLiteral("useICloud")));
+    QVERIFY(home.preferences().boolValue(QStringLiteral("useICloud")));
     QCOMPARE(store.data(), dataWith({7}, 100));
     QCOMPARE(QFileInfo(iCloudFile()).lastModified(), written);
     QVERIFY(!QFile::exists(localFile()));
@@ -428,16 +428,16 @@ void TestStore::switchOnWhenAlreadyOn()
 void TestStore::switchOff()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     makeICloudDrive();
     writeData(iCloudFile(), dataWith({7}, 200));
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray iCloudBytes = readFile(iCloudFile());
-    Store store;
+    Store store(home.preferences());
 
     store.setICloud(false);
     QVERIFY(!store.useICloud());
-    QVERIFY(!Preferences::standard().boolValue(QStringLiteral("useICloud"), true));
+    QVERIFY(!home.preferences().boolValue(QStringLiteral("useICloud"), true));
     QCOMPARE(store.url(), localFile());
     // The local file is older, so the current data replaces it; the iCloud file stays as it was.
     QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({7}, 200)));
@@ -447,10 +447,10 @@ void TestStore::switchOff()
 void TestStore::iCloudDriveGoneWhileOn()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     writeData(localFile(), dataWith({1}));
 
-    Store store;
+    Store store(home.preferences());
     QVERIFY(store.useICloud());
     QCOMPARE(store.url(), localFile());
     QCOMPARE(store.data(), dataWith({1}));
@@ -472,7 +472,7 @@ void TestStore::derivedLists()
         keyword(1, "memo", "us", QStringList{fullWidth, QStringLiteral("Z"), QStringLiteral("a")}),
     };
     writeData(localFile(), data);
-    Store store;
+    Store store(home.preferences());
     auto terms = [](const QList<TrackedKeyword> &keywords) {
         QStringList list;
         for (const TrackedKeyword &k : keywords)
@@ -507,7 +507,7 @@ void TestStore::selectedAppAndAppName()
     AppData data = dataWith({1, 2});
     data.apps.append({1, u"Later duplicate"_s, std::nullopt, Platform::mac, std::nullopt});
     writeData(localFile(), data);
-    Store store;
+    Store store(home.preferences());
 
     QSignalSpy selection(&store, &Store::selectedAppChanged);
     store.setSelectedAppId(2);

@@ -5,6 +5,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
 #include "ui/markdown_text.h"
@@ -84,6 +85,7 @@ private:
 
     std::unique_ptr<FakeHttpServer> m_server;
     StoreFixture m_fixture;
+    RecordingOpener m_opener;
     std::unique_ptr<AIAssistantTab> m_tab;
 };
 
@@ -107,7 +109,7 @@ void TestAIAssistantTab::start()
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
     QVERIFY(m_fixture.start(data, ownApp));
-    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store());
+    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store(), m_opener);
     m_tab->resize(1000, 1200);
     m_tab->show();
 }

@@ -82,13 +82,13 @@ void TestASCReviewsList::init()
     AppData data;
     data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
     QVERIFY(m_fixture.start(data, appA));
-    QVERIFY(m_asc.saveConfiguration());
+    QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
 }
 
 void TestASCReviewsList::cleanup()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
 }
 
@@ -233,7 +233,7 @@ void TestASCReviewsList::withoutConfigurationNothingHappens()
 {
     auto list = makeList();
     QTRY_VERIFY(!list->isLoading());
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     list->refresh();
     QVERIFY(!list->isLoading());
     QCOMPARE(cardIds(*list).size(), 3);

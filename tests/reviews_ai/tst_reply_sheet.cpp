@@ -78,13 +78,13 @@ void TestReplySheet::init()
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
-    QVERIFY(m_asc.saveConfiguration());
+    QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
 }
 
 void TestReplySheet::cleanup()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
     qputenv("ZARVEL_CLAUDE_URL", "http://127.0.0.1:9");
 }
@@ -202,7 +202,7 @@ void TestReplySheet::refusedSendKeepsTheSheetOpen()
 
 void TestReplySheet::sendWithoutConfiguration()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     auto sheet = makeSheet();
     sheet->setText(QStringLiteral("Merhaba"));
     sheet->send();

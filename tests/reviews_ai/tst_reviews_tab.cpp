@@ -313,13 +313,13 @@ void TestReviewsTab::staleLoadNeverLands()
 void TestReviewsTab::sourceSwitch()
 {
     m_server->on(feedPath(QStringLiteral("gb"), 1), 200, feed({4}));
-    Preferences::standard().remove(QStringLiteral("asc"));
+    m_fixture.preferences().remove(QStringLiteral("asc"));
     auto tab = makeTab();
     QTRY_VERIFY(!tab->isLoading());
     auto *picker = child<QWidget>(tab.get(), "sourcePicker");
     QVERIFY(!picker->isVisible());
 
-    Preferences::standard().setValue(
+    m_fixture.preferences().setValue(
         QStringLiteral("asc"),
         QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"v","keyPath":"/nowhere.p8"})"));
     tab->hide();
@@ -338,7 +338,7 @@ void TestReviewsTab::sourceSwitch()
     QTest::mouseClick(child<QPushButton>(tab.get(), "publicSourceButton"), Qt::LeftButton);
     QVERIFY(!child<QWidget>(tab.get(), "ascReviewsList"));
     QCOMPARE(shownIds(*tab), (QStringList{QStringLiteral("f0"), QStringLiteral("f1")}));
-    Preferences::standard().remove(QStringLiteral("asc"));
+    m_fixture.preferences().remove(QStringLiteral("asc"));
 }
 
 QTEST_MAIN(TestReviewsTab)

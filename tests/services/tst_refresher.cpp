@@ -168,7 +168,7 @@ void TestRefresher::cleanup()
 bool TestRefresher::startStore(const AppData &data, const QDateTime &now)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);

@@ -1,11 +1,11 @@
 #include "core/http.h"
 #include "core/l10n.h"
-#include "recording_desktop.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
 #include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
+#include "support/recording_opener.h"
 #include "ui/clamped_label.h"
 
 #include <QLineEdit>
@@ -51,6 +51,7 @@ private:
     QString status() { return m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->text(); }
 
     FakeHttpServer m_server;
+    RecordingOpener m_opener;
     std::unique_ptr<ClaudePane> m_pane;
 };
 
@@ -66,7 +67,8 @@ void TestClaudePane::init()
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
     Keychain::useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
-    m_pane = std::make_unique<ClaudePane>();
+    m_opener.opened.clear();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -78,7 +80,7 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(ClaudePane().findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
+    QCOMPARE(ClaudePane(m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
              QStringLiteral("sk-ant-abc"));
 
     field()->clear();
@@ -116,7 +118,7 @@ void TestClaudePane::storedKeyArrivesLater()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
     secrets.held = true;
 
-    m_pane = std::make_unique<ClaudePane>();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
     QCOMPARE(field()->text(), QString());
     QCOMPARE(secrets.waiting(), 1);
     secrets.release();
@@ -124,13 +126,13 @@ void TestClaudePane::storedKeyArrivesLater()
 
     FakeSecretStore &fresh = laterStore();
     fresh.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
-    m_pane = std::make_unique<ClaudePane>();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
     QTest::keyClicks(field(), QStringLiteral("sk-typed"));
     QTRY_COMPARE(fresh.waiting(), 0);
     QCOMPARE(field()->text(), QStringLiteral("sk-typed"));
 
     FakeSecretStore &closing = laterStore();
-    m_pane = std::make_unique<ClaudePane>();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
     QCOMPARE(closing.waiting(), 1);
     m_pane.reset();
     QTRY_COMPARE(closing.waiting(), 0);
@@ -141,7 +143,7 @@ void TestClaudePane::closedWhileStoringSendsNothing()
 {
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
     FakeSecretStore &secrets = laterStore();
-    m_pane = std::make_unique<ClaudePane>();
+    m_pane = std::make_unique<ClaudePane>(m_opener);
     QTRY_COMPARE(secrets.waiting(), 0);
     secrets.held = true;
     field()->setText(QStringLiteral("sk-ant-new"));
@@ -204,9 +206,8 @@ void TestClaudePane::spacesOnlyKeyIsDeletedAndTested()
 
 void TestClaudePane::keysPageOpens()
 {
-    RecordingDesktop desktop;
     button(QStringLiteral("getKeyButton"))->click();
-    QCOMPARE(desktop.log.opened, QList<QUrl>{ClaudePane::keysPage()});
+    QCOMPARE(m_opener.opened, QList<QUrl>{ClaudePane::keysPage()});
     QCOMPARE(ClaudePane::keysPage().path(), QStringLiteral("/settings/keys"));
     QCOMPARE(ClaudePane::keysPage().scheme(), QStringLiteral("https"));
 }

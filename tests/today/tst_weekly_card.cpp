@@ -5,6 +5,7 @@
 #include "services/tracker.h"
 #include "support/fake_http_server.h"
 #include "support/recording_notifier.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "today/weekly_card.h"
 #include "ui/card.h"
@@ -54,6 +55,7 @@ private:
     MemorySecretStore m_secrets;
     RecordingNotifier m_notifier;
     std::unique_ptr<Tracker> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<WeeklyCard> m_card;
 };
 
@@ -84,7 +86,7 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
         m_fixture.store(), m_secrets, m_notifier, [](QString system, QString prompt, QString effort) {
             return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
         });
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     m_card->resize(600, 300);
     m_card->show();
 }
@@ -163,7 +165,7 @@ void TestWeeklyCard::runOutlivesTheCard()
     m_card.reset();
     QTRY_COMPARE(m_fixture.store().data().weekly->size(), 1);
 
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     QVERIFY(!m_card->busy());
     QCOMPARE(note()->text(), u"## Öne çıkanlar\n- budget #4"_s);
 }
