@@ -10,6 +10,7 @@
 #include "research/rivals_hub.h"
 #include "reviews_ai/ai_assistant_tab.h"
 #include "reviews_ai/reviews_tab.h"
+#include "services/tracker.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
 #include "ui/ds.h"
@@ -48,10 +49,11 @@ const QList<PageEntry<AppDetail>> sectionPages{
      [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker(), page.opener()); }},
     {QT_TRID_NOOP("Metin ve Görseller"),
      [](AppDetail &page) -> QWidget * { return new ListingHub(page.store(), page.opener()); }},
-    {QT_TRID_NOOP("Yorumlar"), [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store()); }},
+    {QT_TRID_NOOP("Yorumlar"),
+     [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker().keychain()); }},
     {QT_TRID_NOOP("AI Asistan"),
      [](AppDetail &page) -> QWidget * {
-         auto *assistant = new AIAssistantTab(page.store(), page.opener());
+         auto *assistant = new AIAssistantTab(page.store(), page.tracker().keychain(), page.opener());
          QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page,
                           &AppDetail::settingsRequested);
          return assistant;

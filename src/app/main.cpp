@@ -2,8 +2,12 @@
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
 #include "core/preferences.h"
+#include "services/memory_secret_store.h"
+#include "services/secret_service_store.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +23,14 @@ int main(int argc, char *argv[])
         return 0;
     // The one instance of the preferences; everything that reads or writes them is handed it.
     Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
-    Zarvel::ZarvelApp zarvel(preferences, Zarvel::StartupSteps::standard(snapshot));
+    // The one choice of secret store: the desktop's Secret Service, or one in memory for runs that must
+    // leave the user's keyring alone.
+    std::unique_ptr<Zarvel::SecretStore> secrets;
+    if (qEnvironmentVariable("ZARVEL_KEYCHAIN") == u"memory")
+        secrets = std::make_unique<Zarvel::MemorySecretStore>();
+    else
+        secrets = std::make_unique<Zarvel::SecretServiceStore>();
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();

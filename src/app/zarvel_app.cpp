@@ -11,7 +11,6 @@
 #include "navigation.h"
 #include "services/claude.h"
 #include "services/dbus_notifier.h"
-#include "services/keychain.h"
 #include "services/tracker.h"
 #include "services/updater.h"
 #include "settings/settings_view.h"
@@ -49,8 +48,8 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                         snapshot};
 }
 
-ZarvelApp::ZarvelApp(Preferences &preferences, StartupSteps steps, QObject *parent)
-    : QObject(parent), m_preferences(preferences)
+ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_keychain(secrets)
 {
     // The earlier product's preferences and data are taken over before anything reads them.
     steps.migrate(m_preferences);
@@ -60,7 +59,11 @@ ZarvelApp::ZarvelApp(Preferences &preferences, StartupSteps steps, QObject *pare
     steps.runSnapshotIfRequested(*m_navigation);
     m_store = steps.makeStore(m_preferences);
     m_notifier = std::make_unique<DBusNotifier>();
-    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker = std::make_unique<Tracker>(
+        *m_store, m_keychain, *m_notifier,
+        [&keychain = m_keychain](QString system, QString prompt, QString effort) {
+            return Claude::ask(keychain, std::move(system), std::move(prompt), std::move(effort));
+        });
     m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
@@ -141,7 +144,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new SettingsView(*m_store, *m_updater, m_opener);
+        m_settings = new SettingsView(*m_store, m_keychain, *m_updater, m_opener);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

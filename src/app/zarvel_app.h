@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/keychain.h"
 #include "snapshot_run.h"
 #include "ui/url_opener.h"
 
@@ -20,6 +21,7 @@ class MenuBarExtra;
 class Navigation;
 class Notifier;
 class Preferences;
+class SecretStore;
 class Store;
 class Tracker;
 class UpdatePrompt;
@@ -40,14 +42,15 @@ struct StartupSteps
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
 // windows: any number of main windows, one about window, one settings window, and the tray item.
-// The preferences are the application entry's and outlive it; the desktop's URL opener is its own.
+// The preferences and the secret store are the application entry's and outlive it; the desktop's URL
+// opener and the keychain over that secret store are its own.
 class ZarvelApp : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ZarvelApp(Preferences &preferences, StartupSteps steps = StartupSteps::standard(),
-                       QObject *parent = nullptr);
+    ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps = StartupSteps::standard(),
+              QObject *parent = nullptr);
     ~ZarvelApp() override;
 
     Store &store() const { return *m_store; }
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Store> m_store;
     Preferences &m_preferences;
     UrlOpener m_opener;
+    Keychain m_keychain;
     std::unique_ptr<Notifier> m_notifier;
     // Made right after the store and destroyed before it.
     std::unique_ptr<Tracker> m_tracker;

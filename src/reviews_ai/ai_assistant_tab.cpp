@@ -64,8 +64,8 @@ QList<AIAssistantTab::Action> AIAssistantTab::actions()
     };
 }
 
-AIAssistantTab::AIAssistantTab(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener), m_appId(store.selectedAppId())
+AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_opener(opener), m_appId(store.selectedAppId())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +116,7 @@ AIAssistantTab::AIAssistantTab(Store &store, UrlOpener &opener, QWidget *parent)
 QCoro::Task<> AIAssistantTab::readKey()
 {
     QPointer<AIAssistantTab> self(this);
-    co_await Keychain::get(QString(Keychain::claudeKey));
+    co_await m_keychain.get(QString(Keychain::claudeKey));
     if (self)
         refresh();
 }
@@ -172,7 +172,7 @@ QWidget *AIAssistantTab::buildKeyNotice()
 
 void AIAssistantTab::refresh()
 {
-    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_keyNotice->setVisible(!hasKey);
     const QList<Action> all = actions();
     for (qsizetype index = 0; index < m_cards.size(); ++index) {
@@ -250,7 +250,7 @@ QCoro::Task<> AIAssistantTab::run(QString id)
         // A page that was left sends nothing more.
         if (!self)
             co_return;
-        answer = co_await Claude::ask(AIPrompts::systemText(), prompt, AIPrompts::effort(id));
+        answer = co_await Claude::ask(m_keychain, AIPrompts::systemText(), prompt, AIPrompts::effort(id));
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {

@@ -14,6 +14,7 @@ namespace Zarvel {
 
 class AIActionCard;
 class Card;
+class Keychain;
 class Store;
 class UrlOpener;
 
@@ -33,7 +34,7 @@ public:
         const char *text;
     };
 
-    AIAssistantTab(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
 
     static QList<Action> actions();
 
@@ -60,6 +61,7 @@ private:
     QCoro::Task<> readKey();
 
     Store &m_store;
+    Keychain &m_keychain;
     UrlOpener &m_opener;
     QMap<QString, QString> m_results;
     std::optional<QString> m_running;

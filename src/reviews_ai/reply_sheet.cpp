@@ -37,8 +37,8 @@ QString messageOf(const std::exception &error)
 }
 } // namespace
 
-ReplySheet::ReplySheet(Store &store, const ASCReview &review, QWidget *parent)
-    : QDialog(parent), m_store(store), m_review(review)
+ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent)
+    : QDialog(parent), m_store(store), m_keychain(keychain), m_review(review)
 {
     setObjectName(QStringLiteral("replySheet"));
     setWindowTitle(tx("Yoruma cevap"));
@@ -205,7 +205,7 @@ QCoro::Task<> ReplySheet::runDraft(QString prompt)
     QString answer;
     QString failure;
     try {
-        answer = co_await Claude::ask(draftSystem(), prompt, QStringLiteral("low"));
+        answer = co_await Claude::ask(m_keychain, draftSystem(), prompt, QStringLiteral("low"));
     } catch (const std::exception &error) {
         failure = messageOf(error);
     }
@@ -273,7 +273,7 @@ void ReplySheet::finishRequest()
 QCoro::Task<> ReplySheet::readKey()
 {
     QPointer<ReplySheet> self(this);
-    co_await Keychain::get(QString(Keychain::claudeKey));
+    co_await m_keychain.get(QString(Keychain::claudeKey));
     if (self)
         updateControls();
 }
@@ -284,7 +284,7 @@ void ReplySheet::updateControls()
     m_counter->setText(fill(tx("%lld/5970"), qint64(count)));
     Style::setForeground(m_counter, count > replyLimit ? DS::down() : Style::secondary());
 
-    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_draftButton->setEnabled(hasKey && !m_busy);
     hint(m_draftButton, hasKey ? tx("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.")
                                : tx("Önce Ayarlar'dan Claude API anahtarını ekle."));

@@ -49,8 +49,8 @@ QString lastWeekRank(const QList<RankPoint> &history, Date now)
 
 } // namespace
 
-WeeklySummary::WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent)
-    : QObject(parent), m_store(store), m_secrets(secrets), m_ask(std::move(ask))
+WeeklySummary::WeeklySummary(Store &store, Keychain &keychain, AskAi ask, QObject *parent)
+    : QObject(parent), m_store(store), m_keychain(keychain), m_ask(std::move(ask))
 {
 }
 
@@ -87,7 +87,7 @@ QCoro::Task<bool> WeeklySummary::due()
         co_return false;
     // The key is read last: the secret store answers through the event loop.
     QPointer<WeeklySummary> self(this);
-    const QString key = co_await Keychain::lookUp(m_secrets, Keychain::claudeKey);
+    const QString key = co_await m_keychain.lookUp(Keychain::claudeKey);
     // A note written meanwhile counts too.
     co_return self && !key.isEmpty() && dueByDate();
 }

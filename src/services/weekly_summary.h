@@ -9,7 +9,7 @@
 
 namespace Zarvel {
 
-class SecretStore;
+class Keychain;
 class Store;
 
 // One prompt to the AI service; the answer's text. Throws Error with a message for the user.
@@ -21,7 +21,7 @@ class WeeklySummary final : public QObject
     Q_OBJECT
 
 public:
-    WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent = nullptr);
+    WeeklySummary(Store &store, Keychain &keychain, AskAi ask, QObject *parent = nullptr);
 
     // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
     // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
@@ -35,7 +35,7 @@ private:
     bool dueByDate() const;
 
     Store &m_store;
-    SecretStore &m_secrets;
+    Keychain &m_keychain;
     AskAi m_ask;
 };
 

@@ -26,7 +26,8 @@ constexpr int spinnerSize = 14;
 constexpr int footerSpacing = 6;
 } // namespace
 
-ClaudePane::ClaudePane(UrlOpener &opener, QWidget *parent) : QWidget(parent), m_opener(opener)
+ClaudePane::ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_keychain(keychain), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +93,7 @@ QWidget *ClaudePane::keySection()
 QCoro::Task<> ClaudePane::readKey()
 {
     QPointer<ClaudePane> self(this);
-    const QString key = co_await Keychain::get(QString(Keychain::claudeKey));
+    const QString key = co_await m_keychain.get(QString(Keychain::claudeKey));
     if (self && !m_key->isModified())
         m_key->setText(key);
 }
@@ -101,7 +102,7 @@ QCoro::Task<bool> ClaudePane::storeKey()
 {
     QPointer<ClaudePane> self(this);
     // A pasted key often brings a line break along; the field keeps what was typed.
-    const bool stored = co_await Keychain::set(m_key->text().trimmed(), QString(Keychain::claudeKey));
+    const bool stored = co_await m_keychain.set(m_key->text().trimmed(), QString(Keychain::claudeKey));
     if (!self)
         co_return false;
     if (!stored)
@@ -131,7 +132,7 @@ QCoro::Task<> ClaudePane::test()
     }
     QString outcome;
     try {
-        co_await Claude::ask(QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
+        co_await Claude::ask(m_keychain, QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
                              QStringLiteral("low"));
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {

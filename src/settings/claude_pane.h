@@ -10,6 +10,7 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
+class Keychain;
 class Spinner;
 class UrlOpener;
 
@@ -20,7 +21,7 @@ class ClaudePane : public QWidget
     Q_OBJECT
 
 public:
-    explicit ClaudePane(UrlOpener &opener, QWidget *parent = nullptr);
+    ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
 
     // Where the link "Anahtar al" leads.
     static QUrl keysPage();
@@ -36,6 +37,7 @@ private:
     QCoro::Task<> test();
     void showTesting(bool testing);
 
+    Keychain &m_keychain;
     UrlOpener &m_opener;
     QLineEdit *m_key;
     QPushButton *m_test;

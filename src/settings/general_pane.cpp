@@ -32,7 +32,8 @@ QString shortcutText(const QKeySequence &keys)
 
 } // namespace
 
-GeneralPane::GeneralPane(Store &store, Updater &updater, QWidget *parent) : QWidget(parent), m_store(store)
+GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +111,7 @@ void GeneralPane::refreshStatus()
     preferences.sync();
     const QString connected = tx("Bağlı");
     const QString unset = tx("Ayarlanmadı");
-    SettingsForm::setStatus(m_claudeStatus, Keychain::has(Keychain::claudeKey), connected, unset);
+    SettingsForm::setStatus(m_claudeStatus, m_keychain.has(Keychain::claudeKey), connected, unset);
     SettingsForm::setStatus(m_hookStatus, !preferences.stringValue(QStringLiteral("webhook")).isEmpty(),
                             connected, unset);
     SettingsForm::setStatus(m_ascStatus, Insights::savedASC(preferences).has_value(), connected, unset);
@@ -120,7 +121,7 @@ void GeneralPane::refreshStatus()
 QCoro::Task<> GeneralPane::readKey()
 {
     QPointer<GeneralPane> self(this);
-    co_await Keychain::get(QString(Keychain::claudeKey));
+    co_await m_keychain.get(QString(Keychain::claudeKey));
     if (self)
         refreshStatus();
 }

@@ -9,6 +9,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class Keychain;
 class Store;
 class Updater;
 
@@ -20,7 +21,7 @@ class GeneralPane : public QWidget
     Q_OBJECT
 
 public:
-    GeneralPane(Store &store, Updater &updater, QWidget *parent = nullptr);
+    GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent = nullptr);
 
     static constexpr auto noticeMutedKey = "backgroundNoticeMuted";
 
@@ -37,6 +38,7 @@ private:
     QCoro::Task<> readKey();
 
     Store &m_store;
+    Keychain &m_keychain;
     QCheckBox *m_notice;
     QLabel *m_claudeStatus;
     QLabel *m_hookStatus;

@@ -38,8 +38,10 @@ constexpr PaneInfo panes[] = {
 
 } // namespace
 
-SettingsView::SettingsView(Store &store, Updater &updater, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_updater(updater), m_opener(opener), m_tabs(new QTabWidget(this))
+SettingsView::SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
+                           QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_updater(updater), m_opener(opener),
+      m_tabs(new QTabWidget(this))
 {
     setFixedSize(windowSize);
     auto *layout = new QVBoxLayout(this);
@@ -98,9 +100,9 @@ QWidget *SettingsView::content(Pane pane)
 {
     switch (pane) {
     case Pane::general:
-        return new GeneralPane(m_store, m_updater);
+        return new GeneralPane(m_store, m_keychain, m_updater);
     case Pane::ai:
-        return new ClaudePane(m_opener);
+        return new ClaudePane(m_keychain, m_opener);
     case Pane::integrations:
         return new IntegrationsPane(m_store.preferences());
     case Pane::data:

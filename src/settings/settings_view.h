@@ -10,6 +10,7 @@ class QTabWidget;
 
 namespace Zarvel {
 
+class Keychain;
 class Preferences;
 class Store;
 class Updater;
@@ -24,7 +25,8 @@ public:
     // The tabs in order. A pane's stored name is its Turkish title.
     enum class Pane { general, ai, integrations, data, about };
 
-    SettingsView(Store &store, Updater &updater, UrlOpener &opener, QWidget *parent = nullptr);
+    SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
+                 QWidget *parent = nullptr);
 
     static constexpr auto paneKey = "settingsPane";
     static QList<Pane> allPanes();
@@ -41,6 +43,7 @@ private:
     QWidget *about();
 
     Store &m_store;
+    Keychain &m_keychain;
     Updater &m_updater;
     UrlOpener &m_opener;
     QTabWidget *m_tabs;

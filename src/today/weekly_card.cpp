@@ -82,7 +82,7 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
 QCoro::Task<> WeeklyCard::readKey()
 {
     QPointer<WeeklyCard> self(this);
-    co_await Keychain::get(QString(Keychain::claudeKey));
+    co_await m_tracker.keychain().get(QString(Keychain::claudeKey));
     if (self)
         refresh();
 }
@@ -90,7 +90,7 @@ QCoro::Task<> WeeklyCard::readKey()
 void WeeklyCard::refresh()
 {
     const std::optional<WeeklyNote> note = newestNote(m_store.data());
-    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    const bool hasKey = m_tracker.keychain().has(Keychain::claudeKey);
     m_card->setSubtitle(note ? fill(tx("Claude · %@"), DateFormat::abbreviated(note->date.toDateTime()))
                              : tx("Claude her pazartesi ilk yenilemede yazar."));
     m_note->setVisible(note.has_value());

@@ -5,6 +5,8 @@
 #include "reviews_ai/reply_sheet.h"
 #include "reviews_ai/star_rating.h"
 
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
 
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<ASCReviewsList> makeList();
 
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     std::unique_ptr<FakeHttpServer> m_server;
 };
@@ -94,7 +98,7 @@ void TestASCReviewsList::cleanup()
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
 {
-    auto list = std::make_unique<ASCReviewsList>(m_fixture.store());
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_keychain);
     list->resize(800, 600);
     list->show();
     return list;

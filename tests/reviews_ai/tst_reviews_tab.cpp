@@ -5,6 +5,8 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
@@ -99,6 +101,8 @@ private:
     std::unique_ptr<ReviewsTab> makeTab();
 
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     std::unique_ptr<FakeHttpServer> m_server;
 };
 
@@ -123,7 +127,7 @@ void TestReviewsTab::cleanup()
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()
 {
-    auto tab = std::make_unique<ReviewsTab>(m_fixture.store());
+    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_keychain);
     tab->resize(900, 700);
     tab->show();
     return tab;

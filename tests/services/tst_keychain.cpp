@@ -11,14 +11,14 @@ const QString zarvel = QStringLiteral("Zarvel");
 const QString lorvex = QStringLiteral("Lorvex");
 const QString account = QStringLiteral("anthropic");
 
-QString got(const QString &name)
+QString got(Keychain &keychain, const QString &name)
 {
-    return QCoro::waitFor(Keychain::get(name));
+    return QCoro::waitFor(keychain.get(name));
 }
 
-bool stored(const QString &value, const QString &name)
+bool stored(Keychain &keychain, const QString &value, const QString &name)
 {
-    return QCoro::waitFor(Keychain::set(value, name));
+    return QCoro::waitFor(keychain.set(value, name));
 }
 } // namespace
 
@@ -39,19 +39,21 @@ private Q_SLOTS:
     void setWhileReadingWins();
 
 private:
-    FakeSecretStore *m_store = nullptr;
+    std::unique_ptr<FakeSecretStore> m_store;
+    std::unique_ptr<Keychain> m_keychain;
 };
 
 void TestKeychain::init()
 {
-    auto store = std::make_unique<FakeSecretStore>();
-    m_store = store.get();
-    Keychain::useStore(std::move(store));
+    m_store = std::make_unique<FakeSecretStore>();
+    m_keychain = std::make_unique<Keychain>(*m_store);
 }
 
 void TestKeychain::cleanup()
 {
     QCOMPARE(m_store->waiting(), 0);
+    m_keychain.reset();
+    m_store.reset();
 }
 
 void TestKeychain::get_data()
@@ -86,12 +88,12 @@ void TestKeychain::get()
     if (!legacyItem.isNull())
         m_store->items.insert({lorvex, account}, legacyItem);
 
-    QVERIFY(!Keychain::known(account));
-    QCOMPARE(got(account), expected);
-    QCOMPARE(Keychain::known(account), std::optional<QString>(expected));
+    QVERIFY(!m_keychain->known(account));
+    QCOMPARE(got(*m_keychain, account), expected);
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(expected));
     const int reads = m_store->reads;
     // The second answer comes from the cache, without waiting for the store.
-    QCoro::Task<QString> again = Keychain::get(account);
+    QCoro::Task<QString> again = m_keychain->get(account);
     QVERIFY(again.isReady());
     QCOMPARE(QCoro::waitFor(again), expected);
     QCOMPARE(m_store->reads, reads);
@@ -105,29 +107,29 @@ void TestKeychain::get()
 
 void TestKeychain::emptyValueDeletes()
 {
-    QVERIFY(stored(QStringLiteral("sk-1"), account));
-    QVERIFY(stored(QString(), account));
+    QVERIFY(stored(*m_keychain, QStringLiteral("sk-1"), account));
+    QVERIFY(stored(*m_keychain, QString(), account));
     QVERIFY(!m_store->items.contains({zarvel, account}));
-    QCOMPARE(got(account), QString());
+    QCOMPARE(got(*m_keychain, account), QString());
     QCOMPARE(m_store->reads, 0);
-    QVERIFY(!Keychain::has(account));
+    QVERIFY(!m_keychain->has(account));
 }
 
 // Two saves in quick succession, the second begun before the first has ended: the second wins.
 void TestKeychain::setTwiceKeepsOneItem()
 {
     m_store->items.insert({lorvex, account}, "sk-old");
-    QCoro::Task<bool> first = Keychain::set(QStringLiteral("sk-1"), account);
-    QCoro::Task<bool> second = Keychain::set(QStringLiteral("sk-2"), account);
+    QCoro::Task<bool> first = m_keychain->set(QStringLiteral("sk-1"), account);
+    QCoro::Task<bool> second = m_keychain->set(QStringLiteral("sk-2"), account);
     // The cache holds the newest value before the store has answered.
     QCOMPARE(m_store->waiting(), 2);
-    QCOMPARE(Keychain::known(account), std::optional<QString>(QStringLiteral("sk-2")));
-    QVERIFY(Keychain::has(account));
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(QStringLiteral("sk-2")));
+    QVERIFY(m_keychain->has(account));
     QVERIFY(QCoro::waitFor(first));
     QVERIFY(QCoro::waitFor(second));
     QCOMPARE(m_store->items.size(), 2); // the new item and the untouched legacy one
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-2"));
-    QCOMPARE(got(account), QStringLiteral("sk-2"));
+    QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-2"));
     QCOMPARE(m_store->reads, 0);
 }
 
@@ -154,9 +156,9 @@ void TestKeychain::refusedStoreReportsFailure()
     m_store->refuseRemove = refuseRemove;
     m_store->refuseWrite = refuseWrite;
 
-    QCOMPARE(stored(value, account), saved);
+    QCOMPARE(stored(*m_keychain, value, account), saved);
     // This run goes on with what the user entered.
-    QCOMPARE(got(account), value);
+    QCOMPARE(got(*m_keychain, account), value);
 }
 
 void TestKeychain::setWhileReadingWins_data()
@@ -173,7 +175,7 @@ void TestKeychain::setWhileReadingWins()
     QFETCH(QString, service);
     m_store->items.insert({service, account}, "sk-old");
     m_store->held = true;
-    QCoro::Task<QString> lookup = Keychain::get(account);
+    QCoro::Task<QString> lookup = m_keychain->get(account);
     QCOMPARE(m_store->reads, 1);
     if (service == lorvex) {
         // The item is missing; the lookup goes on to the legacy one and waits there.
@@ -182,12 +184,12 @@ void TestKeychain::setWhileReadingWins()
     }
     QCOMPARE(m_store->waiting(), 1);
 
-    QCoro::Task<bool> typed = Keychain::set(QStringLiteral("sk-typed"), account);
+    QCoro::Task<bool> typed = m_keychain->set(QStringLiteral("sk-typed"), account);
     m_store->held = false;
     m_store->release();
     QCOMPARE(QCoro::waitFor(lookup), QStringLiteral("sk-typed"));
     QVERIFY(QCoro::waitFor(typed));
-    QCOMPARE(got(account), QStringLiteral("sk-typed"));
+    QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-typed"));
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-typed"));
     QCOMPARE(m_store->reads, service == lorvex ? 2 : 1);
 }

@@ -536,8 +536,9 @@ void TestRefresher::keyReadRunsNoNestedLoop()
     QVERIFY(startStore(AppData(), at(wednesday, 9)));
     FakeSecretStore secrets;
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-test");
+    Keychain keychain(secrets);
     FakeAi ai;
-    Tracker tracker(*m_store, secrets, m_tracker->notifier,
+    Tracker tracker(*m_store, keychain, m_tracker->notifier,
                     [&ai](QString system, QString prompt, QString effort) {
                         return ai.ask(std::move(system), std::move(prompt), std::move(effort));
                     });

@@ -110,21 +110,22 @@ void TestSecretServiceStore::keychainOverSecretService()
 {
     SecretServiceStore store;
     QVERIFY(QCoro::waitFor(store.write(lorvex, account, QStringLiteral("sk-old"))));
-    Keychain::useStore(std::make_unique<SecretServiceStore>());
+    SecretServiceStore secrets;
+    Keychain keychain(secrets);
 
-    QCOMPARE(QCoro::waitFor(Keychain::get(account)), QStringLiteral("sk-old"));
+    QCOMPARE(QCoro::waitFor(keychain.get(account)), QStringLiteral("sk-old"));
     QCOMPARE(read(store, zarvel), QByteArray("sk-old"));
     QCOMPARE(read(store, lorvex), QByteArray("sk-old"));
 
     // Both saves begun at once: the jobs run in order and the second wins.
-    QCoro::Task<bool> first = Keychain::set(QStringLiteral("sk-1"), account);
-    QCoro::Task<bool> second = Keychain::set(QStringLiteral("sk-2"), account);
+    QCoro::Task<bool> first = keychain.set(QStringLiteral("sk-1"), account);
+    QCoro::Task<bool> second = keychain.set(QStringLiteral("sk-2"), account);
     QVERIFY(QCoro::waitFor(first));
     QVERIFY(QCoro::waitFor(second));
     QCOMPARE(read(store, zarvel), QByteArray("sk-2"));
     QCOMPARE(itemCount(), 2); // the new item and the legacy one
 
-    QVERIFY(QCoro::waitFor(Keychain::set(QString(), account)));
+    QVERIFY(QCoro::waitFor(keychain.set(QString(), account)));
     QCOMPARE(read(store, zarvel), QByteArray());
     QCOMPARE(itemCount(), 1);
 }

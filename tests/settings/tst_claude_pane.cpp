@@ -40,18 +40,27 @@ private Q_SLOTS:
 private:
     QLineEdit *field() { return m_pane->findChild<QLineEdit *>(QStringLiteral("claudeKeyField")); }
     QPushButton *button(const QString &name) { return m_pane->findChild<QPushButton *>(name); }
+    // A keychain over `store` from now on; the pane made over the earlier one goes first.
+    void useStore(std::unique_ptr<SecretStore> store)
+    {
+        m_pane.reset();
+        m_keychain = std::make_unique<Keychain>(*store);
+        m_secrets = std::move(store);
+    }
     // A key store that answers through the event loop, now used by the keychain.
     FakeSecretStore &laterStore()
     {
         auto store = std::make_unique<FakeSecretStore>();
         FakeSecretStore &later = *store;
-        Keychain::useStore(std::move(store));
+        useStore(std::move(store));
         return later;
     }
     QString status() { return m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->text(); }
 
     FakeHttpServer m_server;
     RecordingOpener m_opener;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<ClaudePane> m_pane;
 };
 
@@ -65,10 +74,10 @@ void TestClaudePane::initTestCase()
 void TestClaudePane::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
+    useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
     m_opener.opened.clear();
-    m_pane = std::make_unique<ClaudePane>(m_opener);
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -76,26 +85,28 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QVERIFY(!button(QStringLiteral("testKeyButton"))->isEnabled());
     field()->setText(QStringLiteral(" sk-ant-abc\n"));
     button(QStringLiteral("saveKeyButton"))->click();
-    QCOMPARE(QCoro::waitFor(Keychain::get(Keychain::claudeKey)), QStringLiteral("sk-ant-abc"));
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QStringLiteral("sk-ant-abc"));
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(ClaudePane(m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
-             QStringLiteral("sk-ant-abc"));
+    QCOMPARE(
+        ClaudePane(*m_keychain, m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
+        QStringLiteral("sk-ant-abc"));
 
     field()->clear();
     button(QStringLiteral("saveKeyButton"))->click();
-    QCOMPARE(QCoro::waitFor(Keychain::get(Keychain::claudeKey)), QString());
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QString());
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
 }
 
 void TestClaudePane::refusedSaveSaysSo()
 {
     // A key store that keeps nothing, as a locked keyring does.
-    auto refusing = std::make_unique<FakeSecretStore>();
-    refusing->refuseRemove = true;
-    refusing->refuseWrite = true;
-    Keychain::useStore(std::move(refusing));
+    FakeSecretStore &refusing = laterStore();
+    refusing.refuseRemove = true;
+    refusing.refuseWrite = true;
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QTRY_COMPARE(refusing.waiting(), 0);
     const QString refused = QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.");
     field()->setText(QStringLiteral("sk-ant-abc"));
     button(QStringLiteral("saveKeyButton"))->click();
@@ -118,7 +129,7 @@ void TestClaudePane::storedKeyArrivesLater()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
     secrets.held = true;
 
-    m_pane = std::make_unique<ClaudePane>(m_opener);
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
     QCOMPARE(field()->text(), QString());
     QCOMPARE(secrets.waiting(), 1);
     secrets.release();
@@ -126,13 +137,13 @@ void TestClaudePane::storedKeyArrivesLater()
 
     FakeSecretStore &fresh = laterStore();
     fresh.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
-    m_pane = std::make_unique<ClaudePane>(m_opener);
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
     QTest::keyClicks(field(), QStringLiteral("sk-typed"));
     QTRY_COMPARE(fresh.waiting(), 0);
     QCOMPARE(field()->text(), QStringLiteral("sk-typed"));
 
     FakeSecretStore &closing = laterStore();
-    m_pane = std::make_unique<ClaudePane>(m_opener);
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
     QCOMPARE(closing.waiting(), 1);
     m_pane.reset();
     QTRY_COMPARE(closing.waiting(), 0);
@@ -143,7 +154,7 @@ void TestClaudePane::closedWhileStoringSendsNothing()
 {
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
     FakeSecretStore &secrets = laterStore();
-    m_pane = std::make_unique<ClaudePane>(m_opener);
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
     QTRY_COMPARE(secrets.waiting(), 0);
     secrets.held = true;
     field()->setText(QStringLiteral("sk-ant-new"));
@@ -183,7 +194,7 @@ void TestClaudePane::testAnswers()
     field()->setText(QStringLiteral("sk-ant-key\t"));
     QPushButton *test = button(QStringLiteral("testKeyButton"));
     test->click();
-    QCOMPARE(QCoro::waitFor(Keychain::get(Keychain::claudeKey)), QStringLiteral("sk-ant-key"));
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QStringLiteral("sk-ant-key"));
     QVERIFY(!test->isEnabled());
     QVERIFY(!m_pane->findChild<QWidget *>(QStringLiteral("keyTestSpinner"))->isHidden());
     QTRY_COMPARE(status(), shown);
@@ -195,12 +206,12 @@ void TestClaudePane::testAnswers()
 
 void TestClaudePane::spacesOnlyKeyIsDeletedAndTested()
 {
-    QVERIFY(QCoro::waitFor(Keychain::set(QStringLiteral("sk-ant-old"), Keychain::claudeKey)));
+    QVERIFY(QCoro::waitFor(m_keychain->set(QStringLiteral("sk-ant-old"), Keychain::claudeKey)));
     field()->setText(QStringLiteral("   "));
     QVERIFY(button(QStringLiteral("testKeyButton"))->isEnabled());
     button(QStringLiteral("testKeyButton"))->click();
     QTRY_COMPARE(status(), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    QCOMPARE(QCoro::waitFor(Keychain::get(Keychain::claudeKey)), QString());
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QString());
     QVERIFY(m_server.requests().isEmpty());
 }
 

@@ -42,6 +42,8 @@ private Q_SLOTS:
 
 private:
     StoreFixture m_fixture;
+    std::unique_ptr<MemorySecretStore> m_secrets;
+    std::unique_ptr<Keychain> m_keychain;
     Test::RecordingOpener m_opener;
     // Without a feed, as in every test: updating is off.
     std::unique_ptr<Updater> m_updater;
@@ -50,14 +52,16 @@ private:
 void TestSettingsView::init()
 {
     L10n::install(QStringLiteral("tr"));
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
+    m_keychain.reset();
+    m_secrets = std::make_unique<MemorySecretStore>();
+    m_keychain = std::make_unique<Keychain>(*m_secrets);
     QVERIFY(m_fixture.start(AppData{}));
     m_updater = std::make_unique<Updater>(m_fixture.preferences(), QString(), false);
 }
 
 void TestSettingsView::freshStart()
 {
-    SettingsView view(m_fixture.store(), *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(view.size(), QSize(620, 560));
     QCOMPARE(view.currentPane(), Pane::general);
     auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
@@ -83,11 +87,11 @@ void TestSettingsView::freshStart()
 void TestSettingsView::paneStoredAndRestored()
 {
     {
-        SettingsView view(m_fixture.store(), *m_updater, m_opener);
+        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
         view.setCurrentPane(Pane::data);
     }
     QCOMPARE(m_fixture.preferences().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
-    SettingsView reopened(m_fixture.store(), *m_updater, m_opener);
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(reopened.currentPane(), Pane::data);
 }
 
@@ -104,13 +108,13 @@ void TestSettingsView::unknownPaneOpensGeneral()
 {
     QFETCH(QJsonValue, stored);
     m_fixture.preferences().setValue(QStringLiteral("settingsPane"), stored);
-    SettingsView view(m_fixture.store(), *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(view.currentPane(), Pane::general);
 }
 
 void TestSettingsView::noticeSwitch()
 {
-    SettingsView view(m_fixture.store(), *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     auto *notice = view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"));
     const QString key = QString::fromLatin1(GeneralPane::noticeMutedKey);
     notice->setChecked(false);
@@ -118,13 +122,13 @@ void TestSettingsView::noticeSwitch()
     notice->setChecked(true);
     QCOMPARE(m_fixture.preferences().value(key), QJsonValue(false));
     notice->setChecked(false);
-    SettingsView reopened(m_fixture.store(), *m_updater, m_opener);
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QVERIFY(!reopened.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
 }
 
 void TestSettingsView::statusFollowsWhatIsSaved()
 {
-    SettingsView view(m_fixture.store(), *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     auto *general = view.findChild<GeneralPane *>();
     // Typed, not saved: still unset.
     view.findChild<QLineEdit *>(QStringLiteral("webhookField"))
@@ -148,7 +152,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
 
 void TestSettingsView::shortcutsAsTheDesktopNamesThem()
 {
-    SettingsView view(m_fixture.store(), *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QStringList shown;
     for (QLabel *label : view.findChildren<QLabel *>(QStringLiteral("shortcutLabel")))
         shown.append(label->text());

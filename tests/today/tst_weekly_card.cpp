@@ -53,6 +53,7 @@ private:
     FakeHttpServer m_server;
     StoreFixture m_fixture;
     MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     RecordingNotifier m_notifier;
     std::unique_ptr<Tracker> m_tracker;
     RecordingOpener m_opener;
@@ -62,13 +63,12 @@ private:
 void TestWeeklyCard::initTestCase()
 {
     QVERIFY(m_server.listen());
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
 }
 
 void TestWeeklyCard::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_server.clearRequests();
 }
 
@@ -83,8 +83,8 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
     QVERIFY(m_fixture.start(data, ownApp));
     // The tracker asks the real Claude client, which talks to the fake server.
     m_tracker = std::make_unique<Tracker>(
-        m_fixture.store(), m_secrets, m_notifier, [](QString system, QString prompt, QString effort) {
-            return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
+        m_fixture.store(), m_keychain, m_notifier, [this](QString system, QString prompt, QString effort) {
+            return Claude::ask(m_keychain, std::move(system), std::move(prompt), std::move(effort));
         });
     m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     m_card->resize(600, 300);
@@ -93,7 +93,7 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
 
 void TestWeeklyCard::withoutKeyOrNote()
 {
-    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start(std::nullopt);
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Claude API anahtarı yok. Ayarlar'dan ekle."_s);
     QCOMPARE(subtitle(), u"Claude her pazartesi ilk yenilemede yazar."_s);
@@ -101,7 +101,7 @@ void TestWeeklyCard::withoutKeyOrNote()
     QVERIFY(!button()->isEnabled());
     QVERIFY(!note()->isVisible());
 
-    QVERIFY(QCoro::waitFor(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey)));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_card->refresh();
     QVERIFY(button()->isEnabled());
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Henüz özet yok."_s);
@@ -129,7 +129,7 @@ void TestWeeklyCard::writesTheFirstNote()
 
 void TestWeeklyCard::noteStaysWhenTheKeyGoes()
 {
-    QVERIFY(QCoro::waitFor(Keychain::set(QString(), Keychain::claudeKey)));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start(QList<WeeklyNote>{{Date::now(), u"**Eski** not"_s}});
     QVERIFY(note()->isVisible());
     QCOMPARE(note()->text(), u"**Eski** not"_s);
