@@ -2,6 +2,7 @@
 // follows each change of the store, and the re-sorts that header clicks cause.
 #include "heavy_data.h"
 
+#include "core/preferences.h"
 #include "core/store.h"
 #include "keywords/keyword_row.h"
 #include "keywords/keyword_table_model.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
         keyword.appId = appId;
         keyword.country = QStringLiteral("us");
     }
-    Store store;
+    Preferences preferences(home.filePath(QStringLiteral("preferences.json")));
+    Store store(preferences);
     store.data() = data;
     store.setSelectedAppId(appId);
     store.setCountry(QStringLiteral("us"));

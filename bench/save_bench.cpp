@@ -7,6 +7,7 @@
 
 #include "core/data_file.h"
 #include "core/data_file_writer.h"
+#include "core/preferences.h"
 #include "core/store.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
             qFatal("cannot write the heavy data file");
     }
 
-    Store store;
+    Preferences preferences(Preferences::standardPath());
+    Store store(preferences);
     if (store.data().keywords.isEmpty())
         qFatal("the heavy data file did not load");
     const qint64 appId = store.data().apps.first().id;

@@ -9,6 +9,8 @@
 #include "app/main_window.h"
 #include "app/zarvel_app.h"
 #include "core/data_file.h"
+#include "core/preferences.h"
+#include "services/memory_secret_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +64,10 @@ int child(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
-    ZarvelApp zarvel(StartupSteps::standard(std::nullopt));
+    // As the program's own start makes them; the key store is the one in memory.
+    Preferences preferences(Preferences::standardPath());
+    MemorySecretStore secrets;
+    ZarvelApp zarvel(preferences, secrets, StartupSteps::standard(std::nullopt));
     FirstFrame frame(zarvel.openMainWindow());
     return QApplication::exec();
 }
@@ -83,7 +88,6 @@ QProcessEnvironment environmentFor(const QString &home)
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ZARVEL_KEYCHAIN"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("ZARVEL_UPDATE_FEED"), QString());
     // Nothing listens on port 9 of this machine: every request fails at once.
     for (const char *name : {"ZARVEL_STORE_URL", "ZARVEL_MARKETING_URL", "ZARVEL_HINTS_URL", "ZARVEL_WEB_URL",

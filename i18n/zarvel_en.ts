@@ -573,7 +573,7 @@
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
-            <translation>No Claude API key. Add one in Settings (⌘,).</translation>
+            <translation>No Claude API key. Add one in Settings (Ctrl+,).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -753,7 +753,7 @@
         </message>
         <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Reads the text in screenshots with Vision on this Mac. Images are not sent anywhere.</translation>
+            <translation>Reads the text in screenshots on this computer. Images are not sent anywhere.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
@@ -1161,7 +1161,7 @@
         </message>
         <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
             <source />
-            <translation>Recording starts with the first refresh. Refresh the ranks (⌘R) and look again tomorrow.</translation>
+            <translation>Recording starts with the first refresh. Refresh the ranks (Ctrl+R) and look again tomorrow.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1925,7 +1925,7 @@
         </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Refresh all ranks now (⌘R). While the app is open, ranks refresh by themselves once a day.</translation>
+            <translation>Refresh all ranks now (Ctrl+R). While the app is open, ranks refresh by themselves once a day.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />
@@ -2357,7 +2357,7 @@
         </message>
         <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
             <source />
-            <translation>First add your Claude API key in Settings (⌘,).</translation>
+            <translation>First add your Claude API key in Settings (Ctrl+,).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />

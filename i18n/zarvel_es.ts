@@ -573,7 +573,7 @@
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
             <source />
-            <translation>No hay clave de API de Claude. Añádela en Ajustes (⌘,).</translation>
+            <translation>No hay clave de API de Claude. Añádela en Ajustes (Ctrl+,).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -753,7 +753,7 @@
         </message>
         <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Lee el texto de las capturas con Vision en este Mac. Las imágenes no se envían a ningún sitio.</translation>
+            <translation>Lee el texto de las capturas en este ordenador. Las imágenes no se envían a ningún sitio.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
@@ -1161,7 +1161,7 @@
         </message>
         <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
             <source />
-            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (⌘R) y vuelve mañana.</translation>
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (Ctrl+R) y vuelve mañana.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1925,7 +1925,7 @@
         </message>
         <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
-            <translation>Actualizar ahora todas las posiciones (⌘R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
+            <translation>Actualizar ahora todas las posiciones (Ctrl+R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />
@@ -2357,7 +2357,7 @@
         </message>
         <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
             <source />
-            <translation>Primero añade tu clave de API de Claude en Ajustes (⌘,).</translation>
+            <translation>Primero añade tu clave de API de Claude en Ajustes (Ctrl+,).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />

@@ -5,7 +5,6 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/tracker.h"
-#include "services/updater.h"
 #include "settings/exports.h"
 
 #include <QAction>
@@ -23,9 +22,9 @@ QAction *command(const QString &text, const QString &name, const QKeySequence &s
 }
 } // namespace
 
-AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
+AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
-      m_checkForUpdates(new CheckForUpdatesButton(Updater::shared(), this)),
+      m_checkForUpdates(new CheckForUpdatesButton(updater, this)),
       m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
                          QKeySequence(Qt::CTRL | Qt::Key_Comma), this)),
       m_quit(command(tx("Zarvel'den çık"), QStringLiteral("quitAction"), QKeySequence::Quit, this)),
@@ -45,7 +44,7 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, QObject *parent)
     connect(m_exportCSV, &QAction::triggered, this,
             [&store] { Zarvel::exportCSV(store, QApplication::activeWindow()); });
     connect(m_exportPDF, &QAction::triggered, this,
-            [&store] { exportReportPDF(store.data(), QApplication::activeWindow()); });
+            [&store, &opener] { exportReportPDF(store.data(), opener, QApplication::activeWindow()); });
 }
 
 } // namespace Zarvel

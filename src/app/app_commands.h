@@ -9,6 +9,8 @@ namespace Zarvel {
 
 class Store;
 class Tracker;
+class Updater;
+class UrlOpener;
 
 // The menu commands that every main window carries. One set serves all windows, so a shortcut
 // acts once whichever window is active.
@@ -17,7 +19,8 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    AppCommands(Store &store, Tracker &tracker, QObject *parent = nullptr);
+    AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener,
+                QObject *parent = nullptr);
 
     // The keys of the commands that help texts name.
     static QKeySequence refreshAllKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }

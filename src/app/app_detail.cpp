@@ -10,6 +10,7 @@
 #include "research/rivals_hub.h"
 #include "reviews_ai/ai_assistant_tab.h"
 #include "reviews_ai/reviews_tab.h"
+#include "services/tracker.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
 #include "ui/ds.h"
@@ -27,7 +28,7 @@ namespace {
 const QList<PageEntry<AppDetail>> sectionPages{
     {QT_TRID_NOOP("Bugün"),
      [](AppDetail &page) -> QWidget * {
-         auto *today = new TodayTab(page.store(), page.tracker());
+         auto *today = new TodayTab(page.store(), page.tracker(), page.opener());
          QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
          QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
          return today;
@@ -40,18 +41,19 @@ const QList<PageEntry<AppDetail>> sectionPages{
      }},
     {QT_TRID_NOOP("Kelimeler"),
      [](AppDetail &page) -> QWidget * {
-         auto *hub = new KeywordsHub(page.store(), page.tracker());
+         auto *hub = new KeywordsHub(page.store(), page.tracker(), page.opener());
          QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
          return hub;
      }},
     {QT_TRID_NOOP("Rakipler"),
-     [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker()); }},
+     [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker(), page.opener()); }},
     {QT_TRID_NOOP("Metin ve Görseller"),
-     [](AppDetail &page) -> QWidget * { return new ListingHub(page.store()); }},
-    {QT_TRID_NOOP("Yorumlar"), [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store()); }},
+     [](AppDetail &page) -> QWidget * { return new ListingHub(page.store(), page.opener()); }},
+    {QT_TRID_NOOP("Yorumlar"),
+     [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker().keychain()); }},
     {QT_TRID_NOOP("AI Asistan"),
      [](AppDetail &page) -> QWidget * {
-         auto *assistant = new AIAssistantTab(page.store());
+         auto *assistant = new AIAssistantTab(page.store(), page.tracker().keychain(), page.opener());
          QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page,
                           &AppDetail::settingsRequested);
          return assistant;
@@ -59,9 +61,9 @@ const QList<PageEntry<AppDetail>> sectionPages{
 };
 } // namespace
 
-AppDetail::AppDetail(Store &store, Tracker &tracker, AppSection section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_section(section),
-      m_toolbar(new AppToolbar(store, tracker)), m_header(new AppHeader(store)),
+AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
+      m_toolbar(new AppToolbar(store, tracker, opener)), m_header(new AppHeader(store, opener)),
       m_column(new QVBoxLayout(this))
 {
     QPalette canvas = palette();

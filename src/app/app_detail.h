@@ -19,6 +19,7 @@ class AppHeader;
 class AppToolbar;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // The page of the selected app: its toolbar, its header, the chosen section's view and the status
 // bar. While on screen it looks up the app's public record in the store's country, again whenever
@@ -29,10 +30,12 @@ class AppDetail : public QWidget
     Q_OBJECT
 
 public:
-    AppDetail(Store &store, Tracker &tracker, AppSection section, QWidget *parent = nullptr);
+    AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section,
+              QWidget *parent = nullptr);
 
     Store &store() const { return m_store; }
     Tracker &tracker() const { return m_tracker; }
+    UrlOpener &opener() const { return m_opener; }
     AppSection section() const { return m_section; }
     void setSection(AppSection section);
     QWidget *sectionView() const { return m_view; }
@@ -66,6 +69,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     AppSection m_section;
     AppToolbar *m_toolbar;
     AppHeader *m_header;

@@ -42,7 +42,8 @@ QHBoxLayout *row(QWidget *owner, int gap)
 }
 } // namespace
 
-AppHeader::AppHeader(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+AppHeader::AppHeader(Store &store, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_opener(opener)
 {
     auto *layout = row(this, spacing);
     layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
@@ -210,7 +211,7 @@ void AppHeader::refresh()
 void AppHeader::openStorePage()
 {
     if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        openInStore(app->id, m_store.country(), app->platform == Platform::mac);
+        openInStore(m_opener, app->id, m_store.country(), app->platform == Platform::mac);
 }
 
 } // namespace Zarvel

@@ -15,6 +15,7 @@ namespace Zarvel {
 class AppIcon;
 class ScoreRing;
 class Store;
+class UrlOpener;
 
 // The app page's header: the selected app's identity and section, the store facts of its public
 // record, the listing score (which jumps to the score section) and a link to its store page. The
@@ -24,7 +25,7 @@ class AppHeader : public QWidget
     Q_OBJECT
 
 public:
-    explicit AppHeader(Store &store, QWidget *parent = nullptr);
+    AppHeader(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
     void setSection(AppSection section);
     const std::optional<StoreApp> &info() const { return m_info; }
@@ -42,6 +43,7 @@ private:
     void openStorePage();
 
     Store &m_store;
+    UrlOpener &m_opener;
     AppSection m_section = AppSection::today;
     std::optional<StoreApp> m_info;
     AppIcon *m_icon;

@@ -23,8 +23,8 @@ constexpr int spinnerSize = 14;
 constexpr int progressSpacing = 6;
 } // namespace
 
-AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
-    : QToolBar(parent), m_store(store), m_tracker(tracker)
+AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : QToolBar(parent), m_store(store), m_tracker(tracker), m_opener(opener)
 {
     setObjectName(QStringLiteral("appToolbar"));
     setMovable(false);
@@ -43,7 +43,8 @@ AppToolbar::AppToolbar(Store &store, Tracker &tracker, QWidget *parent)
         addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
                   fill(tx("Haftalık raporu PDF olarak kaydet (%@)."),
                        AppCommands::shown(AppCommands::exportPDFKeys())));
-    connect(report, &QToolButton::clicked, this, [this] { exportReportPDF(m_store.data(), window()); });
+    connect(report, &QToolButton::clicked, this,
+            [this] { exportReportPDF(m_store.data(), m_opener, window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
                   fill(tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@)."),

@@ -8,6 +8,7 @@ class QToolButton;
 namespace Zarvel {
 
 class Store;
+class UrlOpener;
 class Tracker;
 
 // The app page's toolbar: the store country, the PDF report, the CSV export and the refresh of
@@ -17,7 +18,7 @@ class AppToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    AppToolbar(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
 private:
     QToolButton *addButton(const QString &name, const QString &text, const QString &symbol,
@@ -27,6 +28,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     QWidget *m_refreshItem;
     QToolButton *m_refreshButton;
     QWidget *m_progress;

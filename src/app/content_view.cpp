@@ -34,10 +34,12 @@ void paintCanvas(QWidget *widget)
 }
 } // namespace
 
-ContentView::ContentView(Store &store, Tracker &tracker, Navigation &navigation, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_navigation(navigation),
-      m_sidebar(new Sidebar(store, navigation.section())), m_detailColumn(new QStackedWidget),
-      m_emptyState(buildEmptyState()), m_appDetail(new AppDetail(store, tracker, navigation.section()))
+ContentView::ContentView(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
+                         QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_navigation(navigation),
+      m_sidebar(new Sidebar(store, opener, navigation.section())), m_detailColumn(new QStackedWidget),
+      m_emptyState(buildEmptyState()),
+      m_appDetail(new AppDetail(store, tracker, opener, navigation.section()))
 {
     auto *split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("contentSplitter"));
@@ -89,7 +91,7 @@ void ContentView::setShowAddApp(bool show)
         m_addApp->reject();
         return;
     }
-    m_addApp = new AddAppSheet(m_store, m_tracker, this);
+    m_addApp = new AddAppSheet(m_store, m_tracker, m_opener, this);
     m_addApp->setObjectName(QStringLiteral("addAppSheet"));
     m_addApp->setAttribute(Qt::WA_DeleteOnClose);
     m_addApp->setWindowModality(Qt::WindowModal);

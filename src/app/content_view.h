@@ -19,6 +19,7 @@ class Navigation;
 class Sidebar;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // The content of a main window: the sidebar beside the selected app's page, or beside an empty
 // state while no app is selected. It presents the add-app sheet and the keyword-detail sheet.
@@ -27,7 +28,8 @@ class ContentView : public QWidget
     Q_OBJECT
 
 public:
-    ContentView(Store &store, Tracker &tracker, Navigation &navigation, QWidget *parent = nullptr);
+    ContentView(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
+                QWidget *parent = nullptr);
 
     bool showAddApp() const;
     // Presents the add-app sheet, or closes it.
@@ -50,6 +52,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     Navigation &m_navigation;
     Sidebar *m_sidebar;
     QStackedWidget *m_detailColumn;

@@ -25,10 +25,13 @@ bool isAppWindow(const QWidget *widget)
            !widget->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-DockPolicy *installed = nullptr;
+QPointer<DockPolicy> installed;
 } // namespace
 
-BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier) : m_notifier(std::move(notifier)) {}
+BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences)
+    : m_notifier(std::move(notifier)), m_preferences(preferences)
+{
+}
 
 BackgroundNotice::~BackgroundNotice() = default;
 
@@ -37,8 +40,8 @@ void BackgroundNotice::show()
     if (m_shownThisLaunch)
         return;
     // Muted now but unmuted later in the run, it may still be shown then.
-    Preferences::standard().sync();
-    if (Preferences::standard().boolValue(mutedKey))
+    m_preferences.sync();
+    if (m_preferences.boolValue(mutedKey))
         return;
     m_shownThisLaunch = true;
     m_notifier->show(tx("Zarvel menü çubuğunda çalışıyor"),
@@ -51,13 +54,13 @@ DockPolicy::DockPolicy(BackgroundNotice &notice, QObject *parent) : QObject(pare
     qApp->installEventFilter(this);
 }
 
-void DockPolicy::start()
+void DockPolicy::start(Preferences &preferences, QObject *owner)
 {
     if (installed)
         return;
-    // Both live for the whole process.
-    static BackgroundNotice notice(std::make_unique<DBusNotifier>());
-    installed = new DockPolicy(notice, qApp);
+    auto notice = std::make_unique<BackgroundNotice>(std::make_unique<DBusNotifier>(), preferences);
+    installed = new DockPolicy(*notice, owner);
+    installed->m_ownNotice = std::move(notice);
 }
 
 DockPolicy *DockPolicy::current()

@@ -10,13 +10,14 @@ class QWidget;
 namespace Zarvel {
 
 class Notifier;
+class Preferences;
 
 // Says once per run that the program keeps going in the tray after its last window closed, as a
 // desktop notification, unless the "backgroundNoticeMuted" preference is on.
 class BackgroundNotice
 {
 public:
-    explicit BackgroundNotice(std::unique_ptr<Notifier> notifier);
+    BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences);
     ~BackgroundNotice();
 
     void show();
@@ -24,6 +25,7 @@ public:
 
 private:
     std::unique_ptr<Notifier> m_notifier;
+    Preferences &m_preferences;
     bool m_shownThisLaunch = false;
 };
 
@@ -37,8 +39,9 @@ class DockPolicy : public QObject
 public:
     explicit DockPolicy(BackgroundNotice &notice, QObject *parent = nullptr);
 
-    // Installs the process's policy, with the desktop's notifications; later calls do nothing.
-    static void start();
+    // Installs the application's policy, with the desktop's notifications, for the life of `owner`
+    // (which the preferences outlive); while one is installed, later calls do nothing.
+    static void start(Preferences &preferences, QObject *owner);
     static DockPolicy *current();
 
     // Whether a visible, titled application window other than `excluding` is open.
@@ -52,6 +55,8 @@ protected:
 
 private:
     BackgroundNotice &m_notice;
+    // The notice of a policy installed by start(), which goes with it.
+    std::unique_ptr<BackgroundNotice> m_ownNotice;
     bool m_regular = true;
 };
 

@@ -1,8 +1,13 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
+#include "core/preferences.h"
+#include "services/memory_secret_store.h"
+#include "services/secret_service_store.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -16,7 +21,16 @@ int main(int argc, char *argv[])
     Zarvel::SingleInstance instance;
     if (!snapshot && !instance.claim())
         return 0;
-    Zarvel::ZarvelApp zarvel(Zarvel::StartupSteps::standard(snapshot));
+    // The one instance of the preferences; everything that reads or writes them is handed it.
+    Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
+    // The one choice of secret store: the desktop's Secret Service, or one in memory for runs that must
+    // leave the user's keyring alone.
+    std::unique_ptr<Zarvel::SecretStore> secrets;
+    if (qEnvironmentVariable("ZARVEL_KEYCHAIN") == u"memory")
+        secrets = std::make_unique<Zarvel::MemorySecretStore>();
+    else
+        secrets = std::make_unique<Zarvel::SecretServiceStore>();
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();

@@ -9,6 +9,7 @@ class ContentView;
 class Navigation;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // One main window: the content view behind the splash, with the application's menu commands.
 // It is deleted when closed; another one can be opened at any time.
@@ -17,8 +18,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(Store &store, Tracker &tracker, Navigation &navigation, AppCommands &commands,
-               QWidget *parent = nullptr);
+    MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
+               AppCommands &commands, QWidget *parent = nullptr);
 
     ContentView *content() const { return m_content; }
 

@@ -8,18 +8,17 @@ namespace {
 constexpr auto sectionKey = "section";
 } // namespace
 
-Navigation::Navigation(bool demo, QObject *parent)
-    : QObject(parent), m_demo(demo),
-      m_section(
-          AppSections::fromRawValue(Preferences::standard().stringValue(QString::fromLatin1(sectionKey)))
-              .value_or(AppSection::today))
+Navigation::Navigation(Preferences &preferences, bool demo, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_demo(demo),
+      m_section(AppSections::fromRawValue(preferences.stringValue(QString::fromLatin1(sectionKey)))
+                    .value_or(AppSection::today))
 {
 }
 
 void Navigation::show(AppSection section)
 {
     if (!m_demo)
-        Preferences::standard().setValue(QString::fromLatin1(sectionKey), AppSections::rawValue(section));
+        m_preferences.setValue(QString::fromLatin1(sectionKey), AppSections::rawValue(section));
     if (section == m_section)
         return;
     m_section = section;

@@ -6,6 +6,8 @@
 
 namespace Zarvel {
 
+class Preferences;
+
 // The section that every main window shows: one value for the whole application, kept in the
 // preference "section" so that it survives restarts. It is the only writer of that preference; the
 // windows follow its signal.
@@ -17,7 +19,7 @@ public:
     // Starts on the stored section: today when the preference is absent or names no section exactly.
     // With `demo` (the screenshot mode) it stores nothing: the capture run leaves the user's
     // section as it was.
-    explicit Navigation(bool demo = false, QObject *parent = nullptr);
+    explicit Navigation(Preferences &preferences, bool demo = false, QObject *parent = nullptr);
 
     AppSection section() const { return m_section; }
 
@@ -29,6 +31,7 @@ Q_SIGNALS:
     void sectionChanged(AppSection section);
 
 private:
+    Preferences &m_preferences;
     bool m_demo;
     AppSection m_section;
 };

@@ -31,7 +31,8 @@ constexpr int footerBottom = 8;
 constexpr int addIconSize = 16;
 } // namespace
 
-Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(parent), m_store(store)
+Sidebar::Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *parent)
+    : QWidget(parent), m_store(store)
 {
     setMinimumWidth(sidebarMinimumWidth);
     auto *column = new QVBoxLayout(this);
@@ -60,7 +61,7 @@ Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(pa
     connect(brand, &BrandHeader::aboutRequested, this, &Sidebar::aboutRequested);
     connect(brand, &BrandHeader::settingsRequested, this, &Sidebar::settingsRequested);
     header->addWidget(brand);
-    auto *switcher = new AppSwitcher(m_store);
+    auto *switcher = new AppSwitcher(m_store, opener);
     connect(switcher, &AppSwitcher::addAppRequested, this, &Sidebar::addAppRequested);
     header->addWidget(switcher);
     column->addLayout(header);
@@ -76,7 +77,7 @@ Sidebar::Sidebar(Store &store, AppSection section, QWidget *parent) : QWidget(pa
     column->addWidget(scroll, 1);
 
     // The padding belongs to the footer, so that a hidden footer leaves no space either.
-    auto *footer = new SidebarFooter(store.demo());
+    auto *footer = new SidebarFooter(opener, store.demo());
     footer->setContentsMargins(footerPadding, 0, footerPadding, footerBottom);
     column->addWidget(footer);
 

@@ -9,6 +9,7 @@ namespace Zarvel {
 
 class SidebarRow;
 class Store;
+class UrlOpener;
 
 // The main window's left column: the brand header and app switcher pinned at the top, the seven
 // sections under their group headers, the footer pinned at the bottom, and an add-app button.
@@ -17,7 +18,7 @@ class Sidebar : public QWidget
     Q_OBJECT
 
 public:
-    Sidebar(Store &store, AppSection section, QWidget *parent = nullptr);
+    Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *parent = nullptr);
 
     // Marks the row of the section shown.
     void setSection(AppSection section);

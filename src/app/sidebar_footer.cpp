@@ -21,7 +21,8 @@ constexpr int symbolSize = 12;
 constexpr int labelSpacing = 6;
 } // namespace
 
-SidebarFooter::SidebarFooter(bool demo, QWidget *parent) : QWidget(parent)
+SidebarFooter::SidebarFooter(UrlOpener &opener, bool demo, QWidget *parent)
+    : QWidget(parent), m_opener(opener)
 {
     setObjectName(QStringLiteral("sidebarFooter"));
     // The screenshot mode shows no feedback link: no divider, no button, no space.
@@ -65,7 +66,7 @@ QPushButton *SidebarFooter::feedbackButton()
     button->setMinimumHeight(row->sizeHint().height());
     Style::setForeground(button, Style::secondary());
 
-    connect(button, &QPushButton::clicked, this, [] { UrlOpener::current().open(AppInfo::feedbackURL()); });
+    connect(button, &QPushButton::clicked, this, [this] { m_opener.open(AppInfo::feedbackURL()); });
     return button;
 }
 

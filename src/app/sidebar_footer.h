@@ -6,6 +6,8 @@ class QPushButton;
 
 namespace Zarvel {
 
+class UrlOpener;
+
 // The foot of the sidebar: a divider and the button that opens the maker's feedback page with the
 // version, the system version and the interface language. Empty in the screenshot mode.
 class SidebarFooter : public QWidget
@@ -14,10 +16,12 @@ class SidebarFooter : public QWidget
 
 public:
     // `demo`: the screenshot mode.
-    explicit SidebarFooter(bool demo = false, QWidget *parent = nullptr);
+    explicit SidebarFooter(UrlOpener &opener, bool demo = false, QWidget *parent = nullptr);
 
 private:
     QPushButton *feedbackButton();
+
+    UrlOpener &m_opener;
 };
 
 } // namespace Zarvel

@@ -11,7 +11,8 @@
 
 namespace Zarvel {
 
-UpdatePrompt::UpdatePrompt(Updater &updater, QObject *parent) : QObject(parent)
+UpdatePrompt::UpdatePrompt(Updater &updater, UrlOpener &opener, QObject *parent)
+    : QObject(parent), m_opener(opener)
 {
     connect(&updater, &Updater::updateAvailable, this, &UpdatePrompt::offer);
     connect(&updater, &Updater::upToDate, this, [this](const QString &version) {
@@ -47,7 +48,7 @@ void UpdatePrompt::offer(const QString &version, const QUrl &page)
     message->addButton(tx("Sonra"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("laterButton"));
     message->setDefaultButton(open);
     // Only the page is opened; the check itself never downloads anything.
-    connect(open, &QPushButton::clicked, this, [page] { UrlOpener::current().open(page); });
+    connect(open, &QPushButton::clicked, this, [this, page] { m_opener.open(page); });
     message->show();
 }
 

@@ -9,6 +9,7 @@ class QUrl;
 namespace Zarvel {
 
 class Updater;
+class UrlOpener;
 
 // Tells the outcome of an update check in a small window: a newer version with the button that
 // opens its download page in the browser, "up to date", or why the check failed.
@@ -17,7 +18,7 @@ class UpdatePrompt : public QObject
     Q_OBJECT
 
 public:
-    explicit UpdatePrompt(Updater &updater, QObject *parent = nullptr);
+    UpdatePrompt(Updater &updater, UrlOpener &opener, QObject *parent = nullptr);
     ~UpdatePrompt() override;
 
     // The window on screen, if any.
@@ -28,6 +29,7 @@ private:
     void tell(const QString &title, const QString &text);
     QMessageBox *replaceMessage(const QString &title, const QString &text);
 
+    UrlOpener &m_opener;
     QPointer<QMessageBox> m_message;
 };
 

@@ -11,7 +11,6 @@
 #include "navigation.h"
 #include "services/claude.h"
 #include "services/dbus_notifier.h"
-#include "services/keychain.h"
 #include "services/tracker.h"
 #include "services/updater.h"
 #include "settings/settings_view.h"
@@ -43,22 +42,30 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                             if (snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
-                        [demo = snapshot.has_value()] { return std::make_unique<Store>(demo); }, snapshot};
+                        [demo = snapshot.has_value()](Preferences &preferences) {
+                            return std::make_unique<Store>(preferences, demo);
+                        },
+                        snapshot};
 }
 
-ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
+ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_keychain(secrets)
 {
     // The earlier product's preferences and data are taken over before anything reads them.
-    steps.migrate();
-    AppLanguage::applyAtStartup();
-    steps.startDockPolicy();
-    m_navigation = new Navigation(steps.snapshot.has_value(), this);
+    steps.migrate(m_preferences);
+    AppLanguage::applyAtStartup(m_preferences);
+    steps.startDockPolicy(m_preferences, this);
+    m_navigation = new Navigation(m_preferences, steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
-    m_store = steps.makeStore();
+    m_store = steps.makeStore(m_preferences);
     // Quitting waits for the last save: the newest data is on disk before anything is torn down.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();
-    m_tracker = std::make_unique<Tracker>(*m_store, Keychain::store(), *m_notifier, Claude::ask);
+    m_tracker = std::make_unique<Tracker>(
+        *m_store, m_keychain, *m_notifier,
+        [&keychain = m_keychain](QString system, QString prompt, QString effort) {
+            return Claude::ask(keychain, std::move(system), std::move(prompt), std::move(effort));
+        });
     m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
@@ -66,9 +73,10 @@ ZarvelApp::ZarvelApp(StartupSteps steps, QObject *parent) : QObject(parent)
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    Updater::startShared(steps.snapshot.has_value());
-    m_updatePrompt = new UpdatePrompt(Updater::shared(), this);
-    m_commands = new AppCommands(*m_store, *m_tracker, this);
+    m_updater = std::make_unique<Updater>(m_preferences, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
+                                          steps.snapshot.has_value());
+    m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -108,7 +116,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_tracker, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, m_opener, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -126,7 +134,7 @@ MainWindow *ZarvelApp::showMainWindow()
 QWidget *ZarvelApp::openAbout()
 {
     if (!m_about) {
-        m_about = new AboutView(*m_store);
+        m_about = new AboutView(*m_store, m_opener);
         m_about->setObjectName(QStringLiteral("aboutWindow"));
         m_about->setWindowTitle(tx("Zarvel hakkında"));
         escToClose(m_about);
@@ -138,7 +146,7 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new SettingsView(*m_store);
+        m_settings = new SettingsView(*m_store, m_keychain, *m_updater, m_opener);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "services/keychain.h"
 #include "snapshot_run.h"
+#include "ui/url_opener.h"
 
 #include <QList>
 #include <QObject>
@@ -18,17 +20,20 @@ class MainWindow;
 class MenuBarExtra;
 class Navigation;
 class Notifier;
+class Preferences;
+class SecretStore;
 class Store;
 class Tracker;
 class UpdatePrompt;
+class Updater;
 
 // The start-up steps in their order. Tests replace them to watch the order.
 struct StartupSteps
 {
-    std::function<void()> migrate;
-    std::function<void()> startDockPolicy;
+    std::function<void(Preferences &preferences)> migrate;
+    std::function<void(Preferences &preferences, QObject *owner)> startDockPolicy;
     std::function<void(Navigation &navigation)> runSnapshotIfRequested;
-    std::function<std::unique_ptr<Store>()> makeStore;
+    std::function<std::unique_ptr<Store>(Preferences &preferences)> makeStore;
     // The screenshot mode, as the application entry read it.
     std::optional<SnapshotRequest> snapshot;
 
@@ -37,12 +42,15 @@ struct StartupSteps
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
 // windows: any number of main windows, one about window, one settings window, and the tray item.
+// The preferences and the secret store are the application entry's and outlive it; the desktop's URL
+// opener and the keychain over that secret store are its own.
 class ZarvelApp : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ZarvelApp(StartupSteps steps = StartupSteps::standard(), QObject *parent = nullptr);
+    ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps = StartupSteps::standard(),
+              QObject *parent = nullptr);
     ~ZarvelApp() override;
 
     Store &store() const { return *m_store; }
@@ -67,9 +75,13 @@ private:
 
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
+    Preferences &m_preferences;
+    UrlOpener m_opener;
+    Keychain m_keychain;
     std::unique_ptr<Notifier> m_notifier;
     // Made right after the store and destroyed before it.
     std::unique_ptr<Tracker> m_tracker;
+    std::unique_ptr<Updater> m_updater;
     Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;
     UpdatePrompt *m_updatePrompt = nullptr;

@@ -76,9 +76,9 @@ QString title(Choice choice)
     return tx("Sistem dili");
 }
 
-Choice selected()
+Choice selected(const Preferences &preferences)
 {
-    const QJsonValue stored = Preferences::standard().value(languagesKey);
+    const QJsonValue stored = preferences.value(languagesKey);
     const QJsonArray languages = stored.toArray();
     if (!stored.isArray() || languages.isEmpty() ||
         std::any_of(languages.begin(), languages.end(), [](const QJsonValue &v) { return !v.isString(); }))
@@ -88,12 +88,12 @@ Choice selected()
         .value_or(Choice::system);
 }
 
-void select(Choice choice)
+void select(Preferences &preferences, Choice choice)
 {
     if (choice == Choice::system)
-        Preferences::standard().remove(languagesKey);
+        preferences.remove(languagesKey);
     else
-        Preferences::standard().setValue(languagesKey, QJsonArray{rawValue(choice)});
+        preferences.setValue(languagesKey, QJsonArray{rawValue(choice)});
 }
 
 QString startLanguage(Choice choice, const QStringList &desktopLanguages)
@@ -107,9 +107,9 @@ QString startLanguage(Choice choice, const QStringList &desktopLanguages)
     return rawValue(Choice::en);
 }
 
-void applyAtStartup()
+void applyAtStartup(const Preferences &preferences)
 {
-    L10n::install(startLanguage(selected(), QLocale::system().uiLanguages()));
+    L10n::install(startLanguage(selected(preferences), QLocale::system().uiLanguages()));
 }
 
 void relaunch()

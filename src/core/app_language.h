@@ -9,6 +9,10 @@
 
 // The interface language: the user's choice for this application, stored as its "AppleLanguages"
 // preference and applied at the next start, and the language the interface uses now.
+namespace Zarvel {
+class Preferences;
+}
+
 namespace Zarvel::AppLanguage {
 
 // The choices in the picker's order; `system` follows the desktop's languages.
@@ -22,15 +26,15 @@ std::optional<Choice> fromRawValue(const QString &raw);
 QString title(Choice choice);
 
 // The stored choice; `system` when there is none or it names a language the interface lacks.
-Choice selected();
+Choice selected(const Preferences &preferences);
 // Stores the choice, or removes it for `system`. The interface keeps its language until a restart.
-void select(Choice choice);
+void select(Preferences &preferences, Choice choice);
 
 // The language to start in: the stored choice, else the first of the desktop's languages that the
 // interface has, else English.
 QString startLanguage(Choice choice, const QStringList &desktopLanguages);
 // Loads the start language's translations; the application calls this once before its first window.
-void applyAtStartup();
+void applyAtStartup(const Preferences &preferences);
 
 // Starts a new instance of the program with the same arguments and ends this one, also when the new
 // one did not start.

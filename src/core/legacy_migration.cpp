@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -40,9 +41,8 @@ std::optional<QJsonObject> readDomain(const QString &domain)
     return document.object();
 }
 
-void importDomains()
+void importDomains(Preferences &preferences)
 {
-    Preferences &preferences = Preferences::standard();
     preferences.sync();
     for (const Import &import : imports) {
         const QString flag = QString::fromLatin1(import.doneFlag);
@@ -68,20 +68,20 @@ void renameDataFolder(const QString &base)
 
 } // namespace
 
-void migrate()
+void migrate(Preferences &preferences)
 {
-    importDomains();
+    importDomains(preferences);
     // Read after the imports, so that a setting just taken over counts.
-    const bool useICloud = Preferences::standard().boolValue(QStringLiteral("useICloud"));
+    const bool useICloud = preferences.boolValue(QStringLiteral("useICloud"));
     renameDataFolder(QFileInfo(Paths::localDataDir()).absolutePath());
     if (useICloud)
         renameDataFolder(Paths::iCloudRoot());
 }
 
-void run()
+void run(Preferences &preferences)
 {
     static std::once_flag once;
-    std::call_once(once, migrate);
+    std::call_once(once, migrate, std::ref(preferences));
 }
 
 } // namespace Zarvel::LegacyMigration

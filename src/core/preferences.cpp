@@ -9,8 +9,6 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include <memory>
-
 namespace Zarvel {
 
 Preferences::Preferences(QString path) : m_path(std::move(path))
@@ -18,13 +16,9 @@ Preferences::Preferences(QString path) : m_path(std::move(path))
     sync();
 }
 
-Preferences &Preferences::standard()
+QString Preferences::standardPath()
 {
-    static std::unique_ptr<Preferences> instance;
-    const QString path = Paths::preferencesFile(QString::fromLatin1(Paths::preferencesDomain));
-    if (!instance || instance->path() != path)
-        instance = std::make_unique<Preferences>(path);
-    return *instance;
+    return Paths::preferencesFile(QString::fromLatin1(Paths::preferencesDomain));
 }
 
 QJsonValue Preferences::value(const QString &key) const

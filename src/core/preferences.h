@@ -13,8 +13,8 @@ class Preferences
 public:
     explicit Preferences(QString path);
 
-    // The application's own domain at the current configuration folder.
-    static Preferences &standard();
+    // The file of the application's own domain in the current configuration folder.
+    static QString standardPath();
 
     QString path() const { return m_path; }
     QJsonValue value(const QString &key) const;

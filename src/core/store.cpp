@@ -37,12 +37,13 @@ bool codePointLess(const QString &a, const QString &b)
 
 } // namespace
 
-Store::Store(bool demo, QObject *parent) : QObject(parent), m_demo(demo)
+Store::Store(Preferences &preferences, bool demo, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_demo(demo)
 {
     // Before the setting is read and before any data path is formed: an imported "useICloud" and a
     // renamed data folder must both count.
-    LegacyMigration::run();
-    m_useICloud = Preferences::standard().boolValue(QString::fromLatin1(useICloudKey));
+    LegacyMigration::run(m_preferences);
+    m_useICloud = m_preferences.boolValue(QString::fromLatin1(useICloudKey));
     connect(&m_writer, &DataFileWriter::written, this, &Store::takeOutcome);
     if (startSnapshotMode())
         return;
@@ -153,7 +154,7 @@ void Store::setICloud(bool on)
     }
     const QString oldPath = url();
     m_useICloud = on;
-    Preferences::standard().setValue(QString::fromLatin1(useICloudKey), on);
+    m_preferences.setValue(QString::fromLatin1(useICloudKey), on);
     const QString path = url();
     if (path != oldPath) {
         // An absent lastRefresh counts as the distant past, as std::optional orders it.

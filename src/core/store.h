@@ -16,6 +16,8 @@
 
 namespace Zarvel {
 
+class Preferences;
+
 // Where an app's version changed, drawn on rank and chart histories.
 struct VersionMark
 {
@@ -37,12 +39,14 @@ class Store final : public QObject
 public:
     // Reads the data file and selects the first app. The application connects reloadIfChanged() to
     // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
-    // instead, never reads nor writes a data file and starts no refresh.
-    explicit Store(bool demo = false, QObject *parent = nullptr);
+    // instead, never reads nor writes a data file and starts no refresh. The preferences outlive it.
+    explicit Store(Preferences &preferences, bool demo = false, QObject *parent = nullptr);
     // Waits for the saves asked for: the newest data is on disk when the store goes.
     ~Store() override;
 
     bool demo() const { return m_demo; }
+    // The application's preferences, for whoever holds the store.
+    Preferences &preferences() const { return m_preferences; }
 
     const AppData &data() const { return m_data; }
     AppData &data() { return m_data; }
@@ -126,6 +130,7 @@ private:
     // Demo data instead of the file in the screenshot mode.
     bool startSnapshotMode();
 
+    Preferences &m_preferences;
     bool m_demo = false;
     AppData m_data;
     std::optional<qint64> m_selectedAppId;

@@ -87,8 +87,8 @@ std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
 }
 } // namespace
 
-AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_pause(new QTimer(this))
+AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_pause(new QTimer(this))
 {
     setWindowTitle(tx("Uygulama ekle"));
     setFixedSize(sheetSize);
@@ -461,7 +461,7 @@ void AddAppSheet::follow(const StoreApp &app)
 
 void AddAppSheet::openStorePage(const StoreApp &app)
 {
-    Zarvel::openInStore(app.trackId, m_store.country(),
+    Zarvel::openInStore(m_opener, app.trackId, m_store.country(),
                         app.detectedPlatform().value_or(m_platform) == Platform::mac);
 }
 

@@ -23,6 +23,7 @@ class AddAppRow;
 class Spinner;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // Finds an app in the store by name, id or store link and starts tracking it. With an empty field
 // it proposes apps like the tracked ones, their developers' other apps and the popular free ones.
@@ -39,7 +40,7 @@ public:
         bool operator==(const Section &) const = default;
     };
 
-    AddAppSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     QString query() const;
     Platform platform() const { return m_platform; }
@@ -82,6 +83,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     Platform m_platform = Platform::iphone;
     QList<StoreApp> m_results;
     QList<Section> m_suggestions;

@@ -31,9 +31,9 @@ constexpr int searchLimit = 200;
 constexpr qsizetype shownResults = 50;
 } // namespace
 
-CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_picker(new QComboBox), m_list(new QVBoxLayout),
-      m_spinner(new Spinner(spinnerSize))
+CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_picker(new QComboBox),
+      m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
 {
     setWindowTitle(tx("Bu kelimede kimler var?"));
     setFixedSize(sheetSize);
@@ -157,7 +157,8 @@ void CompetitorsSheet::showApps()
         connect(row, &CompetitorRow::followRequested, this, [this, app] { follow(app); });
         connect(row, &CompetitorRow::openRequested, this, [this, app] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(app.trackId, m_store.country(), selected && selected->platform == Platform::mac);
+            openInStore(m_opener, app.trackId, m_store.country(),
+                        selected && selected->platform == Platform::mac);
         });
         m_list->insertWidget(m_list->count() - 1, row);
         m_rows.append(row);

@@ -16,6 +16,7 @@ class CompetitorRow;
 class Spinner;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // Who ranks for one of the app's terms: the first fifty results of one store search, each with its
 // rating and a button that tracks it as a rival.
@@ -24,7 +25,7 @@ class CompetitorsSheet : public QDialog
     Q_OBJECT
 
 public:
-    explicit CompetitorsSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     // The terms of the visible keywords, each once, in code-point order.
     QStringList terms() const;
@@ -51,6 +52,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     QString m_term;
     QList<StoreApp> m_apps;
     bool m_loading = false;

@@ -69,8 +69,9 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
 }
 } // namespace
 
-KeywordLog::KeywordLog(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_model(new KeywordTableModel(store, this))
+KeywordLog::KeywordLog(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener),
+      m_model(new KeywordTableModel(store, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -136,8 +137,9 @@ QLayout *KeywordLog::buildAddRow()
         researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
                        QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
                        QStringLiteral("competitorsButton"));
-    connect(competitors, &QPushButton::clicked, this,
-            [this] { openSheet(new CompetitorsSheet(m_store, m_tracker, this), u"competitorsSheet"); });
+    connect(competitors, &QPushButton::clicked, this, [this] {
+        openSheet(new CompetitorsSheet(m_store, m_tracker, m_opener, this), u"competitorsSheet");
+    });
     row->addWidget(competitors, 0, Qt::AlignVCenter);
     QPushButton *gap =
         researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),

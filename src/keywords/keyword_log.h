@@ -19,6 +19,7 @@ class KeywordStarter;
 class KeywordTableModel;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // The keyword table of the keywords hub's list tab: the selected app's keywords in the current
 // country, a field that adds terms through the store, and the terms whose first check still runs.
@@ -29,7 +30,7 @@ class KeywordLog : public QWidget
 public:
     using Row = KeywordRow;
 
-    KeywordLog(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    KeywordLog(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     // What the table shows, in its order.
     QList<Row> rows() const;
@@ -69,6 +70,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     KeywordTableModel *m_model;
     QLineEdit *m_input = nullptr;
     QPushButton *m_addButton = nullptr;

@@ -1,5 +1,6 @@
 #include "keywords_hub.h"
 
+#include "core/store.h"
 #include "keywords/keyword_log.h"
 #include "research/charts_tab.h"
 #include "research/country_map_tab.h"
@@ -15,7 +16,7 @@ constexpr auto preferenceKey = "kwTab";
 const QList<PageEntry<KeywordsHub>> tabs{
     {QT_TRID_NOOP("Liste"),
      [](KeywordsHub &hub) -> QWidget * {
-         auto *log = new KeywordLog(hub.store(), hub.tracker());
+         auto *log = new KeywordLog(hub.store(), hub.tracker(), hub.opener());
          QObject::connect(log, &KeywordLog::detailRequested, &hub, &KeywordsHub::detailRequested);
          return log;
      }},
@@ -30,9 +31,10 @@ const QList<PageEntry<KeywordsHub>> tabs{
 };
 } // namespace
 
-KeywordsHub::KeywordsHub(Store &store, Tracker &tracker, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::list), parent), m_store(store),
-      m_tracker(tracker)
+KeywordsHub::KeywordsHub(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : SectionHub(store.preferences(), QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::list),
+                 parent),
+      m_store(store), m_tracker(tracker), m_opener(opener)
 {
     restore();
 }

@@ -1,5 +1,6 @@
 #include "listing_hub.h"
 
+#include "core/store.h"
 #include "impact_tab.h"
 #include "keyword_field_tab.h"
 #include "localization_tab.h"
@@ -23,14 +24,17 @@ const QList<PageEntry<ListingHub>> tabs{
      [](ListingHub &hub) -> QWidget * { return new LocalizationTab(hub.store()); }},
     {QT_TRID_NOOP("Değişiklikler"),
      [](ListingHub &hub) -> QWidget * { return new MetaHistoryTab(hub.store()); }},
-    {QT_TRID_NOOP("Görseller"), [](ListingHub &hub) -> QWidget * { return new ScreenshotsTab(hub.store()); }},
+    {QT_TRID_NOOP("Görseller"),
+     [](ListingHub &hub) -> QWidget * { return new ScreenshotsTab(hub.store(), hub.opener()); }},
     {QT_TRID_NOOP("Görsel metinleri"),
      [](ListingHub &hub) -> QWidget * { return new ScreenshotTextTab(hub.store()); }},
 };
 } // namespace
 
-ListingHub::ListingHub(Store &store, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::impact), parent), m_store(store)
+ListingHub::ListingHub(Store &store, UrlOpener &opener, QWidget *parent)
+    : SectionHub(store.preferences(), QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::impact),
+                 parent),
+      m_store(store), m_opener(opener)
 {
     restore();
 }

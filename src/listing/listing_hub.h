@@ -5,6 +5,7 @@
 namespace Zarvel {
 
 class Store;
+class UrlOpener;
 
 // The listing section: tools for the store listing's texts and screenshots.
 class ListingHub : public SectionHub
@@ -14,16 +15,18 @@ class ListingHub : public SectionHub
 public:
     enum class Tab { simulate, impact, field, locale, history, shots, ocr };
 
-    explicit ListingHub(Store &store, QWidget *parent = nullptr);
+    ListingHub(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
     Tab tab() const { return Tab(currentIndex()); }
     Store &store() const { return m_store; }
+    UrlOpener &opener() const { return m_opener; }
 
 protected:
     QWidget *createView(int index) override;
 
 private:
     Store &m_store;
+    UrlOpener &m_opener;
 };
 
 } // namespace Zarvel

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -30,6 +31,10 @@ tesseract::TessBaseAPI *engine()
     thread_local std::unique_ptr<tesseract::TessBaseAPI> api;
     thread_local bool failed = false;
     if (!api && !failed) {
+        // The engine's parallel loops are many and short, and their workers spin between them: on a
+        // busy machine one screenshot then takes minutes instead of a second. This setting belongs to
+        // the calling thread, so every thread that reads keeps its loops on itself.
+        omp_set_max_active_levels(0);
         api = std::make_unique<tesseract::TessBaseAPI>();
         if (api->Init(nullptr, "eng+tur") != 0) {
             api.reset();

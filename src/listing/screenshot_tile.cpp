@@ -34,8 +34,8 @@ QImage decoded(const QByteArray &bytes)
 }
 } // namespace
 
-ScreenshotTile::ScreenshotTile(const QString &address, QWidget *parent)
-    : QWidget(parent), m_url(QUrl(address, QUrl::StrictMode))
+ScreenshotTile::ScreenshotTile(UrlOpener &opener, const QString &address, QWidget *parent)
+    : QWidget(parent), m_opener(opener), m_url(QUrl(address, QUrl::StrictMode))
 {
     setObjectName(QStringLiteral("screenshotTile"));
     setFixedHeight(tileHeight);
@@ -122,7 +122,7 @@ void ScreenshotTile::keyPressEvent(QKeyEvent *event)
 void ScreenshotTile::open()
 {
     if (isWebAddress(m_url))
-        UrlOpener::current().open(m_url);
+        m_opener.open(m_url);
 }
 
 } // namespace Zarvel

@@ -8,6 +8,8 @@
 
 namespace Zarvel {
 
+class UrlOpener;
+
 // One store screenshot, fitted into a fixed height, loaded from an http(s) address; a grey fill
 // stands in while it loads and when the answer is no image. A click hands the address to the desktop.
 class ScreenshotTile : public QWidget
@@ -15,7 +17,7 @@ class ScreenshotTile : public QWidget
     Q_OBJECT
 
 public:
-    explicit ScreenshotTile(const QString &address, QWidget *parent = nullptr);
+    ScreenshotTile(UrlOpener &opener, const QString &address, QWidget *parent = nullptr);
 
     // Only web addresses from the store are downloaded or opened.
     static bool isWebAddress(const QUrl &url);
@@ -36,6 +38,7 @@ private:
     QCoro::Task<> fetch();
     void open();
 
+    UrlOpener &m_opener;
     QUrl m_url;
     QImage m_image;
 };

@@ -49,7 +49,8 @@ QString trimBlanks(QString text)
 }
 } // namespace
 
-ScreenshotsTab::ScreenshotsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +196,7 @@ void ScreenshotsTab::showStrips()
         tiles->setContentsMargins(0, 0, 0, 6);
         tiles->setSpacing(tileSpacing);
         for (const QString &address : shots)
-            tiles->addWidget(new ScreenshotTile(address));
+            tiles->addWidget(new ScreenshotTile(m_opener, address));
         tiles->addStretch(1);
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("stripScroll"));

@@ -15,6 +15,7 @@ namespace Zarvel {
 class FlowLayout;
 class Spinner;
 class Store;
+class UrlOpener;
 
 // "Görseller": the store screenshots of the picked apps, one strip per app, the selected app first.
 class ScreenshotsTab : public QWidget
@@ -22,7 +23,7 @@ class ScreenshotsTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ScreenshotsTab(Store &store, QWidget *parent = nullptr);
+    ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<qint64> picked() const { return m_picked; }
     QList<StoreApp> apps() const { return m_apps; }
@@ -43,6 +44,7 @@ private:
     QCoro::Task<> load();
 
     Store &m_store;
+    UrlOpener &m_opener;
     QList<qint64> m_picked;
     QList<StoreApp> m_apps;
     bool m_loading = false;

@@ -166,7 +166,7 @@ QWidget *SimulatorTab::buildTable()
         filters.append(QString::fromUtf8(title));
     m_filterTabs = new SubTabs(filters, [](const QString &item) { return tx(item.toUtf8().constData()); });
     m_filterTabs->setObjectName(QStringLiteral("filterTabs"));
-    m_filterTabs->setFixedWidth(filterWidth);
+    m_filterTabs->setCompactWidth(filterWidth);
     m_filterTabs->setSelection(filters.first());
     connect(m_filterTabs, &SubTabs::selectionChanged, this, [this, filters](const QString &item) {
         m_filter = Filter(filters.indexOf(item));
@@ -205,7 +205,7 @@ void SimulatorTab::loadState()
     if (!app || m_loadedFor == app->id)
         return;
     m_loadedFor = app->id;
-    if (const auto saved = Simulator::load(app->id)) {
+    if (const auto saved = Simulator::load(m_store.preferences(), app->id)) {
         setListings(saved->first, saved->second);
         return;
     }
@@ -218,7 +218,7 @@ void SimulatorTab::setListings(const Simulator::Listing &old, const Simulator::L
     m_old = old;
     m_new = edited;
     if (m_loadedFor)
-        Simulator::save(*m_loadedFor, m_old, m_new);
+        Simulator::save(m_store.preferences(), *m_loadedFor, m_old, m_new);
     refresh();
 }
 

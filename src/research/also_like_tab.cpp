@@ -36,8 +36,8 @@ constexpr qreal cardSpacing = 12;
 constexpr int spinnerPadding = 40;
 } // namespace
 
-AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(this)
+AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_load(this)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -175,7 +175,7 @@ void AlsoLikeTab::fillCards()
         tip(open, tx("App Store'da aç"));
         connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(id, m_store.country(), selected && selected->platform == Platform::mac);
+            openInStore(m_opener, id, m_store.country(), selected && selected->platform == Platform::mac);
         });
         row->addWidget(open);
         if (isTracked(app.trackId)) {

@@ -13,6 +13,7 @@ class EmptyCard;
 class Spinner;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // Similar apps: the apps the selected app's store page lists as bought by the same customers.
 class AlsoLikeTab : public QWidget
@@ -20,7 +21,7 @@ class AlsoLikeTab : public QWidget
     Q_OBJECT
 
 public:
-    AlsoLikeTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<StoreApp> apps() const { return m_apps; }
     bool loading() const { return m_loading; }
@@ -35,6 +36,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
     QList<StoreApp> m_apps;
     bool m_loading = false;
     KeyedLoad m_load;

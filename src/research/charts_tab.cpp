@@ -223,7 +223,8 @@ void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
         first = std::min(first, dayMs(point.date));
         last = std::max(last, dayMs(point.date));
     }
-    auto *base = new QLineSeries;
+    // The fill's lower edge is not one of the chart's series, so the chart owns it another way.
+    auto *base = new QLineSeries(chart);
     for (const QPointF &p : line->points())
         base->append(p.x(), double(high + 1));
     auto *area = new QAreaSeries(line, base);

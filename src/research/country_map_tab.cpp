@@ -271,8 +271,9 @@ QCoro::Task<> CountryMapTab::run(QString term, TrackedApp app, quint64 id)
             ++m_done;
             fillTiles();
             refresh();
-            co_await ResearchText::pause(pauseAfterCountry);
-            if (!self || id != m_scanId)
+            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
+            const bool paused = co_await ResearchText::pause(pauseAfterCountry, this);
+            if (!paused || !self || id != m_scanId)
                 co_return;
         }
         m_running = false;

@@ -215,8 +215,9 @@ QCoro::Task<> DiscoverTab::scan(QString seed, TrackedApp app)
                 if (lower.contains(seed) && !found.contains(lower))
                     found.append(lower);
             }
-            co_await ResearchText::pause(pauseAfterQuery);
-            if (!self)
+            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
+            const bool paused = co_await ResearchText::pause(pauseAfterQuery, this);
+            if (!paused || !self)
                 co_return;
         }
         m_longTail = found;

@@ -302,8 +302,9 @@ QCoro::Task<> OpportunitiesTab::scan(QStringList terms, bool append)
             m_rows.append(*row);
             fillTable();
             refresh();
-            co_await ResearchText::pause(pauseAfterRow);
-            if (!self || generation != m_appGeneration)
+            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
+            const bool paused = co_await ResearchText::pause(pauseAfterRow, this);
+            if (!paused || !self || generation != m_appGeneration)
                 co_return;
         }
         --m_scans;

@@ -2,12 +2,13 @@
 
 #include "core/graphemes.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <QCoroTimer>
-
 #include <cmath>
+#include <coroutine>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -97,13 +98,50 @@ void dropLater(QWidget *widget)
     widget->deleteLater();
 }
 
-QCoro::Task<> pause(std::chrono::milliseconds duration)
+namespace {
+
+// Resumes the waiting coroutine when the time is up or soon after the context goes away, whichever
+// is first. Queued, so that the caller never resumes inside the context's destructor.
+class PauseAwaiter
 {
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await timer;
+public:
+    PauseAwaiter(std::chrono::milliseconds duration, const QObject *context)
+        : m_duration(duration), m_context(context)
+    {
+    }
+
+    bool await_ready() const noexcept { return m_context.isNull(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setSingleShot(true);
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this, handle] {
+            QObject::disconnect(m_destroyed);
+            handle.resume();
+        });
+        m_destroyed = QObject::connect(
+            m_context, &QObject::destroyed, m_timer.get(),
+            [this, handle] {
+                m_timer->stop();
+                handle.resume();
+            },
+            Qt::QueuedConnection);
+        m_timer->start(m_duration);
+    }
+    bool await_resume() const noexcept { return !m_context.isNull(); }
+
+private:
+    std::chrono::milliseconds m_duration;
+    QPointer<const QObject> m_context;
+    std::unique_ptr<QTimer> m_timer = std::make_unique<QTimer>();
+    QMetaObject::Connection m_destroyed;
+};
+
+} // namespace
+
+QCoro::Task<bool> pause(std::chrono::milliseconds duration, const QObject *context)
+{
+    co_return co_await PauseAwaiter(duration, context);
 }
 
 } // namespace Zarvel::ResearchText

@@ -28,7 +28,8 @@ std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateT
 // the button whose click led here.
 void dropLater(QWidget *widget);
 
-// Waits on the event loop for the duration.
-QCoro::Task<> pause(std::chrono::milliseconds duration);
+// Waits on the event loop for the duration, or ends soon after `context` is destroyed, so that a
+// closed page's scan finishes instead of staying suspended. False when the context is gone.
+QCoro::Task<bool> pause(std::chrono::milliseconds duration, const QObject *context);
 
 } // namespace Zarvel::ResearchText

@@ -1,5 +1,6 @@
 #include "rivals_hub.h"
 
+#include "core/store.h"
 #include "research/also_like_tab.h"
 #include "research/estimate_tab.h"
 #include "research/hidden_keywords_tab.h"
@@ -14,7 +15,7 @@ constexpr auto preferenceKey = "rvTab";
 // The tabs in the order of Tab.
 const QList<PageEntry<RivalsHub>> tabs{
     {QT_TRID_NOOP("Benzerler"),
-     [](RivalsHub &hub) -> QWidget * { return new AlsoLikeTab(hub.store(), hub.tracker()); }},
+     [](RivalsHub &hub) -> QWidget * { return new AlsoLikeTab(hub.store(), hub.tracker(), hub.opener()); }},
     {QT_TRID_NOOP("Gizli kelime alanı"),
      [](RivalsHub &hub) -> QWidget * { return new HiddenKeywordsTab(hub.store()); }},
     {QT_TRID_NOOP("İlk 10 geçmişi"),
@@ -26,9 +27,10 @@ const QList<PageEntry<RivalsHub>> tabs{
 };
 } // namespace
 
-RivalsHub::RivalsHub(Store &store, Tracker &tracker, QWidget *parent)
-    : SectionHub(QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::hidden), parent),
-      m_store(store), m_tracker(tracker)
+RivalsHub::RivalsHub(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+    : SectionHub(store.preferences(), QString::fromLatin1(preferenceKey), titlesOf(tabs), int(Tab::hidden),
+                 parent),
+      m_store(store), m_tracker(tracker), m_opener(opener)
 {
     restore();
 }

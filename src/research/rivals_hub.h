@@ -6,6 +6,7 @@ namespace Zarvel {
 
 class Store;
 class Tracker;
+class UrlOpener;
 
 // The rivals section: tools that read other apps' listings and charts.
 class RivalsHub : public SectionHub
@@ -15,11 +16,12 @@ class RivalsHub : public SectionHub
 public:
     enum class Tab { similar, hidden, top10, releases, estimate };
 
-    RivalsHub(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    RivalsHub(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     Tab tab() const { return Tab(currentIndex()); }
     Store &store() const { return m_store; }
     Tracker &tracker() const { return m_tracker; }
+    UrlOpener &opener() const { return m_opener; }
 
 protected:
     QWidget *createView(int index) override;
@@ -27,6 +29,7 @@ protected:
 private:
     Store &m_store;
     Tracker &m_tracker;
+    UrlOpener &m_opener;
 };
 
 } // namespace Zarvel

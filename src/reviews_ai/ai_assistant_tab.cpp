@@ -64,8 +64,8 @@ QList<AIAssistantTab::Action> AIAssistantTab::actions()
     };
 }
 
-AIAssistantTab::AIAssistantTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_appId(store.selectedAppId())
+AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_opener(opener), m_appId(store.selectedAppId())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +110,15 @@ AIAssistantTab::AIAssistantTab(Store &store, QWidget *parent)
 
     connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
     refresh();
+    readKey();
+}
+
+QCoro::Task<> AIAssistantTab::readKey()
+{
+    QPointer<AIAssistantTab> self(this);
+    co_await m_keychain.get(QString(Keychain::claudeKey));
+    if (self)
+        refresh();
 }
 
 QWidget *AIAssistantTab::buildHeader()
@@ -163,7 +172,7 @@ QWidget *AIAssistantTab::buildKeyNotice()
 
 void AIAssistantTab::refresh()
 {
-    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_keyNotice->setVisible(!hasKey);
     const QList<Action> all = actions();
     for (qsizetype index = 0; index < m_cards.size(); ++index) {
@@ -203,7 +212,7 @@ void AIAssistantTab::rebuildAnswers()
         connect(regenerate, &QToolButton::clicked, this, [this, id] { run(id); });
         buttons->addWidget(copy);
         buttons->addWidget(regenerate);
-        auto *text = new MarkdownText(*answer);
+        auto *text = new MarkdownText(m_opener, *answer);
         text->setObjectName(QStringLiteral("answerText"));
         auto *card = new Card(tx(action.title), QString(), trailing, text);
         card->setObjectName(QStringLiteral("answerCard"));
@@ -241,7 +250,7 @@ QCoro::Task<> AIAssistantTab::run(QString id)
         // A page that was left sends nothing more.
         if (!self)
             co_return;
-        answer = co_await Claude::ask(AIPrompts::systemText(), prompt, AIPrompts::effort(id));
+        answer = co_await Claude::ask(m_keychain, AIPrompts::systemText(), prompt, AIPrompts::effort(id));
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {

@@ -14,7 +14,9 @@ namespace Zarvel {
 
 class AIActionCard;
 class Card;
+class Keychain;
 class Store;
+class UrlOpener;
 
 // The AI assistant section: four actions that each gather the selected app's data, ask Claude once
 // and show the answer as Markdown, in action order, with copy and regenerate. Answers live only as
@@ -32,7 +34,7 @@ public:
         const char *text;
     };
 
-    explicit AIAssistantTab(Store &store, QWidget *parent = nullptr);
+    AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
 
     static QList<Action> actions();
 
@@ -55,8 +57,12 @@ private:
     void rebuildAnswers();
     QWidget *buildHeader();
     QWidget *buildKeyNotice();
+    // Has the key store read once, then draws again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
+    Keychain &m_keychain;
+    UrlOpener &m_opener;
     QMap<QString, QString> m_results;
     std::optional<QString> m_running;
     std::optional<QString> m_error;

@@ -34,7 +34,8 @@ QString messageOf(const std::exception &error)
 }
 } // namespace
 
-ASCReviewsList::ASCReviewsList(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_load(this)
+ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(this)
 {
     setObjectName(QStringLiteral("ascReviewsList"));
     auto *column = new QVBoxLayout(this);
@@ -132,7 +133,7 @@ void ASCReviewsList::refresh()
 
 void ASCReviewsList::start(bool onlyWhenChanged)
 {
-    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC(m_store.preferences());
     const std::optional<qint64> appId = m_store.selectedAppId();
     if (!config || !appId)
         return;
@@ -175,7 +176,7 @@ QCoro::Task<> ASCReviewsList::load(quint64 generation, Insights::ASCConfig confi
 ReplySheet *ASCReviewsList::openReply(const ASCReview &review)
 {
     m_replying = review;
-    auto *sheet = new ReplySheet(m_store, review, this);
+    auto *sheet = new ReplySheet(m_store, m_keychain, review, this);
     const QString id = review.id;
     connect(sheet, &ReplySheet::sent, this, [this, id](const QString &text) { applyReply(id, text); });
     connect(sheet, &QDialog::finished, this, [this] { m_replying.reset(); });

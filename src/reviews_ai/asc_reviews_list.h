@@ -18,6 +18,7 @@ class QVBoxLayout;
 namespace Zarvel {
 
 class Card;
+class Keychain;
 class ReplySheet;
 class Store;
 
@@ -28,7 +29,7 @@ class ASCReviewsList : public QWidget
     Q_OBJECT
 
 public:
-    explicit ASCReviewsList(Store &store, QWidget *parent = nullptr);
+    ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent = nullptr);
 
     QList<ASCReview> reviews() const { return m_reviews; }
     // The reviews the filter lets through.
@@ -56,6 +57,7 @@ private:
     void showReviews();
 
     Store &m_store;
+    Keychain &m_keychain;
     KeyedLoad m_load;
     QList<ASCReview> m_reviews;
     // The app the reviews belong to.

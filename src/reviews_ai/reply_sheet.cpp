@@ -37,8 +37,8 @@ QString messageOf(const std::exception &error)
 }
 } // namespace
 
-ReplySheet::ReplySheet(Store &store, const ASCReview &review, QWidget *parent)
-    : QDialog(parent), m_store(store), m_review(review)
+ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent)
+    : QDialog(parent), m_store(store), m_keychain(keychain), m_review(review)
 {
     setObjectName(QStringLiteral("replySheet"));
     setWindowTitle(tx("Yoruma cevap"));
@@ -98,6 +98,7 @@ ReplySheet::ReplySheet(Store &store, const ASCReview &review, QWidget *parent)
             deleteLater();
     });
     updateControls();
+    readKey();
 }
 
 QWidget *ReplySheet::buildReviewCard()
@@ -204,7 +205,7 @@ QCoro::Task<> ReplySheet::runDraft(QString prompt)
     QString answer;
     QString failure;
     try {
-        answer = co_await Claude::ask(draftSystem(), prompt, QStringLiteral("low"));
+        answer = co_await Claude::ask(m_keychain, draftSystem(), prompt, QStringLiteral("low"));
     } catch (const std::exception &error) {
         failure = messageOf(error);
     }
@@ -221,7 +222,7 @@ void ReplySheet::send()
 {
     if (m_busy)
         return;
-    const std::optional<Insights::ASCConfig> config = Insights::savedASC();
+    const std::optional<Insights::ASCConfig> config = Insights::savedASC(m_store.preferences());
     if (!config) {
         setError(tx("App Store Connect ayarlı değil."));
         return;
@@ -269,13 +270,21 @@ void ReplySheet::finishRequest()
         deleteLater();
 }
 
+QCoro::Task<> ReplySheet::readKey()
+{
+    QPointer<ReplySheet> self(this);
+    co_await m_keychain.get(QString(Keychain::claudeKey));
+    if (self)
+        updateControls();
+}
+
 void ReplySheet::updateControls()
 {
     const qsizetype count = characterCount();
     m_counter->setText(fill(tx("%lld/5970"), qint64(count)));
     Style::setForeground(m_counter, count > replyLimit ? DS::down() : Style::secondary());
 
-    const bool hasKey = !Keychain::get(Keychain::claudeKey).isEmpty();
+    const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_draftButton->setEnabled(hasKey && !m_busy);
     hint(m_draftButton, hasKey ? tx("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.")
                                : tx("Önce Ayarlar'dan Claude API anahtarını ekle."));

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class Keychain;
 class Spinner;
 class Store;
 
@@ -25,7 +26,7 @@ class ReplySheet : public QDialog
 public:
     static constexpr qsizetype replyLimit = 5970;
 
-    ReplySheet(Store &store, const ASCReview &review, QWidget *parent = nullptr);
+    ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent = nullptr);
 
     QString text() const;
     void setText(const QString &text);
@@ -53,8 +54,11 @@ private:
     void setError(const QString &error);
     void finishRequest();
     void updateControls();
+    // Has the key store read once, then updates the controls again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
+    Keychain &m_keychain;
     ASCReview m_review;
     bool m_busy = false;
     bool m_closed = false;

@@ -41,8 +41,9 @@ constexpr qreal statSpacing = 12;
 constexpr int listSpacing = 10;
 } // namespace
 
-ReviewsTab::ReviewsTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_load(this), m_page(new Page), m_distribution(new StarDistribution)
+ReviewsTab::ReviewsTab(Store &store, Keychain &keychain, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(this), m_page(new Page),
+      m_distribution(new StarDistribution)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +170,7 @@ void ReviewsTab::setSource(Source source)
         button->setChecked(true);
     // The list starts afresh each time it is shown and drops everything when it goes.
     if (source == AppStoreConnect && !m_ascList) {
-        m_ascList = new ASCReviewsList(m_store);
+        m_ascList = new ASCReviewsList(m_store, m_keychain);
         m_ascHolder->layout()->addWidget(m_ascList);
     } else if (source == PublicReviews && m_ascList) {
         delete m_ascList;
@@ -275,7 +276,7 @@ void ReviewsTab::showList()
 
 void ReviewsTab::updateView()
 {
-    m_sourcePicker->setVisible(Insights::savedASC().has_value());
+    m_sourcePicker->setVisible(Insights::savedASC(m_store.preferences()).has_value());
     const bool asc = m_source == AppStoreConnect;
     m_ascHolder->setVisible(asc);
     m_spinnerBox->setVisible(!asc && m_loading);

@@ -20,6 +20,7 @@ namespace Zarvel {
 class ASCReviewsList;
 class CardRow;
 class EmptyCard;
+class Keychain;
 class Page;
 class StarDistribution;
 class Store;
@@ -33,7 +34,7 @@ class ReviewsTab : public QWidget
 public:
     enum Source { PublicReviews = 0, AppStoreConnect = 1 };
 
-    explicit ReviewsTab(Store &store, QWidget *parent = nullptr);
+    ReviewsTab(Store &store, Keychain &keychain, QWidget *parent = nullptr);
 
     QList<Review> reviews() const { return m_reviews; }
     // The reviews the star filter lets through.
@@ -63,6 +64,7 @@ private:
     void updateView();
 
     Store &m_store;
+    Keychain &m_keychain;
     KeyedLoad m_load;
     QList<Review> m_reviews;
     ReviewStats m_stats;

@@ -113,9 +113,9 @@ QByteArray ASCConfig::toJson() const
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-std::optional<ASCConfig> savedASC()
+std::optional<ASCConfig> savedASC(const Preferences &preferences)
 {
-    const QJsonValue stored = Preferences::standard().value(QStringLiteral("asc"));
+    const QJsonValue stored = preferences.value(QStringLiteral("asc"));
     if (!stored.isString())
         return std::nullopt;
     std::optional<ASCConfig> config = ASCConfig::fromJson(stored.toString().toUtf8());
@@ -124,9 +124,9 @@ std::optional<ASCConfig> savedASC()
     return config;
 }
 
-void saveASC(const ASCConfig &config)
+void saveASC(Preferences &preferences, const ASCConfig &config)
 {
-    Preferences::standard().setValue(QStringLiteral("asc"), QString::fromUtf8(config.toJson()));
+    preferences.setValue(QStringLiteral("asc"), QString::fromUtf8(config.toJson()));
 }
 
 QCoro::Task<QJsonObject> ascGet(ASCConfig config, QString path, QPointer<QObject> context)

@@ -14,6 +14,8 @@
 
 namespace Zarvel {
 
+class Preferences;
+
 // One customer review of the developer's own app as App Store Connect reports it.
 struct ASCReview
 {
@@ -75,9 +77,9 @@ public:
 
 // The configuration saved under the preference "asc"; absent when missing, unreadable, or without
 // an issuer or a key file.
-std::optional<ASCConfig> savedASC();
+std::optional<ASCConfig> savedASC(const Preferences &preferences);
 // Stores the configuration as the "asc" JSON text.
-void saveASC(const ASCConfig &config);
+void saveASC(Preferences &preferences, const ASCConfig &config);
 
 // A bearer token signed with the key file's P-256 key, valid for 20 minutes. Throws ASCKeyError.
 QString jwt(const ASCConfig &config);

@@ -11,7 +11,10 @@ namespace {
 constexpr int shownLines = 4;
 } // namespace
 
-ChangeReport::ChangeReport(Notifier &notifier) : m_notifier(notifier) {}
+ChangeReport::ChangeReport(Notifier &notifier, const Preferences &preferences)
+    : m_notifier(notifier), m_preferences(preferences)
+{
+}
 
 void ChangeReport::notify(QStringList lines)
 {
@@ -24,7 +27,7 @@ void ChangeReport::notify(QStringList lines)
 void ChangeReport::sendWebhook(QStringList lines)
 {
     // Not awaited: the refresh goes on while the message is under way.
-    Webhook::post(Preferences::standard().stringValue(QStringLiteral("webhook")), std::move(lines));
+    Webhook::post(m_preferences.stringValue(QStringLiteral("webhook")), std::move(lines));
 }
 
 } // namespace Zarvel

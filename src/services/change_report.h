@@ -5,12 +5,13 @@
 namespace Zarvel {
 
 class Notifier;
+class Preferences;
 
 // Tells the user what a refresh changed: a desktop notification and the team chat's webhook.
 class ChangeReport
 {
 public:
-    explicit ChangeReport(Notifier &notifier);
+    ChangeReport(Notifier &notifier, const Preferences &preferences);
 
     // One notification, then the webhook message.
     void notify(QStringList lines);
@@ -19,6 +20,7 @@ public:
 
 private:
     Notifier &m_notifier;
+    const Preferences &m_preferences;
 };
 
 } // namespace Zarvel

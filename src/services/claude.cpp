@@ -94,9 +94,9 @@ Http::Request messagesRequest(const QString &system, const QString &prompt, cons
     return request;
 }
 
-QCoro::Task<QString> ask(QString system, QString prompt, QString effort)
+QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort)
 {
-    const QString key = Keychain::get(Keychain::claudeKey);
+    const QString key = co_await keychain.get(QString(Keychain::claudeKey));
     if (key.isEmpty())
         throw APIError(tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
     const Http::Response response = co_await Http::send(messagesRequest(system, prompt, effort, key));

@@ -7,6 +7,10 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace Zarvel {
+class Keychain;
+}
+
 // One prompt to the Claude Messages API with the user's own key; no conversation, no retry.
 namespace Zarvel::Claude {
 
@@ -17,9 +21,10 @@ public:
     using Error::Error;
 };
 
-// The text of the answer's text blocks, joined, never empty. Throws APIError for a missing key
-// and for every answer that holds no text; transport failures come as Http::TransportError.
-QCoro::Task<QString> ask(QString system, QString prompt, QString effort);
+// The text of the answer's text blocks, joined, never empty, asked with the key in `keychain`,
+// which must outlive the call. Throws APIError for a missing key and for every answer that holds
+// no text; transport failures come as Http::TransportError.
+QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort);
 
 // The request `ask` sends with `key`.
 Http::Request messagesRequest(const QString &system, const QString &prompt, const QString &effort,

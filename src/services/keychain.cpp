@@ -1,111 +1,81 @@
 #include "keychain.h"
 
-#include "memory_secret_store.h"
-#include "secret_service_store.h"
+#include "secret_store.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
-#include <optional>
-
-namespace Zarvel::Keychain {
+namespace Zarvel {
 
 namespace {
 const QString service = QStringLiteral("Zarvel");
 const QString legacyService = QStringLiteral("Lorvex");
 
-std::unique_ptr<SecretStore> defaultStore()
+// One lookup; bytes that are not UTF-8 read as nothing.
+QCoro::Task<QString> read(SecretStore &store, QString account, QString serviceName)
 {
-    if (qEnvironmentVariable("ZARVEL_KEYCHAIN") == u"memory")
-        return std::make_unique<MemorySecretStore>();
-    return std::make_unique<SecretServiceStore>();
+    const QByteArray bytes = co_await store.read(serviceName, account);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    co_return decoder.hasError() ? QString() : text;
+}
+} // namespace
+
+Keychain::Keychain(SecretStore &store) : m_store(store) {}
+
+QCoro::Task<QString> Keychain::get(QString name)
+{
+    if (const auto hit = known(name))
+        co_return *hit;
+    QString value = co_await read(m_store, name, service);
+    // A set() that began while the store answered is newer than what was read.
+    if (const auto hit = known(name))
+        co_return *hit;
+    if (value.isEmpty()) {
+        value = co_await read(m_store, name, legacyService);
+        if (const auto hit = known(name))
+            co_return *hit;
+        if (!value.isEmpty()) {
+            // A failed copy still serves this run from the cache; the next run tries again.
+            co_await set(value, name);
+            co_return value;
+        }
+    }
+    m_cache.insert(name, value);
+    co_return value;
 }
 
-struct State
+std::optional<QString> Keychain::known(const QString &name) const
 {
-    std::unique_ptr<SecretStore> store = defaultStore();
-    // An empty entry means the name was looked up and nothing is stored.
-    QHash<QString, QString> cache;
-};
-
-State &state()
-{
-    static State instance;
-    return instance;
-}
-
-std::optional<QString> cached(const QString &name)
-{
-    const auto &cache = state().cache;
-    const auto it = cache.constFind(name);
-    if (it == cache.constEnd())
+    const auto it = m_cache.constFind(name);
+    if (it == m_cache.constEnd())
         return std::nullopt;
     return *it;
 }
 
-// One lookup; bytes that are not UTF-8 read as nothing.
-QString read(SecretStore &store, const QString &account, const QString &serviceName)
+bool Keychain::has(const QString &name) const
 {
-    const QByteArray bytes = store.read(serviceName, account);
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder(bytes);
-    return decoder.hasError() ? QString() : text;
-}
-} // namespace
-
-QString get(const QString &name)
-{
-    if (const auto hit = cached(name))
-        return *hit;
-    QString value = read(*state().store, name, service);
-    // Each read waits in an event loop; a set() that ran meanwhile is newer than what was read.
-    if (const auto hit = cached(name))
-        return *hit;
-    if (value.isEmpty()) {
-        value = read(*state().store, name, legacyService);
-        if (const auto hit = cached(name))
-            return *hit;
-        if (!value.isEmpty()) {
-            // A failed copy still serves this run from the cache; the next run tries again.
-            (void)set(value, name);
-            return value;
-        }
-    }
-    state().cache.insert(name, value);
-    return value;
+    return !known(name).value_or(QString()).isEmpty();
 }
 
-bool has(const QString &name)
+QCoro::Task<bool> Keychain::set(QString value, QString name)
 {
-    return !get(name).isEmpty();
-}
-
-bool set(const QString &value, const QString &name)
-{
-    state().cache.insert(name, value);
-    SecretStore &store = *state().store;
-    const bool removed = store.remove(service, name);
+    // Before the first wait, so that views and lookups see the new value at once.
+    m_cache.insert(name, value);
+    const bool removed = co_await m_store.remove(service, name);
     if (value.isEmpty())
-        return removed;
-    return store.write(service, name, value);
+        co_return removed;
+    const bool written = co_await m_store.write(service, name, value);
+    co_return written;
 }
 
-QString lookUp(SecretStore &store, const QString &name)
+QCoro::Task<QString> Keychain::lookUp(QString name)
 {
-    const QString value = read(store, name, service);
-    return value.isEmpty() ? read(store, name, legacyService) : value;
+    const QString value = co_await read(m_store, name, service);
+    if (!value.isEmpty())
+        co_return value;
+    const QString legacy = co_await read(m_store, name, legacyService);
+    co_return legacy;
 }
 
-SecretStore &store()
-{
-    return *state().store;
-}
-
-void useStore(std::unique_ptr<SecretStore> store)
-{
-    state().store = std::move(store);
-    state().cache.clear();
-}
-
-} // namespace Zarvel::Keychain
+} // namespace Zarvel

@@ -1,43 +1,57 @@
 #pragma once
 
+#include <QHash>
 #include <QLatin1String>
 #include <QString>
 
-#include <memory>
+#include <QCoroTask>
+
+#include <optional>
 
 namespace Zarvel {
 
 class SecretStore;
 
-// The user's secrets in the desktop's secret store (service "Zarvel"), read at most once per name and
-// run and then served from memory. Main thread only: the store is waited for in a local event loop.
-namespace Keychain {
+// The user's secrets in a secret store (service "Zarvel"), read at most once per name and run and
+// then served from memory. The application makes one over the store its entry chose and hands it to
+// every user. Main thread only; the store's answers come through the event loop.
+class Keychain
+{
+public:
+    // The name under which the Claude API key is kept.
+    static constexpr QLatin1String claudeKey{"anthropic"};
 
-// The name under which the Claude API key is kept.
-inline constexpr QLatin1String claudeKey("anthropic");
+    // `store` must outlive the keychain and every operation it started.
+    explicit Keychain(SecretStore &store);
+    Keychain(const Keychain &) = delete;
+    Keychain &operator=(const Keychain &) = delete;
 
-// The secret stored under `name`, or the empty text. On the first miss of a run, a secret the
-// product kept under its earlier service name is copied forward (and left in place).
-QString get(const QString &name);
+    // The secret stored under `name`, or the empty text. On the first miss of a run, a secret the
+    // product kept under its earlier service name is copied forward (and left in place). The
+    // keychain must outlive the call.
+    QCoro::Task<QString> get(QString name);
 
-// Whether a secret is stored under `name`; views ask this and never hold the secret itself.
-bool has(const QString &name);
+    // What this run knows of `name` without asking the secret store: nothing until a get() of it has
+    // ended or a set() of it has begun.
+    std::optional<QString> known(const QString &name) const;
 
-// Stores `value` under `name`, replacing any earlier secret; the empty text deletes it. This run
-// uses the new value from then on; false when the secret store did not keep it.
-[[nodiscard]] bool set(const QString &value, const QString &name);
+    // Whether this run knows a secret under `name`. Views draw from this and have get() read the store
+    // once; they never hold the secret itself.
+    bool has(const QString &name) const;
 
-// The secret stored under `name` in `store`, or under the earlier service name there; read now,
-// without the cache, and never copied.
-QString lookUp(SecretStore &store, const QString &name);
+    // Stores `value` under `name`, replacing any earlier secret; the empty text deletes it. This run
+    // uses the new value from the call on; false when the secret store did not keep it. The keychain
+    // must outlive the call.
+    [[nodiscard]] QCoro::Task<bool> set(QString value, QString name);
 
-// The secret store that get() and set() use.
-SecretStore &store();
+    // The secret stored under `name`, or under the earlier service name; read from the store now,
+    // without this run's cache, and never copied.
+    QCoro::Task<QString> lookUp(QString name);
 
-// Replaces the secret store and forgets every cached value. Without a call, the first use picks
-// the Secret Service, or a store in memory when ZARVEL_KEYCHAIN is "memory".
-void useStore(std::unique_ptr<SecretStore> store);
-
-} // namespace Keychain
+private:
+    SecretStore &m_store;
+    // An empty entry means the name was looked up and nothing is stored.
+    QHash<QString, QString> m_cache;
+};
 
 } // namespace Zarvel

@@ -2,21 +2,21 @@
 
 namespace Zarvel {
 
-QByteArray MemorySecretStore::read(const QString &service, const QString &account)
+QCoro::Task<QByteArray> MemorySecretStore::read(QString service, QString account)
 {
-    return m_items.value({service, account});
+    co_return m_items.value({service, account});
 }
 
-bool MemorySecretStore::remove(const QString &service, const QString &account)
+QCoro::Task<bool> MemorySecretStore::remove(QString service, QString account)
 {
     m_items.remove({service, account});
-    return true;
+    co_return true;
 }
 
-bool MemorySecretStore::write(const QString &service, const QString &account, const QString &secret)
+QCoro::Task<bool> MemorySecretStore::write(QString service, QString account, QString secret)
 {
     m_items.insert({service, account}, secret.toUtf8());
-    return true;
+    co_return true;
 }
 
 } // namespace Zarvel

@@ -7,13 +7,13 @@
 
 namespace Zarvel {
 
-// Secrets held in this process only (ZARVEL_KEYCHAIN=memory, and tests).
+// Secrets held in this process only (ZARVEL_KEYCHAIN=memory, and tests); every answer is ready at once.
 class MemorySecretStore : public SecretStore
 {
 public:
-    QByteArray read(const QString &service, const QString &account) override;
-    bool remove(const QString &service, const QString &account) override;
-    bool write(const QString &service, const QString &account, const QString &secret) override;
+    QCoro::Task<QByteArray> read(QString service, QString account) override;
+    QCoro::Task<bool> remove(QString service, QString account) override;
+    QCoro::Task<bool> write(QString service, QString account, QString secret) override;
 
 private:
     QHash<QPair<QString, QString>, QByteArray> m_items;

@@ -244,9 +244,10 @@ QCoro::Task<QStringList> Refresher::trackApps()
 
 QCoro::Task<> Refresher::writeWeeklyIfDue()
 {
-    if (!m_weekly.due())
-        co_return;
     QPointer<Refresher> self(this);
+    const bool due = co_await m_weekly.due();
+    if (!self || !due)
+        co_return;
     try {
         co_await m_weekly.make();
     } catch (const Error &) {

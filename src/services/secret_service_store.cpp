@@ -1,52 +1,46 @@
 #include "secret_service_store.h"
 
-#include <QEventLoop>
+#include <QCoroSignal>
 #include <qt6keychain/keychain.h>
 
 namespace Zarvel {
 
 namespace {
-// Starts the job and waits for its end. User input stays queued meanwhile, so no click can
-// re-enter the caller while the service answers.
-QKeychain::Error run(QKeychain::Job &job, const QString &account)
+// Runs the job to its end. start() only queues the job, so it cannot end before the wait begins.
+QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, QString account)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(account);
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        done = true;
-        loop.quit();
-    });
-    job.start();
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(account);
+    job->start();
+    co_await qCoro(job, &QKeychain::Job::finished);
+    co_return job->error();
 }
 } // namespace
 
-QByteArray SecretServiceStore::read(const QString &service, const QString &account)
+QCoro::Task<QByteArray> SecretServiceStore::read(QString service, QString account)
 {
     QKeychain::ReadPasswordJob job(service);
-    if (run(job, account) != QKeychain::NoError)
-        return {};
-    return job.binaryData();
+    const QKeychain::Error error = co_await run(&job, account);
+    if (error != QKeychain::NoError)
+        co_return QByteArray();
+    co_return job.binaryData();
 }
 
-bool SecretServiceStore::remove(const QString &service, const QString &account)
+QCoro::Task<bool> SecretServiceStore::remove(QString service, QString account)
 {
     QKeychain::DeletePasswordJob job(service);
-    const QKeychain::Error error = run(job, account);
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+    const QKeychain::Error error = co_await run(&job, account);
+    co_return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
 }
 
-bool SecretServiceStore::write(const QString &service, const QString &account, const QString &secret)
+QCoro::Task<bool> SecretServiceStore::write(QString service, QString account, QString secret)
 {
     QKeychain::WritePasswordJob job(service);
     // Stored as text so that other Secret Service tools show the key as it was typed.
     job.setTextData(secret);
-    return run(job, account) == QKeychain::NoError;
+    const QKeychain::Error error = co_await run(&job, account);
+    co_return error == QKeychain::NoError;
 }
 
 } // namespace Zarvel

@@ -4,14 +4,14 @@
 
 namespace Zarvel {
 
-// The desktop's Secret Service through qt6keychain, never with its plain-text fallback.
-// Each operation waits for its job in a local event loop, so call it on the main thread.
+// The desktop's Secret Service through qt6keychain, never with its plain-text fallback. Jobs run one
+// at a time in the order they were started; each answer comes through the event loop.
 class SecretServiceStore : public SecretStore
 {
 public:
-    QByteArray read(const QString &service, const QString &account) override;
-    bool remove(const QString &service, const QString &account) override;
-    bool write(const QString &service, const QString &account, const QString &secret) override;
+    QCoro::Task<QByteArray> read(QString service, QString account) override;
+    QCoro::Task<bool> remove(QString service, QString account) override;
+    QCoro::Task<bool> write(QString service, QString account, QString secret) override;
 };
 
 } // namespace Zarvel

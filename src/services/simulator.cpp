@@ -268,9 +268,9 @@ QList<Row> run(const QList<TrackedKeyword> &keywords, const Listing &old, const 
     return rows;
 }
 
-std::optional<std::pair<Listing, Listing>> load(qint64 appId)
+std::optional<std::pair<Listing, Listing>> load(const Preferences &preferences, qint64 appId)
 {
-    const QJsonValue stored = Preferences::standard().value(preferenceKey(appId));
+    const QJsonValue stored = preferences.value(preferenceKey(appId));
     if (!stored.isString())
         return std::nullopt;
     QJsonParseError error;
@@ -284,11 +284,11 @@ std::optional<std::pair<Listing, Listing>> load(qint64 appId)
     return std::pair{*old, *edited};
 }
 
-void save(qint64 appId, const Listing &old, const Listing &edited)
+void save(Preferences &preferences, qint64 appId, const Listing &old, const Listing &edited)
 {
     const QByteArray bytes =
         QJsonDocument(QJsonArray{toJson(old), toJson(edited)}).toJson(QJsonDocument::Compact);
-    Preferences::standard().setValue(preferenceKey(appId), QString::fromUtf8(bytes));
+    preferences.setValue(preferenceKey(appId), QString::fromUtf8(bytes));
 }
 
 } // namespace Zarvel::Simulator

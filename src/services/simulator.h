@@ -9,6 +9,10 @@
 #include <optional>
 #include <utility>
 
+namespace Zarvel {
+class Preferences;
+}
+
 // What an edit of the listing texts would do to the tracked keywords, before it is published.
 // Stateless operations; the two listings of each app live in the preferences.
 namespace Zarvel::Simulator {
@@ -65,7 +69,7 @@ QStringList wasted(const Listing &listing);
 QList<Row> run(const QList<TrackedKeyword> &keywords, const Listing &old, const Listing &edited);
 
 // The saved (current, edited) pair of an app; absent when nothing usable is stored.
-std::optional<std::pair<Listing, Listing>> load(qint64 appId);
-void save(qint64 appId, const Listing &old, const Listing &edited);
+std::optional<std::pair<Listing, Listing>> load(const Preferences &preferences, qint64 appId);
+void save(Preferences &preferences, qint64 appId, const Listing &old, const Listing &edited);
 
 } // namespace Zarvel::Simulator

@@ -1,9 +1,12 @@
 #include "tracker.h"
 
+#include "core/store.h"
+
 namespace Zarvel {
 
-Tracker::Tracker(Store &store, SecretStore &secrets, Notifier &notifier, AskAi ask, QObject *parent)
-    : QObject(parent), m_rankCheck(store), m_changeReport(notifier), m_weekly(store, secrets, std::move(ask)),
+Tracker::Tracker(Store &store, Keychain &keychain, Notifier &notifier, AskAi ask, QObject *parent)
+    : QObject(parent), m_keychain(keychain), m_rankCheck(store),
+      m_changeReport(notifier, store.preferences()), m_weekly(store, keychain, std::move(ask)),
       m_refresher(store, m_rankCheck, m_changeReport, m_weekly), m_onboarding(store, m_rankCheck, m_refresher)
 {
 }

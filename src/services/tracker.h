@@ -10,8 +10,8 @@
 
 namespace Zarvel {
 
+class Keychain;
 class Notifier;
-class SecretStore;
 class Store;
 
 // The work done on the store's data: rank checks, the refresh, onboarding, the change report and
@@ -22,9 +22,12 @@ class Tracker final : public QObject
     Q_OBJECT
 
 public:
-    // `secrets` holds the Claude API key, `notifier` shows the change reports and `ask` puts one
+    // `keychain` holds the Claude API key, `notifier` shows the change reports and `ask` puts one
     // prompt to the AI service.
-    Tracker(Store &store, SecretStore &secrets, Notifier &notifier, AskAi ask, QObject *parent = nullptr);
+    Tracker(Store &store, Keychain &keychain, Notifier &notifier, AskAi ask, QObject *parent = nullptr);
+
+    // The keychain it was handed, for the pages that draw from the key's state.
+    Keychain &keychain() { return m_keychain; }
 
     RankCheck &rankCheck() { return m_rankCheck; }
     Refresher &refresher() { return m_refresher; }
@@ -33,6 +36,7 @@ public:
     WeeklySummary &weekly() { return m_weekly; }
 
 private:
+    Keychain &m_keychain;
     RankCheck m_rankCheck;
     ChangeReport m_changeReport;
     WeeklySummary m_weekly;

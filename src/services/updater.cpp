@@ -11,7 +11,6 @@
 #include <QXmlStreamReader>
 
 #include <chrono>
-#include <memory>
 
 namespace Zarvel {
 
@@ -21,12 +20,6 @@ const QString lastCheckKey = QStringLiteral("lastUpdateCheck");
 constexpr qint64 day = 24 * 60 * 60;
 constexpr auto pollInterval = std::chrono::hours(1);
 constexpr auto feedTimeout = std::chrono::seconds(30);
-
-std::unique_ptr<Updater> &sharedInstance()
-{
-    static std::unique_ptr<Updater> instance;
-    return instance;
-}
 
 std::optional<QList<qulonglong>> versionNumbers(const QString &text)
 {
@@ -43,12 +36,13 @@ std::optional<QList<qulonglong>> versionNumbers(const QString &text)
 }
 } // namespace
 
-Updater::Updater(QString feed, bool screenshotMode, QObject *parent)
-    : QObject(parent), m_feed(QUrl(feed.trimmed())), m_active(!feed.trimmed().isEmpty() && !screenshotMode)
+Updater::Updater(Preferences &preferences, QString feed, bool screenshotMode, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_feed(QUrl(feed.trimmed())),
+      m_active(!feed.trimmed().isEmpty() && !screenshotMode)
 {
     if (!m_active)
         return;
-    m_automatic = Preferences::standard().boolValue(automaticKey, true);
+    m_automatic = m_preferences.boolValue(automaticKey, true);
     m_daily = new QTimer(this);
     m_daily->setInterval(pollInterval);
     connect(m_daily, &QTimer::timeout, this, &Updater::checkIfDue);
@@ -56,26 +50,12 @@ Updater::Updater(QString feed, bool screenshotMode, QObject *parent)
     QTimer::singleShot(0, this, &Updater::checkIfDue);
 }
 
-Updater &Updater::shared()
-{
-    if (!sharedInstance())
-        startShared(false);
-    return *sharedInstance();
-}
-
-void Updater::startShared(bool screenshotMode)
-{
-    if (!sharedInstance())
-        sharedInstance() =
-            std::make_unique<Updater>(qEnvironmentVariable("ZARVEL_UPDATE_FEED"), screenshotMode);
-}
-
 void Updater::setAutomatic(bool on)
 {
     if (!m_active || on == m_automatic)
         return;
     m_automatic = on;
-    Preferences::standard().setValue(automaticKey, on);
+    m_preferences.setValue(automaticKey, on);
     Q_EMIT automaticChanged(on);
 }
 
@@ -89,7 +69,7 @@ void Updater::checkIfDue()
 {
     if (!canCheck() || !m_automatic)
         return;
-    const qint64 last = qint64(Preferences::standard().value(lastCheckKey).toDouble());
+    const qint64 last = qint64(m_preferences.value(lastCheckKey).toDouble());
     if (QDateTime::currentSecsSinceEpoch() - last >= day)
         check(false);
 }
@@ -125,7 +105,7 @@ QCoro::Task<> Updater::check(bool byHand)
     if (!self)
         co_return;
     setChecking(false);
-    Preferences::standard().setValue(lastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
+    m_preferences.setValue(lastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
     if (!response || response->status < 200 || response->status >= 300) {
         fail(QT_TRID_NOOP("Güncelleme sunucusuna ulaşılamadı."));
         co_return;

@@ -12,6 +12,8 @@ class QTimer;
 
 namespace Zarvel {
 
+class Preferences;
+
 // The update check: an https RSS feed (ZARVEL_UPDATE_FEED) whose newest item names a version and a
 // download page. A newer version than ours is offered; nothing is ever downloaded or run. Without a
 // feed, or in the screenshot mode, updating is off for the whole run.
@@ -27,12 +29,8 @@ public:
         QUrl page;
     };
 
-    Updater(QString feed, bool screenshotMode, QObject *parent = nullptr);
-
-    // The process's updater, made on first use from the environment.
-    static Updater &shared();
-    // Makes the process's updater; the application entry calls it once it knows the screenshot mode.
-    static void startShared(bool screenshotMode);
+    // The preferences keep the automatic choice and the last check's time; they outlive it.
+    Updater(Preferences &preferences, QString feed, bool screenshotMode, QObject *parent = nullptr);
 
     bool isActive() const { return m_active; }
     // A check can start now: updating is on and none is running.
@@ -64,6 +62,7 @@ private:
     QCoro::Task<> check(bool byHand);
     void setChecking(bool checking);
 
+    Preferences &m_preferences;
     QUrl m_feed;
     bool m_active = false;
     bool m_automatic = false;

@@ -49,8 +49,8 @@ QString lastWeekRank(const QList<RankPoint> &history, Date now)
 
 } // namespace
 
-WeeklySummary::WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent)
-    : QObject(parent), m_store(store), m_secrets(secrets), m_ask(std::move(ask))
+WeeklySummary::WeeklySummary(Store &store, Keychain &keychain, AskAi ask, QObject *parent)
+    : QObject(parent), m_store(store), m_keychain(keychain), m_ask(std::move(ask))
 {
 }
 
@@ -81,15 +81,23 @@ QCoro::Task<> WeeklySummary::make()
     m_store.save();
 }
 
-bool WeeklySummary::due() const
+QCoro::Task<bool> WeeklySummary::due()
+{
+    if (!dueByDate())
+        co_return false;
+    // The key is read last: the secret store answers through the event loop.
+    QPointer<WeeklySummary> self(this);
+    const QString key = co_await m_keychain.lookUp(Keychain::claudeKey);
+    // A note written meanwhile counts too.
+    co_return self && !key.isEmpty() && dueByDate();
+}
+
+bool WeeklySummary::dueByDate() const
 {
     const QDateTime moment = m_store.now();
     const std::optional<QList<WeeklyNote>> &weekly = m_store.data().weekly;
     if (weekly && !weekly->isEmpty() &&
         Date::fromDateTime(moment).seconds - weekly->last().date.seconds < weeklyNoteAge)
-        return false;
-    // The key is read last: the secret store may have to be waited for.
-    if (Keychain::lookUp(m_secrets, Keychain::claudeKey).isEmpty())
         return false;
     // The first note comes on any day; later ones on Mondays.
     return !weekly || moment.date().dayOfWeek() == Qt::Monday;

@@ -9,7 +9,7 @@
 
 namespace Zarvel {
 
-class SecretStore;
+class Keychain;
 class Store;
 
 // One prompt to the AI service; the answer's text. Throws Error with a message for the user.
@@ -21,18 +21,21 @@ class WeeklySummary final : public QObject
     Q_OBJECT
 
 public:
-    WeeklySummary(Store &store, SecretStore &secrets, AskAi ask, QObject *parent = nullptr);
+    WeeklySummary(Store &store, Keychain &keychain, AskAi ask, QObject *parent = nullptr);
 
     // Asks the AI service for a summary of the week's moves and keeps it as the newest of at most
     // twelve weekly notes. Throws the service's Error and changes nothing when no answer came.
     QCoro::Task<> make();
     // A refresh writes a note now: the first on any day, later ones on Mondays at least 6.5 days
-    // after the last, and only with a Claude API key.
-    bool due() const;
+    // after the last, and only with a Claude API key. False when the summary goes meanwhile.
+    QCoro::Task<bool> due();
 
 private:
+    // Whether the day and the last note allow a note now, whatever the key.
+    bool dueByDate() const;
+
     Store &m_store;
-    SecretStore &m_secrets;
+    Keychain &m_keychain;
     AskAi m_ask;
 };
 

@@ -18,12 +18,13 @@
 
 namespace Zarvel {
 
-AscSection::AscSection(QWidget *parent) : QGroupBox(tx("App Store Connect"), parent)
+AscSection::AscSection(Preferences &preferences, QWidget *parent)
+    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences)
 {
     setObjectName(QStringLiteral("ascSection"));
     auto *rows = new QFormLayout(this);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    const Insights::ASCConfig saved = Insights::savedASC().value_or(Insights::ASCConfig{});
+    const Insights::ASCConfig saved = Insights::savedASC(m_preferences).value_or(Insights::ASCConfig{});
     m_keyPath = saved.keyPath;
     m_issuerId = field(QStringLiteral("issuerIdField"), tx("Issuer ID"), saved.issuerId);
     m_keyId = field(QStringLiteral("keyIdField"), tx("Key ID"), saved.keyId);
@@ -59,7 +60,7 @@ AscSection::AscSection(QWidget *parent) : QGroupBox(tx("App Store Connect"), par
 
     connect(choose, &QPushButton::clicked, this, &AscSection::chooseKeyFile);
     connect(m_save, &QPushButton::clicked, this, [this] {
-        Insights::saveASC(config());
+        Insights::saveASC(m_preferences, config());
         SettingsForm::showResult(m_status, tx("Kaydedildi."));
     });
     connect(m_test, &QPushButton::clicked, this, &AscSection::test);
@@ -106,7 +107,7 @@ void AscSection::updateButtons()
 QCoro::Task<> AscSection::test()
 {
     const Insights::ASCConfig tried = config();
-    Insights::saveASC(tried);
+    Insights::saveASC(m_preferences, tried);
     SettingsForm::showResult(m_status, tx("Deneniyor…"));
     QPointer<AscSection> self(this);
     QString outcome;

@@ -13,6 +13,7 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
+class Preferences;
 
 // The settings section "App Store Connect": the key's ids and the path of its .p8 file, saved as
 // the "asc" JSON text and tried with one read. Edits stay in the section until a button saves them.
@@ -21,7 +22,7 @@ class AscSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit AscSection(QWidget *parent = nullptr);
+    explicit AscSection(Preferences &preferences, QWidget *parent = nullptr);
 
     Insights::ASCConfig config() const;
 
@@ -32,6 +33,7 @@ private:
     void updateButtons();
     QCoro::Task<> test();
 
+    Preferences &m_preferences;
     QString m_keyPath;
     QLineEdit *m_issuerId;
     QLineEdit *m_keyId;

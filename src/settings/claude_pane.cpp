@@ -26,7 +26,8 @@ constexpr int spinnerSize = 14;
 constexpr int footerSpacing = 6;
 } // namespace
 
-ClaudePane::ClaudePane(QWidget *parent) : QWidget(parent)
+ClaudePane::ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_keychain(keychain), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +47,7 @@ QWidget *ClaudePane::keySection()
     QGroupBox *section = SettingsForm::section(QStringLiteral("claudeKeySection"), tx("Claude API"));
     QFormLayout *rows = SettingsForm::rows(section);
 
-    m_key = new QLineEdit(Keychain::get(QString(Keychain::claudeKey)));
+    m_key = new QLineEdit;
     m_key->setObjectName(QStringLiteral("claudeKeyField"));
     m_key->setEchoMode(QLineEdit::Password);
     m_key->setPlaceholderText(QStringLiteral("sk-ant-…"));
@@ -82,36 +83,56 @@ QWidget *ClaudePane::keySection()
 
     connect(save, &QPushButton::clicked, this, &ClaudePane::save);
     connect(m_test, &QPushButton::clicked, this, &ClaudePane::test);
-    connect(getKey, &QPushButton::clicked, this, [] { UrlOpener::current().open(keysPage()); });
+    connect(getKey, &QPushButton::clicked, this, [this] { m_opener.open(keysPage()); });
     connect(m_key, &QLineEdit::textChanged, this, [this] { showTesting(m_testing); });
     showTesting(false);
+    readKey();
     return section;
 }
 
-bool ClaudePane::storeKey()
+QCoro::Task<> ClaudePane::readKey()
 {
-    // A pasted key often brings a line break along; the field keeps what was typed.
-    if (Keychain::set(m_key->text().trimmed(), QString(Keychain::claudeKey)))
-        return true;
-    SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
-    return false;
+    QPointer<ClaudePane> self(this);
+    const QString key = co_await m_keychain.get(QString(Keychain::claudeKey));
+    if (self && !m_key->isModified())
+        m_key->setText(key);
 }
 
-void ClaudePane::save()
+QCoro::Task<bool> ClaudePane::storeKey()
 {
-    if (storeKey())
+    QPointer<ClaudePane> self(this);
+    // A pasted key often brings a line break along; the field keeps what was typed.
+    const bool stored = co_await m_keychain.set(m_key->text().trimmed(), QString(Keychain::claudeKey));
+    if (!self)
+        co_return false;
+    if (!stored)
+        SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
+    co_return stored;
+}
+
+QCoro::Task<> ClaudePane::save()
+{
+    const bool stored = co_await storeKey();
+    if (stored)
         SettingsForm::showResult(m_status, tx("Kaydedildi."));
 }
 
 QCoro::Task<> ClaudePane::test()
 {
-    if (m_testing || !storeKey())
+    if (m_testing)
         co_return;
     showTesting(true);
     QPointer<ClaudePane> self(this);
+    const bool stored = co_await storeKey();
+    if (!self)
+        co_return;
+    if (!stored) {
+        showTesting(false);
+        co_return;
+    }
     QString outcome;
     try {
-        co_await Claude::ask(QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
+        co_await Claude::ask(m_keychain, QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
                              QStringLiteral("low"));
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {

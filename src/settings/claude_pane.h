@@ -10,7 +10,9 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
+class Keychain;
 class Spinner;
+class UrlOpener;
 
 // The "Claude AI" settings pane: the API key, saved trimmed to the desktop's key store and tried
 // with one short prompt.
@@ -19,19 +21,24 @@ class ClaudePane : public QWidget
     Q_OBJECT
 
 public:
-    explicit ClaudePane(QWidget *parent = nullptr);
+    ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
 
     // Where the link "Anahtar al" leads.
     static QUrl keysPage();
 
 private:
     QWidget *keySection();
-    // Stores the trimmed field; false (and says so) when the key store refused it.
-    bool storeKey();
-    void save();
+    // Fills the field with the stored key unless the user typed meanwhile.
+    QCoro::Task<> readKey();
+    // Stores the trimmed field; false (and says so) when the key store refused it, and false when the
+    // pane went meanwhile.
+    QCoro::Task<bool> storeKey();
+    QCoro::Task<> save();
     QCoro::Task<> test();
     void showTesting(bool testing);
 
+    Keychain &m_keychain;
+    UrlOpener &m_opener;
     QLineEdit *m_key;
     QPushButton *m_test;
     Spinner *m_spinner;

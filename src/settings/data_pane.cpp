@@ -22,7 +22,8 @@
 
 namespace Zarvel {
 
-DataPane::DataPane(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+DataPane::DataPane(Store &store, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +75,8 @@ QWidget *DataPane::fileSection()
 
     connect(reveal, &QPushButton::clicked, this, &DataPane::revealDataFile);
     connect(csv, &QPushButton::clicked, this, [this] { exportCSV(m_store, window()); });
-    connect(pdf, &QPushButton::clicked, this, [this] { exportReportPDF(m_store.data(), window()); });
+    connect(pdf, &QPushButton::clicked, this,
+            [this] { exportReportPDF(m_store.data(), m_opener, window()); });
     return section;
 }
 
@@ -113,7 +115,7 @@ void DataPane::elideLocation()
 void DataPane::revealDataFile()
 {
     // The desktop's file viewer opens the folder; few viewers take a file to select.
-    UrlOpener::current().open(QUrl::fromLocalFile(QFileInfo(m_store.url()).absolutePath()));
+    m_opener.open(QUrl::fromLocalFile(QFileInfo(m_store.url()).absolutePath()));
 }
 
 } // namespace Zarvel

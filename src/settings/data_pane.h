@@ -8,6 +8,7 @@ class QLabel;
 namespace Zarvel {
 
 class Store;
+class UrlOpener;
 
 // The "Veri" settings pane: where the data file lives (this computer or the iCloud Drive folder),
 // how much it holds, and the file viewer and export buttons. It follows the store as it changes.
@@ -16,7 +17,7 @@ class DataPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit DataPane(Store &store, QWidget *parent = nullptr);
+    DataPane(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,6 +30,7 @@ private:
     void revealDataFile();
 
     Store &m_store;
+    UrlOpener &m_opener;
     QCheckBox *m_iCloud;
     QLabel *m_iCloudNote;
     QLabel *m_location;

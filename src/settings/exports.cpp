@@ -63,7 +63,7 @@ std::optional<QString> writeReportPDF(const AppData &data, const QDateTime &now,
     return std::nullopt;
 }
 
-void exportReportPDF(const AppData &data, QWidget *parent)
+void exportReportPDF(const AppData &data, UrlOpener &opener, QWidget *parent)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = FilePanels::current().saveFile(parent, tx("PDF rapor…"), reportFileName(now),
@@ -74,7 +74,7 @@ void exportReportPDF(const AppData &data, QWidget *parent)
         FilePanels::current().alert(parent, fill(tx("Rapor yazılamadı: %@"), *failure));
         return;
     }
-    UrlOpener::current().open(QUrl::fromLocalFile(path));
+    opener.open(QUrl::fromLocalFile(path));
 }
 
 } // namespace Zarvel

@@ -5,7 +5,6 @@
 #include "core/store.h"
 #include "services/app_store_connect.h"
 #include "services/keychain.h"
-#include "services/updater.h"
 #include "settings_form.h"
 #include "update_settings.h"
 #include "widgets/country_picker.h"
@@ -17,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -32,23 +32,25 @@ QString shortcutText(const QKeySequence &keys)
 
 } // namespace
 
-GeneralPane::GeneralPane(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The update section hides itself for good when updating is off.
     layout->addWidget(
-        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(Updater::shared()),
+        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(updater),
                                                              new PrivacyNote, statusSection(), shortcuts()}));
     connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
     refreshStatus();
+    readKey();
 }
 
 QWidget *GeneralPane::basics()
 {
     QGroupBox *section = SettingsForm::section(QStringLiteral("basicsSection"));
     QFormLayout *rows = SettingsForm::rows(section);
-    rows->addRow(new LanguagePicker);
+    rows->addRow(new LanguagePicker(m_store.preferences()));
 
     auto *country = new CountryPicker(m_store);
     country->setObjectName(QStringLiteral("defaultCountryPicker"));
@@ -62,9 +64,9 @@ QWidget *GeneralPane::basics()
 
     m_notice = new QCheckBox(tx("Pencere kapanınca menü çubuğunda çalıştığını bildir"));
     m_notice->setObjectName(QStringLiteral("backgroundNoticeCheckBox"));
-    m_notice->setChecked(!Preferences::standard().boolValue(QString::fromLatin1(noticeMutedKey)));
-    connect(m_notice, &QCheckBox::toggled, this, [](bool shown) {
-        Preferences::standard().setValue(QString::fromLatin1(noticeMutedKey), !shown);
+    m_notice->setChecked(!m_store.preferences().boolValue(QString::fromLatin1(noticeMutedKey)));
+    connect(m_notice, &QCheckBox::toggled, this, [this](bool shown) {
+        m_store.preferences().setValue(QString::fromLatin1(noticeMutedKey), !shown);
     });
     rows->addRow(m_notice);
     return section;
@@ -105,16 +107,23 @@ QWidget *GeneralPane::shortcuts()
 
 void GeneralPane::refreshStatus()
 {
-    Preferences &preferences = Preferences::standard();
+    Preferences &preferences = m_store.preferences();
     preferences.sync();
     const QString connected = tx("Bağlı");
     const QString unset = tx("Ayarlanmadı");
-    SettingsForm::setStatus(m_claudeStatus, !Keychain::get(QString(Keychain::claudeKey)).isEmpty(), connected,
-                            unset);
+    SettingsForm::setStatus(m_claudeStatus, m_keychain.has(Keychain::claudeKey), connected, unset);
     SettingsForm::setStatus(m_hookStatus, !preferences.stringValue(QStringLiteral("webhook")).isEmpty(),
                             connected, unset);
-    SettingsForm::setStatus(m_ascStatus, Insights::savedASC().has_value(), connected, unset);
+    SettingsForm::setStatus(m_ascStatus, Insights::savedASC(preferences).has_value(), connected, unset);
     SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu Mac"));
+}
+
+QCoro::Task<> GeneralPane::readKey()
+{
+    QPointer<GeneralPane> self(this);
+    co_await m_keychain.get(QString(Keychain::claudeKey));
+    if (self)
+        refreshStatus();
 }
 
 void GeneralPane::showEvent(QShowEvent *event)

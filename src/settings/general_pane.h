@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include <QCoroTask>
+
 class QCheckBox;
 class QLabel;
 
 namespace Zarvel {
 
+class Keychain;
 class Store;
+class Updater;
 
 // The first settings pane: language, default country, notifications, the background notice, what
 // is connected and the keyboard shortcuts. The status rows follow what is saved, read again each
@@ -17,7 +21,7 @@ class GeneralPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit GeneralPane(Store &store, QWidget *parent = nullptr);
+    GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent = nullptr);
 
     static constexpr auto noticeMutedKey = "backgroundNoticeMuted";
 
@@ -30,8 +34,11 @@ private:
     QWidget *basics();
     QWidget *statusSection();
     QWidget *shortcuts();
+    // Has the key store read once, then shows the status again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
+    Keychain &m_keychain;
     QCheckBox *m_notice;
     QLabel *m_claudeStatus;
     QLabel *m_hookStatus;

@@ -10,7 +10,7 @@
 
 namespace Zarvel {
 
-IntegrationsPane::IntegrationsPane(QWidget *parent) : QWidget(parent)
+IntegrationsPane::IntegrationsPane(Preferences &preferences, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -18,7 +18,8 @@ IntegrationsPane::IntegrationsPane(QWidget *parent) : QWidget(parent)
     privacy->setObjectName(QStringLiteral("privacyNoteSlot"));
     privacy->setVisible(false);
     layout->addWidget(SettingsForm::pane(QStringLiteral("integrationsScroll"),
-                                         {privacy, new MCPSection, new WebhookSection, new AscSection}));
+                                         {privacy, new MCPSection(preferences),
+                                          new WebhookSection(preferences), new AscSection(preferences)}));
 }
 
 } // namespace Zarvel

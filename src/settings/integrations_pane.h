@@ -4,6 +4,8 @@
 
 namespace Zarvel {
 
+class Preferences;
+
 // The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
 // App Store Connect key.
 class IntegrationsPane : public QWidget
@@ -11,7 +13,7 @@ class IntegrationsPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit IntegrationsPane(QWidget *parent = nullptr);
+    explicit IntegrationsPane(Preferences &preferences, QWidget *parent = nullptr);
 };
 
 } // namespace Zarvel

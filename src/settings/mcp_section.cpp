@@ -20,17 +20,17 @@ namespace {
 
 const QColor orange(0xff, 0x95, 0x00);
 
-bool enabledPreference()
+bool enabledPreference(Preferences &preferences)
 {
-    Preferences &preferences = Preferences::standard();
     preferences.sync();
     return preferences.boolValue(QString::fromLatin1(MCPBridge::enabledKey));
 }
 
 } // namespace
 
-MCPSection::MCPSection(QWidget *parent)
-    : QGroupBox(tx("Claude bağlantısı (MCP)"), parent), m_desktop(MCPBridge::desktopState())
+MCPSection::MCPSection(Preferences &preferences, QWidget *parent)
+    : QGroupBox(tx("Claude bağlantısı (MCP)"), parent), m_preferences(preferences),
+      m_desktop(MCPBridge::desktopState())
 {
     setObjectName(QStringLiteral("mcpSection"));
     auto *rows = new QFormLayout(this);
@@ -38,7 +38,7 @@ MCPSection::MCPSection(QWidget *parent)
 
     m_enabled = new QCheckBox(tx("Claude verilerimi okuyabilir"));
     m_enabled->setObjectName(QStringLiteral("mcpEnabledCheckBox"));
-    m_enabled->setChecked(enabledPreference());
+    m_enabled->setChecked(enabledPreference(m_preferences));
     connect(m_enabled, &QCheckBox::toggled, this, &MCPSection::setEnabledPreference);
     rows->addRow(m_enabled);
 
@@ -132,7 +132,7 @@ void MCPSection::copyCommand()
 
 void MCPSection::setEnabledPreference(bool on)
 {
-    Preferences::standard().setValue(QString::fromLatin1(MCPBridge::enabledKey), on);
+    m_preferences.setValue(QString::fromLatin1(MCPBridge::enabledKey), on);
     showFooter();
 }
 

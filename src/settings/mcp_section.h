@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace Zarvel {
 
+class Preferences;
+
 // The settings section "Claude bağlantısı (MCP)": the switch that lets Claude read the tracked data,
 // the Claude Desktop link and the Claude Code command. The Claude Desktop row is read again each
 // time the section is shown and after each change.
@@ -18,7 +20,7 @@ class MCPSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit MCPSection(QWidget *parent = nullptr);
+    explicit MCPSection(Preferences &preferences, QWidget *parent = nullptr);
 
     MCPBridge::DesktopState desktop() const { return m_desktop; }
 
@@ -33,6 +35,7 @@ private:
     void showMessage(const QString &text);
     void showFooter();
 
+    Preferences &m_preferences;
     MCPBridge::DesktopState m_desktop;
     QCheckBox *m_enabled;
     QLabel *m_desktopText;

@@ -38,8 +38,10 @@ constexpr PaneInfo panes[] = {
 
 } // namespace
 
-SettingsView::SettingsView(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tabs(new QTabWidget(this))
+SettingsView::SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
+                           QWidget *parent)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_updater(updater), m_opener(opener),
+      m_tabs(new QTabWidget(this))
 {
     setFixedSize(windowSize);
     auto *layout = new QVBoxLayout(this);
@@ -50,9 +52,9 @@ SettingsView::SettingsView(Store &store, QWidget *parent)
         m_tabs->addTab(content(info.pane), Icons::icon(QString::fromLatin1(info.symbol), Style::primary()),
                        tx(info.title));
     layout->addWidget(m_tabs);
-    setCurrentPane(storedPane());
+    setCurrentPane(storedPane(m_store.preferences()));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        Preferences::standard().setValue(QString::fromLatin1(paneKey), rawValue(currentPane()));
+        m_store.preferences().setValue(QString::fromLatin1(paneKey), rawValue(currentPane()));
     });
 }
 
@@ -78,9 +80,8 @@ std::optional<SettingsView::Pane> SettingsView::pane(const QString &rawValue)
     return std::nullopt;
 }
 
-SettingsView::Pane SettingsView::storedPane()
+SettingsView::Pane SettingsView::storedPane(Preferences &preferences)
 {
-    Preferences &preferences = Preferences::standard();
     preferences.sync();
     return pane(preferences.stringValue(QString::fromLatin1(paneKey))).value_or(Pane::general);
 }
@@ -99,13 +100,13 @@ QWidget *SettingsView::content(Pane pane)
 {
     switch (pane) {
     case Pane::general:
-        return new GeneralPane(m_store);
+        return new GeneralPane(m_store, m_keychain, m_updater);
     case Pane::ai:
-        return new ClaudePane;
+        return new ClaudePane(m_keychain, m_opener);
     case Pane::integrations:
-        return new IntegrationsPane;
+        return new IntegrationsPane(m_store.preferences());
     case Pane::data:
-        return new DataPane(m_store);
+        return new DataPane(m_store, m_opener);
     case Pane::about:
         return about();
     }
@@ -119,7 +120,7 @@ QWidget *SettingsView::about()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *view = new AboutView(m_store, false);
+    auto *view = new AboutView(m_store, m_opener, false);
     view->setObjectName(QStringLiteral("aboutView"));
     scroll->setWidget(view);
     return scroll;

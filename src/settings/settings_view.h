@@ -10,7 +10,11 @@ class QTabWidget;
 
 namespace Zarvel {
 
+class Keychain;
+class Preferences;
 class Store;
+class Updater;
+class UrlOpener;
 
 // The content of the settings window: five tabs, opened on the one chosen last.
 class SettingsView : public QWidget
@@ -21,14 +25,15 @@ public:
     // The tabs in order. A pane's stored name is its Turkish title.
     enum class Pane { general, ai, integrations, data, about };
 
-    explicit SettingsView(Store &store, QWidget *parent = nullptr);
+    SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
+                 QWidget *parent = nullptr);
 
     static constexpr auto paneKey = "settingsPane";
     static QList<Pane> allPanes();
     static QString rawValue(Pane pane);
     static std::optional<Pane> pane(const QString &rawValue);
     // The stored pane; general when none or an unknown one is stored.
-    static Pane storedPane();
+    static Pane storedPane(Preferences &preferences);
 
     Pane currentPane() const;
     void setCurrentPane(Pane pane);
@@ -38,6 +43,9 @@ private:
     QWidget *about();
 
     Store &m_store;
+    Keychain &m_keychain;
+    Updater &m_updater;
+    UrlOpener &m_opener;
     QTabWidget *m_tabs;
 };
 

@@ -33,14 +33,15 @@ QString trimmedAddress(const QString &text)
 
 } // namespace
 
-WebhookSection::WebhookSection(QWidget *parent) : QGroupBox(tx("Slack / Discord"), parent)
+WebhookSection::WebhookSection(Preferences &preferences, QWidget *parent)
+    : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences)
 {
     setObjectName(QStringLiteral("webhookSection"));
     auto *rows = new QFormLayout(this);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    Preferences::standard().sync();
-    m_address = new QLineEdit(Preferences::standard().stringValue(QString::fromLatin1(webhookKey)));
+    m_preferences.sync();
+    m_address = new QLineEdit(m_preferences.stringValue(QString::fromLatin1(webhookKey)));
     m_address->setObjectName(QStringLiteral("webhookField"));
     m_address->setPlaceholderText(QStringLiteral("https://hooks.slack.com/services/…"));
     m_address->setAccessibleName(tx("Webhook adresi"));
@@ -73,7 +74,7 @@ WebhookSection::WebhookSection(QWidget *parent) : QGroupBox(tx("Slack / Discord"
 QString WebhookSection::store()
 {
     const QString address = trimmedAddress(m_address->text());
-    Preferences::standard().setValue(QString::fromLatin1(webhookKey), address);
+    m_preferences.setValue(QString::fromLatin1(webhookKey), address);
     return address;
 }
 

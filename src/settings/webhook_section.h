@@ -10,6 +10,7 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
+class Preferences;
 
 // The settings section "Slack / Discord": the incoming-webhook address that change reports also go
 // to, saved trimmed of spaces and tabs, and a test message whose outcome is shown as it is.
@@ -18,7 +19,7 @@ class WebhookSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit WebhookSection(QWidget *parent = nullptr);
+    explicit WebhookSection(Preferences &preferences, QWidget *parent = nullptr);
 
     static constexpr auto webhookKey = "webhook";
 
@@ -26,6 +27,7 @@ private:
     QString store();
     QCoro::Task<> sendTest();
 
+    Preferences &m_preferences;
     QLineEdit *m_address;
     QPushButton *m_send;
     ClampedLabel *m_status;

@@ -102,7 +102,7 @@ QString actionKey(const TodayRules::Action &action)
 }
 } // namespace
 
-TodayTab::TodayTab(Store &store, Tracker &tracker, QWidget *parent)
+TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker)
 {
     auto *layout = new QVBoxLayout(this);
@@ -157,7 +157,7 @@ TodayTab::TodayTab(Store &store, Tracker &tracker, QWidget *parent)
 
     m_jobs = listCard(QStringLiteral("jobsCard"), tx("Bugünün işleri"), tx("Verine göre ilk 3 iş"));
     blocks->addWidget(m_jobs);
-    m_weekly = new WeeklyCard(m_store, m_tracker);
+    m_weekly = new WeeklyCard(m_store, m_tracker, opener);
     m_weekly->setObjectName(QStringLiteral("weeklyCardView"));
     blocks->addWidget(m_weekly);
 

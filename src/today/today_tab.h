@@ -16,6 +16,7 @@ class EmptyCard;
 class StatCard;
 class Store;
 class Tracker;
+class UrlOpener;
 class WeeklyCard;
 
 // The first section of an app's page: the day's jobs, four figures, the weekly AI summary, the
@@ -26,7 +27,7 @@ class TodayTab : public QWidget
     Q_OBJECT
 
 public:
-    TodayTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     // The mean of the newest ranks as "%.0f" rounds it; "-" when no keyword has one.
     static QString meanRank(const QList<TrackedKeyword> &keywords);

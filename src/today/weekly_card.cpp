@@ -33,14 +33,14 @@ std::optional<WeeklyNote> newestNote(const AppData &data)
 }
 } // namespace
 
-WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, QWidget *parent)
+WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    m_note = new MarkdownText;
+    m_note = new MarkdownText(opener);
     m_note->setObjectName(QStringLiteral("weeklyNoteText"));
     m_empty = new QLabel;
     m_empty->setObjectName(QStringLiteral("weeklyEmptyLabel"));
@@ -76,12 +76,21 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, QWidget *parent)
 
     connect(&m_store, &Store::changed, this, &WeeklyCard::refresh);
     refresh();
+    readKey();
+}
+
+QCoro::Task<> WeeklyCard::readKey()
+{
+    QPointer<WeeklyCard> self(this);
+    co_await m_tracker.keychain().get(QString(Keychain::claudeKey));
+    if (self)
+        refresh();
 }
 
 void WeeklyCard::refresh()
 {
     const std::optional<WeeklyNote> note = newestNote(m_store.data());
-    const bool hasKey = Keychain::has(Keychain::claudeKey);
+    const bool hasKey = m_tracker.keychain().has(Keychain::claudeKey);
     m_card->setSubtitle(note ? fill(tx("Claude · %@"), DateFormat::abbreviated(note->date.toDateTime()))
                              : tx("Claude her pazartesi ilk yenilemede yazar."));
     m_note->setVisible(note.has_value());

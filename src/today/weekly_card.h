@@ -16,6 +16,7 @@ class MarkdownText;
 class Spinner;
 class Store;
 class Tracker;
+class UrlOpener;
 
 // The newest weekly AI summary and a button that has it written again now. The summary belongs to
 // the store; the card keeps only whether its own run is going and how the last one failed.
@@ -24,7 +25,7 @@ class WeeklyCard : public QWidget
     Q_OBJECT
 
 public:
-    WeeklyCard(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     bool busy() const { return m_busy; }
     std::optional<QString> error() const { return m_error; }
@@ -35,6 +36,8 @@ public Q_SLOTS:
 
 private:
     QCoro::Task<> generate();
+    // Has the key store read once, then draws again.
+    QCoro::Task<> readKey();
 
     Store &m_store;
     Tracker &m_tracker;

@@ -42,7 +42,8 @@ QTextCharFormat spanFormat(const Markdown::Span &span, const QFont &base)
 }
 } // namespace
 
-MarkdownText::MarkdownText(const QString &text, QWidget *parent) : QTextBrowser(parent)
+MarkdownText::MarkdownText(UrlOpener &opener, const QString &text, QWidget *parent)
+    : QTextBrowser(parent), m_opener(opener)
 {
     setObjectName(QStringLiteral("markdownText"));
     setFrameShape(QFrame::NoFrame);
@@ -166,7 +167,7 @@ void MarkdownText::resizeEvent(QResizeEvent *event)
 void MarkdownText::openLink(const QUrl &url)
 {
     if (Markdown::isOpenableLink(url.toString()))
-        UrlOpener::current().open(url);
+        m_opener.open(url);
 }
 
 } // namespace Zarvel

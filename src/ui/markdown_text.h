@@ -4,6 +4,8 @@
 
 namespace Zarvel {
 
+class UrlOpener;
+
 // An AI answer in its small Markdown subset, one block per line: headings, bullet items, blank
 // lines and text with bold, italic, code and links. Selectable, as tall as its text, never
 // scrolling. The document is built from our own parse: no HTML is read and no resource is loaded.
@@ -13,7 +15,7 @@ class MarkdownText : public QTextBrowser
     Q_OBJECT
 
 public:
-    explicit MarkdownText(const QString &text = {}, QWidget *parent = nullptr);
+    explicit MarkdownText(UrlOpener &opener, const QString &text = {}, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -31,6 +33,7 @@ private:
     void build();
     void openLink(const QUrl &url);
 
+    UrlOpener &m_opener;
     QString m_text;
 };
 

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace Zarvel {
 
 namespace {
@@ -32,12 +34,12 @@ QString segmentStyle()
 
 SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QString &)> &title,
                  QWidget *parent)
-    : QWidget(parent), m_items(items), m_group(new QButtonGroup(this))
+    : QWidget(parent), m_items(items), m_control(new QWidget(this)), m_group(new QButtonGroup(this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
 
-    auto *control = new QWidget(this);
+    QWidget *control = m_control;
     control->setObjectName(QStringLiteral("segmentedControl"));
     control->setStyleSheet(segmentStyle());
     // A tab list of page tabs to assistive technology, whose press action clicks.
@@ -74,6 +76,13 @@ SubTabs::SubTabs(const QStringList &items, const std::function<QString(const QSt
         m_current = id;
         Q_EMIT selectionChanged(m_items.value(id));
     });
+}
+
+void SubTabs::setCompactWidth(int width)
+{
+    layout()->setContentsMargins(0, 0, 0, 0);
+    m_control->setFixedWidth(std::max(width, m_control->sizeHint().width()));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QString SubTabs::selection() const

@@ -25,6 +25,9 @@ public:
     QString selection() const;
     // Marks the segment of `item` as chosen without emitting selectionChanged.
     void setSelection(const QString &item);
+    // For a picker inside a card: no page padding, and the segments share `width`, or what their
+    // titles need when that is more.
+    void setCompactWidth(int width);
 
 Q_SIGNALS:
     // A click chose another segment.
@@ -32,6 +35,7 @@ Q_SIGNALS:
 
 private:
     QStringList m_items;
+    QWidget *m_control;
     QButtonGroup *m_group;
     int m_current = -1;
 };

@@ -96,7 +96,7 @@ QWidget *featureGrid(QWidget *parent)
 }
 } // namespace
 
-AboutView::AboutView(Store &store, bool showsClose, QWidget *parent)
+AboutView::AboutView(Store &store, UrlOpener &opener, bool showsClose, QWidget *parent)
     : QWidget(parent), m_store(store),
       m_counts(
           secondary(label({}, QStringLiteral("countsLabel"), Style::font(Style::TextStyle::Caption), this)))
@@ -143,10 +143,10 @@ AboutView::AboutView(Store &store, bool showsClose, QWidget *parent)
     buttons->addStretch(1);
     auto *mail = new QPushButton(tx("E-posta gönder"), this);
     mail->setObjectName(QStringLiteral("mailButton"));
-    connect(mail, &QPushButton::clicked, this, [] {
+    connect(mail, &QPushButton::clicked, this, [&opener] {
         const QUrl url = AppInfo::supportMailURL();
         if (url.isValid())
-            UrlOpener::current().open(url);
+            opener.open(url);
     });
     buttons->addWidget(mail);
     if (showsClose) {

@@ -7,6 +7,7 @@ class QLabel;
 namespace Zarvel {
 
 class Store;
+class UrlOpener;
 
 // The about content: the brand, the version, what the application does and the counts of what it
 // tracks. With `showsClose` it is the about window's content (560 wide, with "Kapat"); without it
@@ -16,7 +17,7 @@ class AboutView : public QWidget
     Q_OBJECT
 
 public:
-    explicit AboutView(Store &store, bool showsClose = true, QWidget *parent = nullptr);
+    AboutView(Store &store, UrlOpener &opener, bool showsClose = true, QWidget *parent = nullptr);
 
     static constexpr int windowWidth = 560;
 

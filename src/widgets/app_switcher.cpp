@@ -49,8 +49,8 @@ QFrame *divider()
 }
 } // namespace
 
-AppSwitcher::AppSwitcher(Store &store, QWidget *parent)
-    : QAbstractButton(parent), m_store(store), m_icon(new AppIcon({}, buttonIconSize)),
+AppSwitcher::AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent)
+    : QAbstractButton(parent), m_store(store), m_opener(opener), m_icon(new AppIcon({}, buttonIconSize)),
       m_name(new ClampedLabel), m_detail(Style::plainLabel(QStringLiteral("detailLabel"), QString())),
       m_popover(new Popover(this))
 {
@@ -233,7 +233,7 @@ void AppSwitcher::rebuildRows()
         connect(row, &AppSwitcherRow::removeRequested, this, [this, id] { setDeleting(id); });
         const bool mac = entry.app.platform == Platform::mac;
         connect(row, &AppSwitcherRow::openInStoreRequested, this,
-                [this, id, mac] { openInStore(id, m_store.country(), mac); });
+                [this, id, mac] { openInStore(m_opener, id, m_store.country(), mac); });
         m_rows->addWidget(row);
     }
 }

@@ -16,6 +16,7 @@ class AppSwitcherRow;
 class ClampedLabel;
 class Popover;
 class Store;
+class UrlOpener;
 
 // The card-like button at the top of the sidebar that shows the selected app. It opens a list of
 // every tracked app, own and rival, in stored order: pressing one selects it, a row's menu opens its
@@ -26,7 +27,7 @@ class AppSwitcher : public QAbstractButton
     Q_OBJECT
 
 public:
-    explicit AppSwitcher(Store &store, QWidget *parent = nullptr);
+    AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
 
     bool isOpen() const;
     // The app whose removal awaits confirmation.
@@ -61,6 +62,7 @@ private:
     void hover(std::optional<qint64> id);
 
     Store &m_store;
+    UrlOpener &m_opener;
     AppIcon *m_icon;
     ClampedLabel *m_name;
     QLabel *m_detail;

@@ -12,9 +12,9 @@
 
 namespace Zarvel {
 
-LanguagePicker::LanguagePicker(QWidget *parent)
-    : QWidget(parent), m_initial(AppLanguage::selected()), m_choice(m_initial),
-      m_languages(new QComboBox(this)), m_relaunchRow(new QWidget(this))
+LanguagePicker::LanguagePicker(Preferences &preferences, QWidget *parent)
+    : QWidget(parent), m_preferences(preferences), m_initial(AppLanguage::selected(preferences)),
+      m_choice(m_initial), m_languages(new QComboBox(this)), m_relaunchRow(new QWidget(this))
 {
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +47,7 @@ LanguagePicker::LanguagePicker(QWidget *parent)
 void LanguagePicker::choose(int index)
 {
     m_choice = AppLanguage::allCases().value(index, AppLanguage::Choice::system);
-    AppLanguage::select(m_choice);
+    AppLanguage::select(m_preferences, m_choice);
     m_relaunchRow->setVisible(m_choice != m_initial);
 }
 

@@ -8,6 +8,8 @@ class QComboBox;
 
 namespace Zarvel {
 
+class Preferences;
+
 // The interface-language choice of the settings window: two form rows, the language and, once the
 // choice differs from the one the window opened with, the note that it applies after a relaunch.
 // Each choice is stored at once.
@@ -16,7 +18,7 @@ class LanguagePicker : public QWidget
     Q_OBJECT
 
 public:
-    explicit LanguagePicker(QWidget *parent = nullptr);
+    explicit LanguagePicker(Preferences &preferences, QWidget *parent = nullptr);
 
     AppLanguage::Choice choice() const { return m_choice; }
     AppLanguage::Choice initial() const { return m_initial; }
@@ -24,6 +26,7 @@ public:
 private:
     void choose(int index);
 
+    Preferences &m_preferences;
     const AppLanguage::Choice m_initial;
     AppLanguage::Choice m_choice;
     QComboBox *m_languages;

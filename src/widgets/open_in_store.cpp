@@ -25,11 +25,11 @@ QUrl storePageUrl(qint64 id, const QString &country, bool mac)
     return url.isValid() ? url : QUrl();
 }
 
-void openInStore(qint64 id, const QString &country, bool mac)
+void openInStore(UrlOpener &opener, qint64 id, const QString &country, bool mac)
 {
     const QUrl url = storePageUrl(id, country, mac && hasMacStore);
     if (!url.isEmpty())
-        UrlOpener::current().open(url);
+        opener.open(url);
 }
 
 } // namespace Zarvel

@@ -8,9 +8,10 @@
 
 namespace Zarvel {
 
-SectionHub::SectionHub(QString key, QList<const char *> titles, int defaultIndex, QWidget *parent)
-    : QWidget(parent), m_key(std::move(key)), m_titles(std::move(titles)), m_defaultIndex(defaultIndex),
-      m_column(new QVBoxLayout(this))
+SectionHub::SectionHub(Preferences &preferences, QString key, QList<const char *> titles, int defaultIndex,
+                       QWidget *parent)
+    : QWidget(parent), m_preferences(preferences), m_key(std::move(key)), m_titles(std::move(titles)),
+      m_defaultIndex(defaultIndex), m_column(new QVBoxLayout(this))
 {
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
@@ -22,7 +23,7 @@ SectionHub::SectionHub(QString key, QList<const char *> titles, int defaultIndex
     m_tabs->setObjectName(QStringLiteral("hubTabs"));
     m_column->addWidget(m_tabs);
     connect(m_tabs, &SubTabs::selectionChanged, this, [this](const QString &item) {
-        Preferences::standard().setValue(m_key, item);
+        m_preferences.setValue(m_key, item);
         showTab(int(m_tabs->items().indexOf(item)));
     });
 }
@@ -36,7 +37,7 @@ void SectionHub::restore()
 {
     // Only an exact stored title counts: another language's title or a spelling without the
     // Turkish letters falls back to the default tab.
-    const qsizetype stored = m_tabs->items().indexOf(Preferences::standard().stringValue(m_key));
+    const qsizetype stored = m_tabs->items().indexOf(m_preferences.stringValue(m_key));
     showTab(stored < 0 ? m_defaultIndex : int(stored));
 }
 

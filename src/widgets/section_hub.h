@@ -8,6 +8,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class Preferences;
 class SubTabs;
 
 // A section that holds several tools: a tab row over the chosen tab's view. The choice is kept in
@@ -23,8 +24,10 @@ public:
     QWidget *currentView() const { return m_view; }
 
 protected:
-    // `titles` are the tabs' Turkish titles in order, each also its interface text key.
-    SectionHub(QString key, QList<const char *> titles, int defaultIndex, QWidget *parent);
+    // `titles` are the tabs' Turkish titles in order, each also its interface text key; `key` names
+    // the choice in `preferences`.
+    SectionHub(Preferences &preferences, QString key, QList<const char *> titles, int defaultIndex,
+               QWidget *parent);
 
     int currentIndex() const { return m_index; }
     // Shows the stored tab; derived hubs call it once their constructor is done.
@@ -34,6 +37,7 @@ protected:
 private:
     void showTab(int index);
 
+    Preferences &m_preferences;
     QString m_key;
     QList<const char *> m_titles;
     int m_defaultIndex;

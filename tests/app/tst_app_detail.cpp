@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "keywords/keywords_hub.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -53,6 +54,7 @@ private:
     FakeHttpServer m_server;
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<AppDetail> m_page;
 };
 
@@ -95,7 +97,7 @@ void TestAppDetail::showPage(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(twoApps(), selected));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, AppSection::today);
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, AppSection::today);
     m_page->resize(900, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -202,9 +204,9 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
     QVERIFY(m_fixture.start(twoApps(), ownApp));
     TrackerFixture tracker(m_fixture.store());
-    Navigation navigation;
+    Navigation navigation(m_fixture.preferences());
     navigation.show(from);
-    ContentView content(m_fixture.store(), tracker.tracker, navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, m_opener, navigation);
     content.resize(1100, 700);
     content.show();
     QVERIFY(QTest::qWaitForWindowExposed(&content));
@@ -219,9 +221,9 @@ void TestAppDetail::assistantOpensTheSettings()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
     TrackerFixture tracker(m_fixture.store());
-    Navigation navigation;
+    Navigation navigation(m_fixture.preferences());
     navigation.show(AppSection::ai);
-    ContentView content(m_fixture.store(), tracker.tracker, navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, m_opener, navigation);
     content.show();
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
@@ -233,7 +235,8 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, AppSection::keywords);
+    m_page =
+        std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, AppSection::keywords);
     QPointer<KeywordsHub> hub = m_page->findChild<KeywordsHub *>();
     QVERIFY(hub);
     connect(hub, &QObject::objectNameChanged, m_page.get(), [this] { m_page->setSection(AppSection::aso); });

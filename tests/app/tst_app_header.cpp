@@ -1,8 +1,8 @@
 #include "app/app_header.h"
 #include "core/l10n.h"
 #include "services/aso_audit.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
-#include "ui/url_opener.h"
 #include "widgets/open_in_store.h"
 #include "widgets/score_ring.h"
 
@@ -40,6 +40,7 @@ private:
     }
 
     StoreFixture m_fixture;
+    Test::RecordingOpener m_opener;
     std::unique_ptr<AppHeader> m_header;
 };
 
@@ -54,19 +55,6 @@ StoreApp record()
     return app;
 }
 
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
 } // namespace
 
 void TestAppHeader::initTestCase()
@@ -78,7 +66,7 @@ void TestAppHeader::initTestCase()
 void TestAppHeader::cleanup()
 {
     m_header.reset();
-    UrlOpener::setCurrent(nullptr);
+    m_opener.opened.clear();
 }
 
 void TestAppHeader::showHeader(const TrackedApp &app)
@@ -86,7 +74,7 @@ void TestAppHeader::showHeader(const TrackedApp &app)
     AppData data;
     data.apps = {app};
     QVERIFY(m_fixture.start(data, app.id));
-    m_header = std::make_unique<AppHeader>(m_fixture.store());
+    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_opener);
     m_header->setSection(AppSection::keywords);
 }
 
@@ -211,28 +199,24 @@ void TestAppHeader::scoreButton()
 
 void TestAppHeader::storeButton()
 {
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
     showHeader(trackedApp(appId, QStringLiteral("Kivra Focus")));
     m_fixture.store().setCountry(QStringLiteral("tr"));
     auto *button = m_header->findChild<QPushButton *>(QStringLiteral("storeButton"));
     QCOMPARE(button->accessibleDescription(), tx("App Store sayfasını seçili ülkede aç"));
     button->click();
     // The page of the selected country.
-    QCOMPARE(opened, QList<QUrl>{storePageUrl(appId, QStringLiteral("tr"), false)});
+    QCOMPARE(m_opener.opened, QList<QUrl>{storePageUrl(appId, QStringLiteral("tr"), false)});
 }
 
 void TestAppHeader::noSelection()
 {
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
     QVERIFY(m_fixture.start(AppData()));
-    m_header = std::make_unique<AppHeader>(m_fixture.store());
+    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_opener);
     QCOMPARE(label("nameLabel")->text(), QString());
     QCOMPARE(label("platformLabel")->text(), QString());
     QVERIFY(!shown("scoreButton"));
     m_header->findChild<QPushButton *>(QStringLiteral("storeButton"))->click();
-    QVERIFY(opened.isEmpty());
+    QVERIFY(m_opener.opened.isEmpty());
 }
 
 QTEST_MAIN(TestAppHeader)

@@ -1,5 +1,6 @@
 #include "app/app_toolbar.h"
 #include "core/l10n.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 #include "widgets/country_picker.h"
@@ -28,6 +29,7 @@ private:
 
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
+    Test::RecordingOpener m_opener;
     std::unique_ptr<AppToolbar> m_toolbar;
 };
 
@@ -35,7 +37,7 @@ void TestAppToolbar::init()
 {
     QVERIFY(m_fixture.start(AppData()));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker);
+    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker, m_opener);
     m_toolbar->resize(700, m_toolbar->sizeHint().height());
     m_toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get()));

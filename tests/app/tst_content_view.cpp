@@ -10,6 +10,7 @@
 #include "keywords/keyword_log.h"
 #include "keywords/keywords_hub.h"
 #include "support/data_fixture.h"
+#include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 #include "widgets/placeholder_page.h"
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<Navigation> m_navigation;
+    RecordingOpener m_opener;
     std::unique_ptr<ContentView> m_content;
 };
 
@@ -101,10 +103,10 @@ void TestContentView::cleanup()
 void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
-    m_navigation = std::make_unique<Navigation>();
-    m_content = std::make_unique<ContentView>(*m_store, m_tracker->tracker, *m_navigation);
+    m_navigation = std::make_unique<Navigation>(m_home->preferences());
+    m_content = std::make_unique<ContentView>(*m_store, m_tracker->tracker, m_opener, *m_navigation);
     m_content->resize(1000, 700);
     m_content->show();
 }
@@ -146,7 +148,7 @@ void TestContentView::storedSection()
     QFETCH(AppSection, section);
     QFETCH(QString, view);
     if (stored)
-        Preferences::standard().setValue(QStringLiteral("section"), *stored);
+        m_home->preferences().setValue(QStringLiteral("section"), *stored);
     start(twoApps());
     QCOMPARE(m_content->appDetail()->section(), section);
     QCOMPARE(viewName(m_content->appDetail()->sectionView()), view);
@@ -199,7 +201,7 @@ void TestContentView::noAppShowsTheEmptyState()
 
     // Choosing a section without an app still stores it; the empty state stays, without a count.
     QTest::mouseClick(row(AppSection::keywords), Qt::LeftButton);
-    QCOMPARE(Preferences::standard().stringValue(u"section"_s), u"keywords"_s);
+    QCOMPARE(m_home->preferences().stringValue(u"section"_s), u"keywords"_s);
     QVERIFY(row(AppSection::keywords)->isSelected());
     QCOMPARE(row(AppSection::keywords)->countText(), QString());
     QCOMPARE(shownDetail()->objectName(), u"emptyState"_s);
@@ -213,13 +215,13 @@ void TestContentView::noAppShowsTheEmptyState()
 
 void TestContentView::switchingAppsKeepsTheSection()
 {
-    Preferences::standard().setValue(u"section"_s, u"rivals"_s);
+    m_home->preferences().setValue(u"section"_s, u"rivals"_s);
     start(twoApps());
     QWidget *view = m_content->appDetail()->sectionView();
     m_store->setSelectedAppId(rivalApp);
     QCOMPARE(m_content->appDetail()->section(), AppSection::rivals);
     QCOMPARE(m_content->appDetail()->sectionView(), view);
-    QCOMPARE(Preferences::standard().stringValue(u"section"_s), u"rivals"_s);
+    QCOMPARE(m_home->preferences().stringValue(u"section"_s), u"rivals"_s);
 }
 
 void TestContentView::pagesJumpAndOpenDetails()
@@ -227,7 +229,7 @@ void TestContentView::pagesJumpAndOpenDetails()
     start(twoApps());
     // A page jumps to another section through the app page and the window's navigation.
     Q_EMIT m_content->appDetail()->sectionRequested(AppSection::keywords);
-    QCOMPARE(Preferences::standard().stringValue(u"section"_s), u"keywords"_s);
+    QCOMPARE(m_home->preferences().stringValue(u"section"_s), u"keywords"_s);
     QVERIFY(row(AppSection::keywords)->isSelected());
 
     // The keyword table, deep inside the keywords hub, opens the window's detail sheet.

@@ -48,7 +48,8 @@ void TestDockPolicy::init()
 {
     m_home = std::make_unique<TempHome>();
     m_notifier = new RecordingNotifier;
-    m_notice = std::make_unique<BackgroundNotice>(std::unique_ptr<Notifier>(m_notifier));
+    m_notice =
+        std::make_unique<BackgroundNotice>(std::unique_ptr<Notifier>(m_notifier), m_home->preferences());
     m_policy = std::make_unique<DockPolicy>(*m_notice);
     // As with a tray: the program goes on without windows.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -100,7 +101,7 @@ void TestDockPolicy::anotherWindowKeepsTheProgramWindowed()
 
 void TestDockPolicy::mutedNoticeStaysAway()
 {
-    Preferences::standard().setValue(QStringLiteral("backgroundNoticeMuted"), true);
+    m_home->preferences().setValue(QStringLiteral("backgroundNoticeMuted"), true);
     QWidget *main = openWindow(QStringLiteral("mainWindow"));
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->close();
@@ -108,7 +109,7 @@ void TestDockPolicy::mutedNoticeStaysAway()
     QVERIFY(m_notifier->shown.isEmpty());
 
     // Unmuted later in the run, the next switch to the tray tells it.
-    Preferences::standard().setValue(QStringLiteral("backgroundNoticeMuted"), false);
+    m_home->preferences().setValue(QStringLiteral("backgroundNoticeMuted"), false);
     main = openWindow(QStringLiteral("mainWindow"));
     QVERIFY(QTest::qWaitForWindowActive(main));
     QTRY_VERIFY(m_policy->isRegular());

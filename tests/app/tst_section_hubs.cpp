@@ -4,6 +4,7 @@
 #include "keywords/keywords_hub.h"
 #include "listing/listing_hub.h"
 #include "research/rivals_hub.h"
+#include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 #include "ui/sub_tabs.h"
@@ -38,17 +39,18 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
 };
 
 namespace {
 
-std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker)
+std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker, UrlOpener &opener)
 {
     if (kind == u"kwTab")
-        return std::make_unique<KeywordsHub>(store, tracker);
+        return std::make_unique<KeywordsHub>(store, tracker, opener);
     if (kind == u"rvTab")
-        return std::make_unique<RivalsHub>(store, tracker);
-    return std::make_unique<ListingHub>(store);
+        return std::make_unique<RivalsHub>(store, tracker, opener);
+    return std::make_unique<ListingHub>(store, opener);
 }
 
 QList<QToolButton *> segments(const SectionHub &hub)
@@ -74,9 +76,9 @@ QString viewName(const QWidget *view)
 }
 
 // The stored value as the file on disk holds it.
-QString storedOnDisk(const QString &key)
+QString storedOnDisk(const Preferences &preferences, const QString &key)
 {
-    QFile file(Preferences::standard().path());
+    QFile file(preferences.path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object().value(key).toString();
@@ -87,7 +89,7 @@ QString storedOnDisk(const QString &key)
 void TestSectionHubs::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
 }
 
@@ -167,16 +169,16 @@ void TestSectionHubs::storedTab()
     QFETCH(QString, tab);
     QFETCH(QString, view);
     if (!stored.isNull())
-        Preferences::standard().setValue(key, stored);
+        m_home->preferences().setValue(key, stored);
     L10n::install(language);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker);
+    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker, m_opener);
     QCOMPARE(hub->tabTitle(), tab);
     QCOMPARE(viewName(hub->currentView()), view);
     QToolButton *segment = checkedSegment(*hub);
     QVERIFY(segment);
     QCOMPARE(segment->text(), tx(tab.toUtf8().constData()));
     // Showing a tab writes nothing; only a choice does.
-    QCOMPARE(Preferences::standard().contains(key), !stored.isNull());
+    QCOMPARE(m_home->preferences().contains(key), !stored.isNull());
 }
 
 void TestSectionHubs::choosingWritesTheTitle_data()
@@ -202,21 +204,21 @@ void TestSectionHubs::choosingWritesTheTitle()
     QFETCH(QString, title);
     QFETCH(QString, view);
     L10n::install(u"en"_s);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker);
+    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker, m_opener);
     hub->show();
     QVERIFY(QTest::qWaitForWindowExposed(hub.get()));
     const QPointer<QWidget> before = hub->currentView();
 
     QTest::mouseClick(segments(*hub).at(index), Qt::LeftButton);
     // The Turkish title, byte for byte, also with an English interface.
-    QCOMPARE(storedOnDisk(key), title);
+    QCOMPARE(storedOnDisk(m_home->preferences(), key), title);
     QCOMPARE(hub->tabTitle(), title);
     QCOMPARE(viewName(hub->currentView()), view);
     // The previous tab's view and its state are gone.
     QVERIFY(before.isNull());
 
     // A hub shown again opens on the same tab.
-    const std::unique_ptr<SectionHub> again = makeHub(key, *m_store, m_tracker->tracker);
+    const std::unique_ptr<SectionHub> again = makeHub(key, *m_store, m_tracker->tracker, m_opener);
     QCOMPARE(again->tabTitle(), title);
 }
 

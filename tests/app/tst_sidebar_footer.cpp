@@ -3,8 +3,8 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "support/recording_opener.h"
 #include "support/test_env.h"
-#include "ui/url_opener.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,24 +32,6 @@ private:
     std::unique_ptr<TempHome> m_home;
 };
 
-namespace {
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened.append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> &m_opened;
-};
-
-} // namespace
-
 void TestSidebarFooter::init()
 {
     m_home = std::make_unique<TempHome>();
@@ -57,7 +39,6 @@ void TestSidebarFooter::init()
 
 void TestSidebarFooter::cleanup()
 {
-    UrlOpener::setCurrent(nullptr);
     L10n::install(QStringLiteral("tr"));
     m_home.reset();
 }
@@ -72,8 +53,9 @@ void TestSidebarFooter::sidebarEndsWithTheFooter_data()
 void TestSidebarFooter::sidebarEndsWithTheFooter()
 {
     QFETCH(bool, screenshotMode);
-    Store store(screenshotMode);
-    Sidebar sidebar(store, AppSection::today);
+    Store store(m_home->preferences(), screenshotMode);
+    RecordingOpener opener;
+    Sidebar sidebar(store, opener, AppSection::today);
     sidebar.resize(260, 600);
     sidebar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
@@ -109,19 +91,18 @@ void TestSidebarFooter::feedbackCarriesTheLanguage()
     QFETCH(QString, language);
     QFETCH(QString, lang);
     L10n::install(language);
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(opened));
+    RecordingOpener opener;
 
-    SidebarFooter footer;
+    SidebarFooter footer(opener);
     footer.show();
     auto *button = footer.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
     QVERIFY(button);
     QCOMPARE(button->accessibleName(), tx("Geri bildirim gönder"));
     QTest::mouseClick(button, Qt::LeftButton);
 
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().path(), QStringLiteral("/feedback/zarvel"));
-    const QUrlQuery query(opened.first());
+    QCOMPARE(opener.opened.size(), 1);
+    QCOMPARE(opener.opened.first().path(), QStringLiteral("/feedback/zarvel"));
+    const QUrlQuery query(opener.opened.first());
     QCOMPARE(query.queryItemValue(QStringLiteral("lang")), lang);
     QCOMPARE(query.queryItemValue(QStringLiteral("v")), AppInfo::version());
 }

@@ -73,7 +73,7 @@ void TestSnapshotRun::capturesEverySection()
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString folder = emptyFolder ? work.path() : work.filePath(QStringLiteral("shots/new"));
-    Preferences::standard().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
+    home.preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
     const QString dataFile = Paths::localDataDir() + QStringLiteral("/data.json");
     QByteArray userBytes;
     if (userData) {
@@ -117,8 +117,8 @@ void TestSnapshotRun::capturesEverySection()
     } else {
         QVERIFY(!QFile::exists(dataFile));
     }
-    Preferences::standard().sync();
-    QCOMPARE(Preferences::standard().stringValue(QStringLiteral("section")), QStringLiteral("rivals"));
+    home.preferences().sync();
+    QCOMPARE(home.preferences().stringValue(QStringLiteral("section")), QStringLiteral("rivals"));
     // The demo icon lies in the program's own cache folder.
     QCOMPARE(QImageReader(home.path() + QStringLiteral("/.cache/Zarvel/zarvel-demo-icon.png")).size(),
              QSize(256, 256));

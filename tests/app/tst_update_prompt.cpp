@@ -2,29 +2,14 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "services/updater.h"
-#include "ui/url_opener.h"
+#include "support/recording_opener.h"
+#include "support/test_env.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 using namespace Zarvel;
-
-namespace {
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened.append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> &m_opened;
-};
-} // namespace
 
 class TestUpdatePrompt : public QObject
 {
@@ -37,10 +22,10 @@ private Q_SLOTS:
 
 void TestUpdatePrompt::offersTheDownloadPage()
 {
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(opened));
-    Updater updater(QString(), false);
-    UpdatePrompt prompt(updater);
+    Test::TempHome home;
+    Test::RecordingOpener opener;
+    Updater updater(home.preferences(), QString(), false);
+    UpdatePrompt prompt(updater, opener);
     const QUrl page(QStringLiteral("https://example.org/zarvel/download"));
     Q_EMIT updater.updateAvailable(QStringLiteral("9.0"), page);
     QMessageBox *message = prompt.message();
@@ -48,15 +33,16 @@ void TestUpdatePrompt::offersTheDownloadPage()
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), fill(tx("Zarvel %@ hazır"), QStringLiteral("9.0")));
     message->findChild<QPushButton *>(QStringLiteral("openPageButton"))->click();
-    QCOMPARE(opened, QList<QUrl>{page});
+    QCOMPARE(opener.opened, QList<QUrl>{page});
     QTRY_VERIFY(!prompt.message());
-    UrlOpener::setCurrent(nullptr);
 }
 
 void TestUpdatePrompt::saysUpToDateOrWhyNot()
 {
-    Updater updater(QString(), false);
-    UpdatePrompt prompt(updater);
+    Test::TempHome home;
+    Test::RecordingOpener opener;
+    Updater updater(home.preferences(), QString(), false);
+    UpdatePrompt prompt(updater, opener);
     Q_EMIT updater.upToDate(AppInfo::version());
     QCOMPARE(prompt.message()->text(), tx("Zarvel güncel"));
     QCOMPARE(prompt.message()->informativeText(), fill(tx("Sürüm %@ en yeni sürüm."), AppInfo::version()));

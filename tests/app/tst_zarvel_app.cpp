@@ -11,6 +11,7 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "services/memory_secret_store.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TempHome> m_home;
+    MemorySecretStore m_secrets;
 };
 
 namespace {
@@ -88,15 +90,15 @@ void TestZarvelApp::startsInOrder()
 {
     QStringList steps;
     StartupSteps recorded = StartupSteps::standard();
-    recorded.migrate = [&steps] { steps << QStringLiteral("migrate"); };
-    recorded.startDockPolicy = [&steps] { steps << QStringLiteral("dock policy"); };
+    recorded.migrate = [&steps](Preferences &) { steps << QStringLiteral("migrate"); };
+    recorded.startDockPolicy = [&steps](Preferences &, QObject *) { steps << QStringLiteral("dock policy"); };
     recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
-    recorded.makeStore = [&steps] {
+    recorded.makeStore = [&steps](Preferences &preferences) {
         steps << QStringLiteral("store");
-        return std::make_unique<Store>();
+        return std::make_unique<Store>(preferences);
     };
 
-    ZarvelApp app(recorded);
+    ZarvelApp app(m_home->preferences(), m_secrets, recorded);
     QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
                                  QStringLiteral("screenshot mode"), QStringLiteral("store")}));
     // The store read the data file; nothing is shown until a window is asked for.
@@ -123,14 +125,14 @@ void TestZarvelApp::languageFollowsTheChoice()
 {
     QFETCH(QJsonArray, chosen);
     QFETCH(QString, language);
-    Preferences::standard().setValue(QStringLiteral("AppleLanguages"), chosen);
-    ZarvelApp app;
+    m_home->preferences().setValue(QStringLiteral("AppleLanguages"), chosen);
+    ZarvelApp app(m_home->preferences(), m_secrets);
     QCOMPARE(L10n::current(), language);
 }
 
 void TestZarvelApp::mainWindowSize()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(1440, 900));
@@ -143,7 +145,7 @@ void TestZarvelApp::mainWindowSize()
 
 void TestZarvelApp::reloadsWhenActivated()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
     // Another process rewrites the file while the application is in the background.
@@ -163,7 +165,7 @@ void TestZarvelApp::reloadsWhenActivated()
 
 void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int starts = 0;
@@ -189,7 +191,7 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 
 void TestZarvelApp::aboutOpensOnce()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     app.openMainWindow();
     QAction *about = app.commands().about();
     QCOMPARE(about->text(), tx("Zarvel hakkında"));
@@ -215,8 +217,8 @@ void TestZarvelApp::aboutOpensOnce()
 
 void TestZarvelApp::windowsShareTheSection()
 {
-    Preferences::standard().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
-    ZarvelApp app;
+    m_home->preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
+    ZarvelApp app(m_home->preferences(), m_secrets);
     MainWindow *first = app.openMainWindow();
     app.commands().newWindow()->trigger();
     QCOMPARE(app.mainWindows().size(), 2);
@@ -224,7 +226,7 @@ void TestZarvelApp::windowsShareTheSection()
     QCOMPARE(second->content()->appDetail()->section(), AppSection::rivals);
 
     QTest::mouseClick(row(first, AppSection::reviews), Qt::LeftButton);
-    QCOMPARE(Preferences::standard().stringValue(QStringLiteral("section")), QStringLiteral("reviews"));
+    QCOMPARE(m_home->preferences().stringValue(QStringLiteral("section")), QStringLiteral("reviews"));
     for (MainWindow *window : {first, second}) {
         QCOMPARE(window->content()->appDetail()->section(), AppSection::reviews);
         QVERIFY(row(window, AppSection::reviews)->isSelected());
@@ -239,7 +241,7 @@ void TestZarvelApp::windowsShareTheSection()
 
 void TestZarvelApp::trayOpenShowsAWindow()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
 
     // No window yet: one opens.
@@ -263,7 +265,7 @@ void TestZarvelApp::trayOpenShowsAWindow()
 
 void TestZarvelApp::trayQuitEndsTheProgram()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     app.openMainWindow();
     QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
     QTimer::singleShot(0, quit, &QPushButton::click);
@@ -275,7 +277,7 @@ void TestZarvelApp::trayQuitEndsTheProgram()
 // What a second start asks of the running program.
 void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
 {
-    ZarvelApp app;
+    ZarvelApp app(m_home->preferences(), m_secrets);
     app.showMainWindow();
     QCOMPARE(app.mainWindows().size(), 1);
     MainWindow *window = app.mainWindows().first();

@@ -102,11 +102,11 @@ void TestAppLanguage::selected()
     QFETCH(QJsonValue, stored);
     QFETCH(Choice, choice);
     if (!stored.isUndefined())
-        Preferences::standard().setValue(key, stored);
+        m_home->preferences().setValue(key, stored);
     // The desktop's own languages are no override.
     qputenv("LANGUAGE", "es");
 
-    QCOMPARE(AppLanguage::selected(), choice);
+    QCOMPARE(AppLanguage::selected(m_home->preferences()), choice);
     qunsetenv("LANGUAGE");
 }
 
@@ -124,14 +124,14 @@ void TestAppLanguage::select()
 {
     QFETCH(Choice, choice);
     QFETCH(QJsonValue, stored);
-    Preferences::standard().setValue(key, QJsonArray{QStringLiteral("de"), QStringLiteral("en")});
+    m_home->preferences().setValue(key, QJsonArray{QStringLiteral("de"), QStringLiteral("en")});
 
-    AppLanguage::select(choice);
+    AppLanguage::select(m_home->preferences(), choice);
 
-    Preferences::standard().sync();
-    QCOMPARE(Preferences::standard().contains(key), !stored.isUndefined());
-    QCOMPARE(Preferences::standard().value(key), stored);
-    QCOMPARE(AppLanguage::selected(), choice);
+    m_home->preferences().sync();
+    QCOMPARE(m_home->preferences().contains(key), !stored.isUndefined());
+    QCOMPARE(m_home->preferences().value(key), stored);
+    QCOMPARE(AppLanguage::selected(m_home->preferences()), choice);
     // The interface keeps its language until the next start.
     QCOMPARE(L10n::current(), QStringLiteral("tr"));
 }
@@ -166,9 +166,9 @@ void TestAppLanguage::startLanguage()
 
 void TestAppLanguage::applyAtStartup()
 {
-    AppLanguage::select(Choice::es);
+    AppLanguage::select(m_home->preferences(), Choice::es);
 
-    AppLanguage::applyAtStartup();
+    AppLanguage::applyAtStartup(m_home->preferences());
 
     QCOMPARE(L10n::current(), QStringLiteral("es"));
     QCOMPARE(tx("Yeniden aç"), QStringLiteral("Volver a abrir"));
@@ -193,7 +193,7 @@ void TestAppLanguage::active()
     QFETCH(QString, active);
     QFETCH(QString, englishName);
     // The stored choice applies only from the next start.
-    AppLanguage::select(Choice::en);
+    AppLanguage::select(m_home->preferences(), Choice::en);
     L10n::install(running);
 
     QCOMPARE(AppLanguage::active(), active);

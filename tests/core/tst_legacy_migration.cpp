@@ -127,7 +127,7 @@ void TestLegacyMigration::importsPreferences()
     writeDomain(appZarvelDomain, appZarvel);
     writeDomain(QString::fromLatin1(Paths::preferencesDomain), own);
 
-    LegacyMigration::migrate();
+    LegacyMigration::migrate(home.preferences());
 
     QCOMPARE(ownDomain(), object(expected));
     // The earlier domains are left as they were.
@@ -138,11 +138,11 @@ void TestLegacyMigration::importsPreferences()
 void TestLegacyMigration::retriesWhenTheEarlierDomainAppears()
 {
     Test::TempHome home;
-    LegacyMigration::migrate();
-    QVERIFY(!Preferences::standard().contains(QStringLiteral("migratedFromLorvex")));
+    LegacyMigration::migrate(home.preferences());
+    QVERIFY(!home.preferences().contains(QStringLiteral("migratedFromLorvex")));
 
     writeDomain(lorvexDomain, R"({"section":"listing"})");
-    LegacyMigration::migrate();
+    LegacyMigration::migrate(home.preferences());
     QCOMPARE(ownDomain(), object(R"({"section":"listing","migratedFromLorvex":true})"));
 }
 
@@ -188,7 +188,7 @@ void TestLegacyMigration::renamesDataFolders()
     writeDomain(lorvexDomain, lorvex);
     makeFolders(home.path(), before);
 
-    LegacyMigration::migrate();
+    LegacyMigration::migrate(home.preferences());
 
     QCOMPARE(foldersIn(home.path()), after);
 }
@@ -197,12 +197,12 @@ void TestLegacyMigration::runsOncePerProcess()
 {
     Test::TempHome home;
     writeDomain(lorvexDomain, R"({"section":"today"})");
-    LegacyMigration::run();
+    LegacyMigration::run(home.preferences());
     QCOMPARE(ownDomain(), object(R"({"section":"today","migratedFromLorvex":true})"));
 
     writeDomain(appZarvelDomain, R"({"kwTab":"gap"})");
     makeFolders(home.path(), {{localBase + QStringLiteral("Lorvex"), QStringLiteral("local")}});
-    LegacyMigration::run();
+    LegacyMigration::run(home.preferences());
     QCOMPARE(ownDomain(), object(R"({"section":"today","migratedFromLorvex":true})"));
     QCOMPARE(foldersIn(home.path()),
              (Folders{{localBase + QStringLiteral("Lorvex"), QStringLiteral("local")}}));

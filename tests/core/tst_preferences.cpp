@@ -108,7 +108,7 @@ void TestPreferences::setsABrokenFileAside()
 void TestPreferences::standardFollowsTheConfigFolder()
 {
     Test::TempHome home;
-    Preferences::standard().setValue(QStringLiteral("section"), QStringLiteral("aso"));
+    Preferences(Preferences::standardPath()).setValue(QStringLiteral("section"), QStringLiteral("aso"));
     QVERIFY(QFile::exists(home.path() + QStringLiteral("/.config/com.tarnwick.zarvel.json")));
     QCOMPARE(Paths::localDataDir(), home.path() + QStringLiteral("/.local/share/Zarvel"));
     QCOMPARE(Paths::iCloudDataDir(),

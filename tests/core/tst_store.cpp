@@ -139,10 +139,10 @@ QDateTime later()
     return QDateTime::currentDateTime().addSecs(60);
 }
 
-void setPreference(const QByteArray &json)
+void setPreference(Preferences &preferences, const QByteArray &json)
 {
-    writeFile(Paths::preferencesFile(QString::fromLatin1(Paths::preferencesDomain)), json);
-    Preferences::standard().sync();
+    writeFile(preferences.path(), json);
+    preferences.sync();
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void setPreference(const QByteArray &json)
 void TestStore::firstLaunch()
 {
     Test::TempHome home;
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(store.url(), localFile());
@@ -176,7 +176,7 @@ void TestStore::startsFromTheFile()
     data.keywords = {keyword(5, "notes", "us")};
     writeData(localFile(), data);
 
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), data);
     QCOMPARE(store.selectedAppId(), 5);
     QCOMPARE(store.selectedApp()->name, QStringLiteral("App 5"));
@@ -196,7 +196,7 @@ void TestStore::unreadableFileIsSetAside()
     Test::TempHome home;
     writeFile(localFile(), content);
 
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(readFile(localFile()), content);
@@ -233,7 +233,7 @@ void TestStore::setAsideNeverReplacesAnEarlierFile()
     }
     writeFile(localFile(), "{broken");
 
-    Store store;
+    Store store(home.preferences());
     store.save();
     store.flush();
 
@@ -250,7 +250,7 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store;
+    Store store(home.preferences());
 
     QSignalSpy changed(&store, &Store::changed);
     store.data().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
@@ -270,7 +270,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store;
+    Store store(home.preferences());
     QVERIFY(!store.saveFailed());
 
     const QString folder = Paths::localDataDir();
@@ -297,7 +297,7 @@ void TestStore::quittingLeavesTheNewestDataOnDisk()
 {
     Test::TempHome home;
     {
-        Store store;
+        Store store(home.preferences());
         for (qint64 id = 1; id <= 5; ++id) {
             store.data().apps.append(dataWith({id}).apps);
             store.save();
@@ -312,7 +312,7 @@ void TestStore::ownSaveInFlightIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
-    Store store;
+    Store store(home.preferences());
     store.data().apps = dataWith({1, 2}).apps;
     store.save();
     QVERIFY(fileBecomes(localFile(), DataFile::encode(store.data())));
@@ -337,7 +337,7 @@ void TestStore::reloadsAfterAnotherProcessWrote()
     QFETCH(std::optional<qint64>, selection);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store;
+    Store store(home.preferences());
     store.setSelectedAppId(2);
 
     const AppData written = dataWith(newApps, 5000);
@@ -354,7 +354,7 @@ void TestStore::noReloadWhileRefreshing()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}));
-    Store store;
+    Store store(home.preferences());
     store.setRefreshing(true);
     writeData(localFile(), dataWith({7}), later());
 
@@ -372,7 +372,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store;
+    Store store(home.preferences());
     store.setSelectedAppId(2);
     writeFile(localFile(), "{broken", later());
 
@@ -419,13 +419,13 @@ void TestStore::switchOnICloud()
         writeFile(iCloudFile(), iCloud);
     const QByteArray localBytes = readFile(localFile());
 
-    Store store;
+    Store store(home.preferences());
     store.setICloud(true);
     store.flush();
 
     QVERIFY(store.useICloud());
     QVERIFY(!store.iCloudUnavailable());
-    QVERIFY(Preferences::standard().boolValue(QStringLiteral("useICloud")));
+    QVERIFY(home.preferences().boolValue(QStringLiteral("useICloud")));
     QCOMPARE(store.url(), iCloudFile());
     const AppData expected = adopted ? *DataFile::decode(iCloud.toStdString()) : local;
     QCOMPARE(store.data(), expected);
@@ -450,11 +450,11 @@ void TestStore::switchOnICloud()
 void TestStore::switchOnWithoutICloudDrive()
 {
     Test::TempHome home;
-    Store store;
+    Store store(home.preferences());
     store.setICloud(true);
     QVERIFY(store.iCloudUnavailable());
     QVERIFY(!store.useICloud());
-    QVERIFY(!Preferences::standard().contains(QStringLiteral("useICloud")));
+    QVERIFY(!home.preferences().contains(QStringLiteral("useICloud")));
     QCOMPARE(store.url(), localFile());
 
     store.setICloud(false);
@@ -464,17 +464,17 @@ void TestStore::switchOnWithoutICloudDrive()
 void TestStore::switchOnWhenAlreadyOn()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     makeICloudDrive();
     const QDateTime written = QDateTime::currentDateTime().addDays(-1);
     writeData(iCloudFile(), dataWith({7}, 100), written);
-    Store store;
+    Store store(home.preferences());
     QCOMPARE(store.data(), dataWith({7}, 100));
 
-    setPreference("{}");
+    setPreference(home.preferences(), "{}");
     store.setICloud(true);
     store.flush();
-    QVERIFY(Preferences::standard().boolValue(QStringLiteral("useICloud")));
+    QVERIFY(home.preferences().boolValue(QStringLiteral("useICloud")));
     QCOMPARE(store.data(), dataWith({7}, 100));
     QCOMPARE(QFileInfo(iCloudFile()).lastModified(), written);
     QVERIFY(!QFile::exists(localFile()));
@@ -483,17 +483,17 @@ void TestStore::switchOnWhenAlreadyOn()
 void TestStore::switchOff()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     makeICloudDrive();
     writeData(iCloudFile(), dataWith({7}, 200));
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray iCloudBytes = readFile(iCloudFile());
-    Store store;
+    Store store(home.preferences());
 
     store.setICloud(false);
     store.flush();
     QVERIFY(!store.useICloud());
-    QVERIFY(!Preferences::standard().boolValue(QStringLiteral("useICloud"), true));
+    QVERIFY(!home.preferences().boolValue(QStringLiteral("useICloud"), true));
     QCOMPARE(store.url(), localFile());
     // The local file is older, so the current data replaces it; the iCloud file stays as it was.
     QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({7}, 200)));
@@ -503,10 +503,10 @@ void TestStore::switchOff()
 void TestStore::iCloudDriveGoneWhileOn()
 {
     Test::TempHome home;
-    setPreference(R"({"useICloud":true})");
+    setPreference(home.preferences(), R"({"useICloud":true})");
     writeData(localFile(), dataWith({1}));
 
-    Store store;
+    Store store(home.preferences());
     QVERIFY(store.useICloud());
     QCOMPARE(store.url(), localFile());
     QCOMPARE(store.data(), dataWith({1}));
@@ -529,7 +529,7 @@ void TestStore::derivedLists()
         keyword(1, "memo", "us", QStringList{fullWidth, QStringLiteral("Z"), QStringLiteral("a")}),
     };
     writeData(localFile(), data);
-    Store store;
+    Store store(home.preferences());
     auto terms = [](const QList<TrackedKeyword> &keywords) {
         QStringList list;
         for (const TrackedKeyword &k : keywords)
@@ -564,7 +564,7 @@ void TestStore::selectedAppAndAppName()
     AppData data = dataWith({1, 2});
     data.apps.append({1, u"Later duplicate"_s, std::nullopt, Platform::mac, std::nullopt});
     writeData(localFile(), data);
-    Store store;
+    Store store(home.preferences());
 
     QSignalSpy selection(&store, &Store::selectedAppChanged);
     store.setSelectedAppId(2);

@@ -82,7 +82,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
     const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
     qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
 
-    Store store(true);
+    Store store(m_home->preferences(), true);
     // A clock days past the demo's last refresh: a launch refresh would start at the first turn.
     store.setClock(std::make_unique<FakeClock>(QDateTime::currentDateTime().addDays(3)));
     QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
 
 void TestStoreSnapshot::neverReadsNorWritesTheFile()
 {
-    Store store(true);
+    Store store(m_home->preferences(), true);
     QSignalSpy changed(&store, &Store::changed);
     const AppData demo = store.data();
 

@@ -5,9 +5,9 @@
 #include "core/store.h"
 #include "support/data_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
-#include "ui/url_opener.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -66,6 +66,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<AddAppSheet> m_sheet;
 };
 
@@ -110,19 +111,6 @@ TrackedApp tracked(qint64 id, const QString &name, Platform platform, std::optio
     return TrackedApp{id, name, std::nullopt, platform, std::move(seller)};
 }
 
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
 } // namespace
 
 void TestAddAppSheet::init()
@@ -142,9 +130,9 @@ void TestAddAppSheet::cleanup()
     QCoreApplication::sendPostedEvents();
     m_tracker.reset();
     m_store.reset();
+    m_opener.opened.clear();
     delete m_server;
     m_home.reset();
-    UrlOpener::setCurrent(nullptr);
 }
 
 void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> selected)
@@ -152,11 +140,11 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     AppData data;
     data.apps = apps;
     writeDataFile(data);
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     if (selected)
         m_store->setSelectedAppId(selected);
-    m_sheet = std::make_unique<AddAppSheet>(*m_store, m_tracker->tracker);
+    m_sheet = std::make_unique<AddAppSheet>(*m_store, m_tracker->tracker, m_opener);
     m_sheet->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
 }
@@ -517,15 +505,13 @@ void TestAddAppSheet::followAddsAndMarks()
 
 void TestAddAppSheet::openInStoreUsesTheCountry()
 {
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
     m_server->on(u"/search"_s, 200, answer({record(10, u"Pocket Notes"_s)}));
     openSettled();
     m_store->setCountry(u"tr"_s);
     submit(u"notes"_s);
     QTRY_COMPARE(rows(10).size(), 1);
     QTest::mouseClick(rows(10).first()->findChild<QAbstractButton *>(u"openInStoreButton"_s), Qt::LeftButton);
-    QCOMPARE(opened, QList<QUrl>{QUrl(m_server->baseUrl() + u"/tr/app/id10"_s)});
+    QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(m_server->baseUrl() + u"/tr/app/id10"_s)});
 }
 
 void TestAddAppSheet::doneCloses()

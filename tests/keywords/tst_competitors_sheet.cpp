@@ -3,6 +3,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -38,6 +39,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<CompetitorsSheet> m_sheet;
 };
 
@@ -60,7 +62,7 @@ void TestCompetitorsSheet::open(const QList<TrackedKeyword> &keywords)
 {
     QVERIFY(m_fixture.start(tracking(keywords), ownApp));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_sheet = std::make_unique<CompetitorsSheet>(m_fixture.store(), m_tracker->tracker);
+    m_sheet = std::make_unique<CompetitorsSheet>(m_fixture.store(), m_tracker->tracker, m_opener);
     m_sheet->show();
 }
 

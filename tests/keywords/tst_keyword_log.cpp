@@ -5,6 +5,7 @@
 #include "keywords/tag_sheet.h"
 #include "store_answers.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -69,6 +70,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<KeywordLog> m_log;
 };
 
@@ -121,9 +123,9 @@ void TestKeywordLog::cleanup()
 void TestKeywordLog::start(const QList<TrackedKeyword> &keywords)
 {
     writeDataFile(tracking(keywords));
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
-    m_log = std::make_unique<KeywordLog>(*m_store, m_tracker->tracker);
+    m_log = std::make_unique<KeywordLog>(*m_store, m_tracker->tracker, m_opener);
     m_log->resize(1100, 480);
     m_log->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_log.get()));

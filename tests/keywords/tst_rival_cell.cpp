@@ -39,7 +39,7 @@ void TestRivalCell::initTestCase()
 {
     m_home = std::make_unique<TempHome>();
     writeDataFile(tracking({}));
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
 }
 
 void TestRivalCell::cleanupTestCase()

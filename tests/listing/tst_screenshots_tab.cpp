@@ -2,9 +2,9 @@
 #include "listing/screenshot_tile.h"
 #include "listing/screenshots_tab.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
-#include "ui/url_opener.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -31,20 +31,6 @@ private:
 };
 
 namespace {
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
-
 QByteArray png(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -120,7 +106,8 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
     data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s), trackedApp(3, u"Three: Pro"_s)};
     StoreFixture fixture;
     QVERIFY(fixture.start(data, 3));
-    ScreenshotsTab tab(fixture.store());
+    Test::RecordingOpener opener;
+    ScreenshotsTab tab(fixture.store(), opener);
     tab.show();
     QCOMPARE(tab.picked(), (QList<qint64>{1, 2, 3}));
     QTRY_VERIFY(!tab.isLoading());
@@ -141,11 +128,8 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
     QTest::qWait(50);
     QVERIFY(!tiles[1]->hasImage());
 
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
     QTest::mouseClick(tiles[0], Qt::LeftButton);
-    UrlOpener::setCurrent(nullptr);
-    QCOMPARE(opened, QList<QUrl>{QUrl(base + u"/shot.png"_s)});
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl(base + u"/shot.png"_s)});
 
     // Unpicking every chip empties the strips.
     for (AppChip *chip : tab.findChildren<AppChip *>())
@@ -166,15 +150,13 @@ void TestScreenshotsTab::onlyWebAddresses_data()
 void TestScreenshotsTab::onlyWebAddresses()
 {
     QFETCH(QString, address);
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
-    ScreenshotTile tile(address);
+    Test::RecordingOpener opener;
+    ScreenshotTile tile(opener, address);
     tile.show();
     QTest::mouseClick(&tile, Qt::LeftButton);
     QTest::qWait(50);
-    UrlOpener::setCurrent(nullptr);
     QVERIFY(!tile.hasImage());
-    QVERIFY(opened.isEmpty());
+    QVERIFY(opener.opened.isEmpty());
     QVERIFY(!ScreenshotTile::isWebAddress(QUrl(address)));
 }
 

@@ -171,7 +171,7 @@ void TestSimulatorTab::firstVisitDerivesAndSaves()
     QCOMPARE(m_tab->oldListing(), (Simulator::Listing{u"Focus Timer"_s, {}, {}}));
     QCOMPARE(m_tab->newListing(), m_tab->oldListing());
     QCOMPARE(m_tab->loadedFor(), std::optional<qint64>(1));
-    QVERIFY(Simulator::load(1));
+    QVERIFY(Simulator::load(m_fixture.preferences(), 1));
     QVERIFY(!m_tab->findChild<QPushButton *>(u"resetButton"_s)->isEnabled());
     // Nothing changes: the filter hides every row.
     QVERIFY(terms().isEmpty());
@@ -185,7 +185,7 @@ void TestSimulatorTab::editsSaveAndReset()
     auto *keywords = m_tab->findChild<QLineEdit *>(u"newKeywordsInput"_s);
     QTest::keyClicks(keywords, u"study,focus,study"_s);
     QCOMPARE(m_tab->newListing().keywords, u"study,focus,study"_s);
-    QCOMPARE(Simulator::load(1)->second.keywords, u"study,focus,study"_s);
+    QCOMPARE(Simulator::load(m_fixture.preferences(), 1)->second.keywords, u"study,focus,study"_s);
     // "study" is a new match: 120 ÷ 1 = 120, never worse than 30.
     QCOMPARE(terms(), QStringList{u"study"_s});
     QCOMPARE(statValue(u"wastedCard"_s), u"2"_s);
@@ -208,7 +208,7 @@ void TestSimulatorTab::editsSaveAndReset()
     reset->click();
     QVERIFY(!reset->isEnabled());
     QCOMPARE(m_tab->newListing(), m_tab->oldListing());
-    QCOMPARE(Simulator::load(1)->second, m_tab->oldListing());
+    QCOMPARE(Simulator::load(m_fixture.preferences(), 1)->second, m_tab->oldListing());
 }
 
 void TestSimulatorTab::savedPairWinsOverName()
@@ -217,7 +217,7 @@ void TestSimulatorTab::savedPairWinsOverName()
     AppData data;
     data.apps = {trackedApp(1, u"Renamed App"_s)};
     QVERIFY(m_fixture.start(data, 1));
-    Simulator::save(1, {u"Old Name"_s, u"Sub"_s, u"a,b"_s}, {u"New Name"_s, {}, {}});
+    Simulator::save(m_fixture.preferences(), 1, {u"Old Name"_s, u"Sub"_s, u"a,b"_s}, {u"New Name"_s, {}, {}});
     m_tab = std::make_unique<SimulatorTab>(m_fixture.store());
     m_tab->show();
     QCOMPARE(m_tab->oldListing().title, u"Old Name"_s);
@@ -231,11 +231,11 @@ void TestSimulatorTab::unusableSavedPairIsReplaced()
     AppData data;
     data.apps = {trackedApp(1, u"Focus Timer"_s)};
     QVERIFY(m_fixture.start(data, 1));
-    Preferences::standard().setValue(u"sim.1"_s, u"not json"_s);
+    m_fixture.preferences().setValue(u"sim.1"_s, u"not json"_s);
     m_tab = std::make_unique<SimulatorTab>(m_fixture.store());
     m_tab->show();
     QCOMPARE(m_tab->oldListing().title, u"Focus Timer"_s);
-    QCOMPARE(Simulator::load(1)->first.title, u"Focus Timer"_s);
+    QCOMPARE(Simulator::load(m_fixture.preferences(), 1)->first.title, u"Focus Timer"_s);
 }
 
 void TestSimulatorTab::noKeywordsShowsEmptyCard()

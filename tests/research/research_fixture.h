@@ -54,7 +54,9 @@ public:
     }
     ~ResearchFixture()
     {
+        // Lets closed pages' scans end and their dropped widgets go.
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_tracker.reset();
         m_store.reset();
         m_server.reset();
@@ -64,7 +66,7 @@ public:
     {
         writeDataFile(data);
         m_tracker.reset();
-        m_store = std::make_unique<Store>();
+        m_store = std::make_unique<Store>(m_home->preferences());
         m_tracker = std::make_unique<TrackerFixture>(*m_store);
         m_store->setSelectedAppId(selected);
         return *m_store;

@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/recording_opener.h"
 #include "ui/empty_card.h"
 #include "ui/symbol_label.h"
 
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void unexpectedPageShowsTheEmptyCard();
     void trackedMarkAndFollow();
     void supersededLoadNeverShows();
+
+private:
+    RecordingOpener m_opener;
 };
 
 void TestAlsoLikeTab::unexpectedPageShowsTheEmptyCard()
@@ -34,7 +38,7 @@ void TestAlsoLikeTab::unexpectedPageShowsTheEmptyCard()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     Store &store = fixture.start(data, ownId);
-    AlsoLikeTab tab(store, fixture.tracker());
+    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
     QVERIFY(tab.loading());
     QTRY_VERIFY(!tab.loading());
     QVERIFY(tab.apps().isEmpty());
@@ -55,7 +59,7 @@ void TestAlsoLikeTab::trackedMarkAndFollow()
     AppData data;
     data.apps = {trackedApp(pageOwner, u"Own"_s, Platform::mac), trackedApp(1500000003, u"Three"_s)};
     Store &store = fixture.start(data, pageOwner);
-    AlsoLikeTab tab(store, fixture.tracker());
+    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
     QTRY_VERIFY(!tab.loading());
     QCOMPARE(tab.apps().size(), 3);
     QCOMPARE(tab.findChildren<QWidget *>(u"appCard"_s).size(), 3);
@@ -79,7 +83,7 @@ void TestAlsoLikeTab::supersededLoadNeverShows()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Rival"_s)};
     Store &store = fixture.start(data, ownId);
-    AlsoLikeTab tab(store, fixture.tracker());
+    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
     QTRY_COMPARE(fixture.server().requests().size(), 1);
     store.setSelectedAppId(std::nullopt);
     QVERIFY(!tab.loading());

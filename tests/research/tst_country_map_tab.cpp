@@ -81,7 +81,7 @@ void TestCountryMapTab::noNetwork()
     // The test's hosts point at a closed port: every search fails.
     TempHome home;
     writeDataFile(oneApp());
-    Store store;
+    Store store(home.preferences());
     store.setSelectedAppId(ownId);
     TrackerFixture tracker(store);
     CountryMapTab tab(store, tracker.tracker);

@@ -13,7 +13,7 @@
 class ASCFixture
 {
 public:
-    bool saveConfiguration()
+    bool saveConfiguration(Zarvel::Preferences &preferences)
     {
         EVP_PKEY *key = EVP_EC_gen("P-256");
         BIO *bio = BIO_new(BIO_s_mem());
@@ -28,11 +28,11 @@ public:
             return false;
         const Zarvel::Insights::ASCConfig config{QStringLiteral("issuer"), QStringLiteral("KEY1"),
                                                  QStringLiteral("8500"), file.fileName()};
-        Zarvel::Preferences::standard().setValue(QStringLiteral("asc"), QString::fromUtf8(config.toJson()));
+        preferences.setValue(QStringLiteral("asc"), QString::fromUtf8(config.toJson()));
         return true;
     }
 
-    static void forget() { Zarvel::Preferences::standard().remove(QStringLiteral("asc")); }
+    static void forget(Zarvel::Preferences &preferences) { preferences.remove(QStringLiteral("asc")); }
 
 private:
     QTemporaryDir m_dir;

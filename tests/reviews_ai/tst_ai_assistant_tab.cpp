@@ -5,6 +5,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
 #include "ui/markdown_text.h"
@@ -52,7 +53,6 @@ class TestAIAssistantTab : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void withoutKeyNothingIsSent();
     void answersStandInActionOrder();
@@ -84,13 +84,11 @@ private:
 
     std::unique_ptr<FakeHttpServer> m_server;
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
+    RecordingOpener m_opener;
     std::unique_ptr<AIAssistantTab> m_tab;
 };
-
-void TestAIAssistantTab::initTestCase()
-{
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
-}
 
 void TestAIAssistantTab::init()
 {
@@ -99,7 +97,7 @@ void TestAIAssistantTab::init()
     QVERIFY(m_server->listen());
     for (const char *name : {"ZARVEL_STORE_URL", "ZARVEL_WEB_URL", "ZARVEL_CLAUDE_URL"})
         qputenv(name, m_server->baseUrl().toUtf8());
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
 }
 
 void TestAIAssistantTab::start()
@@ -107,14 +105,14 @@ void TestAIAssistantTab::start()
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
     QVERIFY(m_fixture.start(data, ownApp));
-    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store());
+    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store(), m_keychain, m_opener);
     m_tab->resize(1000, 1200);
     m_tab->show();
 }
 
 void TestAIAssistantTab::withoutKeyNothingIsSent()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start();
     QVERIFY(m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
     for (int index = 0; index < 4; ++index)
@@ -123,7 +121,7 @@ void TestAIAssistantTab::withoutKeyNothingIsSent()
     m_tab->findChild<QAbstractButton *>(u"openSettingsButton"_s)->click();
     QCOMPARE(settings.size(), 1);
 
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_tab->refresh();
     QVERIFY(!m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
     QVERIFY(card(0)->isEnabled());

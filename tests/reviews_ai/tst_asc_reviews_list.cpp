@@ -5,6 +5,8 @@
 #include "reviews_ai/reply_sheet.h"
 #include "reviews_ai/star_rating.h"
 
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
 
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<ASCReviewsList> makeList();
 
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     std::unique_ptr<FakeHttpServer> m_server;
 };
@@ -82,19 +86,19 @@ void TestASCReviewsList::init()
     AppData data;
     data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
     QVERIFY(m_fixture.start(data, appA));
-    QVERIFY(m_asc.saveConfiguration());
+    QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
 }
 
 void TestASCReviewsList::cleanup()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
 }
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
 {
-    auto list = std::make_unique<ASCReviewsList>(m_fixture.store());
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_keychain);
     list->resize(800, 600);
     list->show();
     return list;
@@ -233,7 +237,7 @@ void TestASCReviewsList::withoutConfigurationNothingHappens()
 {
     auto list = makeList();
     QTRY_VERIFY(!list->isLoading());
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     list->refresh();
     QVERIFY(!list->isLoading());
     QCOMPARE(cardIds(*list).size(), 3);

@@ -45,7 +45,6 @@ class TestReplySheet : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void counterAgainstTheLimit_data();
@@ -60,14 +59,11 @@ private:
     std::unique_ptr<ReplySheet> makeSheet(const ASCReview &answered = review());
 
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     std::unique_ptr<FakeHttpServer> m_server;
 };
-
-void TestReplySheet::initTestCase()
-{
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
-}
 
 void TestReplySheet::init()
 {
@@ -78,20 +74,20 @@ void TestReplySheet::init()
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
-    QVERIFY(m_asc.saveConfiguration());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
 }
 
 void TestReplySheet::cleanup()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
     qputenv("ZARVEL_CLAUDE_URL", "http://127.0.0.1:9");
 }
 
 std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)
 {
-    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), answered);
+    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), m_keychain, answered);
     sheet->show();
     return sheet;
 }
@@ -129,7 +125,7 @@ void TestReplySheet::counterAgainstTheLimit()
 
 void TestReplySheet::draftNeedsAKey()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     auto sheet = makeSheet();
     auto *draft = sheet->findChild<QPushButton *>(QStringLiteral("draftButton"));
     QVERIFY(!draft->isEnabled());
@@ -202,7 +198,7 @@ void TestReplySheet::refusedSendKeepsTheSheetOpen()
 
 void TestReplySheet::sendWithoutConfiguration()
 {
-    ASCFixture::forget();
+    ASCFixture::forget(m_fixture.preferences());
     auto sheet = makeSheet();
     sheet->setText(QStringLiteral("Merhaba"));
     sheet->send();

@@ -5,6 +5,8 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
@@ -99,6 +101,8 @@ private:
     std::unique_ptr<ReviewsTab> makeTab();
 
     StoreFixture m_fixture;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     std::unique_ptr<FakeHttpServer> m_server;
 };
 
@@ -123,7 +127,7 @@ void TestReviewsTab::cleanup()
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()
 {
-    auto tab = std::make_unique<ReviewsTab>(m_fixture.store());
+    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_keychain);
     tab->resize(900, 700);
     tab->show();
     return tab;
@@ -313,13 +317,13 @@ void TestReviewsTab::staleLoadNeverLands()
 void TestReviewsTab::sourceSwitch()
 {
     m_server->on(feedPath(QStringLiteral("gb"), 1), 200, feed({4}));
-    Preferences::standard().remove(QStringLiteral("asc"));
+    m_fixture.preferences().remove(QStringLiteral("asc"));
     auto tab = makeTab();
     QTRY_VERIFY(!tab->isLoading());
     auto *picker = child<QWidget>(tab.get(), "sourcePicker");
     QVERIFY(!picker->isVisible());
 
-    Preferences::standard().setValue(
+    m_fixture.preferences().setValue(
         QStringLiteral("asc"),
         QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"v","keyPath":"/nowhere.p8"})"));
     tab->hide();
@@ -338,7 +342,7 @@ void TestReviewsTab::sourceSwitch()
     QTest::mouseClick(child<QPushButton>(tab.get(), "publicSourceButton"), Qt::LeftButton);
     QVERIFY(!child<QWidget>(tab.get(), "ascReviewsList"));
     QCOMPARE(shownIds(*tab), (QStringList{QStringLiteral("f0"), QStringLiteral("f1")}));
-    Preferences::standard().remove(QStringLiteral("asc"));
+    m_fixture.preferences().remove(QStringLiteral("asc"));
 }
 
 QTEST_MAIN(TestReviewsTab)

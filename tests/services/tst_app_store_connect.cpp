@@ -174,11 +174,11 @@ void TestAppStoreConnect::savedConfiguration()
     QFETCH(bool, present);
     const QString key = QStringLiteral("asc");
     if (stored.isUndefined())
-        Preferences::standard().remove(key);
+        m_home->preferences().remove(key);
     else
-        Preferences::standard().setValue(key, stored);
-    QCOMPARE(Insights::savedASC().has_value(), present);
-    Preferences::standard().remove(key);
+        m_home->preferences().setValue(key, stored);
+    QCOMPARE(Insights::savedASC(m_home->preferences()).has_value(), present);
+    m_home->preferences().remove(key);
 }
 
 void TestAppStoreConnect::tokenVerifiesWithThePublicKey()

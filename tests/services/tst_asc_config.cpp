@@ -24,13 +24,13 @@ void TestAscConfig::roundTrip()
     Test::TempHome home;
     const ASCConfig config{QStringLiteral("iss \"1\""), QStringLiteral("kid"), QString(),
                            QStringLiteral("/home/ada/My Keys/AuthKey.p8")};
-    Insights::saveASC(config);
-    const QJsonValue stored = Preferences::standard().value(QStringLiteral("asc"));
+    Insights::saveASC(home.preferences(), config);
+    const QJsonValue stored = home.preferences().value(QStringLiteral("asc"));
     QVERIFY(stored.isString());
     QCOMPARE(QJsonDocument::fromJson(stored.toString().toUtf8()).object().keys(),
              (QStringList{QStringLiteral("issuerId"), QStringLiteral("keyId"), QStringLiteral("keyPath"),
                           QStringLiteral("vendorNumber")}));
-    QCOMPARE(Insights::savedASC(), std::optional(config));
+    QCOMPARE(Insights::savedASC(home.preferences()), std::optional(config));
 }
 
 void TestAscConfig::savedValues_data()
@@ -61,8 +61,8 @@ void TestAscConfig::savedValues()
     QFETCH(QJsonValue, stored);
     QFETCH(bool, present);
     Test::TempHome home;
-    Preferences::standard().setValue(QStringLiteral("asc"), stored);
-    QCOMPARE(Insights::savedASC().has_value(), present);
+    home.preferences().setValue(QStringLiteral("asc"), stored);
+    QCOMPARE(Insights::savedASC(home.preferences()).has_value(), present);
 }
 
 QTEST_GUILESS_MAIN(TestAscConfig)

@@ -58,7 +58,7 @@ void TestChangeReport::init()
 {
     m_home = std::make_unique<TempHome>();
     m_notifier.shown.clear();
-    m_report = std::make_unique<ChangeReport>(m_notifier);
+    m_report = std::make_unique<ChangeReport>(m_notifier, m_home->preferences());
 }
 
 void TestChangeReport::cleanup()
@@ -77,8 +77,8 @@ void TestChangeReport::reportOfSixLines()
     FakeHttpServer chat;
     QVERIFY(chat.listenTls(m_identity.certificate, m_identity.key));
     chat.on(QStringLiteral("/services/T0/B0/abc"), 200, "ok");
-    Preferences::standard().setValue(QStringLiteral("webhook"),
-                                     QString(chat.baseUrl() + QStringLiteral("/services/T0/B0/abc")));
+    m_home->preferences().setValue(QStringLiteral("webhook"),
+                                   QString(chat.baseUrl() + QStringLiteral("/services/T0/B0/abc")));
 
     m_report->notify(lines(6));
 
@@ -120,8 +120,8 @@ void TestChangeReport::noWebhookStillNotifies()
     QVERIFY(chat.listen());
     chat.setFallback(FakeResponse{200, "ok", {}, 0, false});
     if (set)
-        Preferences::standard().setValue(QStringLiteral("webhook"),
-                                         address.replace(QStringLiteral("{server}"), chat.baseUrl()));
+        m_home->preferences().setValue(QStringLiteral("webhook"),
+                                       address.replace(QStringLiteral("{server}"), chat.baseUrl()));
 
     m_report->notify(lines(2));
 

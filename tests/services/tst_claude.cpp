@@ -4,11 +4,14 @@
 #include "services/memory_secret_store.h"
 #include "support/coro.h"
 #include "support/fake_http_server.h"
+#include "support/fake_secret_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
@@ -16,10 +19,10 @@ using namespace Zarvel::Test;
 namespace {
 const QString messagesPath = QStringLiteral("/v1/messages");
 
-Outcome<QString> ask()
+Outcome<QString> ask(Keychain &keychain)
 {
-    return outcomeOf(Claude::ask(QStringLiteral("Sen bir ASO uzmanısın."), QStringLiteral("Başlığımı öner."),
-                                 QStringLiteral("low")));
+    return outcomeOf(Claude::ask(keychain, QStringLiteral("Sen bir ASO uzmanısın."),
+                                 QStringLiteral("Başlığımı öner."), QStringLiteral("low")));
 }
 
 QString errorOf(const Outcome<QString> &outcome)
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void sendsTheRequest();
     void noKeyNoRequest();
+    void keyReadRunsNoNestedLoop();
     void answers_data();
     void answers();
     void transportFailurePassesThrough();
@@ -47,20 +51,20 @@ private Q_SLOTS:
 
 private:
     FakeHttpServer m_server;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
 };
 
 void TestClaude::initTestCase()
 {
     QVERIFY(m_server.listen());
-    // Also when run by hand outside CTest: never the desktop's own keyring.
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
     Http::setTimeoutLimit(std::chrono::seconds(5));
 }
 
 void TestClaude::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_server.clearRequests();
 }
 
@@ -73,7 +77,7 @@ void TestClaude::sendsTheRequest()
 {
     m_server.on(messagesPath, 200,
                 R"({"content":[{"type":"text","text":"Merhaba"}],"stop_reason":"end_turn"})");
-    const Outcome<QString> outcome = ask();
+    const Outcome<QString> outcome = ask(m_keychain);
     QCOMPARE(outcome.value, QStringLiteral("Merhaba"));
 
     QCOMPARE(m_server.requests().size(), 1);
@@ -106,13 +110,37 @@ void TestClaude::sendsTheRequest()
 
 void TestClaude::noKeyNoRequest()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
-    QCOMPARE(errorOf(ask()), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    // Looked up for the interface language when the error is made.
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
+    QCOMPARE(errorOf(ask(m_keychain)), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+    // Looked up for the interface language when the error is made, naming this desktop's shortcut.
     L10n::install(QStringLiteral("en"));
-    QCOMPARE(errorOf(ask()), tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    QVERIFY(errorOf(ask()) != QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+    QCOMPARE(errorOf(ask(m_keychain)), QStringLiteral("No Claude API key. Add one in Settings (Ctrl+,)."));
     QCOMPARE(m_server.requests().size(), 0);
+}
+
+// The key store answers through the event loop; the client waits for it without running the loop
+// itself, so nothing queued before the call is handled before the call returns.
+void TestClaude::keyReadRunsNoNestedLoop()
+{
+    m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
+    FakeSecretStore secrets;
+    secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-later");
+    Keychain keychain(secrets);
+    QTimer queued;
+    queued.setSingleShot(true);
+    QSignalSpy handled(&queued, &QTimer::timeout);
+    queued.start(0);
+
+    QCoro::Task<QString> answer = Claude::ask(keychain, QStringLiteral("Kısa cevap ver."),
+                                              QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
+    QVERIFY(!answer.isReady());
+    QCOMPARE(secrets.waiting(), 1);
+    QCOMPARE(handled.size(), 0);
+
+    QCOMPARE(outcomeOf(std::move(answer)).value, QStringLiteral("OK"));
+    QCOMPARE(handled.size(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
+    QCOMPARE(m_server.requests().first().headers.value("x-api-key"), QByteArray("sk-ant-later"));
 }
 
 void TestClaude::answers_data()
@@ -170,7 +198,7 @@ void TestClaude::answers()
     QFETCH(QString, error);
     m_server.on(messagesPath, status, body);
 
-    const Outcome<QString> outcome = ask();
+    const Outcome<QString> outcome = ask(m_keychain);
     QCOMPARE(outcome.value.value_or(QString()), text);
     QCOMPARE(errorOf(outcome), error);
     QCOMPARE(outcome.error != nullptr, !error.isEmpty());
@@ -179,7 +207,7 @@ void TestClaude::answers()
 void TestClaude::transportFailurePassesThrough()
 {
     m_server.on(messagesPath, FakeResponse{200, {}, {}, 0, true});
-    const Outcome<QString> outcome = ask();
+    const Outcome<QString> outcome = ask(m_keychain);
     QVERIFY(outcome.errorAs<Http::TransportError>());
     QVERIFY(!outcome.errorAs<Claude::APIError>());
 }
@@ -189,7 +217,7 @@ void TestClaude::keyStaysOffPlainHttp()
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"x"}]})");
     // Not a loopback address, yet Linux delivers it to this machine, so a leak would show in the log.
     qputenv("ZARVEL_CLAUDE_URL", QByteArrayLiteral("http://0.0.0.0:") + QByteArray::number(m_server.port()));
-    const auto error = ask().errorAs<Http::TransportError>();
+    const auto error = ask(m_keychain).errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), Http::TransportError::Kind::InsecureSecret);
     QCOMPARE(m_server.requests().size(), 0);
@@ -203,7 +231,7 @@ void TestClaude::keyNotRedirectedToAnotherHost()
     const QByteArray elsewhere = "http://localhost:" + QByteArray::number(other.port()) + "/v1/messages";
     m_server.on(messagesPath, FakeResponse{307, {}, {{"Location", elsewhere}}, 0, false});
 
-    QVERIFY(ask().errorAs<Http::TransportError>());
+    QVERIFY(ask(m_keychain).errorAs<Http::TransportError>());
     QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(other.requests().size(), 0);
 }

@@ -1,52 +1,25 @@
 #include "services/keychain.h"
-#include "services/secret_store.h"
+#include "support/fake_secret_store.h"
 
-#include <QHash>
-#include <QPair>
 #include <QTest>
 
-#include <functional>
-
 using namespace Zarvel;
+using namespace Zarvel::Test;
 
 namespace {
 const QString zarvel = QStringLiteral("Zarvel");
 const QString lorvex = QStringLiteral("Lorvex");
 const QString account = QStringLiteral("anthropic");
 
-// Items in memory, with lookups counted and changes refused on demand.
-class FakeStore : public SecretStore
+QString got(Keychain &keychain, const QString &name)
 {
-public:
-    QByteArray read(const QString &service, const QString &account) override
-    {
-        ++reads;
-        if (duringRead)
-            std::exchange(duringRead, nullptr)();
-        return items.value({service, account});
-    }
-    bool remove(const QString &service, const QString &account) override
-    {
-        if (refuseRemove)
-            return false;
-        items.remove({service, account});
-        return true;
-    }
-    bool write(const QString &service, const QString &account, const QString &secret) override
-    {
-        if (refuseWrite)
-            return false;
-        items.insert({service, account}, secret.toUtf8());
-        return true;
-    }
+    return QCoro::waitFor(keychain.get(name));
+}
 
-    QHash<QPair<QString, QString>, QByteArray> items;
-    int reads = 0;
-    bool refuseRemove = false;
-    bool refuseWrite = false;
-    // Runs once inside the next lookup, as an event handled while the real service answers would.
-    std::function<void()> duringRead;
-};
+bool stored(Keychain &keychain, const QString &value, const QString &name)
+{
+    return QCoro::waitFor(keychain.set(value, name));
+}
 } // namespace
 
 class TestKeychain : public QObject
@@ -55,6 +28,7 @@ class TestKeychain : public QObject
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void get_data();
     void get();
     void emptyValueDeletes();
@@ -65,14 +39,21 @@ private Q_SLOTS:
     void setWhileReadingWins();
 
 private:
-    FakeStore *m_store = nullptr;
+    std::unique_ptr<FakeSecretStore> m_store;
+    std::unique_ptr<Keychain> m_keychain;
 };
 
 void TestKeychain::init()
 {
-    auto store = std::make_unique<FakeStore>();
-    m_store = store.get();
-    Keychain::useStore(std::move(store));
+    m_store = std::make_unique<FakeSecretStore>();
+    m_keychain = std::make_unique<Keychain>(*m_store);
+}
+
+void TestKeychain::cleanup()
+{
+    QCOMPARE(m_store->waiting(), 0);
+    m_keychain.reset();
+    m_store.reset();
 }
 
 void TestKeychain::get_data()
@@ -107,10 +88,15 @@ void TestKeychain::get()
     if (!legacyItem.isNull())
         m_store->items.insert({lorvex, account}, legacyItem);
 
-    QCOMPARE(Keychain::get(account), expected);
+    QVERIFY(!m_keychain->known(account));
+    QCOMPARE(got(*m_keychain, account), expected);
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(expected));
     const int reads = m_store->reads;
-    QCOMPARE(Keychain::get(account), expected);
-    QCOMPARE(m_store->reads, reads); // the second answer comes from the cache
+    // The second answer comes from the cache, without waiting for the store.
+    QCoro::Task<QString> again = m_keychain->get(account);
+    QVERIFY(again.isReady());
+    QCOMPARE(QCoro::waitFor(again), expected);
+    QCOMPARE(m_store->reads, reads);
 
     QCOMPARE(m_store->items.contains({zarvel, account}), !itemAfter.isNull());
     QCOMPARE(m_store->items.value({zarvel, account}), itemAfter);
@@ -121,22 +107,29 @@ void TestKeychain::get()
 
 void TestKeychain::emptyValueDeletes()
 {
-    QVERIFY(Keychain::set(QStringLiteral("sk-1"), account));
-    QVERIFY(Keychain::set(QString(), account));
+    QVERIFY(stored(*m_keychain, QStringLiteral("sk-1"), account));
+    QVERIFY(stored(*m_keychain, QString(), account));
     QVERIFY(!m_store->items.contains({zarvel, account}));
-    const int reads = m_store->reads;
-    QCOMPARE(Keychain::get(account), QString());
-    QCOMPARE(m_store->reads, reads);
+    QCOMPARE(got(*m_keychain, account), QString());
+    QCOMPARE(m_store->reads, 0);
+    QVERIFY(!m_keychain->has(account));
 }
 
+// Two saves in quick succession, the second begun before the first has ended: the second wins.
 void TestKeychain::setTwiceKeepsOneItem()
 {
     m_store->items.insert({lorvex, account}, "sk-old");
-    QVERIFY(Keychain::set(QStringLiteral("sk-1"), account));
-    QVERIFY(Keychain::set(QStringLiteral("sk-2"), account));
+    QCoro::Task<bool> first = m_keychain->set(QStringLiteral("sk-1"), account);
+    QCoro::Task<bool> second = m_keychain->set(QStringLiteral("sk-2"), account);
+    // The cache holds the newest value before the store has answered.
+    QCOMPARE(m_store->waiting(), 2);
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(QStringLiteral("sk-2")));
+    QVERIFY(m_keychain->has(account));
+    QVERIFY(QCoro::waitFor(first));
+    QVERIFY(QCoro::waitFor(second));
     QCOMPARE(m_store->items.size(), 2); // the new item and the untouched legacy one
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-2"));
-    QCOMPARE(Keychain::get(account), QStringLiteral("sk-2"));
+    QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-2"));
     QCOMPARE(m_store->reads, 0);
 }
 
@@ -163,35 +156,42 @@ void TestKeychain::refusedStoreReportsFailure()
     m_store->refuseRemove = refuseRemove;
     m_store->refuseWrite = refuseWrite;
 
-    QCOMPARE(Keychain::set(value, account), saved);
+    QCOMPARE(stored(*m_keychain, value, account), saved);
     // This run goes on with what the user entered.
-    QCOMPARE(Keychain::get(account), value);
+    QCOMPARE(got(*m_keychain, account), value);
 }
 
 void TestKeychain::setWhileReadingWins_data()
 {
     QTest::addColumn<QString>("service");
-    QTest::addColumn<int>("readsBefore");
 
-    QTest::newRow("reading the item") << zarvel << 0;
-    QTest::newRow("reading the legacy item") << lorvex << 1;
+    QTest::newRow("reading the item") << zarvel;
+    QTest::newRow("reading the legacy item") << lorvex;
 }
 
 // The user saves a key while a lookup waits for the secret store: the saved key wins.
 void TestKeychain::setWhileReadingWins()
 {
     QFETCH(QString, service);
-    QFETCH(int, readsBefore);
     m_store->items.insert({service, account}, "sk-old");
-    const auto typeKey = [] { QVERIFY(Keychain::set(QStringLiteral("sk-typed"), account)); };
-    if (readsBefore == 0)
-        m_store->duringRead = typeKey;
-    else
-        m_store->duringRead = [this, typeKey] { m_store->duringRead = typeKey; };
+    m_store->held = true;
+    QCoro::Task<QString> lookup = m_keychain->get(account);
+    QCOMPARE(m_store->reads, 1);
+    if (service == lorvex) {
+        // The item is missing; the lookup goes on to the legacy one and waits there.
+        m_store->release();
+        QTRY_COMPARE(m_store->reads, 2);
+    }
+    QCOMPARE(m_store->waiting(), 1);
 
-    QCOMPARE(Keychain::get(account), QStringLiteral("sk-typed"));
-    QCOMPARE(Keychain::get(account), QStringLiteral("sk-typed"));
+    QCoro::Task<bool> typed = m_keychain->set(QStringLiteral("sk-typed"), account);
+    m_store->held = false;
+    m_store->release();
+    QCOMPARE(QCoro::waitFor(lookup), QStringLiteral("sk-typed"));
+    QVERIFY(QCoro::waitFor(typed));
+    QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-typed"));
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-typed"));
+    QCOMPARE(m_store->reads, service == lorvex ? 2 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestKeychain)

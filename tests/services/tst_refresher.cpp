@@ -6,12 +6,14 @@
 #include "support/coro.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
+#include "support/fake_secret_store.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void launchAndHourlyTriggers();
     void weeklyNote_data();
     void weeklyNote();
+    void keyReadRunsNoNestedLoop();
     void editsDuringRefresh_data();
     void editsDuringRefresh();
 
@@ -165,7 +168,7 @@ void TestRefresher::cleanup()
 bool TestRefresher::startStore(const AppData &data, const QDateTime &now)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
@@ -526,6 +529,38 @@ void TestRefresher::weeklyNote()
     QCOMPARE(m_store->data().weekly.value_or(QList<WeeklyNote>()).size(), kept);
     const QList<QStringList> reports{{tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")}};
     QCOMPARE(m_tracker->reports(), announced ? reports : QList<QStringList>());
+    QVERIFY(!m_store->refreshing());
+}
+
+// The weekly step reads the key from a store that answers through the event loop; the refresh waits
+// for it without running the loop itself, so nothing queued before the call is handled meanwhile.
+void TestRefresher::keyReadRunsNoNestedLoop()
+{
+    QVERIFY(startStore(AppData(), at(wednesday, 9)));
+    FakeSecretStore secrets;
+    secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-test");
+    Keychain keychain(secrets);
+    FakeAi ai;
+    Tracker tracker(*m_store, keychain, m_tracker->notifier,
+                    [&ai](QString system, QString prompt, QString effort) {
+                        return ai.ask(std::move(system), std::move(prompt), std::move(effort));
+                    });
+    QTimer queued;
+    queued.setSingleShot(true);
+    QSignalSpy handled(&queued, &QTimer::timeout);
+    queued.start(0);
+
+    QCoro::Task<> run = tracker.refresher().refreshAll();
+    QVERIFY(!run.isReady());
+    QCOMPARE(secrets.waiting(), 1);
+    QCOMPARE(handled.size(), 0);
+    QVERIFY(m_store->refreshing());
+
+    QCoro::waitFor(std::move(run));
+    QCOMPARE(handled.size(), 1);
+    // The key was read: the first note is written.
+    QCOMPARE(ai.asked.size(), 1);
+    QCOMPARE(m_store->data().weekly.value_or(QList<WeeklyNote>()).size(), 1);
     QVERIFY(!m_store->refreshing());
 }
 

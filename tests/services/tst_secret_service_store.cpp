@@ -42,6 +42,11 @@ int itemCount()
     items >> paths;
     return int(paths.size());
 }
+
+QByteArray read(SecretStore &store, const QString &service)
+{
+    return QCoro::waitFor(store.read(service, account));
+}
 } // namespace
 
 // The real Secret Service: a fresh gnome-keyring on a private session bus, started by this test.
@@ -86,38 +91,42 @@ void TestSecretServiceStore::initTestCase()
 void TestSecretServiceStore::readWriteRemove()
 {
     SecretServiceStore store;
-    QCOMPARE(store.read(zarvel, account), QByteArray());
-    QVERIFY(store.remove(zarvel, account));
+    QCOMPARE(read(store, zarvel), QByteArray());
+    QVERIFY(QCoro::waitFor(store.remove(zarvel, account)));
 
-    QVERIFY(store.write(zarvel, account, QStringLiteral("sk-çğ-1")));
-    QCOMPARE(store.read(zarvel, account), QStringLiteral("sk-çğ-1").toUtf8());
-    QCOMPARE(store.read(lorvex, account), QByteArray());
-    QVERIFY(store.write(zarvel, account, QStringLiteral("sk-2")));
-    QCOMPARE(store.read(zarvel, account), QByteArray("sk-2"));
+    QVERIFY(QCoro::waitFor(store.write(zarvel, account, QStringLiteral("sk-çğ-1"))));
+    QCOMPARE(read(store, zarvel), QStringLiteral("sk-çğ-1").toUtf8());
+    QCOMPARE(read(store, lorvex), QByteArray());
+    QVERIFY(QCoro::waitFor(store.write(zarvel, account, QStringLiteral("sk-2"))));
+    QCOMPARE(read(store, zarvel), QByteArray("sk-2"));
     QCOMPARE(itemCount(), 1);
 
-    QVERIFY(store.remove(zarvel, account));
-    QCOMPARE(store.read(zarvel, account), QByteArray());
+    QVERIFY(QCoro::waitFor(store.remove(zarvel, account)));
+    QCOMPARE(read(store, zarvel), QByteArray());
     QCOMPARE(itemCount(), 0);
 }
 
 void TestSecretServiceStore::keychainOverSecretService()
 {
     SecretServiceStore store;
-    QVERIFY(store.write(lorvex, account, QStringLiteral("sk-old")));
-    Keychain::useStore(std::make_unique<SecretServiceStore>());
+    QVERIFY(QCoro::waitFor(store.write(lorvex, account, QStringLiteral("sk-old"))));
+    SecretServiceStore secrets;
+    Keychain keychain(secrets);
 
-    QCOMPARE(Keychain::get(account), QStringLiteral("sk-old"));
-    QCOMPARE(store.read(zarvel, account), QByteArray("sk-old"));
-    QCOMPARE(store.read(lorvex, account), QByteArray("sk-old"));
+    QCOMPARE(QCoro::waitFor(keychain.get(account)), QStringLiteral("sk-old"));
+    QCOMPARE(read(store, zarvel), QByteArray("sk-old"));
+    QCOMPARE(read(store, lorvex), QByteArray("sk-old"));
 
-    QVERIFY(Keychain::set(QStringLiteral("sk-1"), account));
-    QVERIFY(Keychain::set(QStringLiteral("sk-2"), account));
-    QCOMPARE(store.read(zarvel, account), QByteArray("sk-2"));
+    // Both saves begun at once: the jobs run in order and the second wins.
+    QCoro::Task<bool> first = keychain.set(QStringLiteral("sk-1"), account);
+    QCoro::Task<bool> second = keychain.set(QStringLiteral("sk-2"), account);
+    QVERIFY(QCoro::waitFor(first));
+    QVERIFY(QCoro::waitFor(second));
+    QCOMPARE(read(store, zarvel), QByteArray("sk-2"));
     QCOMPARE(itemCount(), 2); // the new item and the legacy one
 
-    QVERIFY(Keychain::set(QString(), account));
-    QCOMPARE(store.read(zarvel, account), QByteArray());
+    QVERIFY(QCoro::waitFor(keychain.set(QString(), account)));
+    QCOMPARE(read(store, zarvel), QByteArray());
     QCOMPARE(itemCount(), 1);
 }
 

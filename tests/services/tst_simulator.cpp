@@ -177,14 +177,14 @@ void TestSimulator::orderByChangeThenPopularity()
 void TestSimulator::saveAndLoad()
 {
     Test::TempHome home;
-    QVERIFY(!Simulator::load(7));
+    QVERIFY(!Simulator::load(home.preferences(), 7));
     const Simulator::Listing old{u"Focus: Timer"_s, u"Çalış 👩‍💻"_s, u"pomodoro"_s};
     const Simulator::Listing edited{u"Focus Timer"_s, {}, u"study,clock"_s};
-    Simulator::save(7, old, edited);
-    QCOMPARE(Simulator::load(7), (std::pair{old, edited}));
-    QVERIFY(!Simulator::load(8));
-    Preferences::standard().sync();
-    QVERIFY(Preferences::standard().contains(u"sim.7"_s));
+    Simulator::save(home.preferences(), 7, old, edited);
+    QCOMPARE(Simulator::load(home.preferences(), 7), (std::pair{old, edited}));
+    QVERIFY(!Simulator::load(home.preferences(), 8));
+    home.preferences().sync();
+    QVERIFY(home.preferences().contains(u"sim.7"_s));
 }
 
 void TestSimulator::unusableStoredPairs_data()
@@ -202,10 +202,10 @@ void TestSimulator::unusableStoredPairs()
 {
     QFETCH(QJsonValue, stored);
     Test::TempHome home;
-    Preferences::standard().setValue(u"sim.3"_s, stored);
-    QVERIFY(!Simulator::load(3));
-    Simulator::save(3, {u"x"_s, {}, {}}, {u"y"_s, {}, {}});
-    QCOMPARE(Simulator::load(3)->second.title, u"y"_s);
+    home.preferences().setValue(u"sim.3"_s, stored);
+    QVERIFY(!Simulator::load(home.preferences(), 3));
+    Simulator::save(home.preferences(), 3, {u"x"_s, {}, {}}, {u"y"_s, {}, {}});
+    QCOMPARE(Simulator::load(home.preferences(), 3)->second.title, u"y"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)

@@ -129,7 +129,7 @@ void TestTrackMeta::init()
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
     qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_clock = new FakeClock(at(today, 8));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);

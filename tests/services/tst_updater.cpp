@@ -96,7 +96,7 @@ void TestUpdater::offWithoutFeedOrInScreenshots()
 {
     QFETCH(QString, feedUrl);
     QFETCH(bool, screenshots);
-    Updater updater(feedUrl, screenshots);
+    Updater updater(m_home->preferences(), feedUrl, screenshots);
     QVERIFY(!updater.isActive());
     QVERIFY(!updater.canCheck());
     QVERIFY(!updater.automatic());
@@ -179,8 +179,8 @@ void TestUpdater::byHand()
     QFETCH(QByteArray, body);
     QFETCH(QString, outcome);
     m_server->on(QStringLiteral("/feed.xml"), status, body);
-    Preferences::standard().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_server->baseUrl() + QStringLiteral("/feed.xml"), false);
+    m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
+    Updater updater(m_home->preferences(), m_server->baseUrl() + QStringLiteral("/feed.xml"), false);
     QVERIFY(updater.isActive());
     QVERIFY(updater.canCheck());
     QSignalSpy offered(&updater, &Updater::updateAvailable);
@@ -211,8 +211,8 @@ void TestUpdater::refusesAFeedThatIsNotHttps()
     FakeHttpServer plain;
     QVERIFY(plain.listen());
     plain.on(QStringLiteral("/feed.xml"), 200, feed(newer));
-    Preferences::standard().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(plain.baseUrl() + QStringLiteral("/feed.xml"), false);
+    m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
+    Updater updater(m_home->preferences(), plain.baseUrl() + QStringLiteral("/feed.xml"), false);
     QSignalSpy offered(&updater, &Updater::updateAvailable);
     QSignalSpy failed(&updater, &Updater::checkFailed);
     updater.checkForUpdates();
@@ -227,7 +227,7 @@ void TestUpdater::automaticCheckOncePerDay()
     m_server->on(QStringLiteral("/feed.xml"), 200, feed(AppInfo::version()));
     const QString address = m_server->baseUrl() + QStringLiteral("/feed.xml");
     {
-        Updater updater(address, false);
+        Updater updater(m_home->preferences(), address, false);
         QVERIFY(updater.automatic());
         QSignalSpy current(&updater, &Updater::upToDate);
         QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
@@ -237,14 +237,14 @@ void TestUpdater::automaticCheckOncePerDay()
     }
     {
         // Started again the same day: no second request.
-        Updater updater(address, false);
+        Updater updater(m_home->preferences(), address, false);
         QTest::qWait(200);
         QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
         // Turned off, the choice is kept for the next run.
         updater.setAutomatic(false);
     }
-    Preferences::standard().setValue(QStringLiteral("lastUpdateCheck"), 0.0);
-    Updater updater(address, false);
+    m_home->preferences().setValue(QStringLiteral("lastUpdateCheck"), 0.0);
+    Updater updater(m_home->preferences(), address, false);
     QVERIFY(!updater.automatic());
     QTest::qWait(200);
     QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);

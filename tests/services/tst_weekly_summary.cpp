@@ -49,6 +49,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     FakeAi m_ai;
     std::unique_ptr<WeeklySummary> m_weekly;
 };
@@ -130,10 +131,10 @@ void TestWeeklySummary::cleanup()
 void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, AskAi ask)
 {
     m_weekly.reset();
-    m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(now));
     m_store->data() = data;
-    m_weekly = std::make_unique<WeeklySummary>(*m_store, m_secrets, std::move(ask));
+    m_weekly = std::make_unique<WeeklySummary>(*m_store, m_keychain, std::move(ask));
 }
 
 AskAi TestWeeklySummary::fakeAi()
@@ -264,13 +265,14 @@ void TestWeeklySummary::throughTheClaudeClient()
     FakeHttpServer server;
     QVERIFY(server.listen());
     qputenv("ZARVEL_CLAUDE_URL", server.baseUrl().toUtf8());
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-test"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     server.on(
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
     const AppData data = tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})});
-    startStore(data, QDateTime(monday, QTime(9, 0)), Claude::ask);
+    startStore(data, QDateTime(monday, QTime(9, 0)), [this](QString system, QString prompt, QString effort) {
+        return Claude::ask(m_keychain, std::move(system), std::move(prompt), std::move(effort));
+    });
 
     QCoro::waitFor(m_weekly->make());
 
@@ -291,7 +293,7 @@ void TestWeeklySummary::throughTheClaudeClient()
                 .endsWith(QStringLiteral("\nNotes - Budget Planner | budget | us | 200+ | 200+")));
 
     // Without a key the client fails at once and the notes stay as they were.
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     const Outcome<bool> outcome = outcomeOf(weeklyNote(m_weekly.get()));
     QCOMPARE(outcome.errorAs<Claude::APIError>()->message(),
              tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));

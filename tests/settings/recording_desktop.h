@@ -1,11 +1,11 @@
 #pragma once
 
+#include "support/recording_opener.h"
 #include "ui/file_panels.h"
-#include "ui/url_opener.h"
 
-#include <QList>
 #include <QStringList>
-#include <QUrl>
+
+#include <memory>
 
 // Save and open panels that answer with a scripted path, an alert box and a URL opener that only
 // record, so that no test opens a window or a program.
@@ -14,7 +14,6 @@ struct PanelLog
     QString answer;
     QStringList suggested;
     QStringList alerts;
-    QList<QUrl> opened;
 };
 
 class ScriptedPanels : public Zarvel::FilePanels
@@ -34,35 +33,13 @@ private:
     PanelLog &m_log;
 };
 
-class RecordingOpener : public Zarvel::UrlOpener
-{
-public:
-    explicit RecordingOpener(PanelLog &log) : m_log(log) {}
-
-    bool open(const QUrl &url) override
-    {
-        m_log.opened.append(url);
-        return true;
-    }
-
-private:
-    PanelLog &m_log;
-};
-
-// Puts both in place for the life of the object.
+// Puts the panels in place for the life of the object; the opener is handed to what opens addresses.
 class RecordingDesktop
 {
 public:
-    RecordingDesktop()
-    {
-        Zarvel::FilePanels::setCurrent(std::make_unique<ScriptedPanels>(log));
-        Zarvel::UrlOpener::setCurrent(std::make_unique<RecordingOpener>(log));
-    }
-    ~RecordingDesktop()
-    {
-        Zarvel::FilePanels::setCurrent(nullptr);
-        Zarvel::UrlOpener::setCurrent(nullptr);
-    }
+    RecordingDesktop() { Zarvel::FilePanels::setCurrent(std::make_unique<ScriptedPanels>(log)); }
+    ~RecordingDesktop() { Zarvel::FilePanels::setCurrent(nullptr); }
 
     PanelLog log;
+    Zarvel::Test::RecordingOpener opener;
 };

@@ -75,7 +75,7 @@ void TestAscSection::init()
     m_desktop = std::make_unique<RecordingDesktop>();
     m_probe = ProbeLog{};
     AscProbe::setCurrent(std::make_unique<FakeProbe>(m_probe));
-    m_section = std::make_unique<AscSection>();
+    m_section = std::make_unique<AscSection>(m_home->preferences());
 }
 
 void TestAscSection::cleanup()
@@ -114,7 +114,7 @@ void TestAscSection::buttonsNeedIssuerKeyAndFile()
 
     button(QStringLiteral("saveAscButton"))->click();
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
-    const std::optional<Insights::ASCConfig> saved = Insights::savedASC();
+    const std::optional<Insights::ASCConfig> saved = Insights::savedASC(m_home->preferences());
     QVERIFY(saved);
     QCOMPARE(saved->vendorNumber, QString());
     QCOMPARE(saved->keyPath, QStringLiteral("/home/ada/keys/AuthKey_2X9R4HXF34.p8"));
@@ -125,7 +125,7 @@ void TestAscSection::choosingAFileSavesNothing()
     fillIn();
     QCOMPARE(m_section->findChild<QLabel *>(QStringLiteral("keyFileLabel"))->text(),
              QStringLiteral("AuthKey_2X9R4HXF34.p8"));
-    QVERIFY(!Preferences::standard().contains(QStringLiteral("asc")));
+    QVERIFY(!m_home->preferences().contains(QStringLiteral("asc")));
     // A cancelled panel keeps the file.
     m_desktop->log.answer.clear();
     button(QStringLiteral("chooseKeyFileButton"))->click();
@@ -151,19 +151,20 @@ void TestAscSection::testSavesThenTries()
     button(QStringLiteral("testAscButton"))->click();
     QTRY_COMPARE(status(), shown);
     QCOMPARE(m_probe.tried, QList<Insights::ASCConfig>{m_section->config()});
-    QCOMPARE(Insights::savedASC(), std::optional(m_section->config()));
+    QCOMPARE(Insights::savedASC(m_home->preferences()), std::optional(m_section->config()));
 }
 
 void TestAscSection::startsFromTheSavedConfiguration()
 {
     const Insights::ASCConfig config{QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("v"),
                                      QStringLiteral("/keys/a.p8")};
-    Insights::saveASC(config);
-    AscSection reopened;
+    Insights::saveASC(m_home->preferences(), config);
+    AscSection reopened(m_home->preferences());
     QCOMPARE(reopened.config(), config);
     // Without a key path the saved one counts as absent and the fields start empty.
-    Insights::saveASC(Insights::ASCConfig{QStringLiteral("i"), QStringLiteral("k"), QString(), QString()});
-    QCOMPARE(AscSection().config(), Insights::ASCConfig{});
+    Insights::saveASC(m_home->preferences(),
+                      Insights::ASCConfig{QStringLiteral("i"), QStringLiteral("k"), QString(), QString()});
+    QCOMPARE(AscSection(m_home->preferences()).config(), Insights::ASCConfig{});
 }
 
 QTEST_MAIN(TestAscSection)

@@ -1,10 +1,11 @@
 #include "core/http.h"
 #include "core/l10n.h"
-#include "recording_desktop.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
 #include "support/fake_http_server.h"
+#include "support/fake_secret_store.h"
+#include "support/recording_opener.h"
 #include "ui/clamped_label.h"
 
 #include <QLineEdit>
@@ -18,15 +19,6 @@ namespace {
 
 const QString messagesPath = QStringLiteral("/v1/messages");
 
-// A key store that keeps nothing, as a locked keyring does.
-class RefusingStore : public SecretStore
-{
-public:
-    QByteArray read(const QString &, const QString &) override { return {}; }
-    bool remove(const QString &, const QString &) override { return false; }
-    bool write(const QString &, const QString &, const QString &) override { return false; }
-};
-
 } // namespace
 
 class TestClaudePane : public QObject
@@ -38,6 +30,8 @@ private Q_SLOTS:
     void init();
     void saveTrimsAndEmptyDeletes();
     void refusedSaveSaysSo();
+    void storedKeyArrivesLater();
+    void closedWhileStoringSendsNothing();
     void testAnswers_data();
     void testAnswers();
     void spacesOnlyKeyIsDeletedAndTested();
@@ -46,9 +40,27 @@ private Q_SLOTS:
 private:
     QLineEdit *field() { return m_pane->findChild<QLineEdit *>(QStringLiteral("claudeKeyField")); }
     QPushButton *button(const QString &name) { return m_pane->findChild<QPushButton *>(name); }
+    // A keychain over `store` from now on; the pane made over the earlier one goes first.
+    void useStore(std::unique_ptr<SecretStore> store)
+    {
+        m_pane.reset();
+        m_keychain = std::make_unique<Keychain>(*store);
+        m_secrets = std::move(store);
+    }
+    // A key store that answers through the event loop, now used by the keychain.
+    FakeSecretStore &laterStore()
+    {
+        auto store = std::make_unique<FakeSecretStore>();
+        FakeSecretStore &later = *store;
+        useStore(std::move(store));
+        return later;
+    }
     QString status() { return m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->text(); }
 
     FakeHttpServer m_server;
+    RecordingOpener m_opener;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<ClaudePane> m_pane;
 };
 
@@ -62,9 +74,10 @@ void TestClaudePane::initTestCase()
 void TestClaudePane::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
+    useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
-    m_pane = std::make_unique<ClaudePane>();
+    m_opener.opened.clear();
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -72,27 +85,90 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QVERIFY(!button(QStringLiteral("testKeyButton"))->isEnabled());
     field()->setText(QStringLiteral(" sk-ant-abc\n"));
     button(QStringLiteral("saveKeyButton"))->click();
-    QCOMPARE(Keychain::get(Keychain::claudeKey), QStringLiteral("sk-ant-abc"));
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QStringLiteral("sk-ant-abc"));
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(ClaudePane().findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
-             QStringLiteral("sk-ant-abc"));
+    QCOMPARE(
+        ClaudePane(*m_keychain, m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
+        QStringLiteral("sk-ant-abc"));
 
     field()->clear();
     button(QStringLiteral("saveKeyButton"))->click();
-    QCOMPARE(Keychain::get(Keychain::claudeKey), QString());
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QString());
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
 }
 
 void TestClaudePane::refusedSaveSaysSo()
 {
-    Keychain::useStore(std::make_unique<RefusingStore>());
+    // A key store that keeps nothing, as a locked keyring does.
+    FakeSecretStore &refusing = laterStore();
+    refusing.refuseRemove = true;
+    refusing.refuseWrite = true;
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QTRY_COMPARE(refusing.waiting(), 0);
+    const QString refused = QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.");
     field()->setText(QStringLiteral("sk-ant-abc"));
     button(QStringLiteral("saveKeyButton"))->click();
-    QCOMPARE(status(), QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
+    QTRY_COMPARE(status(), refused);
+
+    m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->setText(QString());
+    QPushButton *test = button(QStringLiteral("testKeyButton"));
+    test->click();
+    QVERIFY(!test->isEnabled());
+    QTRY_COMPARE(status(), refused);
+    QVERIFY(test->isEnabled());
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+// The stored key reaches the field through the event loop unless the user typed first, and a pane
+// closed before the answer is left alone.
+void TestClaudePane::storedKeyArrivesLater()
+{
+    FakeSecretStore &secrets = laterStore();
+    secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
+    secrets.held = true;
+
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QCOMPARE(field()->text(), QString());
+    QCOMPARE(secrets.waiting(), 1);
+    secrets.release();
+    QTRY_COMPARE(field()->text(), QStringLiteral("sk-ant-stored"));
+
+    FakeSecretStore &fresh = laterStore();
+    fresh.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QTest::keyClicks(field(), QStringLiteral("sk-typed"));
+    QTRY_COMPARE(fresh.waiting(), 0);
+    QCOMPARE(field()->text(), QStringLiteral("sk-typed"));
+
+    FakeSecretStore &closing = laterStore();
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QCOMPARE(closing.waiting(), 1);
+    m_pane.reset();
+    QTRY_COMPARE(closing.waiting(), 0);
+}
+
+// Closed while the key is being stored for a test: the key is kept and nothing is sent.
+void TestClaudePane::closedWhileStoringSendsNothing()
+{
+    m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
+    FakeSecretStore &secrets = laterStore();
+    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    QTRY_COMPARE(secrets.waiting(), 0);
+    secrets.held = true;
+    field()->setText(QStringLiteral("sk-ant-new"));
     button(QStringLiteral("testKeyButton"))->click();
-    QCOMPARE(status(), QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
+    QCOMPARE(secrets.waiting(), 1);
+    m_pane.reset();
+
+    secrets.held = false;
+    secrets.release();
+    QTRY_COMPARE(secrets.items.value({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}),
+                 QByteArray("sk-ant-new"));
+    QCOMPARE(secrets.waiting(), 0);
+    // A request would have been started as soon as the key was kept.
+    QTest::qWait(100);
     QVERIFY(m_server.requests().isEmpty());
 }
 
@@ -118,7 +194,7 @@ void TestClaudePane::testAnswers()
     field()->setText(QStringLiteral("sk-ant-key\t"));
     QPushButton *test = button(QStringLiteral("testKeyButton"));
     test->click();
-    QCOMPARE(Keychain::get(Keychain::claudeKey), QStringLiteral("sk-ant-key"));
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QStringLiteral("sk-ant-key"));
     QVERIFY(!test->isEnabled());
     QVERIFY(!m_pane->findChild<QWidget *>(QStringLiteral("keyTestSpinner"))->isHidden());
     QTRY_COMPARE(status(), shown);
@@ -130,20 +206,19 @@ void TestClaudePane::testAnswers()
 
 void TestClaudePane::spacesOnlyKeyIsDeletedAndTested()
 {
-    QVERIFY(Keychain::set(QStringLiteral("sk-ant-old"), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain->set(QStringLiteral("sk-ant-old"), Keychain::claudeKey)));
     field()->setText(QStringLiteral("   "));
     QVERIFY(button(QStringLiteral("testKeyButton"))->isEnabled());
     button(QStringLiteral("testKeyButton"))->click();
     QTRY_COMPARE(status(), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    QCOMPARE(Keychain::get(Keychain::claudeKey), QString());
+    QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QString());
     QVERIFY(m_server.requests().isEmpty());
 }
 
 void TestClaudePane::keysPageOpens()
 {
-    RecordingDesktop desktop;
     button(QStringLiteral("getKeyButton"))->click();
-    QCOMPARE(desktop.log.opened, QList<QUrl>{ClaudePane::keysPage()});
+    QCOMPARE(m_opener.opened, QList<QUrl>{ClaudePane::keysPage()});
     QCOMPARE(ClaudePane::keysPage().path(), QStringLiteral("/settings/keys"));
     QCOMPARE(ClaudePane::keysPage().scheme(), QStringLiteral("https"));
 }

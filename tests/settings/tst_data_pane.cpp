@@ -27,6 +27,7 @@ private:
     QLabel *label(QWidget &pane, const QString &name) { return pane.findChild<QLabel *>(name); }
 
     StoreFixture m_fixture;
+    Test::RecordingOpener m_opener;
 };
 
 void TestDataPane::init()
@@ -37,7 +38,7 @@ void TestDataPane::init()
 void TestDataPane::locationAndCounts()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    DataPane pane(m_fixture.store());
+    DataPane pane(m_fixture.store(), m_opener);
     QCOMPARE(label(pane, QStringLiteral("countsLabel"))->text(), QStringLiteral("Uygulama: 0 · Kelime: 0"));
     const QString location = label(pane, QStringLiteral("locationLabel"))->toolTip();
     QCOMPARE(location, QStringLiteral("~/.local/share/Zarvel/data.json"));
@@ -53,7 +54,7 @@ void TestDataPane::locationAndCounts()
 void TestDataPane::iCloudSwitchSpringsBackWithoutICloudDrive()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    DataPane pane(m_fixture.store());
+    DataPane pane(m_fixture.store(), m_opener);
     auto *iCloud = pane.findChild<QCheckBox *>(QStringLiteral("iCloudCheckBox"));
     const QString hint = QStringLiteral(
         "iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.");
@@ -75,9 +76,9 @@ void TestDataPane::revealAndExports()
 {
     QVERIFY(m_fixture.start(AppData{}));
     RecordingDesktop desktop;
-    DataPane pane(m_fixture.store());
+    DataPane pane(m_fixture.store(), desktop.opener);
     pane.findChild<QPushButton *>(QStringLiteral("revealButton"))->click();
-    QCOMPARE(desktop.log.opened,
+    QCOMPARE(desktop.opener.opened,
              QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_fixture.store().url()).absolutePath())});
     // Both exports ask where to save (the answer is a cancel here).
     pane.findChild<QPushButton *>(QStringLiteral("exportCSVButton"))->click();

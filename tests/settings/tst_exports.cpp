@@ -76,18 +76,18 @@ void TestExports::csvWrittenWhereChosen()
     QCOMPARE(m_desktop->log.suggested, QStringList{CsvExport::suggestedName(m_fixture.store().now())});
     QCOMPARE(readFile(path), CsvExport::text(m_fixture.store()).toUtf8());
     QVERIFY(m_desktop->log.alerts.isEmpty());
-    QVERIFY(m_desktop->log.opened.isEmpty());
+    QVERIFY(m_desktop->opener.opened.isEmpty());
 }
 
 void TestExports::cancelWritesNothing()
 {
     exportCSV(m_fixture.store());
-    exportReportPDF(m_fixture.store().data());
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
     QCOMPARE(m_desktop->log.suggested.size(), 2);
     QVERIFY(m_desktop->log.suggested.last().startsWith(u"Zarvel-Rapor-"));
     QVERIFY(QDir(m_dir->path()).isEmpty());
     QVERIFY(m_desktop->log.alerts.isEmpty());
-    QVERIFY(m_desktop->log.opened.isEmpty());
+    QVERIFY(m_desktop->opener.opened.isEmpty());
 }
 
 void TestExports::unwritablePlacesAreReported_data()
@@ -104,11 +104,11 @@ void TestExports::unwritablePlacesAreReported()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     m_desktop->log.answer = m_dir->filePath(relative);
     exportCSV(m_fixture.store());
-    exportReportPDF(m_fixture.store().data());
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
     QCOMPARE(m_desktop->log.alerts.size(), 2);
     QVERIFY(m_desktop->log.alerts.first().startsWith(u"CSV dosyası yazılamadı: "));
     QVERIFY(m_desktop->log.alerts.last().startsWith(u"Rapor yazılamadı: "));
-    QVERIFY(m_desktop->log.opened.isEmpty());
+    QVERIFY(m_desktop->opener.opened.isEmpty());
     // Nothing left behind, not even a temporary file.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("folder")});
@@ -122,8 +122,8 @@ void TestExports::pdfIsOnePageWide595()
         data.keywords.append(trackedKeyword(1, QStringLiteral("term %1").arg(i), QStringLiteral("us")));
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
     m_desktop->log.answer = path;
-    exportReportPDF(data);
-    QCOMPARE(m_desktop->log.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    exportReportPDF(data, m_desktop->opener);
+    QCOMPARE(m_desktop->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
 
     const QByteArray pdf = readFile(path);
     QVERIFY(pdf.startsWith("%PDF-"));

@@ -41,8 +41,8 @@ private:
     }
     bool enabled()
     {
-        Preferences::standard().sync();
-        return Preferences::standard().boolValue(QStringLiteral("mcpEnabled"));
+        m_home->preferences().sync();
+        return m_home->preferences().boolValue(QStringLiteral("mcpEnabled"));
     }
 
     std::unique_ptr<Test::TempHome> m_home;
@@ -63,7 +63,7 @@ void TestMCPSection::cleanup()
 
 void TestMCPSection::notInstalledOffersNothing()
 {
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     m_section->show();
     QCOMPARE(m_section->desktop(), DesktopState::notInstalled);
     QCOMPARE(label(QStringLiteral("desktopStateLabel"))->text(), QStringLiteral("Yüklü değil"));
@@ -74,7 +74,7 @@ void TestMCPSection::notInstalledOffersNothing()
 void TestMCPSection::connectThenDisconnect()
 {
     makeFolder();
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     m_section->show();
     QCOMPARE(desktopButton()->text(), QStringLiteral("Bağla"));
     desktopButton()->click();
@@ -101,7 +101,7 @@ void TestMCPSection::brokenConfigurationIsRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(broken);
     file.close();
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     desktopButton()->click();
     QCOMPARE(label(QStringLiteral("mcpMessageLabel"))->text(),
              QStringLiteral(
@@ -115,7 +115,7 @@ void TestMCPSection::brokenConfigurationIsRefused()
 void TestMCPSection::rowFollowsTheFileWhenShownAgain()
 {
     makeFolder();
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     m_section->show();
     QCOMPARE(m_section->desktop(), DesktopState::notConnected);
     m_section->hide();
@@ -133,7 +133,7 @@ void TestMCPSection::rowFollowsTheFileWhenShownAgain()
 
 void TestMCPSection::copiesTheClaudeCodeCommand()
 {
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
     m_section->findChild<QPushButton *>(QStringLiteral("copyCommandButton"))->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), MCPBridge::claudeCodeCommand());
@@ -144,7 +144,7 @@ void TestMCPSection::copiesTheClaudeCodeCommand()
 
 void TestMCPSection::footerFollowsTheSwitch()
 {
-    m_section = std::make_unique<MCPSection>();
+    m_section = std::make_unique<MCPSection>(m_home->preferences());
     QCOMPARE(label(QStringLiteral("mcpFooterLabel"))->text(),
              QStringLiteral("Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz."));
     m_section->findChild<QCheckBox *>(QStringLiteral("mcpEnabledCheckBox"))->setChecked(true);

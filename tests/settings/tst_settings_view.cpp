@@ -2,8 +2,10 @@
 #include "core/preferences.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
+#include "services/updater.h"
 #include "settings/general_pane.h"
 #include "settings/settings_view.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 
 #include <QCheckBox>
@@ -40,18 +42,26 @@ private Q_SLOTS:
 
 private:
     StoreFixture m_fixture;
+    std::unique_ptr<MemorySecretStore> m_secrets;
+    std::unique_ptr<Keychain> m_keychain;
+    Test::RecordingOpener m_opener;
+    // Without a feed, as in every test: updating is off.
+    std::unique_ptr<Updater> m_updater;
 };
 
 void TestSettingsView::init()
 {
     L10n::install(QStringLiteral("tr"));
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
+    m_keychain.reset();
+    m_secrets = std::make_unique<MemorySecretStore>();
+    m_keychain = std::make_unique<Keychain>(*m_secrets);
     QVERIFY(m_fixture.start(AppData{}));
+    m_updater = std::make_unique<Updater>(m_fixture.preferences(), QString(), false);
 }
 
 void TestSettingsView::freshStart()
 {
-    SettingsView view(m_fixture.store());
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(view.size(), QSize(620, 560));
     QCOMPARE(view.currentPane(), Pane::general);
     auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
@@ -77,11 +87,11 @@ void TestSettingsView::freshStart()
 void TestSettingsView::paneStoredAndRestored()
 {
     {
-        SettingsView view(m_fixture.store());
+        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
         view.setCurrentPane(Pane::data);
     }
-    QCOMPARE(Preferences::standard().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
-    SettingsView reopened(m_fixture.store());
+    QCOMPARE(m_fixture.preferences().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(reopened.currentPane(), Pane::data);
 }
 
@@ -97,28 +107,28 @@ void TestSettingsView::unknownPaneOpensGeneral_data()
 void TestSettingsView::unknownPaneOpensGeneral()
 {
     QFETCH(QJsonValue, stored);
-    Preferences::standard().setValue(QStringLiteral("settingsPane"), stored);
-    SettingsView view(m_fixture.store());
+    m_fixture.preferences().setValue(QStringLiteral("settingsPane"), stored);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QCOMPARE(view.currentPane(), Pane::general);
 }
 
 void TestSettingsView::noticeSwitch()
 {
-    SettingsView view(m_fixture.store());
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     auto *notice = view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"));
     const QString key = QString::fromLatin1(GeneralPane::noticeMutedKey);
     notice->setChecked(false);
-    QCOMPARE(Preferences::standard().value(key), QJsonValue(true));
+    QCOMPARE(m_fixture.preferences().value(key), QJsonValue(true));
     notice->setChecked(true);
-    QCOMPARE(Preferences::standard().value(key), QJsonValue(false));
+    QCOMPARE(m_fixture.preferences().value(key), QJsonValue(false));
     notice->setChecked(false);
-    SettingsView reopened(m_fixture.store());
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QVERIFY(!reopened.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
 }
 
 void TestSettingsView::statusFollowsWhatIsSaved()
 {
-    SettingsView view(m_fixture.store());
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     auto *general = view.findChild<GeneralPane *>();
     // Typed, not saved: still unset.
     view.findChild<QLineEdit *>(QStringLiteral("webhookField"))
@@ -130,7 +140,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
 
     view.findChild<QPushButton *>(QStringLiteral("saveWebhookButton"))->click();
     view.findChild<QPushButton *>(QStringLiteral("saveKeyButton"))->click();
-    Preferences::standard().setValue(
+    m_fixture.preferences().setValue(
         QStringLiteral("asc"),
         QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"","keyPath":"/tmp/AuthKey.p8"})"));
     view.setCurrentPane(Pane::general);
@@ -142,7 +152,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
 
 void TestSettingsView::shortcutsAsTheDesktopNamesThem()
 {
-    SettingsView view(m_fixture.store());
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
     QStringList shown;
     for (QLabel *label : view.findChildren<QLabel *>(QStringLiteral("shortcutLabel")))
         shown.append(label->text());

@@ -52,7 +52,7 @@ void TestUpdateSettings::hiddenWhenUpdatingIsOff()
 {
     QFETCH(QString, feed);
     QFETCH(bool, screenshots);
-    Updater updater(feed, screenshots);
+    Updater updater(m_home->preferences(), feed, screenshots);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);
     auto *section = new UpdateSettings(updater);
@@ -67,8 +67,8 @@ void TestUpdateSettings::hiddenWhenUpdatingIsOff()
 void TestUpdateSettings::withAFeed()
 {
     // The check of the first run is due at once; an unreachable feed keeps it quiet.
-    Preferences::standard().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(QStringLiteral("https://127.0.0.1:9/feed.xml"), false);
+    m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
+    Updater updater(m_home->preferences(), QStringLiteral("https://127.0.0.1:9/feed.xml"), false);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);
     auto *section = new UpdateSettings(updater);
@@ -83,9 +83,9 @@ void TestUpdateSettings::withAFeed()
     QVERIFY(!automatic->isChecked());
     automatic->click();
     QVERIFY(updater.automatic());
-    QVERIFY(Preferences::standard().boolValue(QStringLiteral("automaticUpdateChecks")));
+    QVERIFY(m_home->preferences().boolValue(QStringLiteral("automaticUpdateChecks")));
     automatic->click();
-    QVERIFY(!Preferences::standard().boolValue(QStringLiteral("automaticUpdateChecks"), true));
+    QVERIFY(!m_home->preferences().boolValue(QStringLiteral("automaticUpdateChecks"), true));
 
     // Disabled while a check runs, enabled again when it ends.
     auto *checkNow = section->findChild<QPushButton *>(QStringLiteral("checkNowButton"));

@@ -36,7 +36,7 @@ private:
     {
         return m_section->findChild<ClampedLabel *>(QStringLiteral("webhookResultLabel"))->text();
     }
-    QString stored() { return Preferences::standard().stringValue(QStringLiteral("webhook")); }
+    QString stored() { return m_home->preferences().stringValue(QStringLiteral("webhook")); }
 
     QTemporaryDir m_caDir;
     FakeHttpServer m_tls;
@@ -66,7 +66,7 @@ void TestWebhookSection::init()
     m_home = std::make_unique<TempHome>();
     m_tls.clearRequests();
     m_plain.clearRequests();
-    m_section = std::make_unique<WebhookSection>();
+    m_section = std::make_unique<WebhookSection>(m_home->preferences());
 }
 
 void TestWebhookSection::cleanup()
@@ -84,11 +84,13 @@ void TestWebhookSection::savedTrimmedOfSpacesAndTabs()
     // Only spaces and tabs go: the line break at the end stays.
     QCOMPARE(stored(), QStringLiteral("https://hooks.example/T0 \t\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
-    QCOMPARE(WebhookSection().findChild<QLineEdit *>(QStringLiteral("webhookField"))->text(), stored());
+    QCOMPARE(
+        WebhookSection(m_home->preferences()).findChild<QLineEdit *>(QStringLiteral("webhookField"))->text(),
+        stored());
 
     field()->setText(QStringLiteral("  "));
     button(QStringLiteral("saveWebhookButton"))->click();
-    QCOMPARE(Preferences::standard().value(QStringLiteral("webhook")), QJsonValue(QString()));
+    QCOMPARE(m_home->preferences().value(QStringLiteral("webhook")), QJsonValue(QString()));
 }
 
 void TestWebhookSection::sentOnlyAfterTheServiceTookIt_data()

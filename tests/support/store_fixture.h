@@ -24,8 +24,8 @@ public:
         m_home.reset();
         m_home = std::make_unique<Zarvel::Test::TempHome>();
         if (iCloud)
-            Zarvel::Preferences::standard().setValue(QStringLiteral("useICloud"), true);
-        m_store = std::make_unique<Zarvel::Store>();
+            m_home->preferences().setValue(QStringLiteral("useICloud"), true);
+        m_store = std::make_unique<Zarvel::Store>(m_home->preferences());
         m_store->data() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();
@@ -34,6 +34,7 @@ public:
     }
 
     Zarvel::Store &store() { return *m_store; }
+    Zarvel::Preferences &preferences() { return m_home->preferences(); }
 
 private:
     std::unique_ptr<Zarvel::Test::TempHome> m_home;

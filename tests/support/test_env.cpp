@@ -12,6 +12,7 @@ TempHome::TempHome()
     qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/.local/share")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/.cache")).toUtf8());
+    m_preferences.emplace(Preferences::standardPath());
 }
 
 TempHome::~TempHome()

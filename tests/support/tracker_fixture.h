@@ -9,26 +9,27 @@
 #include <QList>
 #include <QStringList>
 
-// The store's tracker with a secret store in memory (no key until a test sets one), a recording
-// notifier and a scripted AI service. Destroy it before the store.
+// The store's tracker with a keychain over a secret store in memory (no key until a test sets one),
+// a recording notifier and a scripted AI service. Destroy it before the store.
 class TrackerFixture
 {
 public:
     explicit TrackerFixture(Zarvel::Store &store)
-        : tracker(store, secrets, notifier, [this](QString system, QString prompt, QString effort) {
+        : tracker(store, keychain, notifier, [this](QString system, QString prompt, QString effort) {
               return ai.ask(std::move(system), std::move(prompt), std::move(effort));
           })
     {
     }
 
-    // The Claude API key as the keychain keeps it; the empty text removes it.
+    // The Claude API key as the secret store keeps it, past the keychain's cache; the empty text
+    // removes it.
     void setKey(const QString &key)
     {
         const QString service = QStringLiteral("Zarvel");
         if (key.isEmpty())
-            secrets.remove(service, Zarvel::Keychain::claudeKey);
+            QCoro::waitFor(secrets.remove(service, Zarvel::Keychain::claudeKey));
         else
-            secrets.write(service, Zarvel::Keychain::claudeKey, key);
+            QCoro::waitFor(secrets.write(service, Zarvel::Keychain::claudeKey, key));
     }
 
     // The lines of each change report shown so far (reports of at most four lines show them all).
@@ -41,6 +42,7 @@ public:
     }
 
     Zarvel::MemorySecretStore secrets;
+    Zarvel::Keychain keychain{secrets};
     Zarvel::Test::RecordingNotifier notifier;
     Zarvel::Test::FakeAi ai;
     Zarvel::Tracker tracker;

@@ -1,5 +1,6 @@
 #include "core/store.h"
 #include "support/fake_clock.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 #include "today/today_tab.h"
@@ -60,6 +61,7 @@ private:
 
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<TodayTab> m_tab;
 };
 
@@ -75,7 +77,7 @@ void TestTodayTab::start(const QList<TrackedKeyword> &keywords, bool refreshedTo
     m_fixture.store().data().lastRefresh =
         refreshedToday ? std::optional(Date::fromDateTime(now)) : std::nullopt;
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker);
+    m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker, m_opener);
     m_tab->resize(900, 1400);
     m_tab->show();
 }

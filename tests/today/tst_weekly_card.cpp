@@ -5,6 +5,7 @@
 #include "services/tracker.h"
 #include "support/fake_http_server.h"
 #include "support/recording_notifier.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "today/weekly_card.h"
 #include "ui/card.h"
@@ -52,21 +53,22 @@ private:
     FakeHttpServer m_server;
     StoreFixture m_fixture;
     MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
     RecordingNotifier m_notifier;
     std::unique_ptr<Tracker> m_tracker;
+    RecordingOpener m_opener;
     std::unique_ptr<WeeklyCard> m_card;
 };
 
 void TestWeeklyCard::initTestCase()
 {
     QVERIFY(m_server.listen());
-    Keychain::useStore(std::make_unique<MemorySecretStore>());
 }
 
 void TestWeeklyCard::init()
 {
     qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_server.clearRequests();
 }
 
@@ -81,17 +83,17 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
     QVERIFY(m_fixture.start(data, ownApp));
     // The tracker asks the real Claude client, which talks to the fake server.
     m_tracker = std::make_unique<Tracker>(
-        m_fixture.store(), m_secrets, m_notifier, [](QString system, QString prompt, QString effort) {
-            return Claude::ask(std::move(system), std::move(prompt), std::move(effort));
+        m_fixture.store(), m_keychain, m_notifier, [this](QString system, QString prompt, QString effort) {
+            return Claude::ask(m_keychain, std::move(system), std::move(prompt), std::move(effort));
         });
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     m_card->resize(600, 300);
     m_card->show();
 }
 
 void TestWeeklyCard::withoutKeyOrNote()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start(std::nullopt);
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Claude API anahtarı yok. Ayarlar'dan ekle."_s);
     QCOMPARE(subtitle(), u"Claude her pazartesi ilk yenilemede yazar."_s);
@@ -99,7 +101,7 @@ void TestWeeklyCard::withoutKeyOrNote()
     QVERIFY(!button()->isEnabled());
     QVERIFY(!note()->isVisible());
 
-    QVERIFY(Keychain::set(u"sk-ant-test"_s, Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_card->refresh();
     QVERIFY(button()->isEnabled());
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Henüz özet yok."_s);
@@ -127,7 +129,7 @@ void TestWeeklyCard::writesTheFirstNote()
 
 void TestWeeklyCard::noteStaysWhenTheKeyGoes()
 {
-    QVERIFY(Keychain::set(QString(), Keychain::claudeKey));
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start(QList<WeeklyNote>{{Date::now(), u"**Eski** not"_s}});
     QVERIFY(note()->isVisible());
     QCOMPARE(note()->text(), u"**Eski** not"_s);
@@ -163,7 +165,7 @@ void TestWeeklyCard::runOutlivesTheCard()
     m_card.reset();
     QTRY_COMPARE(m_fixture.store().data().weekly->size(), 1);
 
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     QVERIFY(!m_card->busy());
     QCOMPARE(note()->text(), u"## Öne çıkanlar\n- budget #4"_s);
 }

@@ -1,6 +1,6 @@
+#include "support/recording_opener.h"
 #include "ui/markdown.h"
 #include "ui/markdown_text.h"
-#include "ui/url_opener.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -13,20 +13,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Zarvel::Markdown::Line::Kind)
 
 namespace {
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
-
 Span plain(const QString &text)
 {
     return Span{text, false, false, false, {}};
@@ -47,6 +33,9 @@ private Q_SLOTS:
     void viewBuildsOneBlockPerLine();
     void linksOpenOnlySafeSchemes();
     void manyNestedBullets();
+
+private:
+    Test::RecordingOpener m_opener;
 };
 
 void TestMarkdownText::lines_data()
@@ -123,7 +112,7 @@ void TestMarkdownText::hostileTextStaysText()
              QList<Span>{plain(u"<img src=x onerror=y><b>k</b>"_s)});
     QCOMPARE(parseInline(u"[f](file:///etc/passwd)"_s), QList<Span>{plain(u"f"_s)});
 
-    MarkdownText view(u"<b>kalın değil</b>\n![x](http://127.0.0.1:9/p.png)"_s);
+    MarkdownText view(m_opener, u"<b>kalın değil</b>\n![x](http://127.0.0.1:9/p.png)"_s);
     QCOMPARE(view.document()->toPlainText(), u"<b>kalın değil</b>\n![x](http://127.0.0.1:9/p.png)"_s);
     QCOMPARE(view.document()->begin().charFormat().fontWeight(), QFont::Normal);
     QVERIFY(!view.loadResource(QTextDocument::ImageResource, QUrl(u"http://127.0.0.1:9/p.png"_s)).isValid());
@@ -131,7 +120,7 @@ void TestMarkdownText::hostileTextStaysText()
 
 void TestMarkdownText::viewBuildsOneBlockPerLine()
 {
-    MarkdownText view(u"## Başlık\n- **bir** madde\n\nDüz `kod`"_s);
+    MarkdownText view(m_opener, u"## Başlık\n- **bir** madde\n\nDüz `kod`"_s);
     QTextDocument *doc = view.document();
     QCOMPARE(doc->blockCount(), 4);
     QCOMPARE(doc->findBlockByNumber(0).text(), u"Başlık"_s);
@@ -152,13 +141,11 @@ void TestMarkdownText::viewBuildsOneBlockPerLine()
 
 void TestMarkdownText::linksOpenOnlySafeSchemes()
 {
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
-    MarkdownText view(u"[a](https://example.com)"_s);
+    Test::RecordingOpener opener;
+    MarkdownText view(opener, u"[a](https://example.com)"_s);
     Q_EMIT view.anchorClicked(QUrl(u"https://example.com"_s));
     Q_EMIT view.anchorClicked(QUrl(u"javascript:alert(1)"_s));
-    UrlOpener::setCurrent(nullptr);
-    QCOMPARE(opened, QList<QUrl>{QUrl(u"https://example.com"_s)});
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl(u"https://example.com"_s)});
 }
 
 void TestMarkdownText::manyNestedBullets()
@@ -167,7 +154,7 @@ void TestMarkdownText::manyNestedBullets()
     for (int depth = 0; depth < 10000; ++depth)
         text += QString(depth % 40, u' ') + u"- **[x](javascript:y)** *"_s + u'\n';
     text += QString(5000, u'[') + QString(5000, u'*');
-    MarkdownText view(text);
+    MarkdownText view(m_opener, text);
     QCOMPARE(view.document()->blockCount(), 10001);
     QVERIFY(!view.document()->toPlainText().contains(u"javascript"_s));
 }

@@ -1,7 +1,7 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
-#include "ui/url_opener.h"
 #include "widgets/about_view.h"
 #include "widgets/privacy_note.h"
 
@@ -13,22 +13,6 @@
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
-
-namespace {
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> &opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened.append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> &m_opened;
-};
-} // namespace
 
 class TestAboutView : public QObject
 {
@@ -52,10 +36,9 @@ void TestAboutView::aboutWindow()
                      trackedKeyword(2, QStringLiteral("b"), QStringLiteral("tr")),
                      trackedKeyword(2, QStringLiteral("c"), QStringLiteral("de"))};
     QVERIFY(m_fixture.start(data, 1));
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(opened));
+    RecordingOpener opener;
 
-    AboutView view(m_fixture.store());
+    AboutView view(m_fixture.store(), opener);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.width(), AboutView::windowWidth);
@@ -69,14 +52,13 @@ void TestAboutView::aboutWindow()
     QCOMPARE(view.findChildren<QLabel *>(QStringLiteral("featureTitleLabel")).size(), 4);
 
     view.findChild<QPushButton *>(QStringLiteral("mailButton"))->click();
-    QCOMPARE(opened, QList<QUrl>{AppInfo::supportMailURL()});
-    QCOMPARE(opened.first().scheme(), QStringLiteral("mailto"));
+    QCOMPARE(opener.opened, QList<QUrl>{AppInfo::supportMailURL()});
+    QCOMPARE(opener.opened.first().scheme(), QStringLiteral("mailto"));
 
     auto *close = view.findChild<QPushButton *>(QStringLiteral("closeButton"));
     QVERIFY(close->isDefault());
     QTest::keyClick(&view, Qt::Key_Return);
     QVERIFY(!view.isVisible());
-    UrlOpener::setCurrent(nullptr);
 }
 
 void TestAboutView::embeddedInSettings()
@@ -84,7 +66,8 @@ void TestAboutView::embeddedInSettings()
     QVERIFY(m_fixture.start(AppData{}));
     QScrollArea area;
     area.setWidgetResizable(true);
-    auto *view = new AboutView(m_fixture.store(), false);
+    RecordingOpener opener;
+    auto *view = new AboutView(m_fixture.store(), opener, false);
     area.setWidget(view);
     area.resize(420, 500);
     area.show();

@@ -1,7 +1,7 @@
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/clamped_label.h"
 #include "ui/symbol_label.h"
-#include "ui/url_opener.h"
 #include "widgets/app_icon.h"
 #include "widgets/app_switcher.h"
 #include "widgets/app_switcher_row.h"
@@ -42,6 +42,7 @@ private:
     void open(AppSwitcher &switcher);
 
     StoreFixture m_fixture;
+    Test::RecordingOpener m_opener;
 };
 
 namespace {
@@ -101,20 +102,6 @@ Ids appIds(const Store &store)
         ids.append(app.id);
     return ids;
 }
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
 } // namespace
 
 void TestAppSwitcher::init()
@@ -124,7 +111,7 @@ void TestAppSwitcher::init()
 
 void TestAppSwitcher::cleanup()
 {
-    UrlOpener::setCurrent(nullptr);
+    m_opener.opened.clear();
 }
 
 void TestAppSwitcher::open(AppSwitcher &switcher)
@@ -139,7 +126,7 @@ void TestAppSwitcher::open(AppSwitcher &switcher)
 void TestAppSwitcher::noApps()
 {
     QVERIFY(m_fixture.start(AppData()));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     QCOMPARE(nameOf(switcher), QStringLiteral("Uygulama seç"));
     QCOMPARE(detailOf(switcher), QStringLiteral("Uygulama: 0"));
     QCOMPARE(find<AppIcon>(&switcher, "appIcon")->url(), QString());
@@ -152,7 +139,7 @@ void TestAppSwitcher::noApps()
 void TestAppSwitcher::noSelectionWithApps()
 {
     QVERIFY(m_fixture.start(threeApps()));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     QCOMPARE(nameOf(switcher), QStringLiteral("Uygulama seç"));
     QCOMPARE(detailOf(switcher), QStringLiteral("Uygulama: 3"));
     open(switcher);
@@ -167,7 +154,7 @@ void TestAppSwitcher::noSelectionWithApps()
 void TestAppSwitcher::selectingARow()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     // Names are text, never markup.
     QCOMPARE(nameOf(switcher), oddName);
     QCOMPARE(detailOf(switcher), QStringLiteral("iPhone"));
@@ -194,7 +181,7 @@ void TestAppSwitcher::selectingARow()
 void TestAppSwitcher::hoverPutsRemoveInPlaceOfTheCheckmark()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     open(switcher);
     const QList<AppSwitcherRow *> rows = switcher.rows();
     auto shows = [](AppSwitcherRow *row) {
@@ -243,7 +230,7 @@ void TestAppSwitcher::removal()
     data.apps.removeIf([&](const TrackedApp &app) { return !apps.contains(app.id); });
     QVERIFY(m_fixture.start(data, selected));
     Store &store = m_fixture.store();
-    AppSwitcher switcher(store);
+    AppSwitcher switcher(store, m_opener);
     open(switcher);
     QWidget *popover = find<QWidget>(&switcher, "appSwitcherPopover");
     const int openHeight = popover->height();
@@ -290,7 +277,7 @@ void TestAppSwitcher::cancellingKeepsTheApp()
 {
     QFETCH(QString, how);
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     open(switcher);
     find<QAction>(switcher.rows()[1], "removeAction")->trigger();
     QCOMPARE(switcher.deleting(), std::optional<qint64>(2));
@@ -309,14 +296,12 @@ void TestAppSwitcher::cancellingKeepsTheApp()
 void TestAppSwitcher::opensTheStorePage()
 {
     qputenv("ZARVEL_WEB_URL", "https://apps.example.test");
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
     QVERIFY(m_fixture.start(threeApps(), 1));
     m_fixture.store().setCountry(QStringLiteral("tr"));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     open(switcher);
     find<QAction>(switcher.rows()[1], "openInStoreAction")->trigger();
-    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://apps.example.test/tr/app/id2"))});
+    QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://apps.example.test/tr/app/id2"))});
     QVERIFY(switcher.isOpen());
     QCOMPARE(m_fixture.store().selectedAppId(), std::optional<qint64>(1));
 }
@@ -324,7 +309,7 @@ void TestAppSwitcher::opensTheStorePage()
 void TestAppSwitcher::addRowAsksForTheSheet()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store());
+    AppSwitcher switcher(m_fixture.store(), m_opener);
     QSignalSpy asked(&switcher, &AppSwitcher::addAppRequested);
     open(switcher);
     QTest::mouseClick(find<QPushButton>(&switcher, "addAppButton"), Qt::LeftButton);

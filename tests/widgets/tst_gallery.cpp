@@ -1,5 +1,6 @@
 #include "core/snapshot.h"
 #include "support/fake_http_server.h"
+#include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/adaptive_stack.h"
 #include "ui/badge.h"
@@ -306,7 +307,8 @@ void TestGallery::navigation()
     Store &store = fixture.store();
     store.data().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
 
-    auto *switcher = new AppSwitcher(store);
+    Test::RecordingOpener opener;
+    auto *switcher = new AppSwitcher(store, opener);
     switcher->setFixedWidth(240);
     QTRY_VERIFY(switcher->findChild<AppIcon *>(QStringLiteral("appIcon"))->hasImage());
     auto *picker = new CountryPicker(store);
@@ -317,7 +319,7 @@ void TestGallery::navigation()
     save(column({switcher, picker, bar}), QStringLiteral("navigation"));
 
     // The open lists, each drawn on its own.
-    AppSwitcher open(store);
+    AppSwitcher open(store, opener);
     open.show();
     QTest::mouseClick(&open, Qt::LeftButton);
     QTRY_VERIFY(open.isOpen());

@@ -31,10 +31,10 @@ private:
 namespace {
 const QString key = QStringLiteral("AppleLanguages");
 
-QJsonValue stored()
+QJsonValue stored(Preferences &preferences)
 {
-    Preferences::standard().sync();
-    return Preferences::standard().value(key);
+    preferences.sync();
+    return preferences.value(key);
 }
 } // namespace
 
@@ -51,7 +51,7 @@ void TestLanguagePicker::cleanup()
 
 void TestLanguagePicker::entries()
 {
-    LanguagePicker picker;
+    LanguagePicker picker(m_home->preferences());
     auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
     QVERIFY(languages);
 
@@ -66,8 +66,8 @@ void TestLanguagePicker::entries()
 
 void TestLanguagePicker::eachChoiceIsStoredAtOnce()
 {
-    AppLanguage::select(Choice::en);
-    LanguagePicker picker;
+    AppLanguage::select(m_home->preferences(), Choice::en);
+    LanguagePicker picker(m_home->preferences());
     picker.show();
     auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
     auto *relaunchRow = picker.findChild<QWidget *>(QStringLiteral("relaunchRow"));
@@ -78,15 +78,15 @@ void TestLanguagePicker::eachChoiceIsStoredAtOnce()
 
     languages->setCurrentIndex(2);
     QCOMPARE(picker.choice(), Choice::tr);
-    QCOMPARE(stored(), QJsonValue(QJsonArray{QStringLiteral("tr")}));
+    QCOMPARE(stored(m_home->preferences()), QJsonValue(QJsonArray{QStringLiteral("tr")}));
     QVERIFY(relaunchRow->isVisible());
 
     languages->setCurrentIndex(1);
-    QCOMPARE(stored(), QJsonValue(QJsonArray{QStringLiteral("en")}));
+    QCOMPARE(stored(m_home->preferences()), QJsonValue(QJsonArray{QStringLiteral("en")}));
     QVERIFY(!relaunchRow->isVisible());
 
     languages->setCurrentIndex(0);
-    QVERIFY(!Preferences::standard().contains(key));
+    QVERIFY(!m_home->preferences().contains(key));
     QVERIFY(relaunchRow->isVisible());
     QCOMPARE(picker.initial(), Choice::en);
 }
@@ -95,7 +95,7 @@ void TestLanguagePicker::relaunchButton()
 {
     int relaunches = 0;
     AppLanguage::setRelauncher([&relaunches](const QString &, const QStringList &) { ++relaunches; });
-    LanguagePicker picker;
+    LanguagePicker picker(m_home->preferences());
     picker.show();
     picker.findChild<QComboBox *>(QStringLiteral("languageCombo"))->setCurrentIndex(3);
     auto *relaunch = picker.findChild<QPushButton *>(QStringLiteral("relaunchButton"));

@@ -1,4 +1,4 @@
-#include "ui/url_opener.h"
+#include "support/recording_opener.h"
 #include "widgets/open_in_store.h"
 
 #include <QTest>
@@ -10,32 +10,10 @@ class TestOpenInStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
     void addressForms_data();
     void addressForms();
     void opensTheWebPageThroughTheOpener();
 };
-
-namespace {
-class RecordingOpener : public UrlOpener
-{
-public:
-    explicit RecordingOpener(QList<QUrl> *opened) : m_opened(opened) {}
-    bool open(const QUrl &url) override
-    {
-        m_opened->append(url);
-        return true;
-    }
-
-private:
-    QList<QUrl> *m_opened;
-};
-} // namespace
-
-void TestOpenInStore::cleanup()
-{
-    UrlOpener::setCurrent(nullptr);
-}
 
 void TestOpenInStore::addressForms_data()
 {
@@ -69,15 +47,14 @@ void TestOpenInStore::addressForms()
 void TestOpenInStore::opensTheWebPageThroughTheOpener()
 {
     qputenv("ZARVEL_WEB_URL", "https://apps.example.test");
-    QList<QUrl> opened;
-    UrlOpener::setCurrent(std::make_unique<RecordingOpener>(&opened));
-    openInStore(42, QStringLiteral("tr"), false);
+    Test::RecordingOpener opener;
+    openInStore(opener, 42, QStringLiteral("tr"), false);
     // Without a Mac store application a Mac app's page opens in the browser too.
-    openInStore(9, QStringLiteral("us"), true);
-    openInStore(5, QStringLiteral("t r"), false);
+    openInStore(opener, 9, QStringLiteral("us"), true);
+    openInStore(opener, 5, QStringLiteral("t r"), false);
     const QList<QUrl> expected{QUrl(QStringLiteral("https://apps.example.test/tr/app/id42")),
                                QUrl(QStringLiteral("https://apps.example.test/us/app/id9"))};
-    QCOMPARE(opened, expected);
+    QCOMPARE(opener.opened, expected);
 }
 
 QTEST_GUILESS_MAIN(TestOpenInStore)
