@@ -107,7 +107,8 @@ void TestJsonSplitter::faults()
 {
     QFETCH(QByteArray, text);
     if (!text.isEmpty()) {
-        JsonSplitter whole(text.toStdString());
+        const std::string source = text.toStdString();
+        JsonSplitter whole(source);
         QCOMPARE(walk(whole).back(), std::string("!"));
         return;
     }
