@@ -3,19 +3,27 @@
 #include "data_file.h"
 #include "set_aside.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace Zarvel {
 
 namespace {
 
+// Read in UTC, as the file system keeps it: the worker leaves the local time zone to the main thread.
+// Equal to QFileInfo's local time of the same instant.
 std::optional<QDateTime> modifiedAt(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
-    return info.lastModified();
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+                                          Qt::UTC);
 }
 
 } // namespace
