@@ -6,6 +6,7 @@
 #include "services/secret_service_store.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -34,5 +35,8 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Text recognition engines live on pool threads; they must end before the library's own caches.
+    QThreadPool::globalInstance()->waitForDone();
+    return code;
 }

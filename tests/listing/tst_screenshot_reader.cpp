@@ -2,6 +2,7 @@
 #include "render_text.h"
 
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace Zarvel;
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void readsRenderedText();
     void badAndHugeImagesGiveNothing();
     void mainThreadStaysFree();
+    void cleanupTestCase();
 };
 
 void TestScreenshotReader::readsRenderedText()
@@ -51,6 +53,12 @@ void TestScreenshotReader::mainThreadStaysFree()
     QVERIFY(lines.contains(u"FOCUS TIMER PLANNER"_s));
     // Recognition of a full screenshot takes far longer than a few timer periods.
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+}
+
+void TestScreenshotReader::cleanupTestCase()
+{
+    // The pool thread's engine must end before the recognition library's caches do at exit.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QTEST_MAIN(TestScreenshotReader)
