@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     }
     Preferences preferences(home.filePath(QStringLiteral("preferences.json")));
     Store store(preferences);
-    store.data() = data;
+    store.mutableData() = data;
     store.setSelectedAppId(appId);
     store.setCountry(QStringLiteral("us"));
 

@@ -76,14 +76,14 @@ int main(int argc, char *argv[])
         for (int i = 0; i < changes; ++i) {
             QElapsedTimer one;
             one.start();
-            store.data().keywords.append(starterKeyword(appId, i));
+            store.mutableData().keywords.append(starterKeyword(appId, i));
             store.save();
             worstChange = std::max(worstChange, msSince(one));
         }
         const double asked = msSince(timer);
         store.flush();
         flushMs = std::min(flushMs, msSince(timer) - asked);
-        store.data().keywords.resize(store.data().keywords.size() - changes);
+        store.mutableData().keywords.resize(store.mutableData().keywords.size() - changes);
 
         // What save() used to do on the calling thread.
         timer.start();

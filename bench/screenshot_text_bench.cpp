@@ -155,7 +155,7 @@ int main(int argc, char *argv[])
     }
     Preferences preferences(home.filePath(u"preferences.json"_s));
     Store store(preferences);
-    store.data() = data;
+    store.mutableData() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);
     ScreenshotTextTab tab(store);

@@ -1,8 +1,9 @@
 // Times a start of the application up to the first painted frame of its main window, on the heavy data
 // file and with no data file, as fresh processes. Each start is this program run again as a child: a
 // QApplication on the offscreen platform, the application's real start-up steps, one main window; the
-// child reports once the window's first frame is painted and leaves without tearing down. The time runs
-// from starting the child process until that report, so loading the libraries counts as well. The data
+// child reports once the window's first frame is painted, again once the data file read in the background is
+// shown, and leaves without tearing down. The times run from starting the child process until each report,
+// so loading the libraries counts as well. The data
 // was refreshed "today", so no launch refresh runs, and every service address is a closed local port.
 #include "heavy_data.h"
 
@@ -10,6 +11,7 @@
 #include "app/zarvel_app.h"
 #include "core/data_file.h"
 #include "core/preferences.h"
+#include "core/store.h"
 #include "services/memory_secret_store.h"
 
 #include <QApplication>
@@ -32,12 +34,17 @@ constexpr int runs = 7;
 constexpr double target = 1.5;
 constexpr auto childFlag = "--child";
 constexpr auto painted = "painted";
+constexpr auto shown = "shown";
 
-// Tells the parent after the first frame of the window is painted, then leaves at once.
+// Tells the parent after the first frame of the window is painted, then once the data read in the background
+// is in and shown, and leaves at once.
 class FirstFrame : public QObject
 {
 public:
-    explicit FirstFrame(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    FirstFrame(QWidget *window, Store &store) : m_window(window), m_store(store)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,17 +53,32 @@ protected:
         if (event->type() == QEvent::Paint && widget && widget->window() == m_window && !m_seen) {
             m_seen = true;
             // After the whole frame, not inside its first widget.
-            QTimer::singleShot(0, [] {
-                std::printf("%s\n", painted);
-                std::fflush(stdout);
-                std::_Exit(0);
+            QTimer::singleShot(0, this, [this] {
+                tell(painted);
+                if (m_store.loading())
+                    connect(&m_store, &Store::loaded, this,
+                            [this] { QTimer::singleShot(0, [] { leave(); }); });
+                else
+                    leave();
             });
         }
         return false;
     }
 
 private:
+    static void tell(const char *what)
+    {
+        std::printf("%s\n", what);
+        std::fflush(stdout);
+    }
+    static void leave()
+    {
+        tell(shown);
+        std::_Exit(0);
+    }
+
     QPointer<QWidget> m_window;
+    Store &m_store;
     bool m_seen = false;
 };
 
@@ -68,7 +90,7 @@ int child(int argc, char *argv[])
     Preferences preferences(Preferences::standardPath());
     MemorySecretStore secrets;
     ZarvelApp zarvel(preferences, secrets, StartupSteps::standard(std::nullopt));
-    FirstFrame frame(zarvel.openMainWindow());
+    FirstFrame frame(zarvel.openMainWindow(), zarvel.store());
     return QApplication::exec();
 }
 
@@ -97,7 +119,15 @@ QProcessEnvironment environmentFor(const QString &home)
     return environment;
 }
 
-double startMs(const QProcessEnvironment &environment)
+struct Start
+{
+    // To the first frame of the window.
+    double frameMs = 0;
+    // To the data on screen, read in the background meanwhile.
+    double dataMs = 0;
+};
+
+Start start(const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -105,16 +135,21 @@ double startMs(const QProcessEnvironment &environment)
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childFlag)});
-    while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(-1))
-            qFatal("the child ended without a frame: %s",
-                   process.readAllStandardError().left(400).constData());
-    }
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    if (process.readLine().trimmed() != painted)
-        qFatal("unexpected output of the child");
+    const auto nextLine = [&process](const char *expected) {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(-1))
+                qFatal("the child ended early: %s", process.readAllStandardError().left(400).constData());
+        }
+        if (process.readLine().trimmed() != expected)
+            qFatal("unexpected output of the child");
+    };
+    Start times;
+    nextLine(painted);
+    times.frameMs = double(timer.nsecsElapsed()) / 1e6;
+    nextLine(shown);
+    times.dataMs = double(timer.nsecsElapsed()) / 1e6;
     process.waitForFinished(-1);
-    return ms;
+    return times;
 }
 
 double median(QList<double> values)
@@ -141,12 +176,14 @@ int main(int argc, char *argv[])
     const QProcessEnvironment heavyEnvironment = environmentFor(heavy.path());
 
     // One unmeasured start of each warms the page cache; then they take turns.
-    startMs(emptyEnvironment);
-    startMs(heavyEnvironment);
-    QList<double> emptyTimes, heavyTimes;
+    start(emptyEnvironment);
+    start(heavyEnvironment);
+    QList<double> emptyTimes, heavyTimes, heavyDataTimes;
     for (int i = 0; i < runs; ++i) {
-        emptyTimes.append(startMs(emptyEnvironment));
-        heavyTimes.append(startMs(heavyEnvironment));
+        emptyTimes.append(start(emptyEnvironment).frameMs);
+        const Start heavyStart = start(heavyEnvironment);
+        heavyTimes.append(heavyStart.frameMs);
+        heavyDataTimes.append(heavyStart.dataMs);
     }
     const double emptyMs = median(emptyTimes);
     const double heavyMs = median(heavyTimes);
@@ -154,6 +191,8 @@ int main(int argc, char *argv[])
     std::printf("heavy data file: %.1f MB\n", double(QFileInfo(dataFile).size()) / 1e6);
     std::printf("start to the first frame, no data:    %8.1f ms (median of %d)\n", emptyMs, runs);
     std::printf("start to the first frame, heavy data: %8.1f ms (median of %d)\n", heavyMs, runs);
+    std::printf("start to the heavy data shown:        %8.1f ms (median of %d; read in the background)\n",
+                median(heavyDataTimes), runs);
     std::printf("ratio %.2f, target within %.1fx: %s\n", ratio, target, ratio <= target ? "met" : "missed");
     return 0;
 }

@@ -43,7 +43,9 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
                         [demo = snapshot.has_value()](Preferences &preferences) {
-                            return std::make_unique<Store>(preferences, demo);
+                            // A large data file is read while the window shows.
+                            return demo ? std::make_unique<Store>(preferences, true)
+                                        : std::make_unique<Store>(preferences, Store::Load::inBackground);
                         },
                         snapshot};
 }

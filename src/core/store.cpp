@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace Zarvel {
 
@@ -37,7 +38,13 @@ bool codePointLess(const QString &a, const QString &b)
 
 } // namespace
 
-Store::Store(Preferences &preferences, bool demo, QObject *parent)
+Store::Store(Preferences &preferences, bool demo, QObject *parent) : Store(preferences, demo, false, parent)
+{
+}
+
+Store::Store(Preferences &preferences, Load, QObject *parent) : Store(preferences, false, true, parent) {}
+
+Store::Store(Preferences &preferences, bool demo, bool inBackground, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_demo(demo)
 {
     // Before the setting is read and before any data path is formed: an imported "useICloud" and a
@@ -47,6 +54,10 @@ Store::Store(Preferences &preferences, bool demo, QObject *parent)
     connect(&m_writer, &DataFileWriter::written, this, &Store::takeOutcome);
     if (startSnapshotMode())
         return;
+    if (inBackground) {
+        startLoad();
+        return;
+    }
     if (std::optional<AppData> decoded = readFile(url()))
         m_data = std::move(*decoded);
     m_loadedModDate = modDate();
@@ -57,7 +68,47 @@ Store::~Store()
 {
     // The views may be going too: they hear nothing more.
     const QSignalBlocker quiet(this);
+    if (m_loader.joinable())
+        m_loader.join();
     flush();
+}
+
+void Store::startLoad()
+{
+    m_loadPath = url();
+    m_loader = std::thread([this] {
+        m_loadResult = DataFile::read(m_loadPath);
+        QMetaObject::invokeMethod(this, &Store::finishLoad, Qt::QueuedConnection);
+    });
+}
+
+void Store::waitForLoad()
+{
+    if (m_loader.joinable())
+        finishLoad();
+}
+
+void Store::finishLoad()
+{
+    // Someone who could not wait took the data in already.
+    if (!m_loader.joinable())
+        return;
+    m_loader.join();
+    std::optional<AppData> decoded = std::exchange(m_loadResult, std::nullopt);
+    m_writer.setUnreadable(m_loadPath, !decoded && QFileInfo::exists(m_loadPath));
+    if (decoded)
+        m_data = std::move(*decoded);
+    m_loadedModDate = modDate();
+    m_selectedAppId = m_data.apps.isEmpty() ? std::nullopt : std::optional<qint64>(m_data.apps.first().id);
+    // Told on the next turn: whoever waited inside data() may be a view that the news would rebuild.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Q_EMIT selectedAppChanged();
+            Q_EMIT changed();
+            Q_EMIT loaded();
+        },
+        Qt::QueuedConnection);
 }
 
 void Store::setSelectedAppId(std::optional<qint64> id)
@@ -121,6 +172,8 @@ QString Store::url() const
 
 void Store::save()
 {
+    // Never the empty data of a load still running.
+    waitForLoad();
     // Nothing is written in the screenshot mode, but the views still see the change.
     if (!m_demo)
         m_writer.save(m_data, url());
@@ -147,6 +200,7 @@ void Store::takeOutcome(const DataFileWriter::Outcome &outcome)
 
 void Store::setICloud(bool on)
 {
+    waitForLoad();
     m_iCloudUnavailable = on && !iCloudDriveExists();
     if (m_iCloudUnavailable) {
         Q_EMIT changed();
@@ -174,8 +228,8 @@ void Store::setICloud(bool on)
 void Store::reloadIfChanged()
 {
     // While a save of ours is on its way, the file's date may already be that of our own write: the
-    // next activation looks again.
-    if (m_writer.busy())
+    // next activation looks again. A load still running reads the newest file anyway.
+    if (m_writer.busy() || loading())
         return;
     const std::optional<QDateTime> current = modDate();
     if (!current || current == m_loadedModDate || m_refreshing)

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Zarvel {
 
@@ -29,9 +30,9 @@ struct VersionMark
 };
 
 // The one state object of the application: owns the user's data and its file, and the selection
-// that every view shares. Views read through it; operations change data() in place and then call
+// that every view shares. Views read through it; operations change mutableData() in place and then call
 // save(), which tells the views. Refresh, rank checks, onboarding and reports work on it from
-// src/services. Main thread only; only its writer works on a thread of its own.
+// src/services. Main thread only; only its writer and its loader work on threads of their own.
 class Store final : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,11 @@ public:
     // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
     // instead, never reads nor writes a data file and starts no refresh. The preferences outlive it.
     explicit Store(Preferences &preferences, bool demo = false, QObject *parent = nullptr);
+    enum class Load { inBackground };
+    // Starts with no data and decodes the data file on a worker, so that the windows can show while a
+    // large file is read; loaded() tells when its data is in. Whatever may change the data waits for it
+    // first, so nothing is ever saved over the file before it has been read.
+    Store(Preferences &preferences, Load load, QObject *parent = nullptr);
     // Waits for the saves asked for: the newest data is on disk when the store goes.
     ~Store() override;
 
@@ -48,8 +54,16 @@ public:
     // The application's preferences, for whoever holds the store.
     Preferences &preferences() const { return m_preferences; }
 
+    // Empty while loading().
     const AppData &data() const { return m_data; }
-    AppData &data() { return m_data; }
+    // To change the data; waits for a load in the background first.
+    AppData &mutableData()
+    {
+        waitForLoad();
+        return m_data;
+    }
+    // The data file is still being read in the background.
+    bool loading() const { return m_loader.joinable(); }
 
     std::optional<qint64> selectedAppId() const { return m_selectedAppId; }
     void setSelectedAppId(std::optional<qint64> id);
@@ -120,8 +134,14 @@ Q_SIGNALS:
     void selectedAppChanged();
     void countryChanged();
     void refreshStateChanged();
+    // The data read in the background is in; changed() and selectedAppChanged() come with it.
+    void loaded();
 
 private:
+    Store(Preferences &preferences, bool demo, bool inBackground, QObject *parent);
+    void startLoad();
+    void finishLoad();
+    void waitForLoad();
     void takeOutcome(const DataFileWriter::Outcome &outcome);
     std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
@@ -144,6 +164,10 @@ private:
     std::optional<QDateTime> m_loadedModDate;
     // Also knows which data files failed to decode: each is set aside before anything is saved over it.
     DataFileWriter m_writer;
+    std::thread m_loader;
+    QString m_loadPath;
+    // Set by the loader; read once it has been joined.
+    std::optional<AppData> m_loadResult;
     bool m_saveFailed = false;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
 };

@@ -8,8 +8,8 @@ namespace Zarvel {
 
 void Store::removeApp(qint64 id)
 {
-    m_data.apps.removeIf([id](const TrackedApp &app) { return app.id == id; });
-    m_data.keywords.removeIf([id](const TrackedKeyword &keyword) { return keyword.appId == id; });
+    mutableData().apps.removeIf([id](const TrackedApp &app) { return app.id == id; });
+    mutableData().keywords.removeIf([id](const TrackedKeyword &keyword) { return keyword.appId == id; });
     if (m_selectedAppId == id)
         selectFirstApp();
     save();
@@ -17,7 +17,7 @@ void Store::removeApp(qint64 id)
 
 void Store::removeKeyword(const QUuid &id)
 {
-    m_data.keywords.removeIf([&id](const TrackedKeyword &keyword) { return keyword.id == id; });
+    mutableData().keywords.removeIf([&id](const TrackedKeyword &keyword) { return keyword.id == id; });
     save();
 }
 
@@ -25,7 +25,7 @@ void Store::setTags(const QSet<QUuid> &ids, const std::optional<QString> &add,
                     const std::optional<QString> &remove)
 {
     const QString added = add ? trimSpacesAndTabs(*add).toLower() : QString();
-    for (TrackedKeyword &keyword : m_data.keywords) {
+    for (TrackedKeyword &keyword : mutableData().keywords) {
         if (!ids.contains(keyword.id))
             continue;
         QStringList tags = keyword.tags.value_or(QStringList());
@@ -40,17 +40,17 @@ void Store::setTags(const QSet<QUuid> &ids, const std::optional<QString> &add,
 
 void Store::addMark(qint64 appId, Date date)
 {
-    if (!m_data.marks)
-        m_data.marks.emplace();
-    (*m_data.marks)[appId].append(date);
+    if (!mutableData().marks)
+        mutableData().marks.emplace();
+    (*mutableData().marks)[appId].append(date);
     save();
 }
 
 void Store::removeMark(qint64 appId, Date date)
 {
-    if (m_data.marks) {
-        const auto list = m_data.marks->find(appId);
-        if (list != m_data.marks->end())
+    if (mutableData().marks) {
+        const auto list = mutableData().marks->find(appId);
+        if (list != mutableData().marks->end())
             list->removeAll(date);
     }
     save();

@@ -129,7 +129,7 @@ QCoro::Task<> Onboarding::addKeywordsTo(TrackedApp app, QString text, std::optio
             const bool kept = tracks(app.id);
             // A failed search still adds the keyword, with an empty history.
             if (kept)
-                m_store.data().keywords.append(checked.value_or(keyword));
+                m_store.mutableData().keywords.append(checked.value_or(keyword));
             QStringList pending = m_store.pendingTerms();
             pending.removeAll(term);
             m_store.setPendingTerms(pending);
@@ -146,7 +146,7 @@ void Onboarding::addApp(StoreApp record, Platform platform, bool onboard)
         m_store.setSelectedAppId(record.trackId);
         return;
     }
-    QList<TrackedApp> &apps = m_store.data().apps;
+    QList<TrackedApp> &apps = m_store.mutableData().apps;
     apps.append(
         TrackedApp{record.trackId, record.trackName, record.artworkUrl100, platform, record.sellerName});
     m_store.setSelectedAppId(record.trackId);

@@ -67,7 +67,7 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
         snap.ids.append(app.trackId);
         snap.names.append(app.trackName);
     }
-    std::optional<QMap<QString, QList<Top10Snap>>> &top10 = m_store.data().top10;
+    std::optional<QMap<QString, QList<Top10Snap>>> &top10 = m_store.mutableData().top10;
     if (!top10)
         top10.emplace();
     QList<Top10Snap> &snaps = (*top10)[keyword.term + u'|' + keyword.country];

@@ -141,8 +141,12 @@ void Refresher::start()
     timer->setInterval(refreshCheckInterval);
     connect(timer, &QTimer::timeout, this, &Refresher::refreshIfNeeded);
     timer->start();
-    // On the event loop's first turn, after the application has built its windows.
-    QTimer::singleShot(0, this, &Refresher::refreshIfNeeded);
+    // On the event loop's first turn, after the application has built its windows, or once the data
+    // read in the background is in.
+    if (m_store.loading())
+        connect(&m_store, &Store::loaded, this, &Refresher::refreshIfNeeded, Qt::SingleShotConnection);
+    else
+        QTimer::singleShot(0, this, &Refresher::refreshIfNeeded);
 }
 
 QCoro::Task<> Refresher::refreshIfNeeded()
@@ -166,7 +170,7 @@ QCoro::Task<> Refresher::refreshAll()
         lines += co_await trackApps();
         if (!self)
             co_return;
-        m_store.data().lastRefresh = Date::fromDateTime(m_store.now());
+        m_store.mutableData().lastRefresh = Date::fromDateTime(m_store.now());
         m_store.save();
         if (!lines.isEmpty())
             m_report.notify(lines);
@@ -186,7 +190,7 @@ QCoro::Task<QStringList> Refresher::keywordPass()
     QStringList lines;
     // The user may add and remove keywords and apps during every search: each keyword is found
     // again by its id, and one removed meanwhile is passed over or its result dropped.
-    AppData &data = m_store.data();
+    AppData &data = m_store.mutableData();
     QList<QUuid> ids;
     for (const TrackedKeyword &keyword : std::as_const(data.keywords))
         ids.append(keyword.id);
@@ -269,7 +273,7 @@ QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
     if (!self || !record)
         co_return lines;
     if (std::optional<QString> line =
-            keepSnapshot(m_store.data(), app.id, *record, Date::fromDateTime(m_store.now())))
+            keepSnapshot(m_store.mutableData(), app.id, *record, Date::fromDateTime(m_store.now())))
         lines.append(*line);
 
     // The point is kept under the country its chart was read in, also when the country changes
@@ -280,14 +284,15 @@ QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
         app.id, record->primaryGenreId, chartCountry, free, app.platform == Platform::mac, this);
     if (!self)
         co_return lines;
-    keepChartPoint(m_store.data(), app.id,
+    keepChartPoint(m_store.mutableData(), app.id,
                    ChartPoint{Date::fromDateTime(m_store.now()), chartCountry,
                               record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
     const QList<Review> reviews = co_await Insights::reviews(app.id, m_store.country(), 1, this);
     if (!self)
         co_return lines;
-    if (std::optional<QString> line = keepNewestReview(m_store.data(), app.id, record->trackName, reviews))
+    if (std::optional<QString> line =
+            keepNewestReview(m_store.mutableData(), app.id, record->trackName, reviews))
         lines.append(*line);
     co_return lines;
 }

@@ -77,7 +77,7 @@ QCoro::Task<> WeeklySummary::make()
     notes.append({Date::fromDateTime(m_store.now()), answer});
     if (notes.size() > keptNotes)
         notes.remove(0, notes.size() - keptNotes);
-    m_store.data().weekly = notes;
+    m_store.mutableData().weekly = notes;
     m_store.save();
 }
 

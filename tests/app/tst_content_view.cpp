@@ -172,7 +172,7 @@ void TestContentView::keywordCount()
     m_store->setSelectedAppId(rivalApp);
     QCOMPARE(keywords->countText(), u"1"_s);
     // Adding a keyword counts at once; no other row shows a count.
-    m_store->data().keywords.append(trackedKeyword(rivalApp, u"ikinci"_s, u"us"_s));
+    m_store->mutableData().keywords.append(trackedKeyword(rivalApp, u"ikinci"_s, u"us"_s));
     m_store->save();
     QCOMPARE(keywords->countText(), u"2"_s);
     for (SidebarRow *each : m_content->sidebar()->rows()) {
@@ -207,7 +207,7 @@ void TestContentView::noAppShowsTheEmptyState()
     QCOMPARE(shownDetail()->objectName(), u"emptyState"_s);
 
     // The first app added shows its page on the stored section.
-    m_store->data().apps.append(trackedApp(ownApp, u"Yeni"_s));
+    m_store->mutableData().apps.append(trackedApp(ownApp, u"Yeni"_s));
     m_store->setSelectedAppId(ownApp);
     QCOMPARE(shownDetail(), m_content->appDetail());
     QCOMPARE(m_content->appDetail()->section(), AppSection::keywords);

@@ -132,7 +132,7 @@ void TestMenuBarSummary::noMoversSaysSo()
     QCOMPARE(summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->text(), tx("Bugün değişim yok."));
     QVERIFY(!summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->isHidden());
     // Rows appear once the data changes.
-    m_fixture.store().data().keywords = {moved(1, QStringLiteral("yeni"), 9, 3)};
+    m_fixture.store().mutableData().keywords = {moved(1, QStringLiteral("yeni"), 9, 3)};
     m_fixture.store().save();
     QVERIFY(summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->isHidden());
     QCOMPARE(summary.findChildren<ClampedLabel *>(QStringLiteral("termLabel")).size(), 1);
@@ -170,7 +170,7 @@ void TestMenuBarSummary::lastCheckOnlyAfterARefresh()
     auto *lastCheck = summary.findChild<QLabel *>(QStringLiteral("lastCheckLabel"));
     QVERIFY(lastCheck->isHidden());
 
-    store.data().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
+    store.mutableData().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
     store.save();
     QVERIFY(!lastCheck->isHidden());
     QVERIFY(lastCheck->text().startsWith(fill(tx("Son kontrol: %@"), QString())));

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void languageFollowsTheChoice_data();
     void languageFollowsTheChoice();
     void mainWindowSize();
+    void windowOpenedBeforeTheDataShowsIt();
     void reloadsWhenActivated();
     void refreshShortcutTwiceRunsOneRefresh();
     void aboutOpensOnce();
@@ -68,6 +70,13 @@ QWidgetList visibleWindows()
 SidebarRow *row(MainWindow *window, AppSection section)
 {
     return window->findChild<SidebarRow *>(AppSections::rawValue(section) + QStringLiteral("Row"));
+}
+
+// The application reads its data file in the background.
+void waitForData(ZarvelApp &app)
+{
+    if (app.store().loading())
+        QVERIFY(QSignalSpy(&app.store(), &Store::loaded).wait());
 }
 
 } // namespace
@@ -143,9 +152,22 @@ void TestZarvelApp::mainWindowSize()
     QVERIFY(window->centralWidget()->height() >= 520);
 }
 
+void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
+{
+    ZarvelApp app(m_home->preferences(), m_secrets);
+    QVERIFY(app.store().loading());
+    MainWindow *window = app.openMainWindow();
+    auto *switcher = window->findChild<QWidget *>(QStringLiteral("appSwitcherButton"));
+    QVERIFY(switcher);
+    waitForData(app);
+    QCOMPARE(app.store().selectedAppId(), 1);
+    QCOMPARE(switcher->accessibleName(), QStringLiteral("Kelime Avcısı"));
+}
+
 void TestZarvelApp::reloadsWhenActivated()
 {
     ZarvelApp app(m_home->preferences(), m_secrets);
+    waitForData(app);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
     // Another process rewrites the file while the application is in the background.

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <limits>
+#include <utility>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -34,6 +35,11 @@ private Q_SLOTS:
     void failedSaveIsReportedAndRetried();
     void quittingLeavesTheNewestDataOnDisk();
     void ownSaveInFlightIsNotReloaded();
+    void loadsInTheBackground();
+    void changesWhileLoadingWaitForTheFile_data();
+    void changesWhileLoadingWaitForTheFile();
+    void unreadableFileLoadedInTheBackgroundIsSetAside();
+    void goingAwayWhileLoadingLeavesTheFile();
     void reloadsAfterAnotherProcessWrote_data();
     void reloadsAfterAnotherProcessWrote();
     void noReloadWhileRefreshing();
@@ -157,14 +163,14 @@ void TestStore::firstLaunch()
     QVERIFY(!QFile::exists(localFile()));
 
     QSignalSpy changed(&store, &Store::changed);
-    store.data().apps = dataWith({1}).apps;
+    store.mutableData().apps = dataWith({1}).apps;
     store.save();
     store.flush();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(store.data()));
 
     // Its own write is not taken for another process's.
-    store.data().apps.append(dataWith({2}).apps);
+    store.mutableData().apps.append(dataWith({2}).apps);
     store.reloadIfChanged();
     QCOMPARE(store.data().apps.size(), 2);
 }
@@ -201,7 +207,7 @@ void TestStore::unreadableFileIsSetAside()
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(readFile(localFile()), content);
 
-    store.data() = dataWith({1});
+    store.mutableData() = dataWith({1});
     store.save();
     store.flush();
     const QStringList aside = setAsideFiles(localFile());
@@ -253,7 +259,7 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     Store store(home.preferences());
 
     QSignalSpy changed(&store, &Store::changed);
-    store.data().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
+    store.mutableData().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
     store.save();
     QCOMPARE(changed.count(), 1);
     store.flush();
@@ -276,7 +282,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     const QString folder = Paths::localDataDir();
     QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
     writeFile(folder, "not a folder");
-    store.data().apps.append(dataWith({2}).apps.first());
+    store.mutableData().apps.append(dataWith({2}).apps.first());
     store.save();
     store.flush();
     QVERIFY(store.saveFailed());
@@ -299,7 +305,7 @@ void TestStore::quittingLeavesTheNewestDataOnDisk()
     {
         Store store(home.preferences());
         for (qint64 id = 1; id <= 5; ++id) {
-            store.data().apps.append(dataWith({id}).apps);
+            store.mutableData().apps.append(dataWith({id}).apps);
             store.save();
         }
     }
@@ -313,13 +319,91 @@ void TestStore::ownSaveInFlightIsNotReloaded()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
     Store store(home.preferences());
-    store.data().apps = dataWith({1, 2}).apps;
+    store.mutableData().apps = dataWith({1, 2}).apps;
     store.save();
     QVERIFY(fileBecomes(localFile(), DataFile::encode(store.data())));
 
-    store.data().apps.append(dataWith({3}).apps);
+    store.mutableData().apps.append(dataWith({3}).apps);
     store.reloadIfChanged();
     QCOMPARE(store.data(), dataWith({1, 2, 3}));
+}
+
+void TestStore::loadsInTheBackground()
+{
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1, 2}));
+    Store store(home.preferences(), Store::Load::inBackground);
+    QSignalSpy loaded(&store, &Store::loaded);
+    QSignalSpy selected(&store, &Store::selectedAppChanged);
+    QSignalSpy changed(&store, &Store::changed);
+    QVERIFY(store.loading());
+    QCOMPARE(std::as_const(store).data(), AppData());
+    QCOMPARE(store.selectedAppId(), std::nullopt);
+    // The load in progress is the newest read of the file.
+    store.reloadIfChanged();
+
+    QVERIFY(loaded.wait());
+    QVERIFY(!store.loading());
+    QCOMPARE(std::as_const(store).data(), dataWith({1, 2}));
+    QCOMPARE(store.selectedAppId(), 1);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(changed.count(), 1);
+}
+
+// Nothing that changes or saves the data may act on the empty data of a load still running: the file's
+// data would be lost.
+void TestStore::changesWhileLoadingWaitForTheFile_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<AppData>("saved");
+    QTest::newRow("a change") << true << dataWith({1, 2, 3});
+    QTest::newRow("a save alone") << false << dataWith({1, 2});
+}
+
+void TestStore::changesWhileLoadingWaitForTheFile()
+{
+    QFETCH(bool, change);
+    QFETCH(AppData, saved);
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1, 2}));
+    Store store(home.preferences(), Store::Load::inBackground);
+    QSignalSpy loaded(&store, &Store::loaded);
+    if (change)
+        store.mutableData().apps.append(dataWith({3}).apps);
+    store.save();
+    QVERIFY(!store.loading());
+    store.flush();
+    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(saved));
+    // The views still hear of the data once it is in.
+    QVERIFY(loaded.wait());
+    QCOMPARE(store.selectedAppId(), 1);
+}
+
+void TestStore::unreadableFileLoadedInTheBackgroundIsSetAside()
+{
+    Test::TempHome home;
+    writeFile(localFile(), "{ not json");
+    Store store(home.preferences(), Store::Load::inBackground);
+    QVERIFY(QSignalSpy(&store, &Store::loaded).wait());
+    QCOMPARE(std::as_const(store).data(), AppData());
+
+    store.mutableData() = dataWith({1});
+    store.save();
+    store.flush();
+    QCOMPARE(setAsideFiles(localFile()).size(), 1);
+    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1})));
+}
+
+void TestStore::goingAwayWhileLoadingLeavesTheFile()
+{
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1, 2}));
+    const QByteArray before = readFile(localFile());
+    {
+        Store store(home.preferences(), Store::Load::inBackground);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(readFile(localFile()), before);
 }
 
 void TestStore::reloadsAfterAnotherProcessWrote_data()
@@ -442,7 +526,7 @@ void TestStore::switchOnICloud()
         QCOMPARE(readFile(Paths::iCloudDataDir() + u'/' + aside[0]), iCloud);
 
     // The new file's date is recorded: it is not reloaded as another process's.
-    store.data().apps.append(dataWith({99}).apps);
+    store.mutableData().apps.append(dataWith({99}).apps);
     store.reloadIfChanged();
     QCOMPARE(store.data().apps.last().id, 99);
 }

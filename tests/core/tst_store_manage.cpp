@@ -128,7 +128,7 @@ bool TestStoreManage::startStore(const AppData &data)
 {
     m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
-    m_store->data() = data;
+    m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt
                                                   : std::optional<qint64>(data.apps.first().id));
     m_server->clearRequests();

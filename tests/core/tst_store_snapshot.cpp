@@ -107,7 +107,7 @@ void TestStoreSnapshot::neverReadsNorWritesTheFile()
     const AppData demo = store.data();
 
     // An edit is saved: the views hear of it, the file stays as it was.
-    store.data().keywords.removeLast();
+    store.mutableData().keywords.removeLast();
     store.save();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(contents(localFile()), m_userFile);

@@ -194,7 +194,7 @@ void TestCompetitorsSheet::nothingToSearch()
     // A failed search empties the list without a message.
     m_server->on(u"/search"_s, FakeResponse{200, {}, {}, 0, true});
     m_fixture.store().setCountry(u"us"_s);
-    m_fixture.store().data().keywords = {keyword(u"sleep"_s)};
+    m_fixture.store().mutableData().keywords = {keyword(u"sleep"_s)};
     m_fixture.store().save();
     m_sheet->setTerm(u"sleep"_s);
     m_sheet->load();

@@ -237,7 +237,7 @@ void TestKeywordLog::selectionFollowsTheKeyword()
     QCOMPARE(m_log->selection(), b);
 
     // b moves to the top: the selection moves with it.
-    m_store->data().keywords[1].history.append(RankPoint{Date::now(), 1});
+    m_store->mutableData().keywords[1].history.append(RankPoint{Date::now(), 1});
     m_store->save();
     QCOMPARE(shownTerms(), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
     QCOMPARE(m_log->selection(), b);

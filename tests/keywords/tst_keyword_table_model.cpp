@@ -277,7 +277,7 @@ void TestKeywordTableModel::followsTheStore()
     QCOMPARE(resets.size(), 0);
 
     // A new rank moves the row and its cells in one go.
-    m_store->data().keywords[2].history.append(RankPoint{Date::now(), 1});
+    m_store->mutableData().keywords[2].history.append(RankPoint{Date::now(), 1});
     m_store->save();
     QCOMPARE(resets.size(), 1);
     QCOMPARE(termsOf(*m_model), (QStringList{u"c"_s, u"a"_s, u"b"_s}));

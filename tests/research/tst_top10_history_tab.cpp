@@ -104,8 +104,8 @@ void TestTop10HistoryTab::page()
     Top10HistoryTab tab(store);
     QVERIFY(tab.findChild<EmptyCard *>()->isVisibleTo(&tab));
 
-    store.data().top10 = QMap<QString, QList<Top10Snap>>{{u"sleep|us"_s, {snap(8, {1}), snap(0, {2, 1})}},
-                                                         {u"calm|gb"_s, {snap(0, {3})}}};
+    store.mutableData().top10 = QMap<QString, QList<Top10Snap>>{
+        {u"sleep|us"_s, {snap(8, {1}), snap(0, {2, 1})}}, {u"calm|gb"_s, {snap(0, {3})}}};
     store.save();
     QCOMPARE(tab.keys(), QStringList{u"sleep"_s});
     QVERIFY(!tab.findChild<EmptyCard *>()->isVisibleTo(&tab));

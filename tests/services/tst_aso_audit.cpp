@@ -743,15 +743,15 @@ void TestASOAudit::fromStore()
 {
     Test::TempHome home;
     Store store(home.preferences());
-    store.data().apps = {tracked(1), tracked(2), tracked(3)};
+    store.mutableData().apps = {tracked(1), tracked(2), tracked(3)};
     const auto keywordOf = [](qint64 appId, const QString &country, std::optional<qint64> rank) {
         TrackedKeyword k = keyword(u"term"_s, std::nullopt, {rank});
         k.appId = appId;
         k.country = country;
         return k;
     };
-    store.data().keywords = {keywordOf(1, u"us"_s, 4), keywordOf(2, u"us"_s, 1), keywordOf(1, u"de"_s, 2),
-                             keywordOf(1, u"us"_s, std::nullopt)};
+    store.mutableData().keywords = {keywordOf(1, u"us"_s, 4), keywordOf(2, u"us"_s, 1),
+                                    keywordOf(1, u"de"_s, 2), keywordOf(1, u"us"_s, std::nullopt)};
     store.setSelectedAppId(1);
     store.setCountry(u"us"_s);
 

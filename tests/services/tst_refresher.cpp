@@ -1,5 +1,6 @@
 #include "core/data_file.h"
 #include "core/l10n.h"
+#include "core/paths.h"
 #include "core/store.h"
 #include "core/store_api.h"
 #include "core/store_records.h"
@@ -10,6 +11,8 @@
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void dailyTrigger_data();
     void dailyTrigger();
     void launchAndHourlyTriggers();
+    void launchRefreshWaitsForTheData_data();
+    void launchRefreshWaitsForTheData();
     void weeklyNote_data();
     void weeklyNote();
     void keyReadRunsNoNestedLoop();
@@ -175,7 +180,7 @@ bool TestRefresher::startStore(const AppData &data, const QDateTime &now)
     m_tracker->tracker.refresher().start();
     if (!QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }))
         return false;
-    m_store->data() = data;
+    m_store->mutableData() = data;
     m_server->clearRequests();
     return true;
 }
@@ -227,7 +232,7 @@ void TestRefresher::oneDayKeepsOnePoint()
         std::optional<TrackedKeyword> checked = QCoro::waitFor(
             m_tracker->tracker.rankCheck().check(m_store->data().keywords.first(), Platform::iphone));
         QVERIFY(checked);
-        m_store->data().keywords.first() = *checked;
+        m_store->mutableData().keywords.first() = *checked;
     };
     const QString key = QStringLiteral("budget|us");
 
@@ -288,7 +293,7 @@ void TestRefresher::rivalsTopTenAndEstimates()
 
     auto task = m_tracker->tracker.rankCheck().check(things, Platform::mac);
     // Removed while the search is under way: no longer a rival.
-    m_store->data().apps.removeAt(2);
+    m_store->mutableData().apps.removeAt(2);
     const std::optional<TrackedKeyword> checked = QCoro::waitFor(std::move(task));
     QVERIFY(checked);
 
@@ -463,7 +468,7 @@ void TestRefresher::launchAndHourlyTriggers()
     // The launch refresh of an empty start stamps the day and writes the file.
     m_store->flush();
     QCOMPARE(DataFile::read(m_store->url())->lastRefresh, Date::fromDateTime(at(monday, 9)));
-    m_store->data().lastRefresh = Date::fromDateTime(at(monday, 9));
+    m_store->mutableData().lastRefresh = Date::fromDateTime(at(monday, 9));
 
     auto *timer = m_tracker->tracker.refresher().findChild<QTimer *>(QStringLiteral("refreshTimer"));
     QVERIFY(timer);
@@ -476,6 +481,48 @@ void TestRefresher::launchAndHourlyTriggers()
     m_clock->set(at(monday.addDays(1), 0, 30));
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday.addDays(1), 0, 30)));
+}
+
+// The data file is read in the background at start: the launch refresh looks at its date, never at the
+// empty data of the load still running.
+void TestRefresher::launchRefreshWaitsForTheData_data()
+{
+    QTest::addColumn<int>("daysSinceRefresh");
+    QTest::addColumn<bool>("refreshes");
+    QTest::newRow("refreshed today") << 0 << false;
+    QTest::newRow("refreshed yesterday") << 1 << true;
+}
+
+void TestRefresher::launchRefreshWaitsForTheData()
+{
+    QFETCH(int, daysSinceRefresh);
+    QFETCH(bool, refreshes);
+    AppData data = tracking({keyword(ownApp, QStringLiteral("budget"))});
+    const Date refreshed = Date::fromDateTime(at(monday.addDays(-daysSinceRefresh), 8));
+    data.lastRefresh = refreshed;
+    QDir().mkpath(Paths::localDataDir());
+    QFile file(Paths::localDataDir() + u'/' + QString::fromLatin1(Paths::dataFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(DataFile::encode(data));
+    file.close();
+    m_store = std::make_unique<Store>(m_home->preferences(), Store::Load::inBackground);
+    m_clock = new FakeClock(at(monday, 9));
+    m_store->setClock(std::unique_ptr<Clock>(m_clock));
+    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_server->on(QStringLiteral("/search"), found({ownApp}));
+    m_tracker->tracker.refresher().start();
+    QVERIFY(QSignalSpy(m_store.get(), &Store::loaded).wait());
+
+    if (refreshes) {
+        QTRY_COMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
+        QCOMPARE(m_store->data().keywords.first().history.size(), 1);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!m_store->refreshing());
+        QCOMPARE(m_store->data().lastRefresh, refreshed);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+    QCOMPARE(m_store->data().apps.size(), data.apps.size());
 }
 
 void TestRefresher::weeklyNote_data()
@@ -607,7 +654,7 @@ void TestRefresher::editsDuringRefresh()
 
     auto run = m_tracker->tracker.refresher().refreshAll();
     // The first search is under way.
-    QList<TrackedKeyword> &keywords = m_store->data().keywords;
+    QList<TrackedKeyword> &keywords = m_store->mutableData().keywords;
     switch (edit) {
     case Edit::RemoveChecked:
         keywords.removeFirst();
@@ -619,7 +666,7 @@ void TestRefresher::editsDuringRefresh()
         keywords.clear();
         break;
     case Edit::RemoveNextApp:
-        m_store->data().apps.removeLast();
+        m_store->mutableData().apps.removeLast();
         break;
     case Edit::TagChecked:
         keywords.first().tags = QStringList{QStringLiteral("focus")};

@@ -136,7 +136,7 @@ void TestTrackMeta::init()
     m_tracker->tracker.refresher().start();
     // The launch refresh of an empty store comes first and does nothing else.
     QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));
-    m_store->data().apps.append(slackApp());
+    m_store->mutableData().apps.append(slackApp());
 
     m_server->on(QStringLiteral("/lookup"), 200, lookup());
     m_server->on(QStringLiteral("/us/rss/top*"), chart(slackId, 3));
@@ -293,9 +293,9 @@ void TestTrackMeta::chartPointPerDayAndCountry()
 {
     const Date yesterday = Date::fromDateTime(at(today.addDays(-1), 23, 59));
     const ChartPoint older{yesterday, QStringLiteral("us"), QStringLiteral("Business"), 9, 90};
-    m_store->data().charts = QMap<qint64, QList<ChartPoint>>{{slackId, {older}}};
+    m_store->mutableData().charts = QMap<qint64, QList<ChartPoint>>{{slackId, {older}}};
     // Another app's points stay as they are.
-    (*m_store->data().charts)[42] = {older};
+    (*m_store->mutableData().charts)[42] = {older};
 
     track();
     m_store->setCountry(QStringLiteral("de"));
@@ -354,9 +354,9 @@ void TestTrackMeta::newReviews()
     QFETCH(FakeResponse, page);
     QFETCH(QString, line);
     QFETCH(std::optional<QString>, storedAfter);
-    m_store->data().lastReviewIds = QMap<qint64, QString>{{42, QStringLiteral("other")}};
+    m_store->mutableData().lastReviewIds = QMap<qint64, QString>{{42, QStringLiteral("other")}};
     if (stored)
-        m_store->data().lastReviewIds->insert(slackId, *stored);
+        m_store->mutableData().lastReviewIds->insert(slackId, *stored);
     m_server->on(reviewsPath, page);
 
     QCOMPARE(track(), line.isEmpty() ? QStringList() : QStringList{line});
@@ -416,7 +416,7 @@ void TestTrackMeta::storeGoneMeanwhile()
 
 void TestTrackMeta::refreshRunsTheAppPass()
 {
-    m_store->data().apps = {
+    m_store->mutableData().apps = {
         slackApp(),
         {1, QStringLiteral("Bear — Markdown Notes & Journal"), std::nullopt, Platform::iphone, std::nullopt}};
     m_server->on(QStringLiteral("/lookup"), 200, lookup());

@@ -46,7 +46,7 @@ void TestDataPane::locationAndCounts()
     AppData data;
     data.apps = {trackedApp(1, QStringLiteral("Focus")), trackedApp(2, QStringLiteral("Notes"))};
     data.keywords = {trackedKeyword(1, QStringLiteral("timer"), QStringLiteral("us"))};
-    m_fixture.store().data() = data;
+    m_fixture.store().mutableData() = data;
     m_fixture.store().save();
     QCOMPARE(label(pane, QStringLiteral("countsLabel"))->text(), QStringLiteral("Uygulama: 2 · Kelime: 1"));
 }

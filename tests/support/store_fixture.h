@@ -26,7 +26,7 @@ public:
         if (iCloud)
             m_home->preferences().setValue(QStringLiteral("useICloud"), true);
         m_store = std::make_unique<Zarvel::Store>(m_home->preferences());
-        m_store->data() = data;
+        m_store->mutableData() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();
         m_store->flush();

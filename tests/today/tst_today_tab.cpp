@@ -74,7 +74,7 @@ void TestTodayTab::start(const QList<TrackedKeyword> &keywords, bool refreshedTo
     data.keywords = keywords;
     QVERIFY(m_fixture.start(data, ownApp));
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
-    m_fixture.store().data().lastRefresh =
+    m_fixture.store().mutableData().lastRefresh =
         refreshedToday ? std::optional(Date::fromDateTime(now)) : std::nullopt;
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
     m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker, m_opener);
@@ -170,7 +170,7 @@ void TestTodayTab::refreshButtonFollowsTheStore()
     QVERIFY(buttonOf());
     QVERIFY(buttonOf()->isEnabled());
     // A refresh that ends today removes the job.
-    m_fixture.store().data().lastRefresh = Date::fromDateTime(now);
+    m_fixture.store().mutableData().lastRefresh = Date::fromDateTime(now);
     m_fixture.store().save();
     QVERIFY(!buttonOf());
 }

@@ -305,7 +305,7 @@ void TestGallery::navigation()
     StoreFixture fixture;
     QVERIFY(fixture.start(data, 1));
     Store &store = fixture.store();
-    store.data().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
+    store.mutableData().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
 
     Test::RecordingOpener opener;
     auto *switcher = new AppSwitcher(store, opener);

@@ -97,7 +97,7 @@ void TestStatusBar::duringARefreshThenItsTime()
     QCOMPARE(m_bar->findChild<QLabel *>(QStringLiteral("progressLabel"))->textFormat(), Qt::PlainText);
     QVERIFY(m_bar->findChild<Spinner *>(QStringLiteral("progressSpinner"))->isSpinning());
 
-    store.data().lastRefresh = Date::fromDateTime(now.addSecs(-3 * 3600));
+    store.mutableData().lastRefresh = Date::fromDateTime(now.addSecs(-3 * 3600));
     store.setRefreshing(false);
     store.setProgress(QString());
     QVERIFY(!visible("progressRow"));
@@ -105,7 +105,7 @@ void TestStatusBar::duringARefreshThenItsTime()
     QCOMPARE(symbol("lastRefreshSymbol"), QStringLiteral("checkmark.circle"));
     QVERIFY(!m_bar->findChild<Spinner *>(QStringLiteral("progressSpinner"))->isSpinning());
 
-    store.data().lastRefresh = Date::fromDateTime(now.addDays(-1));
+    store.mutableData().lastRefresh = Date::fromDateTime(now.addDays(-1));
     store.save();
     QCOMPARE(text("lastRefreshLabel"), QStringLiteral("Son yenileme: dün"));
 }
