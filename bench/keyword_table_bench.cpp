@@ -2,15 +2,14 @@
 // follows each change of the store, and the re-sorts that header clicks cause.
 #include "heavy_data.h"
 
-#include "core/preferences.h"
 #include "core/store.h"
 #include "keywords/keyword_row.h"
 #include "keywords/keyword_table_model.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,10 +39,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The store reads and writes under a throw-away home and never reaches a service.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    Test::TempHome home;
     qputenv("ZARVEL_STORE_URL", "http://127.0.0.1:9");
     QApplication app(argc, argv);
 
@@ -53,8 +49,7 @@ int main(int argc, char *argv[])
         keyword.appId = appId;
         keyword.country = QStringLiteral("us");
     }
-    Preferences preferences(home.filePath(QStringLiteral("preferences.json")));
-    Store store(preferences);
+    Store store(home.preferences());
     store.mutableData() = data;
     store.setSelectedAppId(appId);
     store.setCountry(QStringLiteral("us"));

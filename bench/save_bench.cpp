@@ -7,14 +7,13 @@
 
 #include "core/data_file.h"
 #include "core/data_file_writer.h"
-#include "core/preferences.h"
 #include "core/store.h"
+#include "support/test_env.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <algorithm>
@@ -46,10 +45,7 @@ TrackedKeyword starterKeyword(qint64 appId, int n)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    Test::TempHome home;
     const QString folder = home.path() + QStringLiteral("/.local/share/Zarvel");
     QDir().mkpath(folder);
     {
@@ -58,8 +54,7 @@ int main(int argc, char *argv[])
             qFatal("cannot write the heavy data file");
     }
 
-    Preferences preferences(Preferences::standardPath());
-    Store store(preferences);
+    Store store(home.preferences());
     if (store.data().keywords.isEmpty())
         qFatal("the heavy data file did not load");
     const qint64 appId = store.data().apps.first().id;

@@ -3,17 +3,16 @@
 // directly on the same images with the same languages on one thread. The target is within three times
 // the direct calls. It also reports the longest gap of a 16 ms timer on the main thread during the
 // page's runs.
-#include "core/preferences.h"
 #include "core/store.h"
 #include "listing/render_text.h"
 #include "listing/screenshot_text_tab.h"
 #include "support/fake_http_server.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <omp.h>
@@ -130,11 +129,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + u"/cache"_s).toUtf8());
+    Test::TempHome home;
     QApplication app(argc, argv);
 
     Test::FakeHttpServer server;
@@ -153,8 +148,7 @@ int main(int argc, char *argv[])
         lookups.append(Test::FakeResponse{200, lookupAnswer(bench, server.baseUrl()), {}, 0, false});
         data.apps.append(TrackedApp{bench.id, bench.name, std::nullopt, Platform::iphone, std::nullopt});
     }
-    Preferences preferences(home.filePath(u"preferences.json"_s));
-    Store store(preferences);
+    Store store(home.preferences());
     store.mutableData() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);

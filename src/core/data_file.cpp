@@ -599,9 +599,7 @@ std::optional<AppData> read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    JsonSplitter split(
-        [&file](char *into, std::size_t size) { return std::int64_t(file.read(into, qint64(size))); },
-        std::size_t(file.size()));
+    JsonSplitter split(file);
     return parse(split);
 }
 

@@ -1,5 +1,7 @@
 #include "json_splitter.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -193,6 +195,13 @@ JsonSplitter::JsonSplitter(std::string_view text)
 JsonSplitter::JsonSplitter(Source source, std::size_t size)
     : m_at(nullptr), m_end(nullptr), m_text(nullptr), m_source(std::move(source)),
       m_firstWindow(std::clamp(size + 1, minimumWindow, firstWindow)), m_atEnd(false)
+{
+}
+
+JsonSplitter::JsonSplitter(QFile &file)
+    : JsonSplitter(
+          [&file](char *into, std::size_t size) { return std::int64_t(file.read(into, qint64(size))); },
+          std::size_t(file.size()))
 {
 }
 

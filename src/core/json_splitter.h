@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class QFile;
+
 namespace Zarvel {
 
 // Walks the outer levels of a large JSON text by its brackets and quotes alone, so that each inner value can
@@ -23,6 +25,8 @@ public:
     // A text of about `size` bytes read a window at a time, so that it never has to be in memory whole.
     // The values handed out are followed by at least simdjson's padding of readable bytes.
     JsonSplitter(Source source, std::size_t size);
+    // The open file, read from where it stands a window at a time; it outlives the splitter.
+    explicit JsonSplitter(QFile &file);
     ~JsonSplitter();
     JsonSplitter(const JsonSplitter &) = delete;
     JsonSplitter &operator=(const JsonSplitter &) = delete;

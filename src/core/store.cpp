@@ -94,12 +94,10 @@ void Store::finishLoad()
     if (!m_loader.joinable())
         return;
     m_loader.join();
-    std::optional<AppData> decoded = std::exchange(m_loadResult, std::nullopt);
-    m_writer.setUnreadable(m_loadPath, !decoded && QFileInfo::exists(m_loadPath));
-    if (decoded)
+    if (std::optional<AppData> decoded = noteDecoded(m_loadPath, std::exchange(m_loadResult, std::nullopt)))
         m_data = std::move(*decoded);
     m_loadedModDate = modDate();
-    m_selectedAppId = m_data.apps.isEmpty() ? std::nullopt : std::optional<qint64>(m_data.apps.first().id);
+    m_selectedAppId = firstAppId();
     // Told on the next turn: whoever waited inside data() may be a view that the news would rebuild.
     QMetaObject::invokeMethod(
         this,
@@ -312,14 +310,23 @@ std::optional<AppData> Store::readFile(const QString &path)
     // The screenshot mode never shows the user's data, also not on activation or a location switch.
     if (m_demo)
         return std::nullopt;
-    std::optional<AppData> decoded = DataFile::read(path);
+    return noteDecoded(path, DataFile::read(path));
+}
+
+std::optional<AppData> Store::noteDecoded(const QString &path, std::optional<AppData> decoded)
+{
     m_writer.setUnreadable(path, !decoded && QFileInfo::exists(path));
     return decoded;
 }
 
+std::optional<qint64> Store::firstAppId() const
+{
+    return m_data.apps.isEmpty() ? std::nullopt : std::optional<qint64>(m_data.apps.first().id);
+}
+
 void Store::selectFirstApp()
 {
-    setSelectedAppId(m_data.apps.isEmpty() ? std::nullopt : std::optional<qint64>(m_data.apps.first().id));
+    setSelectedAppId(firstAppId());
 }
 
 bool Store::startSnapshotMode()

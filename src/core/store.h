@@ -145,6 +145,9 @@ private:
     void takeOutcome(const DataFileWriter::Outcome &outcome);
     std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
+    // Passes the decoded file on, and has a file that failed to decode set aside before the next save.
+    std::optional<AppData> noteDecoded(const QString &path, std::optional<AppData> decoded);
+    std::optional<qint64> firstAppId() const;
     void selectFirstApp();
 
     // Demo data instead of the file in the screenshot mode.

@@ -38,10 +38,7 @@ McpData McpData::load(const QString &path)
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return data;
-    QFile &reading = *file;
-    JsonSplitter split(
-        [&reading](char *into, std::size_t size) { return std::int64_t(reading.read(into, qint64(size))); },
-        std::size_t(file->size()));
+    JsonSplitter split(*file);
     data.m_file = std::move(file);
     data.index(split);
     return data;
