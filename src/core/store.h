@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "data_file_writer.h"
 #include "model.h"
+#include "pace.h"
 #include "store_records.h"
 
 #include <QDateTime>
@@ -109,6 +110,10 @@ public:
     // The clock that dates every measurement; tests put a fake one in.
     void setClock(std::unique_ptr<Clock> clock);
     QDateTime now() const { return m_clock->now(); }
+    // The pace of the runs that pages start on this store's data; null rests on real timers. Tests
+    // hand in a pace of their own, which outlives the store.
+    void setPace(Pace *pace) { m_pace = pace; }
+    Pace *pace() const { return m_pace; }
 
     // Stops tracking the app and its keywords; its other records stay.
     void removeApp(qint64 id);
@@ -173,6 +178,7 @@ private:
     std::optional<AppData> m_loadResult;
     bool m_saveFailed = false;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
+    Pace *m_pace = nullptr;
 };
 
 } // namespace Zarvel

@@ -3,7 +3,6 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "research/research_text.h"
 #include "ui/card.h"
 #include "ui/ds.h"
@@ -20,12 +19,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -34,20 +30,9 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
-constexpr qsizetype fieldLimit = 100;
-constexpr qsizetype suggestedWord = 3;
-constexpr qsizetype hiddenWord = 2;
 constexpr qint64 topTen = 10;
 constexpr qsizetype shownSearches = 40;
 constexpr int pickerWidth = 240;
-
-bool isWordCharacter(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return (category >= QChar::Mark_NonSpacing && category <= QChar::Number_Other) ||
-           (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
-}
 
 QLabel *secondary(const QString &text = {})
 {
@@ -94,59 +79,8 @@ private:
 };
 } // namespace
 
-QStringList HiddenKeywordsTab::words(const QString &text)
-{
-    QStringList result;
-    QString piece;
-    for (const uint point : text.toLower().toUcs4()) {
-        const char32_t c = point;
-        if (isWordCharacter(c)) {
-            piece.append(QString::fromUcs4(&c, 1));
-        } else if (!piece.isEmpty()) {
-            result.append(piece);
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty())
-        result.append(piece);
-    return result;
-}
-
-QList<HiddenKeywordsTab::Word> HiddenKeywordsTab::hiddenWords(const QList<Found> &found, const QString &title)
-{
-    const QStringList titleWords = words(title);
-    const QSet<QString> inTitle(titleWords.cbegin(), titleWords.cend());
-    QList<Word> list;
-    QHash<QString, qsizetype> index;
-    for (const Found &entry : found) {
-        for (const QString &word : words(entry.term)) {
-            if (inTitle.contains(word) || Graphemes::count(word) < hiddenWord)
-                continue;
-            const auto it = index.constFind(word);
-            if (it == index.cend()) {
-                index.insert(word, list.size());
-                list.append({word, entry.rank});
-            } else {
-                list[*it].best = std::min(list[*it].best, entry.rank);
-            }
-        }
-    }
-    std::stable_sort(list.begin(), list.end(), [](const Word &a, const Word &b) { return a.best < b.best; });
-    return list;
-}
-
-QString HiddenKeywordsTab::field(const QList<Word> &hidden)
-{
-    QString text;
-    for (const Word &word : hidden) {
-        const QString candidate = text.isEmpty() ? word.word : text + u',' + word.word;
-        if (Graphemes::count(candidate) <= fieldLimit)
-            text = candidate;
-    }
-    return text;
-}
-
-HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,6 +151,24 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent) : QWidget(pa
     results->setSpacing(16);
     page->addSection(m_results);
 
+    connect(&m_scan, &HiddenKeywordScan::titled, this, [this](const QString &title) {
+        m_title = title;
+        refresh();
+    });
+    connect(&m_scan, &HiddenKeywordScan::searching, this,
+            [this](qsizetype index, qsizetype total, const QString &term) {
+                m_progress =
+                    QString::number(index) + u'/' + QString::number(total) + QStringLiteral(": ") + term;
+                refresh();
+            });
+    connect(&m_scan, &HiddenKeywordScan::found, this, [this](const QList<Found> &found) {
+        m_found = found;
+        fillResults();
+    });
+    connect(&m_scan, &HiddenKeywordScan::finished, this, [this] {
+        m_running = false;
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &HiddenKeywordsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &HiddenKeywordsTab::refresh);
     refresh();
@@ -238,10 +190,8 @@ void HiddenKeywordsTab::setRivalId(std::optional<qint64> id)
         return;
     m_rivalId = id;
     // The scan of the rival chosen before stops, and its results go with it.
-    if (m_running) {
-        ++m_scanId;
-        m_running = false;
-    }
+    m_scan.stop();
+    m_running = false;
     m_found.clear();
     m_title.clear();
     refresh();
@@ -257,15 +207,14 @@ void HiddenKeywordsTab::scan()
     if (rival == apps.cend())
         return;
     m_running = true;
-    m_stopRequested = false;
     m_found.clear();
-    run(*rival, ++m_scanId);
+    m_scan.start(*rival);
     refresh();
 }
 
 void HiddenKeywordsTab::stop()
 {
-    m_stopRequested = true;
+    m_scan.stop();
     m_running = false;
     refresh();
 }
@@ -274,74 +223,7 @@ void HiddenKeywordsTab::copy() const
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(field(hiddenWords(m_found, m_title)));
-}
-
-QCoro::Task<> HiddenKeywordsTab::run(TrackedApp rival, quint64 id)
-{
-    try {
-        QPointer<HiddenKeywordsTab> self(this);
-        const auto current = [&] { return self && id == m_scanId; };
-        std::optional<StoreApp> record;
-        try {
-            record = co_await StoreAPI::lookup(rival.id, m_store.country(), this);
-        } catch (...) {
-            // The stored name serves.
-        }
-        if (!current())
-            co_return;
-        m_title = record ? record->trackName : rival.name;
-        refresh();
-
-        QStringList terms;
-        for (const TrackedKeyword &keyword : m_store.data().keywords) {
-            if (keyword.country == m_store.country() && !terms.contains(keyword.term))
-                terms.append(keyword.term);
-        }
-        for (const QString &word : words(m_title)) {
-            if (Graphemes::count(word) < suggestedWord)
-                continue;
-            const QStringList phrases =
-                co_await StoreAPI::suggestions(word, m_store.country(), rival.platform, this);
-            if (!current())
-                co_return;
-            for (const QString &phrase : phrases) {
-                if (!terms.contains(phrase))
-                    terms.append(phrase);
-            }
-        }
-
-        for (qsizetype i = 0; i < terms.size(); ++i) {
-            if (m_stopRequested)
-                break;
-            m_progress = QString::number(i + 1) + u'/' + QString::number(terms.size()) +
-                         QStringLiteral(": ") + terms[i];
-            refresh();
-            QList<StoreApp> results;
-            try {
-                results =
-                    co_await StoreAPI::search(terms[i], m_store.country(), rival.platform, searchLimit, this);
-            } catch (...) {
-                continue;
-            }
-            if (!current())
-                co_return;
-            for (qsizetype p = 0; p < results.size(); ++p) {
-                if (results[p].trackId == rival.id) {
-                    m_found.append({terms[i], p + 1});
-                    std::stable_sort(m_found.begin(), m_found.end(),
-                                     [](const Found &a, const Found &b) { return a.rank < b.rank; });
-                    fillResults();
-                    break;
-                }
-            }
-        }
-        if (!current())
-            co_return;
-        m_running = false;
-        refresh();
-    } catch (...) {
-    }
+    clipboard->setText(HiddenKeywordScan::field(HiddenKeywordScan::hiddenWords(m_found, m_title)));
 }
 
 void HiddenKeywordsTab::fillPicker()
@@ -384,8 +266,8 @@ void HiddenKeywordsTab::fillResults()
     m_results->setVisible(shown);
     if (!shown)
         return;
-    const QList<Word> hidden = hiddenWords(m_found, m_title);
-    const QString text = field(hidden);
+    const QList<Word> hidden = HiddenKeywordScan::hiddenWords(m_found, m_title);
+    const QString text = HiddenKeywordScan::field(hidden);
 
     auto *fieldLabel = Style::plainLabel(QStringLiteral("fieldLabel"), text);
     fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/model.h"
+#include "services/hidden_keyword_scan.h"
 
 #include <QWidget>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -26,27 +25,10 @@ class HiddenKeywordsTab : public QWidget
     Q_OBJECT
 
 public:
-    struct Found
-    {
-        QString term;
-        qint64 rank = 0;
-        bool operator==(const Found &) const = default;
-    };
-    struct Word
-    {
-        QString word;
-        qint64 best = 0;
-        bool operator==(const Word &) const = default;
-    };
+    using Found = HiddenKeywordScan::Found;
+    using Word = HiddenKeywordScan::Word;
 
     explicit HiddenKeywordsTab(Store &store, QWidget *parent = nullptr);
-
-    // Lower-cased runs of letters, marks and digits.
-    static QStringList words(const QString &text);
-    // The found searches' words of two or more characters that are not in the title, best rank first.
-    static QList<Word> hiddenWords(const QList<Found> &found, const QString &title);
-    // The words joined by commas while they fit into 100 user-perceived characters.
-    static QString field(const QList<Word> &hidden);
 
     // Every tracked app but the selected one.
     QList<TrackedApp> rivals() const;
@@ -63,7 +45,6 @@ public:
     void copy() const;
 
 private:
-    QCoro::Task<> run(TrackedApp rival, quint64 id);
     void refresh();
     void fillPicker();
     void fillResults();
@@ -74,9 +55,7 @@ private:
     QList<Found> m_found;
     bool m_running = false;
     QString m_progress;
-    // The scan that owns the results, and whether it was told to stop.
-    quint64 m_scanId = 0;
-    bool m_stopRequested = false;
+    HiddenKeywordScan m_scan;
 
     QComboBox *m_picker;
     EmptyCard *m_noRivals;

@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/settle.h"
 #include "ui/empty_card.h"
 
 #include <QClipboard>
@@ -14,8 +15,8 @@ using namespace Zarvel;
 using namespace Zarvel::Test;
 using namespace Qt::StringLiterals;
 
-using Found = HiddenKeywordsTab::Found;
-using Word = HiddenKeywordsTab::Word;
+using Found = HiddenKeywordScan::Found;
+using Word = HiddenKeywordScan::Word;
 
 namespace {
 constexpr qint64 ownId = 100;
@@ -44,9 +45,9 @@ private Q_SLOTS:
 
 void TestHiddenKeywordsTab::words()
 {
-    QCOMPARE(HiddenKeywordsTab::words(u"Photo-Editor: Pro"_s),
+    QCOMPARE(HiddenKeywordScan::words(u"Photo-Editor: Pro"_s),
              (QStringList{u"photo"_s, u"editor"_s, u"pro"_s}));
-    QCOMPARE(HiddenKeywordsTab::words(u"MP3 İndir"_s).first(), u"mp3"_s);
+    QCOMPARE(HiddenKeywordScan::words(u"MP3 İndir"_s).first(), u"mp3"_s);
 }
 
 void TestHiddenKeywordsTab::hiddenWords()
@@ -54,7 +55,7 @@ void TestHiddenKeywordsTab::hiddenWords()
     const QList<Found> found{
         {u"tv remote"_s, 4}, {u"remote tv app"_s, 15}, {u"a tv"_s, 30}, {u"smart app"_s, 11}};
     // Title words never count; one letter is too short; the best rank wins.
-    QCOMPARE(HiddenKeywordsTab::hiddenWords(found, u"Remote Control"_s),
+    QCOMPARE(HiddenKeywordScan::hiddenWords(found, u"Remote Control"_s),
              (QList<Word>{{u"tv"_s, 4}, {u"app"_s, 11}, {u"smart"_s, 11}}));
 }
 
@@ -80,7 +81,7 @@ void TestHiddenKeywordsTab::field()
 {
     QFETCH(QList<Word>, hidden);
     QFETCH(qsizetype, length);
-    QCOMPARE(HiddenKeywordsTab::field(hidden).size(), length);
+    QCOMPARE(HiddenKeywordScan::field(hidden).size(), length);
 }
 
 void TestHiddenKeywordsTab::onlyTheSelectedApp()
@@ -133,7 +134,10 @@ void TestHiddenKeywordsTab::scanFindsTheRival()
 void TestHiddenKeywordsTab::rivalChangeDropsTheScan()
 {
     ResearchFixture fixture;
-    fixture.server().on(u"/search"_s, 200, answer({storeRow(rivalId, u"Rival"_s)}), 300);
+    FakeResponse held;
+    held.body = answer({storeRow(rivalId, u"Rival"_s)});
+    held.held = true;
+    fixture.server().on(u"/search"_s, held);
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Ri"_s), trackedApp(300, u"Third"_s)};
     data.keywords = {trackedKeyword(ownId, u"one"_s, u"us"_s), trackedKeyword(ownId, u"two"_s, u"us"_s)};
@@ -141,10 +145,11 @@ void TestHiddenKeywordsTab::rivalChangeDropsTheScan()
     HiddenKeywordsTab tab(store);
     tab.setRivalId(rivalId);
     tab.scan();
-    QTRY_COMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     tab.setRivalId(300);
     QVERIFY(!tab.running());
-    QTest::qWait(700);
+    fixture.server().release();
+    settle();
     QVERIFY(tab.found().isEmpty());
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
 }

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -126,10 +128,22 @@ void FakeHttpServer::readFrom(QTcpSocket *socket)
     Q_EMIT requestReceived();
 
     const FakeResponse response = responseFor(request.path);
-    if (response.delayMs > 0) {
+    if (response.held || m_holding) {
+        m_held.append({QPointer<QTcpSocket>(socket), response});
+        Q_EMIT answerHeld();
+    } else if (response.delayMs > 0) {
         QTimer::singleShot(response.delayMs, socket, [this, socket, response] { answer(socket, response); });
     } else {
         answer(socket, response);
+    }
+}
+
+void FakeHttpServer::release()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[socket, response] : held) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            answer(socket, response);
     }
 }
 

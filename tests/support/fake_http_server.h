@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
@@ -25,6 +26,8 @@ struct FakeResponse
     int delayMs = 0;
     // Closes the connection without answering (a transport failure).
     bool drop = false;
+    // Waits until the test calls release().
+    bool held = false;
 };
 
 struct ReceivedRequest
@@ -62,12 +65,21 @@ public:
     // The answer for paths nobody scripted (default: 404 with an empty body).
     void setFallback(const FakeResponse &response);
 
+    // Every later answer waits until release(), as if the service were slow.
+    void setHolding(bool holding) { m_holding = holding; }
+    // The answers waiting for release().
+    qsizetype heldCount() const { return m_held.size(); }
+    // Sends every waiting answer whose connection is still open.
+    void release();
+
     QList<ReceivedRequest> requests() const { return m_requests; }
     QList<ReceivedRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
 
 Q_SIGNALS:
     void requestReceived();
+    // An answer started to wait for release().
+    void answerHeld();
 
 private:
     void accept();
@@ -82,6 +94,8 @@ private:
     FakeResponse m_fallback{404, {}, {}, 0, false};
     QList<ReceivedRequest> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
+    bool m_holding = false;
+    QList<std::pair<QPointer<QTcpSocket>, FakeResponse>> m_held;
 };
 
 // A self-signed certificate for 127.0.0.1 and localhost, made with OpenSSL, written as PEM to

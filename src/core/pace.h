@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+class QTimer;
+
+namespace Zarvel {
+
+// How a run rests between its requests. The run owns the timer and waits for its timeout; the pace
+// only starts it. Tests hand in a pace that rests at once or holds a rest until they release it.
+class Pace
+{
+public:
+    virtual ~Pace();
+    // Starts `timer` to end a rest of `duration`.
+    virtual void begin(QTimer &timer, std::chrono::milliseconds duration);
+};
+
+} // namespace Zarvel

@@ -1,0 +1,151 @@
+#include "hidden_keyword_scan.h"
+
+#include "core/graphemes.h"
+#include "core/http.h"
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+constexpr qsizetype fieldLimit = 100;
+constexpr qsizetype suggestedWord = 3;
+constexpr qsizetype hiddenWord = 2;
+
+bool isWordCharacter(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category >= QChar::Mark_NonSpacing && category <= QChar::Number_Other) ||
+           (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
+}
+} // namespace
+
+HiddenKeywordScan::HiddenKeywordScan(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+QStringList HiddenKeywordScan::words(const QString &text)
+{
+    QStringList result;
+    QString piece;
+    for (const uint point : text.toLower().toUcs4()) {
+        const char32_t c = point;
+        if (isWordCharacter(c)) {
+            piece.append(QString::fromUcs4(&c, 1));
+        } else if (!piece.isEmpty()) {
+            result.append(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        result.append(piece);
+    return result;
+}
+
+QList<HiddenKeywordScan::Word> HiddenKeywordScan::hiddenWords(const QList<Found> &found, const QString &title)
+{
+    const QStringList titleWords = words(title);
+    const QSet<QString> inTitle(titleWords.cbegin(), titleWords.cend());
+    QList<Word> list;
+    QHash<QString, qsizetype> index;
+    for (const Found &entry : found) {
+        for (const QString &word : words(entry.term)) {
+            if (inTitle.contains(word) || Graphemes::count(word) < hiddenWord)
+                continue;
+            const auto it = index.constFind(word);
+            if (it == index.cend()) {
+                index.insert(word, list.size());
+                list.append({word, entry.rank});
+            } else {
+                list[*it].best = std::min(list[*it].best, entry.rank);
+            }
+        }
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Word &a, const Word &b) { return a.best < b.best; });
+    return list;
+}
+
+QString HiddenKeywordScan::field(const QList<Word> &hidden)
+{
+    QString text;
+    for (const Word &word : hidden) {
+        const QString candidate = text.isEmpty() ? word.word : text + u',' + word.word;
+        if (Graphemes::count(candidate) <= fieldLimit)
+            text = candidate;
+    }
+    return text;
+}
+
+void HiddenKeywordScan::start(TrackedApp rival)
+{
+    walk(m_runner.start(), std::move(rival));
+}
+
+void HiddenKeywordScan::stop()
+{
+    m_runner.stop();
+}
+
+QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
+{
+    try {
+        // The country is read for every request: a change during the scan applies to what follows.
+        std::optional<StoreApp> record;
+        try {
+            record = co_await run(StoreAPI::lookup(rival.id, m_store.country(), run.context()));
+        } catch (const Error &) {
+            // The stored name serves.
+        }
+        const QString title = record ? record->trackName : rival.name;
+        Q_EMIT titled(title);
+
+        QStringList terms;
+        for (const TrackedKeyword &keyword : m_store.data().keywords) {
+            if (keyword.country == m_store.country() && !terms.contains(keyword.term))
+                terms.append(keyword.term);
+        }
+        for (const QString &word : words(title)) {
+            if (Graphemes::count(word) < suggestedWord)
+                continue;
+            const QStringList phrases =
+                co_await run(StoreAPI::suggestions(word, m_store.country(), rival.platform, run.context()));
+            for (const QString &phrase : phrases) {
+                if (!terms.contains(phrase))
+                    terms.append(phrase);
+            }
+        }
+
+        QList<Found> list;
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            Q_EMIT searching(i + 1, terms.size(), terms[i]);
+            QList<StoreApp> results;
+            try {
+                results = co_await run(StoreAPI::search(terms[i], m_store.country(), rival.platform,
+                                                        searchLimit, run.context()));
+            } catch (const Error &) {
+                // A failed search skips its term.
+                continue;
+            }
+            const auto at = std::find_if(results.cbegin(), results.cend(),
+                                         [&](const StoreApp &app) { return app.trackId == rival.id; });
+            if (at == results.cend())
+                continue;
+            list.append({terms[i], at - results.cbegin() + 1});
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Found &a, const Found &b) { return a.rank < b.rank; });
+            Q_EMIT found(list);
+        }
+        m_runner.stop();
+        Q_EMIT finished();
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

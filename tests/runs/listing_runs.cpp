@@ -1,0 +1,10 @@
+#include "page_runs.h"
+
+namespace Zarvel::Test {
+
+QList<PageRun> listingRuns()
+{
+    return {};
+}
+
+} // namespace Zarvel::Test

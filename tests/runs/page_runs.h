@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/model.h"
+#include "support/fake_http_server.h"
+#include "support/manual_pace.h"
+#include "support/recording_opener.h"
+#include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Zarvel::Test {
+
+// Everything a page that runs network work is built on: every service host points at one fake
+// server, the store rests at a pace the test drives, and the tracker answers AI calls from a script.
+class RunBench
+{
+public:
+    RunBench();
+    ~RunBench();
+
+    // Starts the store on the data (a fresh one each call) with `selected` chosen.
+    void start(const AppData &data, std::optional<qint64> selected);
+
+    FakeHttpServer server;
+    ManualPace pace;
+    StoreFixture fixture;
+    std::unique_ptr<TrackerFixture> tracker;
+    RecordingOpener opener;
+
+    Store &store() { return fixture.store(); }
+};
+
+// A page that runs network work, as the table tests drive it.
+struct PageRun
+{
+    QString name;
+    // Scripts the server's answers, starts the store on its data and builds the page.
+    std::function<QWidget *(RunBench &)> make;
+    // Starts the work the way a user does; it must send at least one request.
+    std::function<void(QWidget *)> start;
+    // Whether the work rests between its requests.
+    bool pauses = false;
+    // Ends the work the page's own way (a stop button), when it has one.
+    std::function<void(QWidget *)> stop;
+    // Starts newer work that replaces it (another rival, country or term), when there is one, and
+    // tells whether the page shows the newer work's outcome alone.
+    std::function<void(QWidget *)> supersede;
+    std::function<bool(QWidget *)> showsNewest;
+};
+
+QList<PageRun> researchRuns();
+QList<PageRun> keywordsRuns();
+QList<PageRun> listingRuns();
+QList<PageRun> reviewsRuns();
+
+} // namespace Zarvel::Test
