@@ -113,16 +113,17 @@ void SplashView::paintEvent(QPaintEvent *)
 }
 
 SplashGate::SplashGate(QWidget *content, QWidget *parent)
-    : QWidget(parent), m_content(content), m_splash(new SplashView(this))
+    : QWidget(parent), m_content(content), m_splash(new SplashView(this)), m_timer(new QTimer(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_content);
     m_splash->raise();
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(shownMs);
-    connect(&m_timer, &QTimer::timeout, this, &SplashGate::dismiss);
+    m_timer->setObjectName(QStringLiteral("splashTimer"));
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(shownMs);
+    connect(m_timer, &QTimer::timeout, this, &SplashGate::dismiss);
 }
 
 void SplashGate::resizeEvent(QResizeEvent *event)
@@ -138,7 +139,7 @@ void SplashGate::showEvent(QShowEvent *event)
     // Counted from the first time the window's content appears, once per window.
     if (m_splash && !m_started) {
         m_started = true;
-        m_timer.start();
+        m_timer->start();
     }
 }
 
@@ -149,6 +150,7 @@ void SplashGate::dismiss()
     auto *effect = new QGraphicsOpacityEffect(m_splash);
     m_splash->setGraphicsEffect(effect);
     auto *fade = new QPropertyAnimation(effect, "opacity", m_splash);
+    fade->setObjectName(QStringLiteral("splashFade"));
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
     fade->setDuration(fadeMs);

@@ -55,7 +55,7 @@ private:
 
     QWidget *m_content;
     QPointer<SplashView> m_splash;
-    QTimer m_timer;
+    QTimer *m_timer;
     bool m_started = false;
 };
 

@@ -23,6 +23,8 @@ public:
     bool isHovering() const { return m_hovering; }
     // The rest period after an entry is still running.
     bool isWaiting() const { return m_delay.isActive(); }
+    // How long the pointer rests before the tip shows.
+    std::chrono::milliseconds restTime() const { return m_delay.intervalAsDuration(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -20,14 +20,16 @@ constexpr int animationMs = 600;
 } // namespace
 
 ScoreRing::ScoreRing(int score, int size, int line, QWidget *parent)
-    : QWidget(parent), m_score(score), m_size(size), m_line(line), m_shown(score)
+    : QWidget(parent), m_score(score), m_size(size), m_line(line), m_shown(score),
+      m_animation(new QVariantAnimation(this))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Accessible::setRole(this, QAccessible::StaticText);
     setAccessibleName(QString::number(score));
-    m_animation.setDuration(animationMs);
-    m_animation.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+    m_animation->setObjectName(QStringLiteral("scoreAnimation"));
+    m_animation->setDuration(animationMs);
+    m_animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_shown = value.toDouble();
         update();
     });
@@ -39,10 +41,10 @@ void ScoreRing::setScore(int score)
         return;
     m_score = score;
     setAccessibleName(QString::number(score));
-    m_animation.stop();
-    m_animation.setStartValue(m_shown);
-    m_animation.setEndValue(double(score));
-    m_animation.start();
+    m_animation->stop();
+    m_animation->setStartValue(m_shown);
+    m_animation->setEndValue(double(score));
+    m_animation->start();
 }
 
 int ScoreRing::arcSpan(double score)

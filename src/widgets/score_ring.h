@@ -39,7 +39,7 @@ private:
     int m_size;
     int m_line;
     double m_shown;
-    QVariantAnimation m_animation;
+    QVariantAnimation *m_animation;
 };
 
 } // namespace Zarvel

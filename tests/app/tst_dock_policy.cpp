@@ -1,6 +1,7 @@
 #include "app/dock_policy.h"
 #include "core/preferences.h"
 #include "support/recording_notifier.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ void TestDockPolicy::anotherWindowKeepsTheProgramWindowed()
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     QVERIFY(DockPolicy::hasAppWindow(settings));
     main->close();
-    QTest::qWait(50);
+    Zarvel::Test::settle();
     QVERIFY(m_policy->isRegular());
     QVERIFY(m_notifier->shown.isEmpty());
 }

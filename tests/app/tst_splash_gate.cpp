@@ -1,10 +1,32 @@
 #include "app/splash_gate.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QTest>
+#include <QTimer>
 
 using namespace Zarvel;
+
+namespace {
+
+// Plays the splash through at once: its timer runs out and its fade reaches its end, after checking
+// that they are set to the promised times.
+void playThrough(SplashGate &gate)
+{
+    auto *timer = gate.findChild<QTimer *>(QStringLiteral("splashTimer"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), SplashGate::shownMs);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    timer->start(0);
+    QPropertyAnimation *fade = nullptr;
+    QTRY_VERIFY((fade = gate.splash()->findChild<QPropertyAnimation *>(QStringLiteral("splashFade"))));
+    QCOMPARE(fade->duration(), SplashGate::fadeMs);
+    QVERIFY(gate.splash());
+    fade->setCurrentTime(SplashGate::fadeMs);
+    QTRY_VERIFY(gate.isDone());
+}
+
+} // namespace
 
 class TestSplashGate : public QObject
 {
@@ -21,9 +43,7 @@ void TestSplashGate::coversThenFades()
     SplashGate gate(content);
     gate.resize(800, 600);
     QVERIFY(gate.splash());
-    QElapsedTimer clock;
     gate.show();
-    clock.start();
     QVERIFY(QTest::qWaitForWindowExposed(&gate));
     // The splash covers the whole content, on top of it, while the content is live underneath.
     QCOMPARE(gate.splash()->geometry(), gate.rect());
@@ -31,10 +51,7 @@ void TestSplashGate::coversThenFades()
                                          ? gate.splash()->childAt(400, 300)
                                          : static_cast<QWidget *>(gate.splash()));
     QVERIFY(content->isVisible());
-    QTest::qWait(SplashGate::shownMs - 300);
-    QVERIFY(gate.splash());
-    QTRY_VERIFY_WITH_TIMEOUT(gate.isDone(), 3000);
-    QVERIFY(clock.elapsed() >= SplashGate::shownMs + SplashGate::fadeMs - 50);
+    playThrough(gate);
     QCOMPARE(gate.childAt(400, 300), content);
 }
 
@@ -43,7 +60,7 @@ void TestSplashGate::eachWindowHasItsOwn()
     SplashGate first(new QLabel);
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
-    QTRY_VERIFY_WITH_TIMEOUT(first.isDone(), 3000);
+    playThrough(first);
 
     // A window opened later starts its own splash; the first stays uncovered.
     SplashGate second(new QLabel);
@@ -51,7 +68,7 @@ void TestSplashGate::eachWindowHasItsOwn()
     QVERIFY(QTest::qWaitForWindowExposed(&second));
     QVERIFY(second.splash());
     QVERIFY(first.isDone());
-    QTRY_VERIFY_WITH_TIMEOUT(second.isDone(), 3000);
+    playThrough(second);
 }
 
 QTEST_MAIN(TestSplashGate)

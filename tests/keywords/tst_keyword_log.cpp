@@ -6,6 +6,7 @@
 #include "store_answers.h"
 #include "support/fake_http_server.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -251,7 +252,7 @@ void TestKeywordLog::selectionFollowsTheKeyword()
 void TestKeywordLog::addShowsTermsPendingThenRanked()
 {
     start({keyword(u"kept"_s, {9})});
-    m_server->on(u"/search"_s, ownAppSecond(100));
+    m_server->on(u"/search"_s, ownAppSecond(0));
     QVERIFY(!pendingBar()->isVisible());
     // What the table and the bar show after each change of the store.
     struct Seen
@@ -311,7 +312,7 @@ void TestKeywordLog::addWithoutTerms()
     QVERIFY(m_store->pendingTerms().isEmpty());
     QVERIFY(!pendingBar()->isVisible());
     QCOMPARE(shownTerms(), QStringList{u"kept"_s});
-    QTest::qWait(0);
+    Zarvel::Test::settle();
     QVERIFY(m_server->requests().isEmpty());
 }
 

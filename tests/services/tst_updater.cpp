@@ -2,6 +2,7 @@
 #include "core/preferences.h"
 #include "services/updater.h"
 #include "support/fake_http_server.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 #include <QSignalSpy>
@@ -102,7 +103,7 @@ void TestUpdater::offWithoutFeedOrInScreenshots()
     QVERIFY(!updater.automatic());
     QSignalSpy failed(&updater, &Updater::checkFailed);
     updater.checkForUpdates();
-    QTest::qWait(50);
+    Zarvel::Test::settle();
     QCOMPARE(failed.size(), 0);
 }
 
@@ -217,7 +218,7 @@ void TestUpdater::refusesAFeedThatIsNotHttps()
     QSignalSpy failed(&updater, &Updater::checkFailed);
     updater.checkForUpdates();
     QCOMPARE(failed.size(), 1);
-    QTest::qWait(100);
+    Zarvel::Test::settle();
     QCOMPARE(offered.size(), 0);
     QVERIFY(plain.requests().isEmpty());
 }
@@ -238,7 +239,7 @@ void TestUpdater::automaticCheckOncePerDay()
     {
         // Started again the same day: no second request.
         Updater updater(m_home->preferences(), address, false);
-        QTest::qWait(200);
+        Zarvel::Test::settle();
         QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
         // Turned off, the choice is kept for the next run.
         updater.setAutomatic(false);
@@ -246,7 +247,7 @@ void TestUpdater::automaticCheckOncePerDay()
     m_home->preferences().setValue(QStringLiteral("lastUpdateCheck"), 0.0);
     Updater updater(m_home->preferences(), address, false);
     QVERIFY(!updater.automatic());
-    QTest::qWait(200);
+    Zarvel::Test::settle();
     QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
 }
 

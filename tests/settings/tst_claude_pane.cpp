@@ -6,6 +6,7 @@
 #include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "ui/clamped_label.h"
 
 #include <QLineEdit>
@@ -168,7 +169,7 @@ void TestClaudePane::closedWhileStoringSendsNothing()
                  QByteArray("sk-ant-new"));
     QCOMPARE(secrets.waiting(), 0);
     // A request would have been started as soon as the key was kept.
-    QTest::qWait(100);
+    Zarvel::Test::settle();
     QVERIFY(m_server.requests().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "settings/webhook_section.h"
 #include "support/fake_http_server.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 #include "ui/clamped_label.h"
 
@@ -133,7 +134,7 @@ void TestWebhookSection::plainHttpIsRefusedAndNothingSent()
     field()->setText(m_plain.baseUrl() + QStringLiteral("/hook"));
     button(QStringLiteral("sendWebhookButton"))->click();
     QCOMPARE(status(), QStringLiteral("Adres https:// ile başlamalı; mesaj gönderilmedi."));
-    QTest::qWait(100);
+    Zarvel::Test::settle();
     QVERIFY(m_plain.requests().isEmpty());
     QCOMPARE(stored(), m_plain.baseUrl() + QStringLiteral("/hook"));
 }

@@ -2,6 +2,7 @@
 #include "widgets/score_ring.h"
 
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace Zarvel;
 
@@ -84,9 +85,12 @@ void TestScoreRing::changeRunsToTheNewScore()
     ring.setScore(80);
     QCOMPARE(ring.score(), 80);
     QCOMPARE(ring.accessibleName(), QStringLiteral("80"));
-    QTest::qWait(100);
+    auto *animation = ring.findChild<QVariantAnimation *>(QStringLiteral("scoreAnimation"));
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    animation->setCurrentTime(animation->duration() / 6);
     QVERIFY(ring.shownScore() > 20 && ring.shownScore() < 80);
-    QTRY_COMPARE(ring.shownScore(), 80.0);
+    animation->setCurrentTime(animation->duration());
+    QCOMPARE(ring.shownScore(), 80.0);
 }
 
 QTEST_MAIN(TestScoreRing)
