@@ -3,6 +3,7 @@
 #include "app/zarvel_app.h"
 #include "core/app_language.h"
 #include "core/preferences.h"
+#include "core/store_api.h"
 #include "services/memory_secret_store.h"
 #include "services/secret_service_store.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // The one place that reads the screenshot mode; everything else is handed it.
     const std::optional<Zarvel::SnapshotRequest> snapshot = Zarvel::SnapshotRequest::fromEnvironment();
+    // Every app lookup of the screenshot mode answers from the demo record.
+    Zarvel::StoreAPI::setDemo(snapshot.has_value());
     // One program per user writes the data file; a later start hands over and leaves. The screenshot
     // mode never writes it and runs beside the user's program.
     Zarvel::SingleInstance instance;
