@@ -8,6 +8,7 @@
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
 #include "app/zarvel_app.h"
+#include "core/app_info.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
@@ -17,6 +18,7 @@
 #include "settings/recording_desktop.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
+#include "ui/brand_mark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void reloadsWhenActivated();
     void refreshShortcutTwiceRunsOneRefresh();
     void exportShortcutsStartTheirExports();
+    void windowsCarryTheBrandMark();
     void aboutOpensOnce();
     void windowsShareTheSection();
     void trayOpenShowsAWindow();
@@ -231,6 +234,20 @@ void TestZarvelApp::exportShortcutsStartTheirExports()
     QCOMPARE(desktop.log.suggested.last(), reportFileName(QDateTime::currentDateTime()));
     QVERIFY(desktop.log.alerts.isEmpty());
     QVERIFY(desktop.opener.opened.isEmpty());
+}
+
+// Every window shows the brand mark, and the desktop ties them to the installed entry.
+void TestZarvelApp::windowsCarryTheBrandMark()
+{
+    ZarvelApp app(m_home->preferences(), m_secrets);
+    QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
+    QList<QSize> sizes;
+    for (const int side : BrandMark::iconSizes())
+        sizes.append(QSize(side, side));
+    for (QWidget *window : {static_cast<QWidget *>(app.openMainWindow()), app.openAbout()}) {
+        QCOMPARE(window->windowIcon().availableSizes(), sizes);
+        QVERIFY(window->windowIcon().pixmap(32).toImage().pixelColor(16, 16).alpha() > 0);
+    }
 }
 
 void TestZarvelApp::aboutOpensOnce()
