@@ -349,7 +349,7 @@
         </message>
         <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
             <source />
-            <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this Mac, no account needed.</translation>
+            <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this computer, no account needed.</translation>
         </message>
         <message id="Başka kelime dene (ör. habit tracker)">
             <source />
@@ -1341,7 +1341,7 @@
         </message>
         <message id="Mac'indeki ASO danışmanın">
             <source />
-            <translation>Your ASO advisor on your Mac</translation>
+            <translation>Your ASO advisor on your computer</translation>
         </message>
         <message id="Metin">
             <source />
@@ -1485,7 +1485,7 @@
         </message>
         <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
             <source />
-            <translation>Score: %@, from -1 to +1 · computed on this Mac</translation>
+            <translation>Score: %@, from -1 to +1 · computed on this computer</translation>
         </message>
         <message id="Rakibin gizli kelime alanı">
             <source />
@@ -1861,7 +1861,7 @@
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />
-            <translation>Runs entirely on this Mac</translation>
+            <translation>Runs entirely on this computer</translation>
         </message>
         <message id="Tara">
             <source />
@@ -2057,7 +2057,7 @@
         </message>
         <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
-            <translation>Your data stays on this Mac. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
+            <translation>Your data stays on this computer. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
         </message>
         <message id="Verine göre ilk 3 iş">
             <source />

@@ -349,7 +349,7 @@
         </message>
         <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
             <source />
-            <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este Mac, sin cuenta.</translation>
+            <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este ordenador, sin cuenta.</translation>
         </message>
         <message id="Başka kelime dene (ör. habit tracker)">
             <source />
@@ -1341,7 +1341,7 @@
         </message>
         <message id="Mac'indeki ASO danışmanın">
             <source />
-            <translation>Tu asesor de ASO en tu Mac</translation>
+            <translation>Tu asesor de ASO en tu ordenador</translation>
         </message>
         <message id="Metin">
             <source />
@@ -1485,7 +1485,7 @@
         </message>
         <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
             <source />
-            <translation>Puntuación: %@, de -1 a +1 · calculada en este Mac</translation>
+            <translation>Puntuación: %@, de -1 a +1 · calculada en este ordenador</translation>
         </message>
         <message id="Rakibin gizli kelime alanı">
             <source />
@@ -1861,7 +1861,7 @@
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />
-            <translation>Funciona por completo en este Mac</translation>
+            <translation>Funciona por completo en este ordenador</translation>
         </message>
         <message id="Tara">
             <source />
@@ -2057,7 +2057,7 @@
         </message>
         <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
-            <translation>Tus datos se quedan en este Mac. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
+            <translation>Tus datos se quedan en este ordenador. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
         </message>
         <message id="Verine göre ilk 3 iş">
             <source />

@@ -13,6 +13,7 @@ packages=(
     libgl-dev libvulkan-dev libxkbcommon-dev
     fonts-dejavu-core fonts-noto-color-emoji
     dbus dbus-x11 gnome-keyring
+    desktop-file-utils
     nodejs
 )
 

@@ -145,7 +145,7 @@ QCoro::Task<> AppDetail::lookUp(qint64 id, QString country, quint64 generation)
     const QPointer<AppDetail> self(this);
     std::optional<StoreApp> found;
     try {
-        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext, m_store.demo());
+        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext);
     } catch (const Error &) {
         // A failed lookup leaves the header without the record's facts, silently.
         co_return;

@@ -1,27 +1,30 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
+#include "core/app_language.h"
 #include "core/preferences.h"
+#include "core/store_api.h"
 #include "services/memory_secret_store.h"
 #include "services/secret_service_store.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QThreadPool>
 
 #include <memory>
+#include <optional>
 
-int main(int argc, char *argv[])
+namespace {
+
+struct Relaunch
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvel"));
-    QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
-    // The one place that reads the screenshot mode; everything else is handed it.
-    const std::optional<Zarvel::SnapshotRequest> snapshot = Zarvel::SnapshotRequest::fromEnvironment();
-    // One program per user writes the data file; a later start hands over and leaves. The screenshot
-    // mode never writes it and runs beside the user's program.
-    Zarvel::SingleInstance instance;
-    if (!snapshot && !instance.claim())
-        return 0;
+    QString program;
+    QStringList arguments;
+};
+
+// The run of the program; everything it made has ended when it returns.
+int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRequest> &snapshot)
+{
     // The one instance of the preferences; everything that reads or writes them is handed it.
     Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
     // The one choice of secret store: the desktop's Secret Service, or one in memory for runs that must
@@ -38,5 +41,36 @@ int main(int argc, char *argv[])
     const int code = QApplication::exec();
     // Text recognition engines live on pool threads; they must end before the library's own caches.
     QThreadPool::globalInstance()->waitForDone();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarvel"));
+    QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
+    // The one place that reads the screenshot mode; everything else is handed it.
+    const std::optional<Zarvel::SnapshotRequest> snapshot = Zarvel::SnapshotRequest::fromEnvironment();
+    // Every app lookup of the screenshot mode answers from the demo record.
+    Zarvel::StoreAPI::setDemo(snapshot.has_value());
+    // One program per user writes the data file; a later start hands over and leaves. The screenshot
+    // mode never writes it and runs beside the user's program.
+    Zarvel::SingleInstance instance;
+    if (!snapshot && !instance.claim())
+        return 0;
+    // A relaunch (a new interface language) ends this run first; the next program starts once the last
+    // save is on disk and this one no longer answers as the running one.
+    std::optional<Relaunch> relaunch;
+    Zarvel::AppLanguage::setRelauncher([&relaunch](const QString &program, const QStringList &arguments) {
+        relaunch = Relaunch{program, arguments};
+        QCoreApplication::quit();
+    });
+    const int code = run(instance, snapshot);
+    if (relaunch) {
+        instance.release();
+        QProcess::startDetached(relaunch->program, relaunch->arguments);
+    }
     return code;
 }

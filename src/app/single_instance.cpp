@@ -66,6 +66,16 @@ bool SingleInstance::claim()
     return false;
 }
 
+void SingleInstance::release()
+{
+    if (!m_server)
+        return;
+    // The socket goes first: closing it removes its file, which must never be a newer program's.
+    delete m_server;
+    m_server = nullptr;
+    m_lock.unlock();
+}
+
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {

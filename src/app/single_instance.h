@@ -26,6 +26,9 @@ public:
     // True when this process is the one instance and listens; false when another one runs and was
     // asked to come forward (or could not be reached): this process must then end.
     bool claim();
+    // Stops listening and gives up the lock, so that a program started from now on becomes the one
+    // instance. Nothing happens when this process never claimed it.
+    void release();
 
 Q_SIGNALS:
     // Another start asked the running program to come forward.

@@ -90,17 +90,29 @@ void SplashView::showEvent(QShowEvent *event)
     if (m_appeared)
         return;
     m_appeared = true;
-    auto *entrance = new QVariantAnimation(this);
-    entrance->setStartValue(0.0);
-    entrance->setEndValue(1.0);
-    entrance->setDuration(appearMs);
-    entrance->setEasingCurve(QEasingCurve::OutCubic);
-    connect(entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+    m_entrance = new QVariantAnimation(this);
+    m_entrance->setStartValue(0.0);
+    m_entrance->setEndValue(1.0);
+    m_entrance->setDuration(appearMs);
+    m_entrance->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         const double shown = value.toDouble();
-        m_fade->setOpacity(shown);
+        if (m_fade)
+            m_fade->setOpacity(shown);
         m_column->setContentsMargins(0, qRound(2 * rise * (1 - shown)), 0, 0);
     });
-    entrance->start(QAbstractAnimation::DeleteWhenStopped);
+    connect(m_entrance, &QVariantAnimation::finished, this, &SplashView::settle);
+    m_entrance->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SplashView::settle()
+{
+    m_appeared = true;
+    if (m_entrance)
+        m_entrance->stop();
+    m_column->setContentsMargins(0, 0, 0, 0);
+    // Fully shown needs no effect; removing it deletes it.
+    m_stack->setGraphicsEffect(nullptr);
 }
 
 void SplashView::paintEvent(QPaintEvent *)
@@ -147,6 +159,7 @@ void SplashGate::dismiss()
 {
     if (!m_splash)
         return;
+    m_splash->settle();
     auto *effect = new QGraphicsOpacityEffect(m_splash);
     m_splash->setGraphicsEffect(effect);
     auto *fade = new QPropertyAnimation(effect, "opacity", m_splash);

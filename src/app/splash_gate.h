@@ -6,6 +6,7 @@
 
 class QGraphicsOpacityEffect;
 class QVBoxLayout;
+class QVariantAnimation;
 
 namespace Zarvel {
 
@@ -18,6 +19,10 @@ class SplashView : public QWidget
 public:
     explicit SplashView(QWidget *parent = nullptr);
 
+    // Ends the entrance where it would end and drops its fade: a fade of the whole splash may then
+    // wrap it, as graphics effects do not nest.
+    void settle();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -25,7 +30,8 @@ protected:
 private:
     QWidget *m_stack;
     QVBoxLayout *m_column;
-    QGraphicsOpacityEffect *m_fade;
+    QPointer<QGraphicsOpacityEffect> m_fade;
+    QPointer<QVariantAnimation> m_entrance;
     bool m_appeared = false;
 };
 

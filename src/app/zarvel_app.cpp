@@ -1,6 +1,7 @@
 #include "zarvel_app.h"
 
 #include "app_commands.h"
+#include "core/app_info.h"
 #include "core/app_language.h"
 #include "core/l10n.h"
 #include "core/legacy_migration.h"
@@ -14,6 +15,7 @@
 #include "services/tracker.h"
 #include "services/updater.h"
 #include "settings/settings_view.h"
+#include "ui/brand_mark.h"
 #include "ui/esc_to_close.h"
 #include "update_prompt.h"
 #include "widgets/about_view.h"
@@ -53,6 +55,9 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
 ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_keychain(secrets)
 {
+    // The desktop finds the installed entry, and with it the name and icon, for every window.
+    QGuiApplication::setDesktopFileName(AppInfo::desktopId());
+    QApplication::setWindowIcon(BrandMark::icon());
     // The earlier product's preferences and data are taken over before anything reads them.
     steps.migrate(m_preferences);
     AppLanguage::applyAtStartup(m_preferences);

@@ -69,4 +69,9 @@ QUrl supportMailURL()
     return url;
 }
 
+QString desktopId()
+{
+    return QStringLiteral(ZARVEL_DESKTOP_ID);
+}
+
 } // namespace Zarvel::AppInfo

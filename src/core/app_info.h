@@ -18,5 +18,7 @@ QString osVersion();
 QUrl feedbackURL();
 // A mail link to the support mailbox with the subject "Zarvel".
 QUrl supportMailURL();
+// The name of the installed desktop entry (without ".desktop") and of the application's icon.
+QString desktopId();
 
 } // namespace Zarvel::AppInfo

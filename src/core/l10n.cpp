@@ -1,6 +1,7 @@
 #include "l10n.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,6 +17,29 @@ std::unique_ptr<QTranslator> &translator()
 {
     static std::unique_ptr<QTranslator> instance;
     return instance;
+}
+
+// Qt's own texts: the buttons of message boxes, the file panels.
+std::unique_ptr<QTranslator> &qtTranslator()
+{
+    static std::unique_ptr<QTranslator> instance;
+    return instance;
+}
+
+// Removes what `slot` holds, then loads `file` into it when there is such a file.
+void replace(std::unique_ptr<QTranslator> &slot, const QString &file)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot.get());
+        slot.reset();
+    }
+    if (file.isEmpty())
+        return;
+    auto next = std::make_unique<QTranslator>();
+    if (next->load(file)) {
+        QCoreApplication::installTranslator(next.get());
+        slot = std::move(next);
+    }
 }
 
 QString &currentLanguage()
@@ -34,21 +58,17 @@ namespace L10n {
 
 void install(const QString &language)
 {
-    auto &installed = translator();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
     currentLanguage() = language;
     // Numbers and dates follow the interface language too.
     QLocale::setDefault(QLocale(language));
-    if (language == u"tr")
-        return;
-    auto next = std::make_unique<QTranslator>();
-    if (next->load(QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm"))) {
-        QCoreApplication::installTranslator(next.get());
-        installed = std::move(next);
-    }
+    // Turkish is the source of our texts, English the source of Qt's.
+    replace(translator(), language == u"tr"
+                              ? QString()
+                              : QStringLiteral(":/i18n/zarvel_") + language + QStringLiteral(".qm"));
+    replace(qtTranslator(), language == u"en"
+                                ? QString()
+                                : QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                      QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"));
 }
 
 QString current()

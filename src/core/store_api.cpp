@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtNumeric>
 
+#include <atomic>
+
 namespace Zarvel::StoreAPI {
 
 namespace {
@@ -91,6 +93,13 @@ std::optional<QList<StoreApp>> readFeed(const QByteArray &body)
     return apps;
 }
 
+// Read from any thread; written once at start.
+std::atomic<bool> &demoMode()
+{
+    static std::atomic<bool> on{false};
+    return on;
+}
+
 } // namespace
 
 DecodingError::DecodingError() : Error(tx("App Store cevabı okunamadı.")) {}
@@ -110,9 +119,19 @@ QCoro::Task<QList<StoreApp>> search(QString term, QString country, Platform plat
     co_return decoded->results;
 }
 
-QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context, bool demo)
+void setDemo(bool on)
 {
-    if (demo)
+    demoMode().store(on);
+}
+
+bool demo()
+{
+    return demoMode().load();
+}
+
+QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context)
+{
+    if (demo())
         co_return Snapshot::demoStoreApp(id);
     const bool cancellable = !context.isNull();
     const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +

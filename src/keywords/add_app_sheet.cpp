@@ -306,7 +306,7 @@ QCoro::Task<> AddAppSheet::search(QString query)
         // An id or a store link names the app itself, on whatever platform it is.
         if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
             if (const std::optional<StoreApp> app =
-                    co_await StoreAPI::lookup(*id, m_store.country(), context, m_store.demo()))
+                    co_await StoreAPI::lookup(*id, m_store.country(), context))
                 answer.append(*app);
         } else {
             answer = co_await StoreAPI::search(query, m_store.country(), m_platform, searchLimit, context);
@@ -373,7 +373,7 @@ QCoro::Task<QList<AddAppSheet::Section>> AddAppSheet::loadSuggestions(Platform p
 
         std::optional<StoreApp> record;
         try {
-            record = co_await StoreAPI::lookup(base->id, m_store.country(), context, m_store.demo());
+            record = co_await StoreAPI::lookup(base->id, m_store.country(), context);
         } catch (const std::exception &) {
         }
         if (!context)

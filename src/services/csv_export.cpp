@@ -42,8 +42,9 @@ QString appName(const AppData &data, qint64 id)
 QString field(const QString &value, bool outsideText)
 {
     QString text = value;
-    // Spreadsheets run a cell that starts with one of these as a formula.
-    static const QString formulaStarts = QStringLiteral("=+-@");
+    // Spreadsheets run a cell that starts with one of these as a formula; some skip a leading tab
+    // or carriage return first.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (outsideText && !text.isEmpty() && formulaStarts.contains(text.front()))
         text.prepend(u'\'');
     text.replace(u'"', QStringLiteral("\"\""));

@@ -1,5 +1,7 @@
 #include "dbus_notifier.h"
 
+#include "core/app_info.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -30,19 +32,20 @@ void DBusNotifier::show(const QString &title, const QString &body)
     // markup, so it gets the body escaped; with no server the question fails and nothing is shown.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call("GetCapabilities")));
     // The answer may come after the notifier is gone: the handler holds nothing of it.
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [title, body](QDBusPendingCallWatcher *finished) {
-                         finished->deleteLater();
-                         const QDBusPendingReply<QStringList> capabilities = *finished;
-                         if (capabilities.isError())
-                             return;
-                         const bool markup = capabilities.value().contains(QStringLiteral("body-markup"));
-                         QDBusMessage notify = call("Notify");
-                         notify << QStringLiteral("Zarvel") << uint(0) << QString() << title
-                                << (markup ? body.toHtmlEscaped() : body) << QStringList() << QVariantMap()
-                                << serverTimeout;
-                         QDBusConnection::sessionBus().send(notify);
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, [title, body](QDBusPendingCallWatcher *finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *finished;
+            if (capabilities.isError())
+                return;
+            const bool markup = capabilities.value().contains(QStringLiteral("body-markup"));
+            QDBusMessage notify = call("Notify");
+            // The installed entry gives the notification its name and icon.
+            const QVariantMap hints{{QStringLiteral("desktop-entry"), AppInfo::desktopId()}};
+            notify << QStringLiteral("Zarvel") << uint(0) << AppInfo::desktopId() << title
+                   << (markup ? body.toHtmlEscaped() : body) << QStringList() << hints << serverTimeout;
+            QDBusConnection::sessionBus().send(notify);
+        });
 }
 
 } // namespace Zarvel

@@ -27,17 +27,20 @@ QCoro::Task<QString> Keychain::get(QString name)
 {
     if (const auto hit = known(name))
         co_return *hit;
+    // A set() that begins while the store answers may be newer than what is read: then read again,
+    // after it, as the store answers in order.
+    const quint64 sets = m_sets.value(name);
     QString value = co_await read(m_store, name, service);
-    // A set() that began while the store answered is newer than what was read.
-    if (const auto hit = known(name))
-        co_return *hit;
+    if (m_sets.value(name) != sets)
+        co_return co_await get(name);
     if (value.isEmpty()) {
         value = co_await read(m_store, name, legacyService);
-        if (const auto hit = known(name))
-            co_return *hit;
+        if (m_sets.value(name) != sets)
+            co_return co_await get(name);
         if (!value.isEmpty()) {
-            // A failed copy still serves this run from the cache; the next run tries again.
-            co_await set(value, name);
+            // A failed copy still serves this run; the next run tries again.
+            if (!co_await set(value, name))
+                m_cache.insert(name, value);
             co_return value;
         }
     }
@@ -60,13 +63,14 @@ bool Keychain::has(const QString &name) const
 
 QCoro::Task<bool> Keychain::set(QString value, QString name)
 {
-    // Before the first wait, so that views and lookups see the new value at once.
-    m_cache.insert(name, value);
-    const bool removed = co_await m_store.remove(service, name);
-    if (value.isEmpty())
-        co_return removed;
-    const bool written = co_await m_store.write(service, name, value);
-    co_return written;
+    ++m_sets[name];
+    // One write replaces the item, so a refused one leaves the earlier secret in place; this run
+    // knows only what the store kept.
+    const bool stored = value.isEmpty() ? co_await m_store.remove(service, name)
+                                        : co_await m_store.write(service, name, value);
+    if (stored)
+        m_cache.insert(name, value);
+    co_return stored;
 }
 
 QCoro::Task<QString> Keychain::lookUp(QString name)

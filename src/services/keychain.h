@@ -31,8 +31,8 @@ public:
     // keychain must outlive the call.
     QCoro::Task<QString> get(QString name);
 
-    // What this run knows of `name` without asking the secret store: nothing until a get() of it has
-    // ended or a set() of it has begun.
+    // What this run knows of `name` without asking the secret store: nothing until a get() of it or
+    // a kept set() of it has ended.
     std::optional<QString> known(const QString &name) const;
 
     // Whether this run knows a secret under `name`. Views draw from this and have get() read the store
@@ -40,8 +40,8 @@ public:
     bool has(const QString &name) const;
 
     // Stores `value` under `name`, replacing any earlier secret; the empty text deletes it. This run
-    // uses the new value from the call on; false when the secret store did not keep it. The keychain
-    // must outlive the call.
+    // uses the new value once the secret store has kept it; false, and the earlier secret stays, when
+    // the store did not. The keychain must outlive the call.
     [[nodiscard]] QCoro::Task<bool> set(QString value, QString name);
 
     // The secret stored under `name`, or under the earlier service name; read from the store now,
@@ -52,6 +52,8 @@ private:
     SecretStore &m_store;
     // An empty entry means the name was looked up and nothing is stored.
     QHash<QString, QString> m_cache;
+    // How many set()s of each name have begun: a lookup that saw one begin reads again.
+    QHash<QString, quint64> m_sets;
 };
 
 } // namespace Zarvel

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/l10n.h"
 #include "core/paths.h"
+#include "json_edit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,20 +92,44 @@ DesktopState desktopState()
 void setDesktop(bool connected)
 {
     const QString path = desktopConfig();
-    std::optional<QJsonObject> config = readConfig(path);
-    if (!config)
+    QByteArray text;
+    QFile current(path);
+    const bool unreadable = current.exists() && !current.open(QIODevice::ReadOnly);
+    if (current.isOpen())
+        text = current.readAll();
+    // A new or blank file starts as an empty object.
+    if (!unreadable && text.trimmed().isEmpty())
+        text = QByteArrayLiteral("{\n}\n");
+    const std::optional<JsonEdit::Object> top = JsonEdit::topObject(text);
+    if (unreadable || !top)
         throw Error(
             tx("Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı."));
-    QJsonObject servers = config->value(latin(serversKey)).toObject();
-    if (connected)
-        servers.insert(latin(entryKey), QJsonObject{{QStringLiteral("command"), serverPath()},
-                                                    {QStringLiteral("args"), QJsonArray()}});
-    else
-        servers.remove(latin(entryKey));
-    config->insert(latin(serversKey), servers);
 
-    // Qt writes object keys sorted and leaves "/" unescaped.
-    const QByteArray text = QJsonDocument(*config).toJson(QJsonDocument::Indented);
+    // Only our own entry changes, in the text itself: the client's other settings stay byte for byte.
+    const QString serversName = latin(serversKey);
+    const QString entryName = latin(entryKey);
+    const QJsonObject entry{{QStringLiteral("command"), serverPath()},
+                            {QStringLiteral("args"), QJsonArray()}};
+    const qsizetype servers = JsonEdit::lastMember(*top, serversName);
+    const std::optional<JsonEdit::Object> serverList =
+        servers < 0 ? std::nullopt : JsonEdit::objectAt(text, top->members[servers].value);
+    if (!serverList) {
+        // Missing or not an object: an object in its place, holding at most our entry.
+        const QJsonObject fresh = connected ? QJsonObject{{entryName, entry}} : QJsonObject();
+        text = JsonEdit::setMember(text, *top, serversName, fresh);
+    } else if (connected) {
+        text = JsonEdit::setMember(text, *serverList, entryName, entry);
+    } else {
+        // Every entry of our name goes: a reader would take an earlier one that stayed.
+        const qsizetype at = serverList->open;
+        for (std::optional<JsonEdit::Object> list = serverList; list; list = JsonEdit::objectAt(text, at)) {
+            const qsizetype index = JsonEdit::lastMember(*list, entryName);
+            if (index < 0)
+                break;
+            text = JsonEdit::removeMember(text, *list, index);
+        }
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         throw Error(fill(tx("Claude Desktop ayar dosyası yazılamadı: %@"), file.errorString()));

@@ -31,8 +31,9 @@ QString claudeCodeCommand(const QString &serverPath);
 
 // Never fails: a missing or unreadable file counts as an empty configuration.
 DesktopState desktopState();
-// Adds (true) or removes (false) the "zarvel" entry and keeps everything else. Throws Error when the
-// file holds something other than a JSON object (it is then left as it is) or cannot be written.
+// Adds (true) or removes (false) the "zarvel" entry; every other byte of the file stays as it was.
+// Throws Error when the file holds something other than a JSON object (it is then left as it is) or
+// cannot be written.
 void setDesktop(bool connected);
 
 } // namespace Zarvel::MCPBridge

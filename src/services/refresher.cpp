@@ -267,7 +267,7 @@ QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await StoreAPI::lookup(app.id, m_store.country(), this, m_store.demo());
+        record = co_await StoreAPI::lookup(app.id, m_store.country(), this);
     } catch (const Error &) {
     }
     if (!self || !record)

@@ -7,6 +7,7 @@
 #include "ui/clamped_label.h"
 #include "ui/spinner.h"
 #include "ui/url_opener.h"
+#include "widgets/privacy_note.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,10 +32,7 @@ ClaudePane::ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *privacy = new QWidget;
-    privacy->setObjectName(QStringLiteral("privacyNoteSlot"));
-    privacy->setVisible(false);
-    layout->addWidget(SettingsForm::pane(QStringLiteral("claudeScroll"), {privacy, keySection()}));
+    layout->addWidget(SettingsForm::pane(QStringLiteral("claudeScroll"), {new PrivacyNote, keySection()}));
 }
 
 QUrl ClaudePane::keysPage()

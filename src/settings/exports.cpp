@@ -24,9 +24,9 @@ constexpr int pointsPerInch = 72;
 
 void exportCSV(const Store &store, QWidget *parent)
 {
-    const QString path =
-        FilePanels::current().saveFile(parent, tx("CSV olarak dışa aktar…"),
-                                       CsvExport::suggestedName(store.now()), tx("CSV dosyası (*.csv)"));
+    const QString path = FilePanels::current().saveFile(parent, tx("CSV olarak dışa aktar…"),
+                                                        CsvExport::suggestedName(store.now()),
+                                                        tx("CSV dosyası (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const QByteArray bytes = CsvExport::text(store).toUtf8();
@@ -67,7 +67,7 @@ void exportReportPDF(const AppData &data, UrlOpener &opener, QWidget *parent)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = FilePanels::current().saveFile(parent, tx("PDF rapor…"), reportFileName(now),
-                                                        tx("PDF dosyası (*.pdf)"));
+                                                        tx("PDF dosyası (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = writeReportPDF(data, now, path)) {

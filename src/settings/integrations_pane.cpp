@@ -4,6 +4,7 @@
 #include "mcp_section.h"
 #include "settings_form.h"
 #include "webhook_section.h"
+#include "widgets/privacy_note.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -14,11 +15,8 @@ IntegrationsPane::IntegrationsPane(Preferences &preferences, QWidget *parent) : 
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *privacy = new QWidget;
-    privacy->setObjectName(QStringLiteral("privacyNoteSlot"));
-    privacy->setVisible(false);
     layout->addWidget(SettingsForm::pane(QStringLiteral("integrationsScroll"),
-                                         {privacy, new MCPSection(preferences),
+                                         {new PrivacyNote, new MCPSection(preferences),
                                           new WebhookSection(preferences), new AscSection(preferences)}));
 }
 

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 
 #include <initializer_list>
@@ -52,6 +53,25 @@ void BrandMark::draw(QPainter &painter, qreal side)
         shape({{400, 410}, {480, 264}, {560, 410}, {520, 384}, {480, 424}, {440, 384}}, scale),
         Qt::WindingFill);
     painter.restore();
+}
+
+QList<int> BrandMark::iconSizes()
+{
+    return {16, 24, 32, 48, 64, 128, 256, 512};
+}
+
+QIcon BrandMark::icon()
+{
+    QIcon icon;
+    for (const int side : iconSizes()) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        draw(painter, side);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void BrandMark::paintEvent(QPaintEvent *)

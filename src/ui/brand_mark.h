@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QWidget>
 
 class QPainter;
@@ -20,6 +22,10 @@ public:
 
     // Draws the mark into the square `side` x `side` at the painter's origin.
     static void draw(QPainter &painter, qreal side);
+    // The sides, in pixels, a desktop asks an application icon for.
+    static QList<int> iconSizes();
+    // The mark at each of those sides: the windows' icon.
+    static QIcon icon();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

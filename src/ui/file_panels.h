@@ -14,10 +14,10 @@ class FilePanels
 public:
     virtual ~FilePanels();
 
-    // The chosen path; empty when the user cancelled. `filter` is a name filter such as
-    // "CSV (*.csv)".
-    virtual QString saveFile(QWidget *parent, const QString &title, const QString &suggestedName,
-                             const QString &filter);
+    // The chosen path, always ending in "." + `suffix` (added to a name typed without it); empty when
+    // the user cancelled. `filter` is a name filter such as "CSV (*.csv)".
+    QString saveFile(QWidget *parent, const QString &title, const QString &suggestedName,
+                     const QString &filter, const QString &suffix);
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter);
     // A modal message about a failure.
     virtual void alert(QWidget *parent, const QString &text);
@@ -26,6 +26,14 @@ public:
     static FilePanels &current();
     // Replaces the panels in use; nullptr restores the desktop's.
     static void setCurrent(std::unique_ptr<FilePanels> panels);
+
+    // `path` when it ends in "." + `suffix` (in any case), else `path` with that ending added.
+    static QString withSuffix(const QString &path, const QString &suffix);
+
+protected:
+    // The path the user chose in the save panel, as the panel gives it; empty when cancelled.
+    virtual QString askSaveFile(QWidget *parent, const QString &title, const QString &suggestedName,
+                                const QString &filter, const QString &suffix);
 };
 
 } // namespace Zarvel

@@ -210,8 +210,12 @@ bool isOpenableLink(const QString &target)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == u"mailto")
-        return !url.path().isEmpty();
+    // A mail link opens as one plain address: some mail programs attach the files a query names.
+    if (scheme == u"mailto") {
+        const QString address = url.path();
+        return !url.hasQuery() && !url.hasFragment() && address.count(u'@') == 1 &&
+               !address.startsWith(u'@') && !address.endsWith(u'@') && !address.contains(u',');
+    }
     return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 

@@ -16,6 +16,7 @@ class TestSingleInstance : public QObject
 
 private Q_SLOTS:
     void laterClaimAsksTheFirstToComeForward();
+    void releasedInstanceLetsTheNextOneRun();
     void secondProgramHandsOverAndExits();
 };
 
@@ -29,6 +30,32 @@ void TestSingleInstance::laterClaimAsksTheFirstToComeForward()
     QVERIFY(!second.claim());
     QVERIFY(activated.wait());
     QCOMPARE(activated.size(), 1);
+}
+
+// A program that relaunches gives up the lock and the socket before the new one starts, while it
+// still ends its run: the new one becomes the running one instead of handing over to it.
+void TestSingleInstance::releasedInstanceLetsTheNextOneRun()
+{
+    QTemporaryDir runtime;
+    const QString socket = runtime.filePath(QStringLiteral("zarvel-instance"));
+    SingleInstance first(runtime.path());
+    first.release();
+    QVERIFY(first.claim());
+    QSignalSpy firstAsked(&first, &SingleInstance::activationRequested);
+    first.release();
+    QVERIFY(!QFileInfo::exists(socket));
+
+    SingleInstance next(runtime.path());
+    QVERIFY(next.claim());
+    QVERIFY(QFileInfo::exists(socket));
+    QSignalSpy nextAsked(&next, &SingleInstance::activationRequested);
+    SingleInstance later(runtime.path());
+    QVERIFY(!later.claim());
+    QVERIFY(nextAsked.wait());
+    QCOMPARE(firstAsked.size(), 0);
+    // The released one's end leaves the newer one's socket in place.
+    first.release();
+    QVERIFY(QFileInfo::exists(socket));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/splash_gate.h"
+#include "support/painter_warnings.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -35,6 +36,7 @@ class TestSplashGate : public QObject
 private Q_SLOTS:
     void coversThenFades();
     void eachWindowHasItsOwn();
+    void fadesWithoutPainterWarnings();
 };
 
 void TestSplashGate::coversThenFades()
@@ -69,6 +71,18 @@ void TestSplashGate::eachWindowHasItsOwn()
     QVERIFY(second.splash());
     QVERIFY(first.isDone());
     playThrough(second);
+}
+
+// The entrance's fade and the splash's own fade out never wrap one another.
+void TestSplashGate::fadesWithoutPainterWarnings()
+{
+    Test::PainterWarnings warnings;
+    SplashGate gate(new QLabel(QStringLiteral("content")));
+    gate.resize(800, 600);
+    gate.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gate));
+    QTRY_VERIFY_WITH_TIMEOUT(gate.isDone(), 3000);
+    QCOMPARE(warnings.seen, QStringList());
 }
 
 QTEST_MAIN(TestSplashGate)

@@ -8,12 +8,17 @@
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
 #include "app/zarvel_app.h"
+#include "core/app_info.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "services/csv_export.h"
 #include "services/memory_secret_store.h"
+#include "services/report_model.h"
+#include "settings/recording_desktop.h"
 #include "support/data_fixture.h"
 #include "support/test_env.h"
+#include "ui/brand_mark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +49,8 @@ private Q_SLOTS:
     void windowOpenedBeforeTheDataShowsIt();
     void reloadsWhenActivated();
     void refreshShortcutTwiceRunsOneRefresh();
+    void exportShortcutsStartTheirExports();
+    void windowsCarryTheBrandMark();
     void aboutOpensOnce();
     void windowsShareTheSection();
     void trayOpenShowsAWindow();
@@ -209,6 +216,38 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(starts, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!store.refreshing(), 10000);
+}
+
+// Ctrl+E asks where to put the CSV, Ctrl+Shift+E where to put the PDF report; cancelled, nothing is
+// written.
+void TestZarvelApp::exportShortcutsStartTheirExports()
+{
+    ZarvelApp app(m_home->preferences(), m_secrets);
+    MainWindow *window = app.openMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    waitForData(app);
+    RecordingDesktop desktop;
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(desktop.log.suggested, QStringList{CsvExport::suggestedName(app.store().now())});
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(desktop.log.suggested.size(), 2);
+    QCOMPARE(desktop.log.suggested.last(), reportFileName(QDateTime::currentDateTime()));
+    QVERIFY(desktop.log.alerts.isEmpty());
+    QVERIFY(desktop.opener.opened.isEmpty());
+}
+
+// Every window shows the brand mark, and the desktop ties them to the installed entry.
+void TestZarvelApp::windowsCarryTheBrandMark()
+{
+    ZarvelApp app(m_home->preferences(), m_secrets);
+    QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
+    QList<QSize> sizes;
+    for (const int side : BrandMark::iconSizes())
+        sizes.append(QSize(side, side));
+    for (QWidget *window : {static_cast<QWidget *>(app.openMainWindow()), app.openAbout()}) {
+        QCOMPARE(window->windowIcon().availableSizes(), sizes);
+        QVERIFY(window->windowIcon().pixmap(32).toImage().pixelColor(16, 16).alpha() > 0);
+    }
 }
 
 void TestZarvelApp::aboutOpensOnce()

@@ -11,6 +11,8 @@ class TestL10n : public QObject
 private Q_SLOTS:
     void fill_data();
     void fill();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 };
 
 void TestL10n::fill_data()
@@ -36,6 +38,32 @@ void TestL10n::fill()
     QFETCH(QVariantList, values);
     QFETCH(QString, expected);
     QCOMPARE(L10n::fill(format, values), expected);
+}
+
+void TestL10n::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("Turkish") << QStringLiteral("tr") << QStringLiteral("İptal") << QStringLiteral("Kaydet");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("Cancelar")
+                             << QStringLiteral("Guardar");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Cancel") << QStringLiteral("Save");
+}
+
+// The message boxes' buttons and the file panels speak the interface language; a change replaces
+// what the earlier language loaded.
+void TestL10n::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, save);
+    for (const QString &before : {QStringLiteral("es"), QStringLiteral("tr")}) {
+        L10n::install(before);
+        L10n::install(language);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(tx("Kaydet"), save);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestL10n)

@@ -177,8 +177,10 @@ void TestSnapshot::lookupAnswersWithoutTheNetwork()
     const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
     qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
 
-    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(own, QStringLiteral("de"), {}, true)));
-    const auto rival = QCoro::waitFor(settle(StoreAPI::lookup(rival1, QStringLiteral("us"), {}, true)));
+    StoreAPI::setDemo(true);
+    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(own, QStringLiteral("de"))));
+    const auto rival = QCoro::waitFor(settle(StoreAPI::lookup(rival1, QStringLiteral("us"))));
+    StoreAPI::setDemo(false);
     qputenv("ZARVEL_STORE_URL", oldStore);
 
     QVERIFY(!demo.error && !rival.error);

@@ -51,6 +51,9 @@ void TestTranslations::complete()
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(u"empty: " + id));
             // Values fill in order, so the placeholders must match one for one.
             QVERIFY2(placeholders(text) == placeholders(id), qPrintable(u"placeholders differ: " + id));
+            // The program runs on any computer; the Turkish keys keep their wording.
+            static const QRegularExpression mac(QStringLiteral("\\bMacs?\\b"));
+            QVERIFY2(!mac.match(text).hasMatch(), qPrintable(u"names the computer a Mac: " + text));
             ++count;
         }
     }

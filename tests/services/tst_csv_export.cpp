@@ -140,6 +140,10 @@ void TestCsvExport::fields_data()
     QTest::newRow("quote doubled") << QStringLiteral("a\"b") << true << QStringLiteral("\"a\"\"b\"");
     QTest::newRow("formula") << QStringLiteral("=1+1") << true << QStringLiteral("\"'=1+1\"");
     QTest::newRow("minus") << QStringLiteral("-x") << true << QStringLiteral("\"'-x\"");
+    QTest::newRow("at") << QStringLiteral("@sum") << true << QStringLiteral("\"'@sum\"");
+    QTest::newRow("tab") << QStringLiteral("\t=1+1") << true << QStringLiteral("\"'\t=1+1\"");
+    QTest::newRow("carriage return") << QStringLiteral("\r=1") << true << QStringLiteral("\"'\r=1\"");
+    QTest::newRow("tab inside stays") << QStringLiteral("a\tb") << true << QStringLiteral("\"a\tb\"");
     QTest::newRow("negative change stays a number")
         << QStringLiteral("-3") << false << QStringLiteral("\"-3\"");
     QTest::newRow("empty") << QString() << true << QStringLiteral("\"\"");

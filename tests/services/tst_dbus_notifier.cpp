@@ -15,6 +15,8 @@ struct Shown
 {
     QString app;
     uint replaces = 0;
+    QString icon;
+    QVariantMap hints;
     QString summary;
     QString body;
     QStringList actions;
@@ -33,11 +35,11 @@ public:
 
 public Q_SLOTS:
     Q_SCRIPTABLE QStringList GetCapabilities() { return capabilities; }
-    Q_SCRIPTABLE uint Notify(const QString &app, uint replaces, const QString &, const QString &summary,
-                             const QString &body, const QStringList &actions, const QVariantMap &,
+    Q_SCRIPTABLE uint Notify(const QString &app, uint replaces, const QString &icon, const QString &summary,
+                             const QString &body, const QStringList &actions, const QVariantMap &hints,
                              int timeout)
     {
-        shown.append({app, replaces, summary, body, actions, timeout});
+        shown.append({app, replaces, icon, hints, summary, body, actions, timeout});
         return uint(shown.size());
     }
 };
@@ -130,6 +132,10 @@ void TestDBusNotifier::sendsTitleAndBody()
     QTRY_COMPARE(m_server.shown.size(), 2);
     const Shown first = m_server.shown.first();
     QCOMPARE(first.app, QStringLiteral("Zarvel"));
+    // The installed desktop entry names and draws it.
+    QCOMPARE(first.icon, QStringLiteral("app.zarvel.Zarvel"));
+    QCOMPARE(first.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("app.zarvel.Zarvel"));
     QCOMPARE(first.summary, QStringLiteral("Zarvel · değişiklik: 2"));
     QCOMPARE(first.body, body);
     QVERIFY(first.actions.isEmpty());

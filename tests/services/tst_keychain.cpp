@@ -115,18 +115,18 @@ void TestKeychain::emptyValueDeletes()
     QVERIFY(!m_keychain->has(account));
 }
 
-// Two saves in quick succession, the second begun before the first has ended: the second wins.
+// Two saves in quick succession, the second begun before the first has ended: the second wins, and
+// this run knows nothing of them before the store has kept them.
 void TestKeychain::setTwiceKeepsOneItem()
 {
     m_store->items.insert({lorvex, account}, "sk-old");
     QCoro::Task<bool> first = m_keychain->set(QStringLiteral("sk-1"), account);
     QCoro::Task<bool> second = m_keychain->set(QStringLiteral("sk-2"), account);
-    // The cache holds the newest value before the store has answered.
     QCOMPARE(m_store->waiting(), 2);
-    QCOMPARE(m_keychain->known(account), std::optional<QString>(QStringLiteral("sk-2")));
-    QVERIFY(m_keychain->has(account));
+    QVERIFY(!m_keychain->known(account));
     QVERIFY(QCoro::waitFor(first));
     QVERIFY(QCoro::waitFor(second));
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(QStringLiteral("sk-2")));
     QCOMPARE(m_store->items.size(), 2); // the new item and the untouched legacy one
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-2"));
     QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-2"));
@@ -135,30 +135,47 @@ void TestKeychain::setTwiceKeepsOneItem()
 
 void TestKeychain::refusedStoreReportsFailure_data()
 {
+    // A null array is a missing item.
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<bool>("refuseRemove");
     QTest::addColumn<bool>("refuseWrite");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("after");
 
-    QTest::newRow("write refused") << false << true << QStringLiteral("sk-1") << false;
-    QTest::newRow("delete refused") << true << false << QString() << false;
-    // Only the write decides whether a key was kept.
-    QTest::newRow("delete refused, write kept") << true << false << QStringLiteral("sk-1") << true;
+    QTest::newRow("write refused keeps the old key")
+        << QByteArray("sk-0") << false << true << QStringLiteral("sk-1") << false << QStringLiteral("sk-0");
+    QTest::newRow("write refused, no key before")
+        << QByteArray() << false << true << QStringLiteral("sk-1") << false << QString();
+    QTest::newRow("delete refused keeps the key")
+        << QByteArray("sk-0") << true << false << QString() << false << QStringLiteral("sk-0");
+    // The write replaces the item itself: nothing is deleted first.
+    QTest::newRow("write kept while deletes are refused")
+        << QByteArray("sk-0") << true << false << QStringLiteral("sk-1") << true << QStringLiteral("sk-1");
 }
 
 void TestKeychain::refusedStoreReportsFailure()
 {
+    QFETCH(QByteArray, before);
     QFETCH(bool, refuseRemove);
     QFETCH(bool, refuseWrite);
     QFETCH(QString, value);
     QFETCH(bool, saved);
-    m_store->items.insert({zarvel, account}, "sk-0");
+    QFETCH(QString, after);
+    if (!before.isNull())
+        m_store->items.insert({zarvel, account}, before);
+    QCOMPARE(got(*m_keychain, account), QString::fromUtf8(before));
     m_store->refuseRemove = refuseRemove;
     m_store->refuseWrite = refuseWrite;
 
     QCOMPARE(stored(*m_keychain, value, account), saved);
-    // This run goes on with what the user entered.
-    QCOMPARE(got(*m_keychain, account), value);
+    // This run and the store agree on what is kept.
+    QCOMPARE(m_keychain->known(account), std::optional<QString>(after));
+    QCOMPARE(m_keychain->has(account), !after.isEmpty());
+    QCOMPARE(m_store->items.value({zarvel, account}), after.toUtf8());
+    const int reads = m_store->reads;
+    QCOMPARE(got(*m_keychain, account), after);
+    QCOMPARE(m_store->reads, reads);
 }
 
 void TestKeychain::setWhileReadingWins_data()
@@ -191,7 +208,8 @@ void TestKeychain::setWhileReadingWins()
     QVERIFY(QCoro::waitFor(typed));
     QCOMPARE(got(*m_keychain, account), QStringLiteral("sk-typed"));
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-typed"));
-    QCOMPARE(m_store->reads, service == lorvex ? 2 : 1);
+    // What the lookup had read was older than the save: it read once more, after it.
+    QCOMPARE(m_store->reads, service == lorvex ? 3 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestKeychain)

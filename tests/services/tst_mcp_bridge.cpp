@@ -53,7 +53,8 @@ private Q_SLOTS:
     void states_data();
     void states();
     void connectCreatesTheFile();
-    void keepsEverythingElseSorted();
+    void onlyOurEntryChanges_data();
+    void onlyOurEntryChanges();
     void updateAfterTheProgramMoved();
     void disconnectingTheOnlyServerLeavesAnEmptyObject();
     void brokenConfigurationIsNeverReplaced_data();
@@ -129,29 +130,72 @@ void TestMCPBridge::connectCreatesTheFile()
     QVERIFY(text.contains(MCPBridge::serverPath().toUtf8()));
 }
 
-void TestMCPBridge::keepsEverythingElseSorted()
+void TestMCPBridge::onlyOurEntryChanges_data()
 {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("connect");
+    QTest::addColumn<QByteArray>("after");
+    // @PATH@ stands for the server path.
+    QTest::newRow("large numbers and repeated names stay")
+        << QByteArray(R"({"a":12345678901234567891,"a":2,"mcpServers":{"other":{"command":"x"}}})") << true
+        << QByteArray(
+               R"({"a":12345678901234567891,"a":2,"mcpServers":{"other":{"command":"x"},"zarvel":{"args":[],"command":"@PATH@"}}})");
+    QTest::newRow("added after the last server, indented alike")
+        << QByteArray("{\n  \"mcpServers\": {\n    \"other\": {\n      \"command\": \"x\"\n    }\n  },\n"
+                      "  \"zeta\": 1.50\n}\n")
+        << true
+        << QByteArray("{\n  \"mcpServers\": {\n    \"other\": {\n      \"command\": \"x\"\n    },\n"
+                      "    \"zarvel\": {\n      \"args\": [],\n      \"command\": \"@PATH@\"\n    }\n  },\n"
+                      "  \"zeta\": 1.50\n}\n");
+    QTest::newRow("an old entry replaced where it stands")
+        << QByteArray("{\n\t\"mcpServers\": {\n\t\t\"zarvel\": {\"command\": \"/old\", \"env\": {}},\n"
+                      "\t\t\"b\": {}\n\t}\n}")
+        << true
+        << QByteArray("{\n\t\"mcpServers\": {\n\t\t\"zarvel\": {\n\t\t\t\"args\": [],\n\t\t\t\"command\": "
+                      "\"@PATH@\"\n\t\t},\n\t\t\"b\": {}\n\t}\n}");
+    QTest::newRow("servers added at the end")
+        << QByteArray("{\n  \"theme\": \"dark\"\n}") << true
+        << QByteArray(
+               "{\n  \"theme\": \"dark\",\n  \"mcpServers\": {\n    \"zarvel\": {\n      \"args\": [],\n"
+               "      \"command\": \"@PATH@\"\n    }\n  }\n}");
+    QTest::newRow("servers that are not an object replaced")
+        << QByteArray(R"({"mcpServers": null, "x": 1})") << true
+        << QByteArray(R"({"mcpServers": {"zarvel":{"args":[],"command":"@PATH@"}}, "x": 1})");
+    QTest::newRow("the last of repeated servers is the one")
+        << QByteArray(R"({"mcpServers":{"old":1},"mcpServers":{"new":2}})") << true
+        << QByteArray(
+               R"({"mcpServers":{"old":1},"mcpServers":{"new":2,"zarvel":{"args":[],"command":"@PATH@"}}})");
+    QTest::newRow("an escaped name is ours too")
+        << QByteArray(R"({"mcpServers":{"zarv\u0065l":{"command":"/old"}}})") << true
+        << QByteArray(R"({"mcpServers":{"zarv\u0065l":{"args":[],"command":"@PATH@"}}})");
+    QTest::newRow("removed between others")
+        << QByteArray(R"({"mcpServers":{"a":1, "zarvel":{"command":"x"}, "b":2}})") << false
+        << QByteArray(R"({"mcpServers":{"a":1, "b":2}})");
+    QTest::newRow("removed last, with its comma")
+        << QByteArray("{\n  \"mcpServers\": {\n    \"a\": {},\n    \"zarvel\": {\n      \"command\": \"x\"\n"
+                      "    }\n  }\n}")
+        << false << QByteArray("{\n  \"mcpServers\": {\n    \"a\": {}\n  }\n}");
+    QTest::newRow("removed alone, an empty object stays")
+        << QByteArray("{\n  \"mcpServers\": {\n    \"zarvel\": {}\n  },\n  \"n\": 1e400\n}") << false
+        << QByteArray("{\n  \"mcpServers\": {},\n  \"n\": 1e400\n}");
+    QTest::newRow("every repeated entry removed")
+        << QByteArray(R"({"mcpServers":{"zarvel":1,"a":2,"zarvel":3}})") << false
+        << QByteArray(R"({"mcpServers":{"a":2}})");
+    QTest::newRow("nothing to remove") << QByteArray("{ \"mcpServers\" : { \"a\" : 1 } }\n") << false
+                                       << QByteArray("{ \"mcpServers\" : { \"a\" : 1 } }\n");
+}
+
+// Only the program's own entry changes; every other byte of the client's file stays as it was.
+void TestMCPBridge::onlyOurEntryChanges()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, connect);
+    QFETCH(QByteArray, after);
     makeFolder();
-    writeFile(
-        MCPBridge::desktopConfig(),
-        R"({"zeta":1,"mcpServers":{"other":{"command":"/usr/bin/other","args":["-v"],"env":{"B":"2","A":"1"}}},"alpha":{"y":true,"x":[3,2]}})");
-    const QJsonObject before = config();
-
-    MCPBridge::setDesktop(true);
-    QJsonObject expected = before;
-    QJsonObject servers = before.value(QStringLiteral("mcpServers")).toObject();
-    servers.insert(QStringLiteral("zarvel"), entry(MCPBridge::serverPath()));
-    expected.insert(QStringLiteral("mcpServers"), servers);
-    QCOMPARE(config(), expected);
-    const QByteArray text = readFile(MCPBridge::desktopConfig());
-    QVERIFY(text.indexOf("\"alpha\"") < text.indexOf("\"mcpServers\""));
-    QVERIFY(text.indexOf("\"mcpServers\"") < text.indexOf("\"zeta\""));
-    QVERIFY(text.indexOf("\"A\"") < text.indexOf("\"B\""));
-    QVERIFY(text.indexOf("\"other\"") < text.indexOf("\"zarvel\""));
-
-    MCPBridge::setDesktop(false);
-    QCOMPARE(config(), before);
-    QCOMPARE(MCPBridge::desktopState(), DesktopState::notConnected);
+    writeFile(MCPBridge::desktopConfig(), before);
+    MCPBridge::setDesktop(connect);
+    QCOMPARE(readFile(MCPBridge::desktopConfig()), after.replace("@PATH@", MCPBridge::serverPath().toUtf8()));
+    QCOMPARE(MCPBridge::desktopState(), connect ? DesktopState::connected : DesktopState::notConnected);
 }
 
 void TestMCPBridge::updateAfterTheProgramMoved()

@@ -21,13 +21,16 @@ class ScriptedPanels : public Zarvel::FilePanels
 public:
     explicit ScriptedPanels(PanelLog &log) : m_log(log) {}
 
-    QString saveFile(QWidget *, const QString &, const QString &suggestedName, const QString &) override
+    QString openFile(QWidget *, const QString &, const QString &) override { return m_log.answer; }
+    void alert(QWidget *, const QString &text) override { m_log.alerts.append(text); }
+
+protected:
+    QString askSaveFile(QWidget *, const QString &, const QString &suggestedName, const QString &,
+                        const QString &) override
     {
         m_log.suggested.append(suggestedName);
         return m_log.answer;
     }
-    QString openFile(QWidget *, const QString &, const QString &) override { return m_log.answer; }
-    void alert(QWidget *, const QString &text) override { m_log.alerts.append(text); }
 
 private:
     PanelLog &m_log;

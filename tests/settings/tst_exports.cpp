@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void unwritablePlacesAreReported_data();
     void unwritablePlacesAreReported();
+    void typedNameGetsItsType_data();
+    void typedNameGetsItsType();
     void pdfIsOnePageWide595();
     void reportWithoutKeywordsHasHeaderAndFootnoteOnly();
 
@@ -101,7 +103,9 @@ void TestExports::unwritablePlacesAreReported_data()
 void TestExports::unwritablePlacesAreReported()
 {
     QFETCH(QString, relative);
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    const QStringList folders{QStringLiteral("folder.csv"), QStringLiteral("folder.pdf")};
+    for (const QString &folder : folders)
+        QVERIFY(QDir(m_dir->path()).mkdir(folder));
     m_desktop->log.answer = m_dir->filePath(relative);
     exportCSV(m_fixture.store());
     exportReportPDF(m_fixture.store().data(), m_desktop->opener);
@@ -110,9 +114,36 @@ void TestExports::unwritablePlacesAreReported()
     QVERIFY(m_desktop->log.alerts.last().startsWith(u"Rapor yazılamadı: "));
     QVERIFY(m_desktop->opener.opened.isEmpty());
     // Nothing left behind, not even a temporary file.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("folder")});
-    QVERIFY(QDir(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), folders);
+    for (const QString &folder : folders)
+        QVERIFY(QDir(m_dir->filePath(folder)).isEmpty());
+}
+
+void TestExports::typedNameGetsItsType_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("no ending") << QStringLiteral("out")
+                               << QStringList{QStringLiteral("out.csv"), QStringLiteral("out.pdf")};
+    QTest::newRow("other ending") << QStringLiteral("out.txt")
+                                  << QStringList{QStringLiteral("out.txt.csv"),
+                                                 QStringLiteral("out.txt.pdf")};
+    QTest::newRow("own ending in capitals")
+        << QStringLiteral("OUT.CSV") << QStringList{QStringLiteral("OUT.CSV"), QStringLiteral("OUT.CSV.pdf")};
+}
+
+void TestExports::typedNameGetsItsType()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, written);
+    m_desktop->log.answer = m_dir->filePath(typed);
+    exportCSV(m_fixture.store());
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
+    QVERIFY(m_desktop->log.alerts.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name), written);
+    QCOMPARE(readFile(m_dir->filePath(written.first())), CsvExport::text(m_fixture.store()).toUtf8());
+    QVERIFY(readFile(m_dir->filePath(written.last())).startsWith("%PDF-"));
+    QCOMPARE(m_desktop->opener.opened, QList<QUrl>{QUrl::fromLocalFile(m_dir->filePath(written.last()))});
 }
 
 void TestExports::pdfIsOnePageWide595()

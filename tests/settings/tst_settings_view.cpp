@@ -7,11 +7,14 @@
 #include "settings/settings_view.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
+#include "widgets/privacy_note.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void noticeSwitch();
     void statusFollowsWhatIsSaved();
     void shortcutsAsTheDesktopNamesThem();
+    void privacyNoteInItsPlace_data();
+    void privacyNoteInItsPlace();
 
 private:
     StoreFixture m_fixture;
@@ -158,6 +163,27 @@ void TestSettingsView::shortcutsAsTheDesktopNamesThem()
         shown.append(label->text());
     QCOMPARE(shown, (QStringList{QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl+E"),
                                  QStringLiteral("Ctrl+Shift+E"), QStringLiteral("Ctrl+,")}));
+}
+
+void TestSettingsView::privacyNoteInItsPlace_data()
+{
+    QTest::addColumn<QString>("scroll");
+    QTest::addColumn<int>("index");
+    QTest::newRow("general, third") << QStringLiteral("generalScroll") << 2;
+    QTest::newRow("Claude, first") << QStringLiteral("claudeScroll") << 0;
+    QTest::newRow("integrations, first") << QStringLiteral("integrationsScroll") << 0;
+}
+
+void TestSettingsView::privacyNoteInItsPlace()
+{
+    QFETCH(QString, scroll);
+    QFETCH(int, index);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    QLayout *column = view.findChild<QScrollArea *>(scroll)->widget()->layout();
+    QWidget *section = column->itemAt(index)->widget();
+    QVERIFY(qobject_cast<PrivacyNote *>(section));
+    QVERIFY(!section->isHidden());
+    QCOMPARE(view.findChild<QScrollArea *>(scroll)->widget()->findChildren<PrivacyNote *>().size(), 1);
 }
 
 QTEST_MAIN(TestSettingsView)

@@ -1,4 +1,6 @@
+#include "core/snapshot.h"
 #include "core/store.h"
+#include "core/store_api.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
 #include "today/area_chip.h"
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void countrySwitchReloadsAndDropsTheOldAnswer();
     void failedLookupKeepsLoading();
     void fixGoesToTheSection();
+    void demoModeAnswersWithoutTheNetwork();
 
 private:
     void start(std::optional<qint64> selected = ownApp);
@@ -258,6 +261,24 @@ void TestASOScoreTab::fixGoesToTheSection()
     QSignalSpy section(m_tab.get(), &ASOScoreTab::sectionRequested);
     fixes.first()->click();
     QCOMPARE(section.size(), 1);
+}
+
+// The screenshot mode's lookups answer from the demo record: the page shows its audit, not its
+// loading line.
+void TestASOScoreTab::demoModeAnswersWithoutTheNetwork()
+{
+    TempHome home;
+    Store demo(home.preferences(), true);
+    StoreAPI::setDemo(true);
+    m_tab = std::make_unique<ASOScoreTab>(demo);
+    m_tab->show();
+    QTRY_VERIFY(m_tab->info().has_value());
+    StoreAPI::setDemo(false);
+    QCOMPARE(m_tab->info()->trackName, Snapshot::demoStoreApp(*demo.selectedAppId())->trackName);
+    QVERIFY(m_tab->findChild<QWidget *>(u"scoreView"_s)->isVisible());
+    QVERIFY(!m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
+    QVERIFY(m_server.requests().isEmpty());
+    m_tab.reset();
 }
 
 QTEST_MAIN(TestASOScoreTab)

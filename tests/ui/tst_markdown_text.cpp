@@ -31,6 +31,7 @@ private Q_SLOTS:
     void inlineMarkup();
     void hostileTextStaysText();
     void viewBuildsOneBlockPerLine();
+    void linksOpenOnlySafeSchemes_data();
     void linksOpenOnlySafeSchemes();
     void manyNestedBullets();
 
@@ -139,13 +140,37 @@ void TestMarkdownText::viewBuildsOneBlockPerLine()
     QVERIFY(view.accessibleName().contains(u"Başlık"_s));
 }
 
+void TestMarkdownText::linksOpenOnlySafeSchemes_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << u"https://example.com/a?b=c#d"_s << true;
+    QTest::newRow("http") << u"http://example.com"_s << true;
+    QTest::newRow("capital scheme") << u"HTTPS://example.com"_s << true;
+    QTest::newRow("mail address") << u"mailto:ada@example.com"_s << true;
+    QTest::newRow("mail with a query") << u"mailto:ada@example.com?attach=/etc/passwd"_s << false;
+    QTest::newRow("mail with an empty query") << u"mailto:ada@example.com?"_s << false;
+    QTest::newRow("mail with a fragment") << u"mailto:ada@example.com#x"_s << false;
+    QTest::newRow("mail to two addresses") << u"mailto:ada@example.com,bob@example.com"_s << false;
+    QTest::newRow("mail without an address") << u"mailto:"_s << false;
+    QTest::newRow("mail without a host") << u"mailto:ada@"_s << false;
+    QTest::newRow("script") << u"javascript:void"_s << false;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("web without a host") << u"https:///path"_s << false;
+}
+
 void TestMarkdownText::linksOpenOnlySafeSchemes()
 {
+    QFETCH(QString, target);
+    QFETCH(bool, opens);
+    // A link that does not open is drawn as its text alone.
+    const QList<Span> spans = parseInline(u"[a]("_s + target + u')');
+    QCOMPARE(spans.size(), 1);
+    QCOMPARE(spans.first().link, opens ? target : QString());
     Test::RecordingOpener opener;
     MarkdownText view(opener, u"[a](https://example.com)"_s);
-    Q_EMIT view.anchorClicked(QUrl(u"https://example.com"_s));
-    Q_EMIT view.anchorClicked(QUrl(u"javascript:alert(1)"_s));
-    QCOMPARE(opener.opened, QList<QUrl>{QUrl(u"https://example.com"_s)});
+    Q_EMIT view.anchorClicked(QUrl(target));
+    QCOMPARE(opener.opened, opens ? QList<QUrl>{QUrl(target)} : QList<QUrl>{});
 }
 
 void TestMarkdownText::manyNestedBullets()
