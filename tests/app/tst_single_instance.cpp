@@ -1,7 +1,9 @@
 #include "app/single_instance.h"
 #include "support/test_env.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +71,21 @@ QProcess *startProgram(const QString &runtime, QObject *parent)
     process->start(QStringLiteral(ZARVEL_APP), {});
     return process;
 }
+
+bool holdsLock(const QString &path, qint64 pid)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readLine().trimmed().toLongLong() == pid;
+}
+
+bool answers(const QString &socketPath)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    const bool connected = socket.waitForConnected(1000);
+    socket.abort();
+    return connected;
+}
 } // namespace
 
 // Two real programs of one user: the later one hands over at once, and a killed one's lock and
@@ -89,8 +106,10 @@ void TestSingleInstance::secondProgramHandsOverAndExits()
 
     QProcess *running = startProgram(runtime.path(), this);
     QVERIFY(running->waitForStarted());
-    // It stays: the stale lock and socket are taken over.
-    QVERIFY(!running->waitForFinished(3000));
+    // It takes the stale lock and socket over: its own process id in the lock, a socket that answers.
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(socket + QStringLiteral(".lock"), running->processId()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket), 20000);
+    QCOMPARE(running->state(), QProcess::Running);
 
     QProcess *second = startProgram(runtime.path(), this);
     QVERIFY(second->waitForFinished(10000));
