@@ -415,6 +415,10 @@
             <source />
             <translation>Notifications</translation>
         </message>
+        <message id="Bir daha gösterme">
+            <source />
+            <translation>Don't show again</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Done</translation>
@@ -1858,6 +1862,10 @@
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tamam">
+            <source />
+            <translation>OK</translation>
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />

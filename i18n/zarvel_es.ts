@@ -415,6 +415,10 @@
             <source />
             <translation>Notificaciones</translation>
         </message>
+        <message id="Bir daha gösterme">
+            <source />
+            <translation>No volver a mostrar</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
@@ -1858,6 +1862,10 @@
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tamam">
+            <source />
+            <translation>Aceptar</translation>
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />
