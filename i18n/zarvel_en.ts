@@ -999,10 +999,6 @@
             <source />
             <translation>Updates</translation>
         </message>
-        <message id="Güncelleme adresi güvenli (https) değil.">
-            <source />
-            <translation>The update address is not secure (https).</translation>
-        </message>
         <message id="Güncelleme bilgisi okunamadı.">
             <source />
             <translation>The update information could not be read.</translation>

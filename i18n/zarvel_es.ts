@@ -999,10 +999,6 @@
             <source />
             <translation>Actualizaciones</translation>
         </message>
-        <message id="Güncelleme adresi güvenli (https) değil.">
-            <source />
-            <translation>La dirección de actualización no es segura (https).</translation>
-        </message>
         <message id="Güncelleme bilgisi okunamadı.">
             <source />
             <translation>No se pudo leer la información de actualización.</translation>
