@@ -415,6 +415,10 @@
             <source />
             <translation>Notifications</translation>
         </message>
+        <message id="Bir daha gösterme">
+            <source />
+            <translation>Don't show again</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Done</translation>
@@ -994,10 +998,6 @@
         <message id="Güncelleme">
             <source />
             <translation>Updates</translation>
-        </message>
-        <message id="Güncelleme adresi güvenli (https) değil.">
-            <source />
-            <translation>The update address is not secure (https).</translation>
         </message>
         <message id="Güncelleme bilgisi okunamadı.">
             <source />
@@ -1858,6 +1858,10 @@
         <message id="Takipte">
             <source />
             <translation>Tracking</translation>
+        </message>
+        <message id="Tamam">
+            <source />
+            <translation>OK</translation>
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />

@@ -415,6 +415,10 @@
             <source />
             <translation>Notificaciones</translation>
         </message>
+        <message id="Bir daha gösterme">
+            <source />
+            <translation>No volver a mostrar</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
@@ -994,10 +998,6 @@
         <message id="Güncelleme">
             <source />
             <translation>Actualizaciones</translation>
-        </message>
-        <message id="Güncelleme adresi güvenli (https) değil.">
-            <source />
-            <translation>La dirección de actualización no es segura (https).</translation>
         </message>
         <message id="Güncelleme bilgisi okunamadı.">
             <source />
@@ -1858,6 +1858,10 @@
         <message id="Takipte">
             <source />
             <translation>Siguiendo</translation>
+        </message>
+        <message id="Tamam">
+            <source />
+            <translation>Aceptar</translation>
         </message>
         <message id="Tamamen bu Mac'te çalışır">
             <source />

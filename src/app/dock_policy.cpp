@@ -10,11 +10,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace Zarvel {
 
 namespace {
 const QString mutedKey = QStringLiteral("backgroundNoticeMuted");
+const QString okKey = QStringLiteral("ok");
+const QString muteKey = QStringLiteral("mute");
 
 // A window with a title bar: the main, about and settings windows; not a popup, tooltip or tray
 // panel.
@@ -28,9 +31,15 @@ bool isAppWindow(const QWidget *widget)
 QPointer<DockPolicy> installed;
 } // namespace
 
-BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences)
+BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences,
+                                   std::chrono::milliseconds hideDelay)
     : m_notifier(std::move(notifier)), m_preferences(preferences)
 {
+    // Some desktops keep a notification longer than it asks; the notice takes itself away.
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setTimerType(Qt::PreciseTimer);
+    m_hideTimer.setInterval(hideDelay);
+    QObject::connect(&m_hideTimer, &QTimer::timeout, &m_hideTimer, [this] { hide(); });
 }
 
 BackgroundNotice::~BackgroundNotice() = default;
@@ -44,9 +53,29 @@ void BackgroundNotice::show()
     if (m_preferences.boolValue(mutedKey))
         return;
     m_shownThisLaunch = true;
-    m_notifier->show(tx("Zarvel menü çubuğunda çalışıyor"),
-                     tx("Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü "
-                        "çubuğundaki ikona tıkla."));
+    hide();
+    Notifier::Notice notice;
+    notice.title = tx("Zarvel menü çubuğunda çalışıyor");
+    notice.body = tx("Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü "
+                     "çubuğundaki ikona tıkla.");
+    notice.actions = {{okKey, tx("Tamam")}, {muteKey, tx("Bir daha gösterme")}};
+    notice.expiry = m_hideTimer.intervalAsDuration();
+    m_shown = m_notifier->show(notice, [this](const QString &key) { chosen(key); });
+    m_hideTimer.start();
+}
+
+void BackgroundNotice::hide()
+{
+    m_hideTimer.stop();
+    if (const std::optional<quint64> shown = std::exchange(m_shown, std::nullopt))
+        m_notifier->close(*shown);
+}
+
+void BackgroundNotice::chosen(const QString &key)
+{
+    if (key == muteKey)
+        m_preferences.setValue(mutedKey, true);
+    hide();
 }
 
 DockPolicy::DockPolicy(BackgroundNotice &notice, QObject *parent) : QObject(parent), m_notice(notice)
@@ -85,6 +114,8 @@ void DockPolicy::update(const QWidget *excluding)
     // Only a program that goes on in the tray tells so; without a tray it is about to quit.
     if (!regular && !QApplication::quitOnLastWindowClosed())
         m_notice.show();
+    else if (regular)
+        m_notice.hide();
 }
 
 bool DockPolicy::eventFilter(QObject *watched, QEvent *event)

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -13,20 +16,32 @@ class Notifier;
 class Preferences;
 
 // Says once per run that the program keeps going in the tray after its last window closed, as a
-// desktop notification, unless the "backgroundNoticeMuted" preference is on.
+// desktop notification with the buttons "Tamam" and "Bir daha gösterme", unless the
+// "backgroundNoticeMuted" preference is on. It goes away after six seconds, when a button is
+// pressed, or when a window comes back.
 class BackgroundNotice
 {
 public:
-    BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences);
+    static constexpr std::chrono::milliseconds hideAfter = std::chrono::seconds(6);
+
+    BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences,
+                     std::chrono::milliseconds hideDelay = hideAfter);
     ~BackgroundNotice();
 
     void show();
+    // Takes the notice away; nothing happens when none is shown.
+    void hide();
     bool shownThisLaunch() const { return m_shownThisLaunch; }
+    bool isShown() const { return m_shown.has_value(); }
 
 private:
+    void chosen(const QString &key);
+
     std::unique_ptr<Notifier> m_notifier;
     Preferences &m_preferences;
     bool m_shownThisLaunch = false;
+    std::optional<quint64> m_shown;
+    QTimer m_hideTimer;
 };
 
 // Follows the application windows: while one is open the program is a windowed application; when

@@ -126,8 +126,19 @@ void MenuBarSummary::rebuildMovers()
         m_moverRows->addWidget(moverRow(keyword));
     m_noMovers->setVisible(moved.isEmpty());
     m_movers->setVisible(!moved.isEmpty());
+    updateLastCheck();
+}
 
-    // Written relative to the moment the popup is drawn; no timer keeps it current.
+void MenuBarSummary::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The popup is kept between openings: "2 hours ago" is written anew each time it opens.
+    updateLastCheck();
+}
+
+void MenuBarSummary::updateLastCheck()
+{
+    // Relative to the moment the popup is drawn; no timer keeps it current while it stays open.
     const std::optional<Date> last = m_store.data().lastRefresh;
     m_lastCheck->setVisible(last.has_value());
     if (last)

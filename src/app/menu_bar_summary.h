@@ -37,8 +37,12 @@ Q_SIGNALS:
     void settingsRequested();
     void quitRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuildMovers();
+    void updateLastCheck();
     void followRefresh();
     QWidget *moverRow(const TrackedKeyword &keyword);
 

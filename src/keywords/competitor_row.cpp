@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <charconv>
+
 namespace Zarvel {
 
 namespace {
@@ -76,7 +78,13 @@ void CompetitorRow::setOwn(bool own)
 
 QString CompetitorRow::ratingText(const StoreApp &app)
 {
-    return QStringLiteral("★ ") + QString::number(app.averageUserRating.value_or(0), 'f', 1);
+    // Plain text, not looked up: one decimal rounded as printf rounds (4.25 reads 4.2), with a point
+    // whatever the system's numeric locale says; room for any double written out in full.
+    char digits[320];
+    const auto end = std::to_chars(digits, digits + sizeof digits, app.averageUserRating.value_or(0),
+                                   std::chars_format::fixed, 1)
+                         .ptr;
+    return QStringLiteral("★ ") + QString::fromLatin1(digits, end - digits);
 }
 
 QString CompetitorRow::reviewsText(const StoreApp &app)

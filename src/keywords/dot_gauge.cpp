@@ -17,6 +17,7 @@ constexpr qreal emptyOpacity = 0.12;
 DotGauge::DotGauge(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dotGauge"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void DotGauge::setDots(int dots, int filled)

@@ -227,8 +227,13 @@ void GapSheet::fillPicker()
     m_picker->addItem(tx("Seç"));
     for (const TrackedApp &app : list)
         m_picker->addItem(app.name, app.id);
-    m_picker->setCurrentIndex(m_rivalId ? std::max(0, m_picker->findData(*m_rivalId)) : 0);
+    // A rival that is no longer among the choices (removed, or now the selected app) is no longer
+    // chosen: the picker says "Seç" and there is nothing to analyse.
+    if (m_rivalId && m_picker->findData(*m_rivalId) < 0)
+        m_rivalId.reset();
+    m_picker->setCurrentIndex(m_rivalId ? m_picker->findData(*m_rivalId) : 0);
     m_noRivals->setVisible(list.isEmpty());
+    updateButtons();
 }
 
 QCoro::Task<> GapSheet::run()

@@ -45,7 +45,7 @@ KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyw
     auto *column = new QVBoxLayout(this);
     column->setSpacing(stackSpacing);
     auto *title = Style::plainLabel(QStringLiteral("titleLabel"), quoted);
-    QFont bold = Style::font(Style::TextStyle::Title3);
+    QFont bold = Style::font(Style::TextStyle::Title);
     bold.setBold(true);
     title->setFont(bold);
     column->addWidget(title);

@@ -22,10 +22,25 @@ constexpr qreal dashOff = 3;
 constexpr qreal greyOpacity = 0.5;
 constexpr qreal annotationGap = 2;
 constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
+constexpr qint64 maxRankIntervals = 5;
+constexpr double edgeShare = 0.02;
 
 qreal msOf(Date date)
 {
     return qreal(date.toDateTime().toMSecsSinceEpoch());
+}
+
+// A whole step of 1, 2 or 5 times a power of ten that gives at most about five intervals.
+qint64 rankStep(qint64 span)
+{
+    qint64 power = 1;
+    while (true) {
+        for (qint64 factor : {1, 2, 5}) {
+            if (span <= factor * power * maxRankIntervals)
+                return factor * power;
+        }
+        power *= 10;
+    }
 }
 
 QColor orange()
@@ -84,8 +99,9 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
     QList<double> dates;
     for (const Point &point : points)
         dates.append(msOf(point.date));
+    // A rule stands at the start of its day, which may come before every point.
     for (const Rule &rule : rules)
-        dates.append(msOf(rule.date));
+        dates.append(msOf(rule.date.startOfDay()));
     if (!dates.isEmpty()) {
         first = *std::min_element(dates.cbegin(), dates.cend());
         last = *std::max_element(dates.cbegin(), dates.cend());
@@ -93,9 +109,20 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
     if (last - first < dayMs) {
         first -= dayMs / 2;
         last += dayMs / 2;
+    } else {
+        // A rule or a dot on the very edge of the plot would be cut in half.
+        const double edge = (last - first) * edgeShare;
+        first -= edge;
+        last += edge;
     }
     const qint64 margin = std::max<qint64>(1, (high - low) / 10);
-    y->setRange(qreal(std::max<qint64>(1, low - margin)), qreal(high + margin));
+    const qint64 top = std::max<qint64>(1, low - margin);
+    const qint64 bottom = high + margin;
+    y->setRange(qreal(top), qreal(bottom));
+    // Ranks are whole numbers: a tick between two of them would be labelled as one of them.
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(qreal(rankStep(bottom - top)));
     x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first)), QDateTime::fromMSecsSinceEpoch(qint64(last)));
 
     c->addSeries(line);

@@ -38,7 +38,12 @@ SummaryCard::SummaryCard(const QString &title, const QColor &tint, QWidget *extr
     row->addLayout(lines, 1);
     row->addSpacing(minimumGap);
     if (m_extra) {
-        m_extra->setMaximumSize(extraBox);
+        // The frame caps a view that fills what it is offered (the sparkline). A view of a fixed size
+        // keeps it: the twelve circles of the gauge need more than the frame's width.
+        if (m_extra->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+            m_extra->setMaximumHeight(extraBox.height());
+        else
+            m_extra->setMaximumSize(extraBox);
         row->addWidget(m_extra, 0, Qt::AlignRight | Qt::AlignBottom);
     }
     body()->addLayout(row, 1);

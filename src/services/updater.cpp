@@ -38,7 +38,8 @@ std::optional<QList<qulonglong>> versionNumbers(const QString &text)
 
 Updater::Updater(Preferences &preferences, QString feed, bool screenshotMode, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_feed(QUrl(feed.trimmed())),
-      m_active(!feed.trimmed().isEmpty() && !screenshotMode)
+      // A feed that is not https could not be checked at all: updating is off, as without one.
+      m_active(m_feed.isValid() && m_feed.scheme() == u"https" && !m_feed.host().isEmpty() && !screenshotMode)
 {
     if (!m_active)
         return;
@@ -87,10 +88,6 @@ QCoro::Task<> Updater::check(bool byHand)
         if (byHand)
             Q_EMIT checkFailed(tx(reason));
     };
-    if (m_feed.scheme() != u"https" || m_feed.host().isEmpty()) {
-        fail(QT_TRID_NOOP("Güncelleme adresi güvenli (https) değil."));
-        co_return;
-    }
     setChecking(true);
     QPointer<Updater> self(this);
     Http::Request request;

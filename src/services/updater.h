@@ -16,7 +16,7 @@ class Preferences;
 
 // The update check: an https RSS feed (ZARVEL_UPDATE_FEED) whose newest item names a version and a
 // download page. A newer version than ours is offered; nothing is ever downloaded or run. Without a
-// feed, or in the screenshot mode, updating is off for the whole run.
+// feed, with one that is not https, or in the screenshot mode, updating is off for the whole run.
 class Updater : public QObject
 {
     Q_OBJECT

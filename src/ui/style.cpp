@@ -23,6 +23,8 @@ QFont font(qreal pixels, QFont::Weight weight)
 QFont font(TextStyle style)
 {
     switch (style) {
+    case TextStyle::Title:
+        return font(22);
     case TextStyle::Title3:
         return font(15);
     case TextStyle::Headline:

@@ -11,6 +11,7 @@ namespace Zarvel::Style {
 
 // The text styles the pages name, in points of the interface (logical pixels).
 enum class TextStyle {
+    Title,
     Title3,
     Headline,
     Body,

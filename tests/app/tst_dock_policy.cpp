@@ -25,6 +25,9 @@ private Q_SLOTS:
     void lastWindowWithTrayShowsTheNoticeOnce();
     void anotherWindowKeepsTheProgramWindowed();
     void mutedNoticeStaysAway();
+    void noticeButtons_data();
+    void noticeButtons();
+    void noticeHidesByItself();
     void withoutTrayClosingTheLastWindowQuits();
 
 private:
@@ -77,12 +80,22 @@ void TestDockPolicy::lastWindowWithTrayShowsTheNoticeOnce()
     main->close();
     QTRY_VERIFY(!m_policy->isRegular());
     QCOMPARE(m_notifier->shown.size(), 1);
-    QCOMPARE(m_notifier->shown.first().title, QStringLiteral("Zarvel menü çubuğunda çalışıyor"));
+    const RecordingNotifier::Shown notice = m_notifier->shown.first();
+    QCOMPARE(notice.title, QStringLiteral("Zarvel menü çubuğunda çalışıyor"));
+    QStringList buttons;
+    for (const Notifier::Action &action : notice.actions)
+        buttons << action.label;
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Tamam"), QStringLiteral("Bir daha gösterme")}));
+    QCOMPARE(notice.expiry, std::chrono::milliseconds(6000));
+    QVERIFY(m_notifier->isOpen());
 
-    // Back to a window, then to the tray again in the same run: no second notice.
+    // A window that comes back takes the notice away; then to the tray again in the same run: no
+    // second notice.
     QWidget *again = openWindow(QStringLiteral("mainWindow"));
     QVERIFY(QTest::qWaitForWindowActive(again));
     QTRY_VERIFY(m_policy->isRegular());
+    QVERIFY(!m_notifier->isOpen());
+    QVERIFY(!m_notice->isShown());
     again->close();
     QTRY_VERIFY(!m_policy->isRegular());
     QCOMPARE(m_notifier->shown.size(), 1);
@@ -116,6 +129,41 @@ void TestDockPolicy::mutedNoticeStaysAway()
     QTRY_VERIFY(m_policy->isRegular());
     main->close();
     QTRY_COMPARE(m_notifier->shown.size(), 1);
+}
+
+void TestDockPolicy::noticeButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("Tamam") << 0 << false;
+    QTest::newRow("Bir daha gösterme") << 1 << true;
+}
+
+void TestDockPolicy::noticeButtons()
+{
+    QFETCH(int, button);
+    QFETCH(bool, muted);
+    m_notice->show();
+    QVERIFY(m_notice->isShown());
+    m_notifier->press(m_notifier->shown.last().actions.at(button).key);
+    QVERIFY(!m_notice->isShown());
+    m_home->preferences().sync();
+    QCOMPARE(m_home->preferences().boolValue(QStringLiteral("backgroundNoticeMuted")), muted);
+    // Hiding again, with nothing on the screen, does nothing.
+    m_notice->hide();
+    QCOMPARE(m_notifier->shown.size(), 1);
+}
+
+void TestDockPolicy::noticeHidesByItself()
+{
+    auto *notifier = new RecordingNotifier;
+    BackgroundNotice notice(std::unique_ptr<Notifier>(notifier), m_home->preferences(),
+                            std::chrono::milliseconds(20));
+    notice.show();
+    QVERIFY(notifier->isOpen());
+    QCOMPARE(notifier->shown.first().expiry, std::chrono::milliseconds(20));
+    QTRY_VERIFY(!notifier->isOpen());
+    QVERIFY(!notice.isShown());
 }
 
 void TestDockPolicy::withoutTrayClosingTheLastWindowQuits()

@@ -1,6 +1,8 @@
 #include "app/menu_bar_summary.h"
 #include "core/l10n.h"
+#include "core/relative_time.h"
 #include "core/store.h"
+#include "support/fake_clock.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 #include "ui/change_badge.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void noMoversSaysSo();
     void refreshButtonFollowsTheStore();
     void lastCheckOnlyAfterARefresh();
+    void lastCheckIsWrittenWhenShown();
     void buttonsAsk();
 
 private:
@@ -175,6 +179,34 @@ void TestMenuBarSummary::lastCheckOnlyAfterARefresh()
     QVERIFY(!lastCheck->isHidden());
     QVERIFY(lastCheck->text().startsWith(fill(tx("Son kontrol: %@"), QString())));
     QVERIFY(lastCheck->text().contains(QLatin1Char('2')));
+}
+
+void TestMenuBarSummary::lastCheckIsWrittenWhenShown()
+{
+    QVERIFY(m_fixture.start(AppData{}));
+    Store &store = m_fixture.store();
+    const QDateTime checked(QDate(2024, 6, 10), QTime(9, 0), QTimeZone::utc());
+    auto clock = std::make_unique<FakeClock>(checked.addSecs(2 * 3600));
+    FakeClock *now = clock.get();
+    store.setClock(std::move(clock));
+    store.mutableData().lastRefresh = Date::fromDateTime(checked);
+    store.save();
+    TrackerFixture tracker(store);
+    MenuBarSummary summary(store, tracker.tracker.refresher());
+    auto *lastCheck = summary.findChild<QLabel *>(QStringLiteral("lastCheckLabel"));
+    const auto expected = [&] {
+        return fill(tx("Son kontrol: %@"),
+                    relativeTime(Date::fromDateTime(checked).toDateTime(), now->now()));
+    };
+    summary.show();
+    QCOMPARE(lastCheck->text(), expected());
+
+    // Opened again days later with nothing changed in the store: it says how long ago it is now.
+    summary.hide();
+    now->set(checked.addDays(3));
+    QVERIFY(lastCheck->text() != expected());
+    summary.show();
+    QCOMPARE(lastCheck->text(), expected());
 }
 
 void TestMenuBarSummary::buttonsAsk()

@@ -129,6 +129,12 @@ void TestCompetitorsSheet::ratingTexts_data()
     rated.insert(u"averageUserRating"_s, 4.56);
     rated.insert(u"userRatingCount"_s, 1234567);
     QTest::newRow("rated") << rated << u"★ 4.6"_s << u"Yorum: %1"_s.arg(QLocale().toString(1234567));
+    // A half rounds as printf does: 4.25 is exact in binary and goes to the even digit.
+    rated.insert(u"averageUserRating"_s, 4.25);
+    QTest::newRow("half to even") << rated << u"★ 4.2"_s << u"Yorum: %1"_s.arg(QLocale().toString(1234567));
+    rated.insert(u"averageUserRating"_s, 4.75);
+    QTest::newRow("half up to even") << rated << u"★ 4.8"_s
+                                     << u"Yorum: %1"_s.arg(QLocale().toString(1234567));
 }
 
 void TestCompetitorsSheet::ratingTexts()

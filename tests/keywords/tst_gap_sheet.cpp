@@ -33,6 +33,8 @@ private Q_SLOTS:
     void trackAllTakesOpportunitiesInFoundOrder();
     void noRivals();
     void firstRivalPreselected();
+    void rivalThatLeavesTheChoicesIsUnchosen_data();
+    void rivalThatLeavesTheChoicesIsUnchosen();
     void runCountsAndLabels();
     void failedLookupAndSearch();
     void closingMidRunWritesNothing();
@@ -165,6 +167,37 @@ void TestGapSheet::firstRivalPreselected()
     QCoro::waitFor(m_sheet->run());
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(!m_sheet->isRunning());
+}
+
+void TestGapSheet::rivalThatLeavesTheChoicesIsUnchosen_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("rival removed") << true;
+    QTest::newRow("rival becomes the selected app") << false;
+}
+
+void TestGapSheet::rivalThatLeavesTheChoicesIsUnchosen()
+{
+    QFETCH(bool, removed);
+    open(tracking({}));
+    QCOMPARE(m_sheet->rivalId(), std::optional(forestApp));
+    if (removed)
+        m_fixture.store().removeApp(forestApp);
+    else
+        m_fixture.store().setSelectedAppId(forestApp);
+    auto *picker = m_sheet->findChild<QComboBox *>(u"rivalPicker"_s);
+    QCOMPARE(picker->currentText(), u"Seç"_s);
+    QCOMPARE(m_sheet->rivalId(), std::nullopt);
+    QVERIFY(!m_sheet->findChild<QPushButton *>(u"analyzeButton"_s)->isEnabled());
+
+    // Another rival chosen by hand is kept while the list changes around it.
+    const int other = picker->findData(focusedApp);
+    picker->setCurrentIndex(other);
+    Q_EMIT picker->activated(other);
+    QCOMPARE(m_sheet->rivalId(), std::optional(focusedApp));
+    m_fixture.store().setCountry(u"tr"_s);
+    QCOMPARE(picker->currentText(), u"Be Focused | Timer"_s);
+    QVERIFY(m_sheet->findChild<QPushButton *>(u"analyzeButton"_s)->isEnabled());
 }
 
 void TestGapSheet::runCountsAndLabels()

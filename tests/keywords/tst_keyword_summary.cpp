@@ -21,6 +21,8 @@ private Q_SLOTS:
     void numbers();
     void movers();
     void gaugeCapsAtTwelve();
+    void gaugeShowsEveryCircle_data();
+    void gaugeShowsEveryCircle();
     void sparkSeries();
     void cardsOnThePage_data();
     void cardsOnThePage();
@@ -95,6 +97,31 @@ void TestKeywordSummary::gaugeCapsAtTwelve()
     n = KeywordSummary::numbers(withRanks({{3}, {40}, {}}));
     QCOMPARE(n.dots, 3);
     QCOMPARE(n.filledDots, 1);
+}
+
+void TestKeywordSummary::gaugeShowsEveryCircle_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("four cards") << 1000;
+    QTest::newRow("four cards, narrowest") << 4 * 190 + 3 * 12;
+    QTest::newRow("two cards") << 600;
+}
+
+void TestKeywordSummary::gaugeShowsEveryCircle()
+{
+    QFETCH(int, width);
+    QVERIFY(m_fixture.start(tracking(withRanks(QList<Ranks>(15, Ranks{1}))), ownApp));
+    KeywordSummary summary(m_fixture.store());
+    summary.resize(width, 96);
+    summary.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&summary));
+    // Twelve circles of 8 with gaps of 3, none cut off by the gauge or by its card.
+    auto *gauge = summary.findChild<DotGauge *>();
+    QCOMPARE(gauge->dots(), 12);
+    QCOMPARE(gauge->width(), 12 * 8 + 11 * 3);
+    const QRect inCard(gauge->mapTo(summary.cards()[1], QPoint(0, 0)), gauge->size());
+    QVERIFY(summary.cards()[1]->rect().contains(inCard));
+    QVERIFY(summary.rect().contains(summary.cards()[1]->geometry()));
 }
 
 void TestKeywordSummary::sparkSeries()

@@ -32,6 +32,7 @@ class FakeNotificationServer : public QObject
 public:
     QStringList capabilities;
     QList<Shown> shown;
+    QList<uint> closed;
 
 public Q_SLOTS:
     Q_SCRIPTABLE QStringList GetCapabilities() { return capabilities; }
@@ -42,9 +43,20 @@ public Q_SLOTS:
         shown.append({app, replaces, icon, hints, summary, body, actions, timeout});
         return uint(shown.size());
     }
+    Q_SCRIPTABLE void CloseNotification(uint id) { closed.append(id); }
 };
 
 constexpr auto serverName = "org.freedesktop.Notifications";
+
+// The server says that a button of notification `id` was pressed.
+void press(uint id, const QString &key)
+{
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                   QString::fromLatin1(serverName), QStringLiteral("ActionInvoked"));
+    signal << id << key;
+    QVERIFY(QDBusConnection(QStringLiteral("server")).send(signal));
+}
 
 } // namespace
 
@@ -59,6 +71,8 @@ private Q_SLOTS:
     void sendsTitleAndBody_data();
     void sendsTitleAndBody();
     void withoutServerNothingShows();
+    void buttonsAnswerOnce();
+    void closedBeforeTheServerAnswered();
 
 private:
     QTemporaryDir m_dir;
@@ -98,6 +112,7 @@ void TestDBusNotifier::initTestCase()
 void TestDBusNotifier::init()
 {
     m_server.shown.clear();
+    m_server.closed.clear();
     QVERIFY(QDBusConnection(QStringLiteral("server")).registerService(QString::fromLatin1(serverName)));
 }
 
@@ -159,6 +174,53 @@ void TestDBusNotifier::withoutServerNothingShows()
     notifier.show(QStringLiteral("shown"), QStringLiteral("shown"));
     QTRY_COMPARE(m_server.shown.size(), 1);
     QCOMPARE(m_server.shown.first().summary, QStringLiteral("shown"));
+}
+
+void TestDBusNotifier::buttonsAnswerOnce()
+{
+    m_server.capabilities = {QStringLiteral("body"), QStringLiteral("actions")};
+    DBusNotifier notifier;
+    QStringList heard;
+    Notifier::Notice notice;
+    notice.title = QStringLiteral("Zarvel menü çubuğunda çalışıyor");
+    notice.body = QStringLiteral("a & b");
+    notice.actions = {{QStringLiteral("ok"), QStringLiteral("Tamam")},
+                      {QStringLiteral("mute"), QStringLiteral("Bir daha gösterme")}};
+    notice.expiry = std::chrono::seconds(6);
+    const quint64 first = notifier.show(notice, [&heard](const QString &key) { heard << u"first " + key; });
+    QTRY_COMPARE(m_server.shown.size(), 1);
+    const Shown sent = m_server.shown.first();
+    QCOMPARE(sent.actions, (QStringList{QStringLiteral("ok"), QStringLiteral("Tamam"), QStringLiteral("mute"),
+                                        QStringLiteral("Bir daha gösterme")}));
+    QCOMPARE(sent.timeout, 6000);
+    QCOMPARE(sent.body, QStringLiteral("a & b"));
+    notifier.show(notice, [&heard](const QString &key) { heard << u"second " + key; });
+    QTRY_COMPARE(m_server.shown.size(), 2);
+
+    // Another program's notification, then a second press of the first: neither is heard. The
+    // signals arrive in order, so the press of the second notification comes after them.
+    press(1, QStringLiteral("mute"));
+    press(99, QStringLiteral("ok"));
+    press(1, QStringLiteral("ok"));
+    press(2, QStringLiteral("ok"));
+    QTRY_COMPARE(heard.size(), 2);
+    QCOMPARE(heard, (QStringList{QStringLiteral("first mute"), QStringLiteral("second ok")}));
+
+    notifier.close(first);
+    QTRY_COMPARE(m_server.closed, QList<uint>{1});
+    // Already closed: nothing more is sent.
+    notifier.close(first);
+    notifier.close(12345);
+}
+
+void TestDBusNotifier::closedBeforeTheServerAnswered()
+{
+    DBusNotifier notifier;
+    Notifier::Notice notice;
+    notice.title = QStringLiteral("t");
+    notifier.close(notifier.show(notice, [](const QString &) {}));
+    QTRY_COMPARE(m_server.closed, QList<uint>{1});
+    QCOMPARE(m_server.shown.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDBusNotifier)

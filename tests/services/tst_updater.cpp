@@ -49,7 +49,6 @@ private Q_SLOTS:
     void parseFeed();
     void byHand_data();
     void byHand();
-    void refusesAFeedThatIsNotHttps();
     void automaticCheckOncePerDay();
 
 private:
@@ -91,6 +90,9 @@ void TestUpdater::offWithoutFeedOrInScreenshots_data()
     QTest::newRow("no feed") << QString() << false;
     QTest::newRow("blank feed") << QStringLiteral("  ") << false;
     QTest::newRow("screenshot mode") << QStringLiteral("https://127.0.0.1:1/feed.xml") << true;
+    QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:1/feed.xml") << false;
+    QTest::newRow("no scheme") << QStringLiteral("127.0.0.1/feed.xml") << false;
+    QTest::newRow("https without a host") << QStringLiteral("https:///feed.xml") << false;
 }
 
 void TestUpdater::offWithoutFeedOrInScreenshots()
@@ -205,22 +207,6 @@ void TestUpdater::byHand()
     } else {
         QVERIFY(!failed.first().at(0).toString().isEmpty());
     }
-}
-
-void TestUpdater::refusesAFeedThatIsNotHttps()
-{
-    FakeHttpServer plain;
-    QVERIFY(plain.listen());
-    plain.on(QStringLiteral("/feed.xml"), 200, feed(newer));
-    m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_home->preferences(), plain.baseUrl() + QStringLiteral("/feed.xml"), false);
-    QSignalSpy offered(&updater, &Updater::updateAvailable);
-    QSignalSpy failed(&updater, &Updater::checkFailed);
-    updater.checkForUpdates();
-    QCOMPARE(failed.size(), 1);
-    Zarvel::Test::settle();
-    QCOMPARE(offered.size(), 0);
-    QVERIFY(plain.requests().isEmpty());
 }
 
 void TestUpdater::automaticCheckOncePerDay()

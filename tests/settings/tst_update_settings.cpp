@@ -46,6 +46,7 @@ void TestUpdateSettings::hiddenWhenUpdatingIsOff_data()
     QTest::addColumn<bool>("screenshots");
     QTest::newRow("no feed") << QString() << false;
     QTest::newRow("screenshot mode") << QStringLiteral("https://updates.example.org/feed.xml") << true;
+    QTest::newRow("feed not https") << QStringLiteral("http://updates.example.org/feed.xml") << false;
 }
 
 void TestUpdateSettings::hiddenWhenUpdatingIsOff()

@@ -2,6 +2,7 @@
 #include "support/data_fixture.h"
 #include "today/today_rules.h"
 #include "ui/ds.h"
+#include "ui/style.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -65,6 +66,10 @@ private Q_SLOTS:
     void quietDayHasNoJobs();
     void neverRefreshedAndNothingTracked();
     void threeJobsAtMost();
+    void iconAndTintOfEveryRule_data();
+    void iconAndTintOfEveryRule();
+    void fewKeywordsBelowFifteen_data();
+    void fewKeywordsBelowFifteen();
     void refreshDueByLocalDay_data();
     void refreshDueByLocalDay();
     void largestFall_data();
@@ -114,6 +119,66 @@ void TestTodayRules::threeJobsAtMost()
     const QList<TodayRules::Action> actions = TodayRules::actions({fell}, data, now);
     QCOMPARE(titles(actions), (QStringList{u"Sıraları yenile"_s, u"budget: 10 sıra düştün"_s,
                                            u"Rival Notes seni geçti: budget"_s}));
+}
+
+void TestTodayRules::iconAndTintOfEveryRule_data()
+{
+    QTest::addColumn<QList<TrackedKeyword>>("keywords");
+    QTest::addColumn<bool>("refreshed");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("tint");
+    const QColor secondary = Style::secondary();
+    QTest::newRow("1 refresh due") << padded({}) << false << u"arrow.clockwise"_s << secondary;
+    QTest::newRow("2 largest fall") << padded({ranked(u"a"_s, {40, 45})}) << true << u"arrow.down.right"_s
+                                    << DS::down();
+    QTest::newRow("3 near the top ten")
+        << padded({ranked(u"budget"_s, {15, 15})}) << true << u"arrow.up.to.line"_s << DS::up();
+    TrackedKeyword passed = ranked(u"budget"_s, {40});
+    passed.rivalRanks = QMap<qint64, qint64>{{rivalApp, 30}};
+    // The platform's standard orange.
+    QTest::newRow("4 passed by a rival")
+        << padded({passed}) << true << u"exclamationmark.triangle"_s << QColor::fromRgb(255, 149, 0);
+    QList<TrackedKeyword> gone;
+    for (int index = 0; index < 3; ++index)
+        gone.append(ranked(u"gone %1"_s.arg(index), {5, std::nullopt, std::nullopt, std::nullopt}));
+    QTest::newRow("5 keywords without a rank") << padded(gone) << true << u"trash"_s << secondary;
+    TrackedKeyword snow = trackedKeyword(ownApp, u"snow"_s, u"us"_s);
+    snow.history = {{daysAgo(365), 45}, {daysAgo(335), 30}, {daysAgo(1), 60}, {daysAgo(0), 60}};
+    QTest::newRow("6 seasonal keyword") << padded({snow}) << true << u"calendar.badge.clock"_s << secondary;
+    QTest::newRow("7 few keywords") << padded({}, 14) << true << u"plus.magnifyingglass"_s << secondary;
+}
+
+void TestTodayRules::iconAndTintOfEveryRule()
+{
+    QFETCH(QList<TrackedKeyword>, keywords);
+    QFETCH(bool, refreshed);
+    AppData data = refreshedData();
+    if (!refreshed)
+        data.lastRefresh.reset();
+    const QList<TodayRules::Action> actions = TodayRules::actions(keywords, data, now);
+    QCOMPARE(actions.size(), 1);
+    QTEST(actions.first().icon, "icon");
+    QTEST(actions.first().tint, "tint");
+}
+
+void TestTodayRules::fewKeywordsBelowFifteen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("14 keywords") << 14 << QStringList{u"Daha çok kelime takip et"_s};
+    QTest::newRow("15 keywords") << 15 << QStringList{};
+}
+
+void TestTodayRules::fewKeywordsBelowFifteen()
+{
+    QFETCH(int, count);
+    const QList<TodayRules::Action> actions = TodayRules::actions(padded({}, count), refreshedData(), now);
+    QTEST(titles(actions), "titles");
+    if (!actions.isEmpty()) {
+        QCOMPARE(actions.first().text,
+                 u"Takip ettiğin kelime: 14. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan."_s);
+        QCOMPARE(actions.first().go, AppSection::keywords);
+    }
 }
 
 void TestTodayRules::refreshDueByLocalDay_data()

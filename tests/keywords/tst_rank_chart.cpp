@@ -1,0 +1,127 @@
+#include "keywords/rank_chart.h"
+
+#include <QChart>
+#include <QImage>
+#include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
+
+using namespace Zarvel;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(QList<qint64>)
+
+class TestRankChart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void versionLineIsDrawnAtItsDay_data();
+    void versionLineIsDrawnAtItsDay();
+    void rankTicksAreWhole_data();
+    void rankTicksAreWhole();
+};
+
+namespace {
+// Afternoon of a day some days back: a version is found at the time of the day's check.
+Date afternoon(int daysAgo)
+{
+    return Date::fromDateTime(QDate::currentDate().addDays(-daysAgo).startOfDay().addSecs(15 * 3600));
+}
+
+// Orange, also where a line between two pixel columns is blended with the background.
+bool isOrange(QRgb pixel)
+{
+    return qRed(pixel) - qBlue(pixel) > 60 && qRed(pixel) > qGreen(pixel) && qGreen(pixel) > qBlue(pixel);
+}
+
+// The columns of the plot area in which the drawing holds orange pixels.
+QList<int> orangeColumns(const QImage &image, const QRect &plot)
+{
+    QList<int> columns;
+    for (int x = plot.left(); x <= plot.right(); ++x) {
+        int count = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            count += isOrange(image.pixel(x, y)) ? 1 : 0;
+        // A dashed rule fills about four of every seven pixels of its height.
+        if (count > plot.height() / 3)
+            columns.append(x);
+    }
+    return columns;
+}
+} // namespace
+
+void TestRankChart::versionLineIsDrawnAtItsDay_data()
+{
+    QTest::addColumn<int>("ruleDay");
+    QTest::newRow("at the oldest point") << 3;
+    QTest::newRow("between points") << 1;
+}
+
+void TestRankChart::versionLineIsDrawnAtItsDay()
+{
+    QFETCH(int, ruleDay);
+    RankChart chart;
+    chart.resize(600, 180);
+    chart.setData({{afternoon(3), 20}, {afternoon(2), 14}, {afternoon(1), 9}, {afternoon(0), 11}},
+                  {{afternoon(ruleDay), u"v2.0"_s, true}});
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QTRY_VERIFY(chart.chart()->plotArea().width() > 100);
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = image.width() / qreal(chart.width());
+    const QRectF plotArea = chart.chart()->plotArea();
+    const QRect plot(QPoint(std::ceil(plotArea.left() * scale), std::ceil(plotArea.top() * scale)),
+                     QPoint(std::floor(plotArea.right() * scale), std::floor(plotArea.bottom() * scale)));
+
+    // One orange rule, drawn where the start of its day lies on the time axis.
+    const QList<int> columns = orangeColumns(image, plot);
+    QVERIFY2(!columns.isEmpty(), "no version line in the plot");
+    QVERIFY(columns.last() - columns.first() <= 2 * scale);
+    const qreal start = qreal(afternoon(ruleDay).startOfDay().toDateTime().toMSecsSinceEpoch());
+    const qreal expected = chart.chart()->mapToPosition(QPointF(start, 10)).x() * scale;
+    QVERIFY2(std::abs((columns.first() + columns.last()) / 2.0 - expected) <= 1.5 * scale,
+             qPrintable(u"drawn at %1, the day starts at %2"_s.arg(columns.first()).arg(expected)));
+}
+
+void TestRankChart::rankTicksAreWhole_data()
+{
+    QTest::addColumn<QList<qint64>>("ranks");
+    QTest::newRow("one point") << QList<qint64>{7};
+    QTest::newRow("a narrow band") << QList<qint64>{21, 23, 22};
+    QTest::newRow("a wide band") << QList<qint64>{3, 150};
+    QTest::newRow("unranked at 201") << QList<qint64>{1, 201};
+    QTest::newRow("no points") << QList<qint64>{};
+}
+
+void TestRankChart::rankTicksAreWhole()
+{
+    QFETCH(QList<qint64>, ranks);
+    QList<RankChart::Point> points;
+    for (qsizetype i = 0; i < ranks.size(); ++i)
+        points.append({afternoon(int(ranks.size() - i)), ranks[i]});
+    RankChart chart;
+    chart.setData(points, {});
+    auto *axis = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(axis);
+    QVERIFY(axis->isReverse());
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    const qreal step = axis->tickInterval();
+    QVERIFY(step >= 1);
+    QCOMPARE(step, std::round(step));
+    QCOMPARE(axis->tickAnchor(), std::round(axis->tickAnchor()));
+    QCOMPARE(axis->min(), std::round(axis->min()));
+    QVERIFY(axis->min() >= 1);
+    // Every tick is a whole rank, and there are enough of them to read the scale.
+    int ticks = 0;
+    for (qreal tick = std::ceil((axis->min() - axis->tickAnchor()) / step) * step + axis->tickAnchor();
+         tick <= axis->max(); tick += step)
+        ++ticks;
+    QVERIFY2(ticks >= 2 && ticks <= 6, qPrintable(QString::number(ticks)));
+    for (qint64 rank : ranks)
+        QVERIFY(rank >= axis->min() && rank <= axis->max());
+}
+
+QTEST_MAIN(TestRankChart)
+#include "tst_rank_chart.moc"
