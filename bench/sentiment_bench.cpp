@@ -1,6 +1,8 @@
 // Times the sentiment of one page of public reviews: 200 reviews in eight languages, title and body
-// read as one text as the reviews page reads them, against the 16 ms of one frame. The first call
-// also loads the lexicons; it is shown on its own.
+// read as one text as the reviews page reads them, against the 16 ms of one frame. Loading the eight
+// lexicons (each once per run of the program, when a text first needs it) is shown on its own; the
+// first page then meets every word for the first time, later pages find the words they share with
+// it remembered.
 #include "services/sentiment.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList reviews = page();
     double sum = 0;
+    QElapsedTimer loading;
+    loading.start();
+    for (const char *text : {"Great", "Harika", "Excelente", "Toll", "Génial", "Ottima", "Ótimo", "Geweldig"})
+        sum += Zarvel::Sentiment::score(QString::fromUtf8(text));
+    const double loadMs = double(loading.nsecsElapsed()) / 1e6;
     const double first = scorePage(reviews, sum);
     QList<double> times;
     for (int i = 0; i < runs; ++i)
@@ -62,8 +69,8 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     const double median = times[runs / 2];
     std::printf(
-        "sentiment of %d reviews: %.2f ms median (target under %.0f ms, one frame); first page %.2f ms "
-        "with the lexicons' loading\n",
-        pageSize, median, frameMs, first);
+        "sentiment of %d reviews: first page %.2f ms, later pages %.2f ms median (target under %.0f ms, "
+        "one frame); loading the eight lexicons once %.2f ms\n",
+        pageSize, first, median, frameMs, loadMs);
     return sum == 0 ? 1 : 0;
 }

@@ -109,7 +109,10 @@ QList<Token> tokens(const QString &text)
             if (run.isEmpty() || runKind != kind)
                 flush();
             runKind = kind;
-            run += QString::fromUcs4(&c, 1);
+            if (QChar::requiresSurrogates(c))
+                run += QString::fromUcs4(&c, 1);
+            else
+                run += QChar(char16_t(c));
             continue;
         }
         flush();
@@ -122,14 +125,21 @@ QList<Token> tokens(const QString &text)
     return result;
 }
 
-// The language whose common words and lexicon the words fit best; none when nothing fits.
-std::optional<Language> detect(const QList<QString> &words)
+// How much each word of the lists and each letter of a language's own tells of each language.
+struct LanguageSigns
 {
-    // A common word shared by several languages tells less about each.
-    static const QHash<QString, int> shared = [] {
-        QHash<QString, int> counts;
-        for (Language language : languages) {
-            const LanguageWords &rules = wordsOf(language);
+    // A word shared by several languages tells less about each.
+    QHash<QString, std::array<double, languages.size()>> words;
+    QHash<QChar, std::size_t> letters;
+};
+
+const LanguageSigns &languageSigns()
+{
+    static const LanguageSigns signs = [] {
+        LanguageSigns built;
+        QHash<QString, QList<std::size_t>> owners;
+        for (std::size_t i = 0; i < languages.size(); ++i) {
+            const LanguageWords &rules = wordsOf(languages[i]);
             QSet<QString> all =
                 rules.common + rules.negators + rules.trailingNegators + rules.contrasts + rules.stars;
             for (auto it = rules.boosters.cbegin(); it != rules.boosters.cend(); ++it)
@@ -137,33 +147,56 @@ std::optional<Language> detect(const QList<QString> &words)
             for (auto it = rules.numbers.cbegin(); it != rules.numbers.cend(); ++it)
                 all.insert(it.key());
             for (const QString &word : all)
-                ++counts[word];
+                owners[word].append(i);
+            for (const QChar c : rules.ownLetters)
+                built.letters.insert(c, i);
         }
-        return counts;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            std::array<double, languages.size()> weights{};
+            for (std::size_t i : it.value())
+                weights[i] = 2.0 / it.value().size();
+            built.words.insert(it.key(), weights);
+        }
+        return built;
     }();
+    return signs;
+}
 
-    std::optional<Language> best;
-    double bestFit = 0;
-    for (Language language : languages) {
-        const LanguageWords &rules = wordsOf(language);
-        const Lexicon &lexicon = Lexicon::of(language);
-        double fit = 0;
-        for (const QString &word : words) {
-            if (word.isEmpty())
-                continue;
-            if (rules.isFunctionWord(word) || rules.boosters.contains(word))
-                fit += 2.0 / shared.value(word, 1);
-            else if (word.size() >= 3 && lexicon.word(word))
-                fit += 1;
-            for (const QChar c : word)
-                fit += rules.ownLetters.contains(c) ? 1 : 0;
+// The language whose common words, letters and lexicon the words fit best; none when nothing fits.
+std::optional<Language> detect(const QList<QString> &words)
+{
+    // Lexicon words are looked up only for the languages this close to the best fit of the
+    // cheaper signs; the lookups cost most.
+    constexpr double lexiconMargin = 2.0;
+    const LanguageSigns &signs = languageSigns();
+    std::array<double, languages.size()> fit{};
+    QList<QString> content;
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            continue;
+        for (const QChar c : word) {
+            if (const auto owner = signs.letters.constFind(c); owner != signs.letters.cend())
+                fit[*owner] += 1;
         }
-        if (fit > bestFit) {
-            best = language;
-            bestFit = fit;
+        if (const auto weights = signs.words.constFind(word); weights != signs.words.cend()) {
+            for (std::size_t i = 0; i < fit.size(); ++i)
+                fit[i] += (*weights)[i];
+        } else if (word.size() >= 3) {
+            content.append(word);
         }
     }
-    return best;
+    const double cheapBest = *std::max_element(fit.cbegin(), fit.cend());
+    for (std::size_t i = 0; i < fit.size() && !content.isEmpty(); ++i) {
+        if (fit[i] < cheapBest - lexiconMargin)
+            continue;
+        const Lexicon &lexicon = Lexicon::of(languages[i]);
+        for (const QString &word : content)
+            fit[i] += lexicon.word(word) ? 1 : 0;
+    }
+    const auto best = std::max_element(fit.cbegin(), fit.cend());
+    if (*best <= 0)
+        return std::nullopt;
+    return languages[std::size_t(best - fit.cbegin())];
 }
 
 // The stars of a rating that starts at `at` ("5 stars", "beş yıldız"), or 0.
@@ -178,66 +211,6 @@ int ratingAt(const QList<Token> &list, qsizetype at, const LanguageWords &rules)
     return stars >= 1 && stars <= 5 ? stars : 0;
 }
 
-class Scorer
-{
-public:
-    Scorer(const QList<Token> &list, const QList<QString> &words, Language language)
-        : m_tokens(list), m_words(words), m_rules(wordsOf(language)), m_lexicon(Lexicon::of(language)),
-          m_language(language)
-    {
-    }
-
-    std::optional<Tone> toneAt(qsizetype at) const
-    {
-        return at < m_words.size() ? m_lexicon.toneAt(m_words, at) : std::nullopt;
-    }
-
-    // Whether a negator stands within reach before `at`, or a trailing one after `end`.
-    bool deniedBefore(qsizetype at) const
-    {
-        for (qsizetype i = at - 1, seen = 0; i >= 0 && seen < negationReach; --i) {
-            if (m_tokens[i].kind == Token::Pause)
-                break;
-            if (m_words[i].isEmpty())
-                continue;
-            if (m_rules.negators.contains(m_words[i]))
-                return true;
-            ++seen;
-        }
-        return false;
-    }
-
-    bool deniedAfter(qsizetype end) const
-    {
-        for (qsizetype i = end, seen = 0; i < m_tokens.size() && seen < m_rules.trailingReach; ++i) {
-            if (m_tokens[i].kind == Token::Pause)
-                break;
-            if (m_words[i].isEmpty())
-                continue;
-            if (m_rules.trailingNegators.contains(m_words[i]))
-                return true;
-            ++seen;
-        }
-        return false;
-    }
-
-    // The tone of a lexicon word or phrase at `at`, with negation applied.
-    double lexiconValence(const Tone &tone, qsizetype at) const
-    {
-        bool negated = tone.negated || deniedBefore(at);
-        if (deniedAfter(at + tone.length))
-            negated = m_language == Language::Turkish ? !negated : true;
-        return negated ? tone.valence * negationFactor : tone.valence;
-    }
-
-    const QList<Token> &m_tokens;
-    // The words of the tokens, empty for the other kinds.
-    const QList<QString> &m_words;
-    const LanguageWords &m_rules;
-    const Lexicon &m_lexicon;
-    Language m_language;
-};
-
 int starRun(const QList<Token> &list, qsizetype at)
 {
     int run = 0;
@@ -246,6 +219,139 @@ int starRun(const QList<Token> &list, qsizetype at)
         ++run;
     return run;
 }
+
+// Sums the tones of one paragraph's tokens: emoji in any case, words when the language is known.
+class Scorer
+{
+public:
+    Scorer(const QList<Token> &list, const QList<QString> &words, std::optional<Language> language)
+        : m_tokens(list), m_words(words), m_language(language)
+    {
+        if (!language)
+            return;
+        m_rules = &wordsOf(*language);
+        m_lexicon = &Lexicon::of(*language);
+        const auto contrast = std::find_if(words.cbegin(), words.cend(), [this](const QString &word) {
+            return m_rules->contrasts.contains(word);
+        });
+        m_contrastAt = contrast == words.cend() ? -1 : contrast - words.cbegin();
+    }
+
+    double sum() const
+    {
+        double sum = 0;
+        double pendingBoost = 1.0;
+        for (qsizetype i = 0; i < m_tokens.size();) {
+            if (m_tokens[i].kind == Token::Pause) {
+                pendingBoost = 1.0;
+                ++i;
+                continue;
+            }
+            // "super" strengthens a word of tone after it, and is praise on its own.
+            if (const double boost = boostAt(i); boost != 1.0) {
+                pendingBoost *= boost;
+                ++i;
+                continue;
+            }
+            qsizetype length = 1;
+            double valence = valenceAt(i, length) * pendingBoost;
+            pendingBoost = 1.0;
+            if (m_contrastAt >= 0)
+                valence *= i < m_contrastAt ? beforeContrast : afterContrast;
+            sum += valence;
+            i += length;
+        }
+        return sum;
+    }
+
+private:
+    std::optional<Tone> toneAt(qsizetype at) const
+    {
+        return m_lexicon && at < m_words.size() ? m_lexicon->toneAt(m_words, at) : std::nullopt;
+    }
+
+    // The factor of an intensifier at `at` that a word of tone follows (or that has none of its
+    // own); 1 for every other token.
+    double boostAt(qsizetype at) const
+    {
+        if (!m_rules || m_words[at].isEmpty())
+            return 1.0;
+        const auto booster = m_rules->boosters.constFind(m_words[at]);
+        if (booster == m_rules->boosters.cend())
+            return 1.0;
+        const std::optional<Tone> own = toneAt(at);
+        if (own && (own->length > 1 || !toneAt(at + 1)))
+            return 1.0;
+        return *booster;
+    }
+
+    // The valence of what starts at `at` (an emoji, a star rating, a word or phrase of the
+    // lexicon), and in `length` the number of tokens it covers.
+    double valenceAt(qsizetype at, qsizetype &length) const
+    {
+        const Token &token = m_tokens[at];
+        if (token.kind == Token::Emoji) {
+            if (const int run = starRun(m_tokens, at); run > 0) {
+                length = run;
+                return ratingValence[std::min(run, 5) - 1];
+            }
+            return emojiValence(token.symbol);
+        }
+        if (!m_rules)
+            return 0;
+        if (const int stars = ratingAt(m_tokens, at, *m_rules); stars > 0) {
+            length = 2;
+            return ratingValence[stars - 1];
+        }
+        const std::optional<Tone> tone = toneAt(at);
+        if (!tone)
+            return 0;
+        length = tone->length;
+        bool negated = tone->negated || deniedBefore(at);
+        if (deniedAfter(at + tone->length))
+            negated = m_language == Language::Turkish ? !negated : true;
+        return negated ? tone->valence * negationFactor : tone->valence;
+    }
+
+    // Whether a negator stands within reach before `at`.
+    bool deniedBefore(qsizetype at) const
+    {
+        for (qsizetype i = at - 1, seen = 0; i >= 0 && seen < negationReach; --i) {
+            if (m_tokens[i].kind == Token::Pause)
+                break;
+            if (m_words[i].isEmpty())
+                continue;
+            if (m_rules->negators.contains(m_words[i]))
+                return true;
+            ++seen;
+        }
+        return false;
+    }
+
+    // Whether a trailing negator stands within the language's reach from `end` on.
+    bool deniedAfter(qsizetype end) const
+    {
+        for (qsizetype i = end, seen = 0; i < m_tokens.size() && seen < m_rules->trailingReach; ++i) {
+            if (m_tokens[i].kind == Token::Pause)
+                break;
+            if (m_words[i].isEmpty())
+                continue;
+            if (m_rules->trailingNegators.contains(m_words[i]))
+                return true;
+            ++seen;
+        }
+        return false;
+    }
+
+    const QList<Token> &m_tokens;
+    // The words of the tokens, empty for the other kinds.
+    const QList<QString> &m_words;
+    std::optional<Language> m_language;
+    const LanguageWords *m_rules = nullptr;
+    const Lexicon *m_lexicon = nullptr;
+    // Where the first contrast word stands, or −1.
+    qsizetype m_contrastAt = -1;
+};
 } // namespace
 
 double score(const QString &text)
@@ -254,64 +360,7 @@ double score(const QString &text)
     QList<QString> words;
     for (const Token &token : list)
         words.append(token.kind == Token::Word ? token.text : QString());
-    const std::optional<Language> language = detect(words);
-    std::optional<Scorer> scorer;
-    qsizetype contrastAt = -1;
-    if (language) {
-        scorer.emplace(list, words, *language);
-        const auto contrast = std::find_if(words.cbegin(), words.cend(), [&](const QString &word) {
-            return scorer->m_rules.contrasts.contains(word);
-        });
-        contrastAt = contrast == words.cend() ? -1 : contrast - words.cbegin();
-    }
-
-    double sum = 0;
-    double pendingBoost = 1.0;
-    for (qsizetype i = 0; i < list.size();) {
-        const Token &token = list[i];
-        if (token.kind == Token::Pause) {
-            pendingBoost = 1.0;
-            ++i;
-            continue;
-        }
-        double valence = 0;
-        qsizetype length = 1;
-        if (token.kind == Token::Emoji) {
-            // Emoji need no language.
-            if (const int run = starRun(list, i); run > 0) {
-                length = run;
-                valence = ratingValence[std::min(run, 5) - 1];
-            } else {
-                valence = emojiValence(token.symbol);
-            }
-        } else if (scorer) {
-            if (const int stars = ratingAt(list, i, scorer->m_rules); stars > 0) {
-                length = 2;
-                valence = ratingValence[stars - 1];
-            } else if (token.kind == Token::Word) {
-                const std::optional<Tone> tone = scorer->toneAt(i);
-                const auto booster = scorer->m_rules.boosters.constFind(token.text);
-                // "super" strengthens a word of tone after it and is praise on its own.
-                if (booster != scorer->m_rules.boosters.cend() && (!tone || tone->length == 1) &&
-                    (!tone || scorer->toneAt(i + 1))) {
-                    pendingBoost *= *booster;
-                    ++i;
-                    continue;
-                }
-                if (tone) {
-                    length = tone->length;
-                    valence = scorer->lexiconValence(*tone, i) * pendingBoost;
-                }
-            }
-        }
-        pendingBoost = 1.0;
-        if (valence != 0) {
-            if (contrastAt >= 0)
-                valence *= i < contrastAt ? beforeContrast : afterContrast;
-            sum += valence;
-        }
-        i += length;
-    }
+    const double sum = Scorer(list, words, detect(words)).sum();
     if (sum == 0)
         return 0;
     return std::clamp(sum / std::sqrt(sum * sum + normalisation), -1.0, 1.0);

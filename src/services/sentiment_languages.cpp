@@ -122,12 +122,6 @@ LanguageWords build(const Lists &source)
 
 } // namespace
 
-bool LanguageWords::isFunctionWord(const QString &word) const
-{
-    return common.contains(word) || negators.contains(word) || trailingNegators.contains(word) ||
-           contrasts.contains(word) || stars.contains(word) || numbers.contains(word);
-}
-
 const LanguageWords &wordsOf(Language language)
 {
     static const std::array<LanguageWords, languages.size()> all = [] {

@@ -41,9 +41,6 @@ struct LanguageWords
     QHash<QString, int> numbers;
     // Letters only this language of the eight uses.
     QString ownLetters;
-
-    // Any word of the lists above: never scored as tone.
-    bool isFunctionWord(const QString &word) const;
 };
 
 const LanguageWords &wordsOf(Language language);

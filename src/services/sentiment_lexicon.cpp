@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <numeric>
 
 namespace Zarvel::Sentiment {
@@ -27,6 +28,8 @@ constexpr int shortestCompoundModifier = 3;
 // shorter one ("sev" of "sevmedim"); shorter words must match whole ("iyi", "am").
 constexpr int shortestTurkishStem = 4;
 constexpr int shortestTurkishVerb = 3;
+// Words remembered per thread and language before the memory starts afresh.
+constexpr qsizetype rememberedWords = 20000;
 
 // The letters-only words of a lexicon entry.
 QStringList entryWords(const QString &entry)
@@ -99,17 +102,21 @@ struct StemmerDeleter
 
 const Lexicon &Lexicon::of(Language language)
 {
-    static const std::array<std::unique_ptr<Lexicon>, languages.size()> all = [] {
-        std::array<std::unique_ptr<Lexicon>, languages.size()> built;
-        for (std::size_t i = 0; i < built.size(); ++i)
-            built[i].reset(new Lexicon(languages[i]));
-        return built;
-    }();
-    return *all[std::size_t(language)];
+    // Each language is read when a text first needs it.
+    static std::array<std::once_flag, languages.size()> loaded;
+    static std::array<std::unique_ptr<Lexicon>, languages.size()> all;
+    const auto index = std::size_t(language);
+    std::call_once(loaded[index], [language, index] { all[index].reset(new Lexicon(language)); });
+    return *all[index];
 }
 
 Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(language))
 {
+    m_functionWords =
+        m_rules.common + m_rules.negators + m_rules.trailingNegators + m_rules.contrasts + m_rules.stars;
+    for (auto it = m_rules.numbers.cbegin(); it != m_rules.numbers.cend(); ++it)
+        m_functionWords.insert(it.key());
+
     QFile file(QStringLiteral(":/sentiment/AFINN-%1.json").arg(m_rules.code));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("The sentiment lexicon for %s is missing from the resources", qPrintable(m_rules.code));
@@ -123,6 +130,7 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
             continue;
         if (words.size() > 1) {
             m_phrases.insert(words.join(u' '), valence);
+            m_phraseStarts.insert(words.front());
             m_longestPhrase = std::max(m_longestPhrase, int(words.size()));
             if (m_language == Language::Turkish && words.size() == 2 && turkishVerb(words[1]))
                 m_turkishVerbPhrases.insert(words[0], {words[1].chopped(3), valence});
@@ -130,7 +138,7 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
         }
         const QString &word = words.front();
         // Function words are the rules' business: "no" is a negator, not a complaint.
-        if (m_rules.isFunctionWord(word) || m_words.contains(word))
+        if (m_functionWords.contains(word) || m_words.contains(word))
             continue;
         m_words.insert(word, valence);
         if (m_language == Language::Turkish) {
@@ -165,6 +173,8 @@ std::optional<Tone> Lexicon::toneAt(const QList<QString> &words, qsizetype from)
 {
     if (words[from].isEmpty())
         return std::nullopt;
+    if (!m_phraseStarts.contains(words[from]))
+        return word(words[from]);
     for (qsizetype length = std::min<qsizetype>(m_longestPhrase, words.size() - from); length > 1; --length) {
         const QString phrase = words.mid(from, length).join(u' ');
         if (const auto found = m_phrases.constFind(phrase); found != m_phrases.cend())
@@ -179,7 +189,20 @@ std::optional<Tone> Lexicon::toneAt(const QList<QString> &words, qsizetype from)
 
 std::optional<Tone> Lexicon::word(const QString &word) const
 {
-    if (m_rules.isFunctionWord(word))
+    thread_local std::array<QHash<QString, std::optional<Tone>>, languages.size()> remembered;
+    QHash<QString, std::optional<Tone>> &known = remembered[std::size_t(m_language)];
+    if (const auto found = known.constFind(word); found != known.cend())
+        return *found;
+    if (known.size() >= rememberedWords)
+        known.clear();
+    const std::optional<Tone> tone = lookUp(word);
+    known.insert(word, tone);
+    return tone;
+}
+
+std::optional<Tone> Lexicon::lookUp(const QString &word) const
+{
+    if (m_functionWords.contains(word))
         return std::nullopt;
     if (const auto found = m_words.constFind(word); found != m_words.cend())
         return Tone{*found};

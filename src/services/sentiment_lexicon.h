@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -26,29 +27,37 @@ struct Tone
 class Lexicon
 {
 public:
-    // Loaded once per language, on first use; safe to reach from any thread.
+    // Loaded once per language, when first asked for; safe to reach from any thread.
     static const Lexicon &of(Language language);
 
     // The tone of the words starting at `from`: the longest phrase of the lexicon that starts
     // there, else the single word. `words` are folded (see folded()).
     std::optional<Tone> toneAt(const QList<QString> &words, qsizetype from) const;
-    // The tone of one word alone.
+    // The tone of one word alone. Answers are remembered per thread: review texts repeat their
+    // words, and a word's stem is costly to find.
     std::optional<Tone> word(const QString &word) const;
+    // Whether the lexicon lists the word as it stands: cheap, for telling languages apart.
+    bool lists(const QString &word) const { return m_words.contains(word); }
 
     qsizetype size() const { return m_words.size() + m_phrases.size(); }
 
 private:
     explicit Lexicon(Language language);
+    std::optional<Tone> lookUp(const QString &word) const;
     QString stem(const QString &word) const;
     std::optional<Tone> turkishWord(const QString &word) const;
     std::optional<Tone> turkishVerbPhrase(const QString &first, const QString &second) const;
 
     Language m_language;
     const LanguageWords &m_rules;
+    // The rules' words, never read as tone.
+    QSet<QString> m_functionWords;
     QHash<QString, double> m_words;
     // Phrases by their words joined with one space; the longest phrase's word count.
     QHash<QString, double> m_phrases;
     int m_longestPhrase = 1;
+    // The first words of the phrases: only there a phrase is tried.
+    QSet<QString> m_phraseStarts;
     // Stems of the single words, with the mean valence of the words that share one; a stem whose
     // words disagree in sign is left out.
     QHash<QString, double> m_stems;
