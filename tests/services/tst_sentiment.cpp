@@ -92,7 +92,8 @@ void TestSentiment::readsEachLanguage_data()
 
 // Each file holds short reviews written for this test, one a line: a label ("+" praise,
 // "-" complaint, "0" neutral; "!" after it for a review that says its tone in plain words or
-// stars, "?" for one that does so in words the lexicon lacks), a tab, the text.
+// stars, "?" for one that does so in words the lexicon lacks), a tab, the text. A neutral review
+// is read right when its score stays in the page's neutral band.
 void TestSentiment::readsEachLanguage()
 {
     QFETCH(QString, language);
@@ -123,7 +124,8 @@ void TestSentiment::readsEachLanguage()
     qInfo().noquote() << language << right << "of" << total << "right";
     if (!missed.isEmpty())
         qInfo().noquote() << language << "missed:" << missed.join(QStringLiteral("; "));
-    QVERIFY(total >= 40);
+    // A file read short would pass any share.
+    QVERIFY2(total >= 40, qPrintable(QStringLiteral("only %1 reviews read").arg(total)));
     QVERIFY2(right >= requiredAccuracy * total, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(total)));
     QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("scored 0: ") + silent.join(QStringLiteral("; "))));
 }
