@@ -26,12 +26,13 @@ test-asan: setup
 
 bench: setup
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVEL_TESTS=OFF >/dev/null
-	@cmake --build build-release -j $(JOBS) --target bench_data_file bench_mcp bench_save bench_start bench_screenshot_text
+	@cmake --build build-release -j $(JOBS) --target bench_data_file bench_mcp bench_save bench_start bench_screenshot_text bench_sentiment
 	@build-release/bin/bench_data_file
 	@build-release/bin/bench_mcp
 	@build-release/bin/bench_save
 	@build-release/bin/bench_start
 	@build-release/bin/bench_screenshot_text
+	@build-release/bin/bench_sentiment
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

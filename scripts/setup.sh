@@ -8,7 +8,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqt6opengl6-dev libqt6svg6
     qcoro-qt6-dev qtkeychain-qt6-dev
-    libssl-dev libicu-dev libsimdjson-dev
+    libssl-dev libicu-dev libsimdjson-dev libstemmer-dev
     libtesseract-dev tesseract-ocr-eng tesseract-ocr-tur
     libgl-dev libvulkan-dev libxkbcommon-dev
     fonts-dejavu-core fonts-noto-color-emoji

@@ -1,233 +1,62 @@
 #include "sentiment_lexicon.h"
 
-#include <QHash>
-#include <QSet>
-#include <QString>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <libstemmer.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <numeric>
 
 namespace Zarvel::Sentiment {
 
 namespace {
 
-enum class Match { Word, Stem, Verb };
+// A stem may drop up to this many more letters to meet a stem of the lexicon ("gefallt", the
+// stemmer's form of "gefällt", meets "gefall" of "gefallen"), but keeps at least this many.
+constexpr int looseLetters = 2;
+constexpr int shortestLooseStem = 4;
+// The head of a German or Dutch compound must be a word of its own this long ("wunder|schön").
+constexpr int shortestCompoundHead = 5;
+constexpr int shortestCompoundModifier = 3;
+// A Turkish word's beginning is read as a known word only from this length, a verb's from the
+// shorter one ("sev" of "sevmedim"); shorter words must match whole ("iyi", "am").
+constexpr int shortestTurkishStem = 4;
+constexpr int shortestTurkishVerb = 3;
+// Words remembered per thread and language before the memory starts afresh.
+constexpr qsizetype rememberedWords = 20000;
 
-struct Entry
+// The letters-only words of a lexicon entry.
+QStringList entryWords(const QString &entry)
 {
-    const char16_t *word;
-    double valence;
-    Match match;
-};
+    QStringList words;
+    QString current;
+    for (const QChar c : entry) {
+        if (c.isLetter() || c.isMark()) {
+            current += c;
+        } else if (!current.isEmpty()) {
+            words.append(current);
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        words.append(current);
+    return words;
+}
 
-// English words match whole, with their common forms listed; Turkish words are stems that take
-// suffixes ("güzeldi", "sorunlu"), and verb stems also take the negative suffix.
-constexpr Entry entries[] = {
-    // English, positive
-    {u"love", 3.2, Match::Word},
-    {u"loved", 2.9, Match::Word},
-    {u"loves", 2.7, Match::Word},
-    {u"lovely", 2.8, Match::Word},
-    {u"like", 1.2, Match::Word},
-    {u"liked", 1.8, Match::Word},
-    {u"great", 3.1, Match::Word},
-    {u"good", 1.9, Match::Word},
-    {u"excellent", 3.2, Match::Word},
-    {u"amazing", 2.8, Match::Word},
-    {u"awesome", 3.1, Match::Word},
-    {u"best", 3.2, Match::Word},
-    {u"perfect", 2.7, Match::Word},
-    {u"perfectly", 2.5, Match::Word},
-    {u"nice", 1.8, Match::Word},
-    {u"helpful", 1.8, Match::Word},
-    {u"easy", 1.9, Match::Word},
-    {u"useful", 1.9, Match::Word},
-    {u"fantastic", 2.6, Match::Word},
-    {u"wonderful", 2.7, Match::Word},
-    {u"happy", 2.7, Match::Word},
-    {u"recommend", 1.5, Match::Word},
-    {u"recommended", 1.5, Match::Word},
-    {u"fast", 1.0, Match::Word},
-    {u"beautiful", 2.9, Match::Word},
-    {u"enjoy", 2.2, Match::Word},
-    {u"enjoyed", 2.3, Match::Word},
-    {u"fun", 2.3, Match::Word},
-    {u"brilliant", 2.8, Match::Word},
-    {u"cool", 1.3, Match::Word},
-    {u"thanks", 1.9, Match::Word},
-    {u"thank", 1.5, Match::Word},
-    {u"works", 1.0, Match::Word},
-    {u"worked", 0.8, Match::Word},
-    {u"glad", 2.0, Match::Word},
-    {u"smooth", 1.2, Match::Word},
-    {u"intuitive", 1.8, Match::Word},
-    {u"reliable", 1.8, Match::Word},
-    {u"superb", 3.1, Match::Word},
-    {u"favorite", 2.0, Match::Word},
-    {u"favourite", 2.0, Match::Word},
-    {u"satisfied", 1.8, Match::Word},
-    {u"worth", 0.9, Match::Word},
-    {u"incredible", 2.8, Match::Word},
-    {u"impressive", 2.3, Match::Word},
-    {u"clean", 1.3, Match::Word},
-    {u"stable", 1.2, Match::Word},
-    {u"solid", 1.5, Match::Word},
-    {u"helps", 1.2, Match::Word},
-    {u"handy", 1.6, Match::Word},
-    {u"work", 0.8, Match::Word},
-    {u"working", 0.8, Match::Word},
-    // English, negative
-    {u"bad", -2.5, Match::Word},
-    {u"terrible", -3.0, Match::Word},
-    {u"awful", -3.1, Match::Word},
-    {u"hate", -2.7, Match::Word},
-    {u"hated", -3.0, Match::Word},
-    {u"worst", -3.1, Match::Word},
-    {u"horrible", -3.0, Match::Word},
-    {u"crash", -1.7, Match::Word},
-    {u"crashes", -1.9, Match::Word},
-    {u"crashed", -1.8, Match::Word},
-    {u"crashing", -1.9, Match::Word},
-    {u"bug", -1.2, Match::Word},
-    {u"bugs", -1.3, Match::Word},
-    {u"buggy", -2.0, Match::Word},
-    {u"broken", -2.0, Match::Word},
-    {u"useless", -2.4, Match::Word},
-    {u"slow", -1.2, Match::Word},
-    {u"annoying", -2.1, Match::Word},
-    {u"poor", -2.1, Match::Word},
-    {u"waste", -1.8, Match::Word},
-    {u"disappointed", -2.1, Match::Word},
-    {u"disappointing", -2.2, Match::Word},
-    {u"disappointment", -2.3, Match::Word},
-    {u"fail", -2.3, Match::Word},
-    {u"fails", -2.2, Match::Word},
-    {u"failed", -2.3, Match::Word},
-    {u"issue", -0.8, Match::Word},
-    {u"issues", -0.9, Match::Word},
-    {u"expensive", -1.0, Match::Word},
-    {u"scam", -2.9, Match::Word},
-    {u"refund", -1.0, Match::Word},
-    {u"stupid", -2.4, Match::Word},
-    {u"garbage", -2.5, Match::Word},
-    {u"trash", -2.0, Match::Word},
-    {u"junk", -2.0, Match::Word},
-    {u"frustrating", -2.2, Match::Word},
-    {u"frustrated", -2.0, Match::Word},
-    {u"unusable", -2.5, Match::Word},
-    {u"ridiculous", -2.0, Match::Word},
-    {u"sucks", -1.5, Match::Word},
-    {u"freezes", -1.5, Match::Word},
-    {u"laggy", -1.6, Match::Word},
-    {u"wrong", -2.1, Match::Word},
-    {u"error", -1.4, Match::Word},
-    {u"errors", -1.4, Match::Word},
-    {u"lost", -1.3, Match::Word},
-    {u"sad", -2.1, Match::Word},
-    {u"angry", -2.3, Match::Word},
-    {u"unfortunately", -1.5, Match::Word},
-    {u"difficult", -1.5, Match::Word},
-    {u"confusing", -1.5, Match::Word},
-    {u"complicated", -1.2, Match::Word},
-    {u"pointless", -1.9, Match::Word},
-    {u"ads", -0.6, Match::Word},
-    // Turkish, positive
-    {u"güzel", 2.2, Match::Stem},
-    {u"harika", 3.0, Match::Stem},
-    {u"mükemmel", 3.2, Match::Stem},
-    {u"süper", 2.6, Match::Stem},
-    {u"iyi", 1.9, Match::Stem},
-    {u"başarılı", 2.3, Match::Stem},
-    {u"teşekkür", 1.8, Match::Stem},
-    {u"sağol", 1.5, Match::Stem},
-    {u"sev", 2.5, Match::Verb},
-    {u"beğen", 2.2, Match::Verb},
-    {u"bayıl", 2.8, Match::Verb},
-    {u"kolay", 1.7, Match::Stem},
-    {u"faydalı", 1.8, Match::Stem},
-    {u"yararlı", 1.8, Match::Stem},
-    {u"kullanışlı", 2.0, Match::Stem},
-    {u"muhteşem", 3.1, Match::Stem},
-    {u"tavsiye", 1.5, Match::Stem},
-    {u"memnun", 2.0, Match::Stem},
-    {u"hızlı", 1.0, Match::Stem},
-    {u"şahane", 3.0, Match::Stem},
-    {u"efsane", 2.8, Match::Stem},
-    {u"kaliteli", 2.0, Match::Stem},
-    {u"mutlu", 2.3, Match::Stem},
-    {u"çalış", 1.0, Match::Verb},
-    {u"sorunsuz", 2.0, Match::Stem},
-    {u"reklamsız", 1.5, Match::Stem},
-    {u"akıcı", 1.5, Match::Stem},
-    {u"pratik", 1.5, Match::Stem},
-    {u"hayran", 2.5, Match::Stem},
-    {u"bravo", 2.5, Match::Stem},
-    {u"tebrik", 2.2, Match::Stem},
-    {u"enfes", 2.8, Match::Stem},
-    {u"başarı", 2.0, Match::Stem},
-    // Turkish, negative
-    {u"kötü", -2.5, Match::Stem},
-    {u"berbat", -3.0, Match::Stem},
-    {u"rezalet", -3.1, Match::Stem},
-    {u"rezil", -2.8, Match::Stem},
-    {u"saçma", -2.2, Match::Stem},
-    {u"iğrenç", -3.0, Match::Stem},
-    {u"çöp", -2.5, Match::Stem},
-    {u"hata", -1.5, Match::Stem},
-    {u"sorun", -1.7, Match::Stem},
-    {u"problem", -1.7, Match::Stem},
-    {u"donuyor", -1.6, Match::Stem},
-    {u"donma", -1.6, Match::Stem},
-    {u"çök", -2.0, Match::Stem},
-    {u"yavaş", -1.2, Match::Stem},
-    {u"pahalı", -1.2, Match::Stem},
-    {u"bozuk", -2.0, Match::Stem},
-    {u"sinir", -1.8, Match::Stem},
-    {u"beceriksiz", -2.2, Match::Stem},
-    {u"kalitesiz", -2.2, Match::Stem},
-    {u"gereksiz", -1.8, Match::Stem},
-    {u"yaramaz", -2.0, Match::Stem},
-    {u"yaramıyor", -2.0, Match::Stem},
-    {u"kapanıyor", -1.5, Match::Stem},
-    {u"açılmıyor", -2.0, Match::Stem},
-    {u"dolandırıcı", -3.0, Match::Stem},
-    {u"vasat", -1.5, Match::Stem},
-    {u"pişman", -2.2, Match::Stem},
-    {u"şikayet", -1.5, Match::Stem},
-    {u"maalesef", -1.5, Match::Stem},
-    {u"üzücü", -2.0, Match::Stem},
-    {u"kırıklı", -2.3, Match::Stem},
-    {u"reklam", -0.8, Match::Stem},
-    {u"yetersiz", -1.8, Match::Stem},
-    {u"eksik", -1.0, Match::Stem},
-    {u"tuzak", -2.3, Match::Stem},
-    {u"tuzağ", -2.3, Match::Stem},
-    {u"nefret", -3.0, Match::Stem},
-    {u"sildim", -1.5, Match::Word},
-    {u"siliyorum", -1.5, Match::Word},
-    {u"zor", -1.2, Match::Word},
-};
-
-constexpr const char16_t *negations[] = {u"not",     u"no",  u"never",   u"cannot", u"nothing",
-                                         u"without", u"nor", u"neither", u"hardly", u"asla"};
-constexpr const char16_t *trailingNegations[] = {u"değil",   u"yok",     u"etmem", u"etmiyorum",
-                                                 u"etmedim", u"etmeyin", u"etmez"};
-
-struct Booster
+// An infinitive: a verb stem and "-mek" or "-mak" ("sevmek", "etmek").
+bool turkishVerb(const QString &word)
 {
-    const char16_t *word;
-    double factor;
-};
-constexpr Booster boosters[] = {
-    {u"very", 1.3},       {u"really", 1.3},  {u"so", 1.2},         {u"extremely", 1.5}, {u"super", 1.3},
-    {u"absolutely", 1.4}, {u"totally", 1.3}, {u"incredibly", 1.4}, {u"highly", 1.3},    {u"quite", 1.1},
-    {u"pretty", 1.1},     {u"çok", 1.3},     {u"gerçekten", 1.3},  {u"aşırı", 1.4},     {u"fazlasıyla", 1.3},
-    {u"oldukça", 1.2},    {u"hiç", 1.2},     {u"kesinlikle", 1.3},
-};
+    return word.size() >= 5 && (word.endsWith(u"mek") || word.endsWith(u"mak"));
+}
 
-constexpr const char16_t *contrasts[] = {u"but", u"however", u"ama", u"fakat", u"ancak", u"lakin"};
-
-// Turkish negative verb endings: "-medi", "-miyor", "-mez", "-mem", "-meyecek" and their vowel
-// variants, or the bare "-me".
+// Turkish negative verb endings after the stem (folded, so "ı" reads as "i"): "-medi", "-miyor", "-mez",
+// "-mem", "-meyecek" and their vowel variants, or the bare "-me".
 bool startsNegativeSuffix(QStringView rest)
 {
     static constexpr const char16_t *suffixes[] = {u"med", u"mad", u"miy", u"muy", u"müy", u"mez",
@@ -241,79 +70,199 @@ bool startsNegativeSuffix(QStringView rest)
     return false;
 }
 
-QString folded(const char16_t *word)
+// The start of a Turkish verb ending (folded, so "ı" reads as "i"): the negative "-me", the
+// past "-di"/"-ti", the present "-iyor", the future "-ecek", the aorist "-er"/"-ir", "-miş".
+bool startsVerbSuffix(QStringView rest)
 {
-    QString text = QString::fromUtf16(word).toLower();
-    text.replace(u'ı', u'i');
-    return text;
+    static constexpr const char16_t *suffixes[] = {u"m",  u"di",   u"du",   u"dü",   u"ti",   u"tu",
+                                                   u"tü", u"iyor", u"uyor", u"üyor", u"ecek", u"acak",
+                                                   u"er", u"ar",   u"ir",   u"ur",   u"ür"};
+    for (const char16_t *suffix : suffixes) {
+        if (rest.startsWith(QStringView(suffix)))
+            return true;
+    }
+    return false;
 }
 
-template <typename List> QSet<QString> foldedSet(const List &list)
+// A Turkish stem ending in p, ç, t or k softens it before a vowel ("et" → "ederim").
+QString softened(const QString &stem)
 {
-    QSet<QString> words;
-    for (const char16_t *entry : list)
-        words.insert(folded(entry));
-    return words;
+    static const QHash<QChar, QChar> soft{{u'p', u'b'}, {u'ç', u'c'}, {u't', u'd'}, {u'k', u'ğ'}};
+    if (stem.isEmpty() || !soft.contains(stem.back()))
+        return stem;
+    return stem.chopped(1) + soft.value(stem.back());
 }
+
+struct StemmerDeleter
+{
+    void operator()(sb_stemmer *stemmer) const { sb_stemmer_delete(stemmer); }
+};
 
 } // namespace
 
-std::optional<WordValence> lookUp(QStringView word)
+const Lexicon &Lexicon::of(Language language)
 {
-    struct Tables
-    {
-        QHash<QString, Entry> words;
-        QHash<QString, Entry> stems;
-    };
-    static const Tables tables = [] {
-        Tables built;
-        for (const Entry &entry : entries)
-            (entry.match == Match::Word ? built.words : built.stems).insert(folded(entry.word), entry);
-        return built;
-    }();
+    // Each language is read when a text first needs it.
+    static std::array<std::once_flag, languages.size()> loaded;
+    static std::array<std::unique_ptr<Lexicon>, languages.size()> all;
+    const auto index = std::size_t(language);
+    std::call_once(loaded[index], [language, index] { all[index].reset(new Lexicon(language)); });
+    return *all[index];
+}
 
-    const QString whole = word.toString();
-    if (const auto found = tables.words.constFind(whole); found != tables.words.cend())
-        return WordValence{found->valence, false};
-    // The longest stem wins: "sorunsuz" before "sorun".
-    for (qsizetype length = word.size(); length >= 3; --length) {
-        const auto found = tables.stems.constFind(whole.left(length));
-        if (found == tables.stems.cend())
+Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(language))
+{
+    m_functionWords =
+        m_rules.common + m_rules.negators + m_rules.trailingNegators + m_rules.contrasts + m_rules.stars;
+    for (auto it = m_rules.numbers.cbegin(); it != m_rules.numbers.cend(); ++it)
+        m_functionWords.insert(it.key());
+
+    QFile file(QStringLiteral(":/sentiment/AFINN-%1.json").arg(m_rules.code));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The sentiment lexicon for %s is missing from the resources", qPrintable(m_rules.code));
+    const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object();
+
+    QHash<QString, QList<double>> stemValues;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QStringList words = entryWords(folded(it.key()));
+        const double valence = it.value().toDouble();
+        if (words.isEmpty() || valence == 0)
             continue;
-        const bool negated = found->match == Match::Verb && startsNegativeSuffix(word.sliced(length));
-        return WordValence{found->valence, negated};
+        if (words.size() > 1) {
+            m_phrases.insert(words.join(u' '), valence);
+            m_phraseStarts.insert(words.front());
+            m_longestPhrase = std::max(m_longestPhrase, int(words.size()));
+            if (m_language == Language::Turkish && words.size() == 2 && turkishVerb(words[1]))
+                m_turkishVerbPhrases.insert(words[0], {words[1].chopped(3), valence});
+            continue;
+        }
+        const QString &word = words.front();
+        // Function words are the rules' business: "no" is a negator, not a complaint.
+        if (m_functionWords.contains(word) || m_words.contains(word))
+            continue;
+        m_words.insert(word, valence);
+        if (m_language == Language::Turkish) {
+            const bool verb = turkishVerb(word);
+            m_turkishStems.insert(verb ? word.chopped(3) : word, {valence, verb});
+        } else {
+            stemValues[stem(word)].append(valence);
+        }
+    }
+    for (auto it = stemValues.cbegin(); it != stemValues.cend(); ++it) {
+        const QList<double> &values = it.value();
+        const bool positive = values.front() > 0;
+        if (std::all_of(values.cbegin(), values.cend(), [positive](double v) { return (v > 0) == positive; }))
+            m_stems.insert(it.key(), std::accumulate(values.cbegin(), values.cend(), 0.0) / values.size());
+    }
+}
+
+QString Lexicon::stem(const QString &word) const
+{
+    // A stemmer keeps state between calls: one per thread and language.
+    thread_local std::array<std::unique_ptr<sb_stemmer, StemmerDeleter>, languages.size()> stemmers;
+    auto &stemmer = stemmers[std::size_t(m_language)];
+    if (!stemmer)
+        stemmer.reset(sb_stemmer_new(m_rules.stemmer.constData(), "UTF_8"));
+    const QByteArray utf8 = word.toUtf8();
+    const sb_symbol *stemmed = sb_stemmer_stem(
+        stemmer.get(), reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+    return QString::fromUtf8(reinterpret_cast<const char *>(stemmed), sb_stemmer_length(stemmer.get()));
+}
+
+std::optional<Tone> Lexicon::toneAt(const QList<QString> &words, qsizetype from) const
+{
+    if (words[from].isEmpty())
+        return std::nullopt;
+    if (!m_phraseStarts.contains(words[from]))
+        return word(words[from]);
+    for (qsizetype length = std::min<qsizetype>(m_longestPhrase, words.size() - from); length > 1; --length) {
+        const QString phrase = words.mid(from, length).join(u' ');
+        if (const auto found = m_phrases.constFind(phrase); found != m_phrases.cend())
+            return Tone{*found, int(length), false};
+    }
+    if (m_language == Language::Turkish && from + 1 < words.size()) {
+        if (const auto tone = turkishVerbPhrase(words[from], words[from + 1]))
+            return tone;
+    }
+    return word(words[from]);
+}
+
+std::optional<Tone> Lexicon::word(const QString &word) const
+{
+    thread_local std::array<QHash<QString, std::optional<Tone>>, languages.size()> remembered;
+    QHash<QString, std::optional<Tone>> &known = remembered[std::size_t(m_language)];
+    if (const auto found = known.constFind(word); found != known.cend())
+        return *found;
+    if (known.size() >= rememberedWords)
+        known.clear();
+    const std::optional<Tone> tone = lookUp(word);
+    known.insert(word, tone);
+    return tone;
+}
+
+std::optional<Tone> Lexicon::lookUp(const QString &word) const
+{
+    if (m_functionWords.contains(word))
+        return std::nullopt;
+    if (const auto found = m_words.constFind(word); found != m_words.cend())
+        return Tone{*found};
+    if (m_language == Language::Turkish)
+        return turkishWord(word);
+
+    const QString stemmed = stem(word);
+    for (qsizetype length = stemmed.size();
+         length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
+         length >= stemmed.size() - looseLetters;
+         --length) {
+        if (const auto found = m_stems.constFind(stemmed.left(length)); found != m_stems.cend())
+            return Tone{*found};
+    }
+    if (m_language == Language::German || m_language == Language::Dutch) {
+        // A compound reads as its last part: "wunderschön", "Katastrophenupdate".
+        for (qsizetype at = shortestCompoundModifier; word.size() - at >= shortestCompoundHead; ++at) {
+            if (const auto found = m_words.constFind(word.mid(at)); found != m_words.cend())
+                return Tone{*found};
+        }
     }
     return std::nullopt;
 }
 
-bool isNegation(QStringView word)
+std::optional<Tone> Lexicon::turkishWord(const QString &word) const
 {
-    static const QSet<QString> words = foldedSet(negations);
-    return words.contains(word.toString());
+    // The longest known beginning wins ("sorunsuz" before "sorun"), unless a shorter one is a verb
+    // that the negative suffix follows ("sev|medim", not the noun "sevme").
+    std::optional<Tone> longest;
+    for (qsizetype length = word.size(); length >= 2; --length) {
+        const auto found = m_turkishStems.constFind(word.left(length));
+        if (found == m_turkishStems.cend())
+            continue;
+        const QStringView rest = QStringView(word).sliced(length);
+        if (length != word.size()) {
+            if (length < (found->verb ? shortestTurkishVerb : shortestTurkishStem))
+                continue;
+            // A short verb stem only before a verb ending: "sevdim", not "version".
+            if (length < shortestTurkishStem && !startsVerbSuffix(rest))
+                continue;
+        }
+        if (found->verb && startsNegativeSuffix(rest))
+            return Tone{found->valence, 1, true};
+        if (!longest)
+            longest = Tone{found->valence, 1, false};
+    }
+    return longest;
 }
 
-bool isTrailingNegation(QStringView word)
+std::optional<Tone> Lexicon::turkishVerbPhrase(const QString &first, const QString &second) const
 {
-    static const QSet<QString> stems = foldedSet(trailingNegations);
-    return std::any_of(stems.cbegin(), stems.cend(),
-                       [word](const QString &stem) { return word.startsWith(stem); });
-}
-
-double boost(QStringView word)
-{
-    static const QHash<QString, double> factors = [] {
-        QHash<QString, double> built;
-        for (const Booster &booster : boosters)
-            built.insert(folded(booster.word), booster.factor);
-        return built;
-    }();
-    return factors.value(word.toString(), 1.0);
-}
-
-bool isContrast(QStringView word)
-{
-    static const QSet<QString> words = foldedSet(contrasts);
-    return words.contains(word.toString());
+    for (auto it = m_turkishVerbPhrases.constFind(first);
+         it != m_turkishVerbPhrases.cend() && it.key() == first; ++it) {
+        const auto &[verb, valence] = it.value();
+        for (const QString &stem : {verb, softened(verb)}) {
+            if (second.startsWith(stem))
+                return Tone{valence, 2, startsNegativeSuffix(QStringView(second).sliced(stem.size()))};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Zarvel::Sentiment

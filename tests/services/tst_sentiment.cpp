@@ -1,6 +1,9 @@
 #include "services/sentiment.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Zarvel;
 
@@ -43,6 +46,11 @@ int sign(double value)
 {
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
+
+// The reviews page shows a score this close to zero as neutral.
+constexpr double neutralBand = 0.15;
+// Of each language's labelled reviews, at least this share gets the right sign.
+constexpr double requiredAccuracy = 0.85;
 } // namespace
 
 class TestSentiment : public QObject
@@ -51,6 +59,8 @@ class TestSentiment : public QObject
 
 private Q_SLOTS:
     void agreesWithReadersOnAClearMajority();
+    void readsEachLanguage_data();
+    void readsEachLanguage();
     void cases_data();
     void cases();
     void staysInRange();
@@ -71,6 +81,53 @@ void TestSentiment::agreesWithReadersOnAClearMajority()
     if (!missed.isEmpty())
         qInfo().noquote() << "missed:" << missed.join(QStringLiteral("; "));
     QVERIFY2(agreed * 10 >= total * 9, qPrintable(QStringLiteral("%1 of %2").arg(agreed).arg(total)));
+}
+
+void TestSentiment::readsEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "tr", "es", "de", "fr", "it", "pt", "nl"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Each file holds short reviews written for this test, one a line: a label ("+" praise,
+// "-" complaint, "0" neutral; "!" after it for a review that says its tone in plain words or
+// stars, "?" for one that does so in words the lexicon lacks), a tab, the text. A neutral review
+// is read right when its score stays in the page's neutral band.
+void TestSentiment::readsEachLanguage()
+{
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/sentiment/%1.tsv").arg(language));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+
+    int total = 0;
+    int right = 0;
+    QStringList missed;
+    QStringList silent;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QString label = line.section(u'\t', 0, 0);
+        const QString text = line.section(u'\t', 1);
+        const int expected = label.startsWith(u'+') ? 1 : (label.startsWith(u'-') ? -1 : 0);
+        const double score = Sentiment::score(text);
+        ++total;
+        const bool agrees = expected == 0 ? std::abs(score) < neutralBand : sign(score) == expected;
+        if (agrees)
+            ++right;
+        else
+            missed.append(text + QStringLiteral(" → ") + QString::number(score, 'f', 3));
+        if (label.endsWith(u'!') && score == 0)
+            silent.append(text);
+    }
+    qInfo().noquote() << language << right << "of" << total << "right";
+    if (!missed.isEmpty())
+        qInfo().noquote() << language << "missed:" << missed.join(QStringLiteral("; "));
+    // A file read short would pass any share.
+    QVERIFY2(total >= 40, qPrintable(QStringLiteral("only %1 reviews read").arg(total)));
+    QVERIFY2(right >= requiredAccuracy * total, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(total)));
+    QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("scored 0: ") + silent.join(QStringLiteral("; "))));
 }
 
 void TestSentiment::cases_data()
@@ -94,6 +151,27 @@ void TestSentiment::cases_data()
     QTest::newRow("emoji") << QStringLiteral("👍👍") << 1;
     QTest::newRow("but weighs the end")
         << QStringLiteral("Nice idea but it crashes constantly and is useless") << -1;
+    // The language comes from the text, whatever the storefront.
+    QTest::newRow("Spanish") << QStringLiteral("Excelente aplicación, me encanta.") << 1;
+    QTest::newRow("German") << QStringLiteral("Schrecklich, stürzt ständig ab.") << -1;
+    QTest::newRow("French") << QStringLiteral("Application géniale, je l'adore.") << 1;
+    QTest::newRow("stars in words") << QStringLiteral("Five stars!") << 1;
+    QTest::newRow("stars as digits") << QStringLiteral("5 estrelas") << 1;
+    QTest::newRow("one star") << QStringLiteral("Ein Stern.") << -1;
+    QTest::newRow("star emoji") << QStringLiteral("⭐⭐⭐⭐⭐") << 1;
+    QTest::newRow("three stars say nothing") << QStringLiteral("3 stars") << 0;
+    QTest::newRow("German denies at the clause end")
+        << QStringLiteral("Das gefällt mir überhaupt nicht") << -1;
+    QTest::newRow("French ne … pas") << QStringLiteral("Je n'aime pas cette application") << -1;
+    QTest::newRow("Turkish verb phrase denied") << QStringLiteral("Kesinlikle tavsiye etmem") << -1;
+    QTest::newRow("inflected form") << QStringLiteral("It crashes all the time") << -1;
+    QTest::newRow("compound") << QStringLiteral("Das Design ist wunderschön") << 1;
+    QTest::newRow("a function word is no tone") << QStringLiteral("No, the update came on Monday") << 0;
+    // Languages the scorer does not read.
+    QTest::newRow("Russian") << QStringLiteral("Отличное приложение, всем советую!") << 0;
+    QTest::newRow("Japanese") << QStringLiteral("とても使いやすいアプリです。最高！") << 0;
+    QTest::newRow("Greek") << QStringLiteral("Πολύ καλή εφαρμογή, τη συνιστώ.") << 0;
+    QTest::newRow("Polish") << QStringLiteral("Świetna aplikacja, polecam wszystkim!") << 0;
 }
 
 void TestSentiment::cases()
