@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QThreadPool>
 
+#include <clocale>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,9 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Qt takes the system's locale for C formatting; printed figures keep the point as their
+    // decimal sign whatever the system's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // The one place that reads the screenshot mode; everything else is handed it.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <clocale>
 #include <csignal>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     // A client that closes our output early must not kill the server mid-write.
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
+    // Qt takes the system's locale for C formatting; printed figures keep the point as their
+    // decimal sign whatever the system's language.
+    std::setlocale(LC_NUMERIC, "C");
     Zarvel::McpServer server;
     return server.run(STDIN_FILENO, STDOUT_FILENO);
 }
