@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace Zarvel {
@@ -159,7 +160,11 @@ QWidget *ReplySheet::buildButtonRow()
 
 QString ReplySheet::text() const
 {
-    return m_editor->toPlainText();
+    // The plain-text reading turns no-break spaces into blanks and line separators into line feeds;
+    // the raw text keeps them, and only the paragraph breaks are the editor's own.
+    QString raw = m_editor->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    return raw;
 }
 
 void ReplySheet::setText(const QString &text)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void draftFailureShowsTheMessage();
     void refusedSendKeepsTheSheetOpen();
     void sendWithoutConfiguration();
+    void sentAsTyped_data();
+    void sentAsTyped();
 
 private:
     std::unique_ptr<ReplySheet> makeSheet(const ASCReview &answered = review());
@@ -206,6 +208,32 @@ void TestReplySheet::sendWithoutConfiguration()
     QCOMPARE(sheet->error(), QStringLiteral("App Store Connect ayarlı değil."));
     QTest::qWait(50);
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestReplySheet::sentAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no-break spaces") << QStringLiteral("Merhaba\u00a0dünya,\u00a0teşekkürler");
+    QTest::newRow("line separator") << QStringLiteral("İlk satır\u2028ikinci satır");
+    QTest::newRow("paragraphs and blanks") << QStringLiteral("  Merhaba\n\nYeni sürümde düzelttik.\n ");
+}
+
+void TestReplySheet::sentAsTyped()
+{
+    QFETCH(QString, typed);
+    m_server->on(replyPath, 201, "{}");
+    auto sheet = makeSheet();
+    QSignalSpy sent(sheet.get(), &ReplySheet::sent);
+    sheet->setText(typed);
+    QCOMPARE(sheet->text(), typed);
+    const QPointer<ReplySheet> open(sheet.release());
+    open->send();
+    QTRY_COMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first().toString(), typed);
+    const QJsonObject body = QJsonDocument::fromJson(m_server->requestsTo(replyPath).first().body).object();
+    QCOMPARE(body.value(u"data").toObject().value(u"attributes").toObject().value(u"responseBody").toString(),
+             typed);
+    QTRY_VERIFY(!open);
 }
 
 QTEST_MAIN(TestReplySheet)
