@@ -154,8 +154,12 @@ void TestReplySheet::draftReplacesTheText()
 
     const QJsonObject body =
         QJsonDocument::fromJson(m_server->requestsTo(messagesPath).first().body).object();
-    QCOMPARE(body.value(u"system").toString(), ReplySheet::draftSystem());
-    QVERIFY(ReplySheet::draftSystem().startsWith(QStringLiteral("Bir uygulama geliştiricisi adına")));
+    QCOMPARE(
+        body.value(u"system").toString(),
+        QStringLiteral("Bir uygulama geliştiricisi adına App Store yorumlarına cevap yazıyorsun. Yorumun "
+                       "dilinde yaz. Kısa (en fazla 4 cümle), kibar, savunmaya geçmeyen, somut. Teşekkür "
+                       "et, sorunu kabul et, varsa çözümü ya da sonraki adımı söyle. Uydurma özellik vaat "
+                       "etme. Yalnızca cevap metnini yaz."));
     QCOMPARE(body.value(u"output_config").toObject().value(u"effort").toString(), QStringLiteral("low"));
     QCOMPARE(body.value(u"messages").toArray().first().toObject().value(u"content").toString(),
              QStringLiteral("Uygulama: Visited\nYorum (1 yıldız): A\nB"));
