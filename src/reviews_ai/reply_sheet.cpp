@@ -98,6 +98,7 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
         if (!m_busy)
             deleteLater();
     });
+    connect(&m_keychain, &Keychain::changed, this, &ReplySheet::updateControls);
     updateControls();
     readKey();
 }

@@ -21,7 +21,15 @@ QCoro::Task<QString> read(SecretStore &store, QString account, QString serviceNa
 }
 } // namespace
 
-Keychain::Keychain(SecretStore &store) : m_store(store) {}
+Keychain::Keychain(SecretStore &store, QObject *parent) : QObject(parent), m_store(store) {}
+
+void Keychain::remember(const QString &name, const QString &value)
+{
+    const std::optional<QString> before = known(name);
+    m_cache.insert(name, value);
+    if (before != value)
+        Q_EMIT changed(name);
+}
 
 QCoro::Task<QString> Keychain::get(QString name)
 {
@@ -41,7 +49,7 @@ QCoro::Task<QString> Keychain::get(QString name)
             co_return value;
         }
     }
-    m_cache.insert(name, value);
+    remember(name, value);
     co_return value;
 }
 
@@ -61,7 +69,7 @@ bool Keychain::has(const QString &name) const
 QCoro::Task<bool> Keychain::set(QString value, QString name)
 {
     // Before the first wait, so that views and lookups see the new value at once.
-    m_cache.insert(name, value);
+    remember(name, value);
     const bool removed = co_await m_store.remove(service, name);
     if (value.isEmpty())
         co_return removed;
