@@ -11,7 +11,7 @@
 
 namespace Zarvel {
 
-Preferences::Preferences(QString path) : m_path(std::move(path))
+Preferences::Preferences(QString path, QObject *parent) : QObject(parent), m_path(std::move(path))
 {
     sync();
 }
@@ -46,6 +46,7 @@ void Preferences::setValue(const QString &key, const QJsonValue &value)
     sync();
     m_values.insert(key, value);
     write();
+    Q_EMIT changed(key);
 }
 
 void Preferences::remove(const QString &key)
@@ -55,6 +56,7 @@ void Preferences::remove(const QString &key)
         return;
     m_values.remove(key);
     write();
+    Q_EMIT changed(key);
 }
 
 void Preferences::sync()

@@ -2,16 +2,20 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QObject>
 #include <QString>
 
 namespace Zarvel {
 
 // A preference domain: one JSON object in a file, JSON types kept, written atomically with mode 0600.
 // A file that is not a JSON object is read as empty and renamed aside before the next write.
-class Preferences
+// Main thread only.
+class Preferences : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Preferences(QString path);
+    explicit Preferences(QString path, QObject *parent = nullptr);
 
     // The file of the application's own domain in the current configuration folder.
     static QString standardPath();
@@ -27,6 +31,10 @@ public:
     void remove(const QString &key);
     // Re-reads the file from disk.
     void sync();
+
+Q_SIGNALS:
+    // This process set or removed `key`; views that draw from it read it again.
+    void changed(const QString &key);
 
 private:
     void write();

@@ -49,6 +49,7 @@ ListingCard::ListingCard(const QString &title, const QString &subtitle, const QS
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     m_chips->setSizePolicy(policy);
+    m_chips->hide();
     column->addWidget(m_chips);
 }
 
@@ -78,8 +79,12 @@ QStringList ListingCard::chipWords() const
 
 void ListingCard::showChips(const QStringList &wasted, const QStringList &removed)
 {
-    if (chipWords() == wasted + removed)
+    // Rebuilt only when a chip changes: a word that moves between the lists keeps its text but not
+    // its look.
+    if (wasted == m_wasted && removed == m_removed)
         return;
+    m_wasted = wasted;
+    m_removed = removed;
     while (QLayoutItem *item = m_flow->takeAt(0)) {
         delete item->widget();
         delete item;

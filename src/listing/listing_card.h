@@ -36,6 +36,9 @@ private:
     LimitField *m_keywords;
     QWidget *m_chips;
     FlowLayout *m_flow;
+    // The words the chips show now.
+    QStringList m_wasted;
+    QStringList m_removed;
 };
 
 } // namespace Zarvel

@@ -5,6 +5,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "count_chip.h"
 #include "screenshot_reader.h"
 #include "screenshot_tile.h"
 #include "services/words.h"
@@ -17,7 +18,6 @@
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
-#include "word_chip.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -203,10 +203,8 @@ void ScreenshotTextTab::refresh()
         chips->setSizePolicy(policy);
         auto *flow = new FlowLayout(chipSpacing, chips);
         for (const auto &[word, count] : words.mid(0, chipsShown)) {
-            auto *chip = new WordChip(word + QStringLiteral("  ") + QString::number(count), DS::hairline());
+            auto *chip = new CountChip(word, count);
             chip->setObjectName(QStringLiteral("missingChip"));
-            chip->setFont(Style::font(Style::TextStyle::Callout));
-            chip->setProperty("word", word);
             hint(chip, tx("Bu kelimeyi kullanan rakip sayısı"));
             flow->addWidget(chip);
         }

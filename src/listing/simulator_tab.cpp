@@ -6,6 +6,7 @@
 #include "listing_card.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
+#include "ui/clamped_label.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
@@ -328,11 +329,13 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
         estimate->setFont(bold);
         Style::setForeground(estimate, tint);
         grid->addWidget(estimate, line, 4);
-        QLabel *reason = cell(row.reason, QStringLiteral("reasonLabel"), Qt::AlignLeading);
+        // One line, elided: a long reason must not widen the table past the page.
+        auto *reason = new ClampedLabel(row.reason, 1);
+        reason->setObjectName(QStringLiteral("reasonLabel"));
         reason->setFont(Style::font(Style::TextStyle::Caption));
         Style::setForeground(reason, Style::secondary());
         reason->setToolTip(row.reason);
-        grid->addWidget(reason, line, 5);
+        grid->addWidget(reason, line, 5, Qt::AlignVCenter);
         ++line;
     }
     grid->setColumnStretch(5, 1);

@@ -153,6 +153,8 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     m_term->setMaximumWidth(termWidth);
     connect(m_term, &QLineEdit::returnPressed, this, &CountryMapTab::scan);
     connect(m_term, &QLineEdit::textChanged, this, &CountryMapTab::refresh);
+    // The tracked test reads the field as it is now, not the term that was scanned.
+    connect(m_term, &QLineEdit::textChanged, this, &CountryMapTab::markTracked);
     inputRow->addWidget(m_term, 1);
     m_menuButton = new QPushButton(tx("Takip edilenler"));
     m_menuButton->setObjectName(QStringLiteral("trackedMenuButton"));
@@ -343,20 +345,30 @@ void CountryMapTab::fillTiles()
             figure(QStringLiteral("dumbbell"), fill(tx("%lld"), row.difficulty), tx("Zorluk")));
         figures->addStretch(1);
         column->addLayout(figures);
-        if (isTracked(row.country)) {
-            auto *tracked = captionLabel(tx("Takipte"));
-            tracked->setObjectName(QStringLiteral("trackedLabel"));
-            column->addWidget(tracked);
-        } else {
-            auto *follow = new QPushButton(tx("Bu ülkede takip et"));
-            follow->setObjectName(QStringLiteral("trackButton"));
-            follow->setFlat(true);
-            follow->setFont(Style::font(Style::TextStyle::Caption));
-            follow->setCursor(Qt::PointingHandCursor);
-            connect(follow, &QPushButton::clicked, this, [this, code = row.country] { track(code); });
-            column->addWidget(follow, 0, Qt::AlignLeft);
-        }
+        // Both stand ready: which one shows follows the field as the user edits it.
+        auto *tracked = captionLabel(tx("Takipte"));
+        tracked->setObjectName(QStringLiteral("trackedLabel"));
+        column->addWidget(tracked);
+        auto *follow = new QPushButton(tx("Bu ülkede takip et"));
+        follow->setObjectName(QStringLiteral("trackButton"));
+        follow->setFlat(true);
+        follow->setFont(Style::font(Style::TextStyle::Caption));
+        follow->setCursor(Qt::PointingHandCursor);
+        connect(follow, &QPushButton::clicked, this, [this, code = row.country] { track(code); });
+        column->addWidget(follow, 0, Qt::AlignLeft);
         grid->addWidget(tile);
+    }
+    markTracked();
+}
+
+void CountryMapTab::markTracked()
+{
+    const QLayout *grid = m_grid->layout();
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *tile = grid->itemAt(i)->widget();
+        const bool tracked = isTracked(tile->property("country").toString());
+        tile->findChild<QLabel *>(QStringLiteral("trackedLabel"))->setVisible(tracked);
+        tile->findChild<QPushButton *>(QStringLiteral("trackButton"))->setVisible(!tracked);
     }
 }
 

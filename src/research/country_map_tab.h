@@ -60,6 +60,8 @@ private:
     bool isTracked(const QString &country) const;
     void refresh();
     void fillTiles();
+    // Shows "Takipte" or the track button on every tile, for the field's current text.
+    void markTracked();
     void fillMenu();
 
     Store &m_store;

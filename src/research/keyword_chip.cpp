@@ -3,9 +3,11 @@
 #include "core/l10n.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
-#include "ui/icons.h"
 #include "ui/style.h"
+#include "ui/symbol_label.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 
 namespace Zarvel {
@@ -14,6 +16,7 @@ namespace {
 constexpr int symbolSize = 11;
 constexpr int horizontalPadding = 8;
 constexpr int verticalPadding = 4;
+constexpr int spacing = 4;
 } // namespace
 
 KeywordChip::KeywordChip(const QString &term, std::optional<qint64> count, State state, QWidget *parent)
@@ -21,23 +24,44 @@ KeywordChip::KeywordChip(const QString &term, std::optional<qint64> count, State
 {
     setObjectName(QStringLiteral("keywordChip"));
     setFlat(true);
-    setFont(Style::font(Style::TextStyle::Callout));
     setCursor(Qt::PointingHandCursor);
-    QString text = term;
-    if (count)
-        text += u' ' + QString::number(*count);
-    setText(text);
     const QString symbol = state == State::tracked   ? QStringLiteral("checkmark")
                            : state == State::pending ? QStringLiteral("hourglass")
                                                      : QStringLiteral("plus");
     const QColor color = state == State::add ? Style::primary() : Style::secondary();
-    Icons::apply(this, symbol, color);
-    setIconSize(QSize(symbolSize, symbolSize));
-    Style::setForeground(this, color);
+    // The label is a row of its own, so that the count can take the secondary colour.
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+    row->setSpacing(spacing);
+    auto *icon = new SymbolLabel(symbol, symbolSize);
+    Style::setForeground(icon, color);
+    row->addWidget(icon);
+    QLabel *text = Style::plainLabel(QStringLiteral("termLabel"), term);
+    text->setFont(Style::font(Style::TextStyle::Callout));
+    Style::setForeground(text, color);
+    row->addWidget(text);
+    if (count) {
+        QLabel *number = Style::plainLabel(QStringLiteral("countLabel"), QString::number(*count));
+        number->setFont(Style::font(Style::TextStyle::Callout));
+        Style::setForeground(number, Style::secondary());
+        row->addWidget(number);
+    }
+    for (QWidget *part : findChildren<QWidget *>())
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(count ? term + u' ' + QString::number(*count) : term);
     hint(this, state == State::tracked ? tx("Zaten takipte") : tx("Takibe ekle"));
     // A term on its way needs no second press; a tracked one stays readable and does nothing.
     setEnabled(state != State::pending);
-    setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+}
+
+QSize KeywordChip::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
+QSize KeywordChip::minimumSizeHint() const
+{
+    return layout()->minimumSize();
 }
 
 void KeywordChip::paintEvent(QPaintEvent *event)

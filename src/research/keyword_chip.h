@@ -7,7 +7,8 @@
 namespace Zarvel {
 
 // A found term as a capsule button: "plus" to track it, a check mark when the app already tracks
-// it, an hourglass while it is being added. An optional count follows the term.
+// it, an hourglass while it is being added. An optional count follows the term, in the secondary
+// colour.
 class KeywordChip : public QPushButton
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     KeywordChip(const QString &term, std::optional<qint64> count, State state, QWidget *parent = nullptr);
     QString term() const { return m_term; }
     State state() const { return m_state; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

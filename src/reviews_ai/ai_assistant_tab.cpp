@@ -109,6 +109,8 @@ AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &open
     page->addSection(answers);
 
     connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
+    // A key stored or removed in the settings shows at once.
+    connect(&m_keychain, &Keychain::changed, this, &AIAssistantTab::refresh);
     refresh();
     readKey();
 }

@@ -12,6 +12,7 @@
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/symbol_label.h"
+#include "ui/toggle_switch.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent
     column->setSpacing(spacing);
 
     auto *header = new QHBoxLayout;
-    m_filter = new QCheckBox(tx("Yalnızca cevapsız"));
+    m_filter = new ToggleSwitch(tx("Yalnızca cevapsız"));
     m_filter->setObjectName(QStringLiteral("onlyUnansweredToggle"));
     m_filter->setFont(Style::font(Style::TextStyle::Callout));
     connect(m_filter, &QCheckBox::toggled, this, &ASCReviewsList::setOnlyUnanswered);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace Zarvel {
@@ -97,6 +98,7 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
         if (!m_busy)
             deleteLater();
     });
+    connect(&m_keychain, &Keychain::changed, this, &ReplySheet::updateControls);
     updateControls();
     readKey();
 }
@@ -159,7 +161,11 @@ QWidget *ReplySheet::buildButtonRow()
 
 QString ReplySheet::text() const
 {
-    return m_editor->toPlainText();
+    // The plain-text reading turns no-break spaces into blanks and line separators into line feeds;
+    // the raw text keeps them, and only the paragraph breaks are the editor's own.
+    QString raw = m_editor->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    return raw;
 }
 
 void ReplySheet::setText(const QString &text)

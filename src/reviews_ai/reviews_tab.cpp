@@ -8,6 +8,7 @@
 #include "core/insights_feeds.h"
 #include "core/l10n.h"
 #include "core/number_format.h"
+#include "core/preferences.h"
 #include "core/relative_time.h"
 #include "core/store.h"
 #include "services/app_store_connect.h"
@@ -92,6 +93,11 @@ ReviewsTab::ReviewsTab(Store &store, Keychain &keychain, QWidget *parent)
 
     connect(&m_store, &Store::selectedAppChanged, this, &ReviewsTab::follow);
     connect(&m_store, &Store::countryChanged, this, &ReviewsTab::follow);
+    // A configuration saved or removed in the settings shows or hides the switch at once.
+    connect(&m_store.preferences(), &Preferences::changed, this, [this](const QString &key) {
+        if (key == u"asc")
+            updateView();
+    });
     follow();
 }
 

@@ -21,7 +21,15 @@ QCoro::Task<QString> read(SecretStore &store, QString account, QString serviceNa
 }
 } // namespace
 
-Keychain::Keychain(SecretStore &store) : m_store(store) {}
+Keychain::Keychain(SecretStore &store, QObject *parent) : QObject(parent), m_store(store) {}
+
+void Keychain::remember(const QString &name, const QString &value)
+{
+    const std::optional<QString> before = known(name);
+    m_cache.insert(name, value);
+    if (before != value)
+        Q_EMIT changed(name);
+}
 
 QCoro::Task<QString> Keychain::get(QString name)
 {
@@ -39,12 +47,13 @@ QCoro::Task<QString> Keychain::get(QString name)
             co_return co_await get(name);
         if (!value.isEmpty()) {
             // A failed copy still serves this run; the next run tries again.
-            if (!co_await set(value, name))
-                m_cache.insert(name, value);
+            const bool copied = co_await set(value, name);
+            if (!copied)
+                remember(name, value);
             co_return value;
         }
     }
-    m_cache.insert(name, value);
+    remember(name, value);
     co_return value;
 }
 
@@ -69,7 +78,7 @@ QCoro::Task<bool> Keychain::set(QString value, QString name)
     const bool stored = value.isEmpty() ? co_await m_store.remove(service, name)
                                         : co_await m_store.write(service, name, value);
     if (stored)
-        m_cache.insert(name, value);
+        remember(name, value);
     co_return stored;
 }
 

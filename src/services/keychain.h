@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLatin1String>
+#include <QObject>
 #include <QString>
 
 #include <QCoroTask>
@@ -15,16 +16,16 @@ class SecretStore;
 // The user's secrets in a secret store (service "Zarvel"), read at most once per name and run and
 // then served from memory. The application makes one over the store its entry chose and hands it to
 // every user. Main thread only; the store's answers come through the event loop.
-class Keychain
+class Keychain : public QObject
 {
+    Q_OBJECT
+
 public:
     // The name under which the Claude API key is kept.
     static constexpr QLatin1String claudeKey{"anthropic"};
 
     // `store` must outlive the keychain and every operation it started.
-    explicit Keychain(SecretStore &store);
-    Keychain(const Keychain &) = delete;
-    Keychain &operator=(const Keychain &) = delete;
+    explicit Keychain(SecretStore &store, QObject *parent = nullptr);
 
     // The secret stored under `name`, or the empty text. On the first miss of a run, a secret the
     // product kept under its earlier service name is copied forward (and left in place). The
@@ -48,7 +49,13 @@ public:
     // without this run's cache, and never copied.
     QCoro::Task<QString> lookUp(QString name);
 
+Q_SIGNALS:
+    // What this run knows of `name` changed: views that draw from has() read it again.
+    void changed(const QString &name);
+
 private:
+    void remember(const QString &name, const QString &value);
+
     SecretStore &m_store;
     // An empty entry means the name was looked up and nothing is stored.
     QHash<QString, QString> m_cache;

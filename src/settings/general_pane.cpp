@@ -42,6 +42,9 @@ GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWi
         SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(updater),
                                                              new PrivacyNote, statusSection(), shortcuts()}));
     connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
+    // The rows show what is saved, whichever pane or window saved it.
+    connect(&m_keychain, &Keychain::changed, this, &GeneralPane::refreshStatus);
+    connect(&m_store.preferences(), &Preferences::changed, this, &GeneralPane::refreshStatus);
     refreshStatus();
     readKey();
 }

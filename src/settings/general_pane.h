@@ -15,7 +15,7 @@ class Updater;
 
 // The first settings pane: language, default country, notifications, the background notice, what
 // is connected and the keyboard shortcuts. The status rows follow what is saved, read again each
-// time the pane is shown.
+// time the pane is shown and whenever the key store or the preferences announce a change.
 class GeneralPane : public QWidget
 {
     Q_OBJECT

@@ -75,6 +75,8 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
     layout->addWidget(m_card);
 
     connect(&m_store, &Store::changed, this, &WeeklyCard::refresh);
+    // A key stored or removed in the settings shows at once.
+    connect(&m_tracker.keychain(), &Keychain::changed, this, &WeeklyCard::refresh);
     refresh();
     readKey();
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void setsABrokenFileAside_data();
     void setsABrokenFileAside();
     void standardFollowsTheConfigFolder();
+    void announcesChanges();
 };
 
 void TestPreferences::keepsJsonTypesPrivately()
@@ -113,6 +115,20 @@ void TestPreferences::standardFollowsTheConfigFolder()
     QCOMPARE(Paths::localDataDir(), home.path() + QStringLiteral("/.local/share/Zarvel"));
     QCOMPARE(Paths::iCloudDataDir(),
              home.path() + QStringLiteral("/Library/Mobile Documents/com~apple~CloudDocs/Zarvel"));
+}
+
+void TestPreferences::announcesChanges()
+{
+    Test::TempHome home;
+    Preferences prefs(home.path() + QStringLiteral("/domain.json"));
+    QSignalSpy changed(&prefs, &Preferences::changed);
+    prefs.setValue(QStringLiteral("asc"), QStringLiteral("{}"));
+    prefs.remove(QStringLiteral("asc"));
+    // Nothing to remove: nothing changed.
+    prefs.remove(QStringLiteral("asc"));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.at(0).first().toString(), QStringLiteral("asc"));
+    QCOMPARE(changed.at(1).first().toString(), QStringLiteral("asc"));
 }
 
 QTEST_GUILESS_MAIN(TestPreferences)

@@ -4,8 +4,11 @@
 #include "listing/word_chip.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
+#include "ui/clamped_label.h"
 #include "ui/empty_card.h"
+#include "ui/page.h"
 #include "ui/stat_card.h"
+#include "ui/sub_tabs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void savedPairWinsOverName();
     void unusableSavedPairIsReplaced();
     void noKeywordsShowsEmptyCard();
+    void longReasonStaysOnOneLine();
+    void chipsFollowTheirList();
 
 private:
     void start(const QString &name, const QList<TrackedKeyword> &keywords);
@@ -248,6 +253,52 @@ void TestSimulatorTab::noKeywordsShowsEmptyCard()
     QCOMPARE(statValue(u"fallingCard"_s), u"0"_s);
     QCOMPARE(statValue(u"visibilityCard"_s), u"+0%"_s);
     QCOMPARE(statValue(u"wastedCard"_s), u"1"_s);
+}
+
+void TestSimulatorTab::longReasonStaysOnOneLine()
+{
+    start(u"Focus Timer Study"_s, {ranked(u"focus timer study"_s, 40, 30)});
+    m_tab->resize(700, 900);
+    auto *title = m_tab->findChild<QLineEdit *>(u"newTitleInput"_s);
+    title->selectAll();
+    title->insert(QString());
+    m_tab->findChild<QLineEdit *>(u"newKeywordsInput"_s)->insert(u"focus,timer,study"_s);
+    auto *reason = m_tab->findChild<ClampedLabel *>(u"reasonLabel"_s);
+    QVERIFY(reason);
+    QCOMPARE(reason->toolTip(), reason->text());
+    // One line, cut short with an ellipsis once the page has laid it out at 700 wide.
+    QTRY_VERIFY(reason->shownLines().value(0).endsWith(QChar(0x2026)));
+    QCOMPARE(reason->shownLines().size(), 1);
+    // The controls at the right-hand edge stay on the page.
+    auto *page = m_tab->findChild<Page *>();
+    const int right = page->viewport()->width();
+    for (QWidget *control : {static_cast<QWidget *>(m_tab->findChild<QPushButton *>(u"resetButton"_s)),
+                             static_cast<QWidget *>(m_tab->findChild<SubTabs *>(u"filterTabs"_s))}) {
+        QTRY_VERIFY2(control->mapTo(page->viewport(), QPoint(control->width(), 0)).x() <= right,
+                     qPrintable(control->objectName()));
+    }
+}
+
+void TestSimulatorTab::chipsFollowTheirList()
+{
+    start(u"Focus Timer"_s, {});
+    const auto chips = [this] {
+        QStringList shown;
+        for (WordChip *chip : m_tab->findChildren<WordChip *>())
+            shown.append(chip->text() + (chip->isStruck() ? u" struck"_s : u" wasted"_s));
+        return shown;
+    };
+    auto *title = m_tab->findChild<QLineEdit *>(u"newTitleInput"_s);
+    title->selectAll();
+    title->insert(u"Focus"_s);
+    QCOMPARE(chips(), QStringList{u"timer struck"_s});
+    // One edit moves the word from the removed to the wasted list: same text, other chip.
+    auto *keywords = m_tab->findChild<QLineEdit *>(u"newKeywordsInput"_s);
+    keywords->insert(u"timer,timer"_s);
+    QCOMPARE(chips(), QStringList{u"timer wasted"_s});
+    keywords->selectAll();
+    keywords->insert(QString());
+    QCOMPARE(chips(), QStringList{u"timer struck"_s});
 }
 
 QTEST_MAIN(TestSimulatorTab)

@@ -24,6 +24,17 @@ AppData oneApp()
     data.apps = {trackedApp(ownId, u"Own"_s)};
     return data;
 }
+
+// Whether the country's tile reads "Takipte" instead of offering to track.
+bool showsTracked(const CountryMapTab &tab, const QString &country)
+{
+    for (const QWidget *tile : tab.findChildren<QWidget *>(u"countryTile"_s)) {
+        if (tile->property("country").toString() == country)
+            return !tile->findChild<QLabel *>(u"trackedLabel"_s)->isHidden() &&
+                   tile->findChild<QPushButton *>(u"trackButton"_s)->isHidden();
+    }
+    return false;
+}
 } // namespace
 
 class TestCountryMapTab : public QObject
@@ -37,6 +48,7 @@ private Q_SLOTS:
     void noNetwork();
     void stopWithSearchInFlight();
     void trackRestoresCountry();
+    void trackedFollowsTheField();
     void emptyTermStartsNothing();
 };
 
@@ -146,7 +158,31 @@ void TestCountryMapTab::trackRestoresCountry()
     QCOMPARE(store.data().keywords.first().country, u"us"_s);
     QCOMPARE(store.data().keywords.first().term, u"sleep"_s);
     QTRY_COMPARE(store.country(), u"de"_s);
-    QTRY_VERIFY(tab.findChild<QLabel *>(u"trackedLabel"_s));
+    QTRY_VERIFY(showsTracked(tab, u"us"_s));
+}
+
+void TestCountryMapTab::trackedFollowsTheField()
+{
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
+    AppData data = oneApp();
+    data.keywords = {trackedKeyword(ownId, u"sleep"_s, u"us"_s)};
+    Store &store = fixture.start(data, ownId);
+    CountryMapTab tab(store, fixture.tracker());
+    auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
+    term->setText(u"noise"_s);
+    tab.scan();
+    QTRY_VERIFY(!tab.rows().isEmpty());
+    tab.stop();
+    QVERIFY(!showsTracked(tab, u"us"_s));
+    // The tiles of the scan compare with the field as it is now, lower-cased.
+    term->setText(u"Sleep"_s);
+    QVERIFY(showsTracked(tab, u"us"_s));
+    // Untrimmed: blanks in the field never match a stored keyword.
+    term->setText(u"sleep "_s);
+    QVERIFY(!showsTracked(tab, u"us"_s));
+    term->setText(u"noise"_s);
+    QVERIFY(!showsTracked(tab, u"us"_s));
 }
 
 void TestCountryMapTab::emptyTermStartsNothing()

@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "research/keyword_chip.h"
 #include "research_fixture.h"
+#include "ui/style.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,13 @@ void TestDiscoverTab::chipStates()
     chip(tab, u"beautiful travellers"_s)->click();
     // Tracked only in another country: offered for this one.
     QCOMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::add);
+    // The count follows the term in the secondary colour.
+    const KeywordChip *offered = chip(tab, u"travellers wanderlust"_s);
+    auto *count = offered->findChild<QLabel *>(u"countLabel"_s);
+    QVERIFY(tab.reviewWords().contains(WordCount{u"travellers wanderlust"_s, count->text().toLongLong()}));
+    QCOMPARE(count->palette().color(QPalette::WindowText), Style::secondary());
+    QCOMPARE(offered->findChild<QLabel *>(u"termLabel"_s)->palette().color(QPalette::WindowText),
+             Style::primary());
     chip(tab, u"travellers wanderlust"_s)->click();
     QCOMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::pending);
     chip(tab, u"travellers wanderlust"_s)->click();

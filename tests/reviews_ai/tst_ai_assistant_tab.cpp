@@ -121,8 +121,8 @@ void TestAIAssistantTab::withoutKeyNothingIsSent()
     m_tab->findChild<QAbstractButton *>(u"openSettingsButton"_s)->click();
     QCOMPARE(settings.size(), 1);
 
+    // Stored in the settings while the page is open: the page follows at once.
     QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
-    m_tab->refresh();
     QVERIFY(!m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
     QVERIFY(card(0)->isEnabled());
     QVERIFY(m_server->requests().isEmpty());

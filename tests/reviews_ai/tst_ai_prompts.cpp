@@ -1,4 +1,5 @@
 #include "core/countries.h"
+#include "core/l10n.h"
 #include "core/store.h"
 #include "review_feed.h"
 #include "reviews_ai/ai_prompts.h"
@@ -42,7 +43,9 @@ private Q_SLOTS:
     void rivalsPrompt();
     void rivalsFallBackToAlsoBought();
     void rivalsWithoutLowRatingsFail();
-    void effortAndSystemText();
+    void effort();
+    void systemText_data();
+    void systemText();
 
 private:
     void start(QList<TrackedApp> apps, QList<TrackedKeyword> keywords = {});
@@ -237,14 +240,38 @@ void TestAIPrompts::rivalsWithoutLowRatingsFail()
              u"Rakiplerin düşük puanlı yorumu yok. Önce rakip uygulama ekle."_s);
 }
 
-void TestAIPrompts::effortAndSystemText()
+void TestAIPrompts::effort()
 {
     QCOMPARE(AIPrompts::effort(u"meta"_s), u"high"_s);
     for (const QString &id : {u"reviews"_s, u"rivals"_s, u"plan"_s})
         QCOMPARE(AIPrompts::effort(id), u"medium"_s);
-    QVERIFY(AIPrompts::systemText().startsWith(
-        u"You are an experienced App Store Optimization (ASO) expert. Give short, actionable advice. Reply in Turkish. "_s));
-    QVERIFY(AIPrompts::systemText().endsWith(u"Use Markdown headings and bullet points."_s));
+}
+
+void TestAIPrompts::systemText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("replyIn");
+    QTest::newRow("tr") << u"tr"_s << u"Turkish"_s;
+    QTest::newRow("es") << u"es"_s << u"Spanish"_s;
+    QTest::newRow("en") << u"en"_s << u"English"_s;
+}
+
+void TestAIPrompts::systemText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, replyIn);
+    L10n::install(language);
+    const QString text = AIPrompts::systemText();
+    L10n::install(u"tr"_s);
+    QCOMPARE(text,
+             u"You are an experienced App Store Optimization (ASO) expert. Give short, actionable advice. "
+             u"Reply in "_s +
+                 replyIn +
+                 u". Apple rules: title max 30, subtitle max 30, keyword field max 100 characters; keyword "
+                 u"field is comma-separated single words with no spaces; do not repeat words from the title "
+                 u"or subtitle in the keyword field; do not use competitor brand names. Base your advice on "
+                 u"the given data; if data is missing, say so instead of guessing. Use Markdown headings and "
+                 u"bullet points."_s);
 }
 
 QTEST_MAIN(TestAIPrompts)

@@ -9,6 +9,7 @@
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
+#include "ui/toggle_switch.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -139,7 +140,11 @@ void TestASCReviewsList::replyUpdatesTheCardAndTheFilter()
     m_server->on(QStringLiteral("/v1/customerReviewResponses"), 201, "{}");
     auto list = makeList();
     QTRY_VERIFY(!list->isLoading());
-    list->findChild<QCheckBox *>(QStringLiteral("onlyUnansweredToggle"))->setChecked(true);
+    // The filter is a switch, and a click on its label turns it on.
+    auto *toggle = list->findChild<ToggleSwitch *>(QStringLiteral("onlyUnansweredToggle"));
+    QVERIFY(toggle);
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(toggle->width() - 2, toggle->height() / 2));
+    QVERIFY(toggle->isChecked());
     QCOMPARE(cardIds(*list), (QStringList{QStringLiteral("r2"), QStringLiteral("r3")}));
 
     QTest::mouseClick(card(*list, QStringLiteral("r2"))->replyButton(), Qt::LeftButton);

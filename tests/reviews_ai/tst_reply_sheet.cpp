@@ -54,6 +54,8 @@ private Q_SLOTS:
     void draftFailureShowsTheMessage();
     void refusedSendKeepsTheSheetOpen();
     void sendWithoutConfiguration();
+    void sentAsTyped_data();
+    void sentAsTyped();
 
 private:
     std::unique_ptr<ReplySheet> makeSheet(const ASCReview &answered = review());
@@ -152,8 +154,12 @@ void TestReplySheet::draftReplacesTheText()
 
     const QJsonObject body =
         QJsonDocument::fromJson(m_server->requestsTo(messagesPath).first().body).object();
-    QCOMPARE(body.value(u"system").toString(), ReplySheet::draftSystem());
-    QVERIFY(ReplySheet::draftSystem().startsWith(QStringLiteral("Bir uygulama geliştiricisi adına")));
+    QCOMPARE(
+        body.value(u"system").toString(),
+        QStringLiteral("Bir uygulama geliştiricisi adına App Store yorumlarına cevap yazıyorsun. Yorumun "
+                       "dilinde yaz. Kısa (en fazla 4 cümle), kibar, savunmaya geçmeyen, somut. Teşekkür "
+                       "et, sorunu kabul et, varsa çözümü ya da sonraki adımı söyle. Uydurma özellik vaat "
+                       "etme. Yalnızca cevap metnini yaz."));
     QCOMPARE(body.value(u"output_config").toObject().value(u"effort").toString(), QStringLiteral("low"));
     QCOMPARE(body.value(u"messages").toArray().first().toObject().value(u"content").toString(),
              QStringLiteral("Uygulama: Visited\nYorum (1 yıldız): A\nB"));
@@ -206,6 +212,32 @@ void TestReplySheet::sendWithoutConfiguration()
     QCOMPARE(sheet->error(), QStringLiteral("App Store Connect ayarlı değil."));
     QTest::qWait(50);
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestReplySheet::sentAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no-break spaces") << QStringLiteral("Merhaba\u00a0dünya,\u00a0teşekkürler");
+    QTest::newRow("line separator") << QStringLiteral("İlk satır\u2028ikinci satır");
+    QTest::newRow("paragraphs and blanks") << QStringLiteral("  Merhaba\n\nYeni sürümde düzelttik.\n ");
+}
+
+void TestReplySheet::sentAsTyped()
+{
+    QFETCH(QString, typed);
+    m_server->on(replyPath, 201, "{}");
+    auto sheet = makeSheet();
+    QSignalSpy sent(sheet.get(), &ReplySheet::sent);
+    sheet->setText(typed);
+    QCOMPARE(sheet->text(), typed);
+    const QPointer<ReplySheet> open(sheet.release());
+    open->send();
+    QTRY_COMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first().toString(), typed);
+    const QJsonObject body = QJsonDocument::fromJson(m_server->requestsTo(replyPath).first().body).object();
+    QCOMPARE(body.value(u"data").toObject().value(u"attributes").toObject().value(u"responseBody").toString(),
+             typed);
+    QTRY_VERIFY(!open);
 }
 
 QTEST_MAIN(TestReplySheet)

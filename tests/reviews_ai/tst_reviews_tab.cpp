@@ -326,8 +326,7 @@ void TestReviewsTab::sourceSwitch()
     m_fixture.preferences().setValue(
         QStringLiteral("asc"),
         QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"v","keyPath":"/nowhere.p8"})"));
-    tab->hide();
-    tab->show();
+    // Saved in the settings while the page is open: the switch shows at once.
     QVERIFY(picker->isVisible());
     QTest::mouseClick(child<QPushButton>(tab.get(), "ascSourceButton"), Qt::LeftButton);
     QCOMPARE(tab->source(), ReviewsTab::AppStoreConnect);
@@ -342,7 +341,13 @@ void TestReviewsTab::sourceSwitch()
     QTest::mouseClick(child<QPushButton>(tab.get(), "publicSourceButton"), Qt::LeftButton);
     QVERIFY(!child<QWidget>(tab.get(), "ascReviewsList"));
     QCOMPARE(shownIds(*tab), (QStringList{QStringLiteral("f0"), QStringLiteral("f1")}));
+
+    // Removed while the other list is chosen: the switch goes, the list stays until the page is new.
+    QTest::mouseClick(child<QPushButton>(tab.get(), "ascSourceButton"), Qt::LeftButton);
     m_fixture.preferences().remove(QStringLiteral("asc"));
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(tab->source(), ReviewsTab::AppStoreConnect);
+    QVERIFY(child<QWidget>(tab.get(), "ascReviewsList")->isVisible());
 }
 
 QTEST_MAIN(TestReviewsTab)

@@ -1,6 +1,7 @@
 #include "services/keychain.h"
 #include "support/fake_secret_store.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void refusedStoreReportsFailure();
     void setWhileReadingWins_data();
     void setWhileReadingWins();
+    void announcesChanges();
 
 private:
     std::unique_ptr<FakeSecretStore> m_store;
@@ -210,6 +212,25 @@ void TestKeychain::setWhileReadingWins()
     QCOMPARE(m_store->items.value({zarvel, account}), QByteArray("sk-typed"));
     // What the lookup had read was older than the save: it read once more, after it.
     QCOMPARE(m_store->reads, service == lorvex ? 3 : 2);
+}
+
+// Views draw from what the keychain knows and redraw when that changes.
+void TestKeychain::announcesChanges()
+{
+    QSignalSpy changed(m_keychain.get(), &Keychain::changed);
+    QCOMPARE(got(*m_keychain, account), QString());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(got(*m_keychain, account), QString());
+    QCOMPARE(changed.size(), 1);
+    // Announced as the save begins, before the store has answered.
+    QCoro::Task<bool> save = m_keychain->set(QStringLiteral("sk-1"), account);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.last().first().toString(), account);
+    QVERIFY(QCoro::waitFor(save));
+    QVERIFY(stored(*m_keychain, QStringLiteral("sk-1"), account));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(stored(*m_keychain, QString(), account));
+    QCOMPARE(changed.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestKeychain)

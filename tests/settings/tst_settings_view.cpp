@@ -148,8 +148,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
     m_fixture.preferences().setValue(
         QStringLiteral("asc"),
         QStringLiteral(R"({"issuerId":"i","keyId":"k","vendorNumber":"","keyPath":"/tmp/AuthKey.p8"})"));
-    view.setCurrentPane(Pane::general);
-    general->refreshStatus();
+    // Saved while the general pane stands open elsewhere: its rows follow without being drawn anew.
     QCOMPARE(labelText(&view, QStringLiteral("webhookStatusLabel")), QStringLiteral("Bağlı"));
     QCOMPARE(labelText(&view, QStringLiteral("claudeStatusLabel")), QStringLiteral("Bağlı"));
     QCOMPARE(labelText(&view, QStringLiteral("ascStatusLabel")), QStringLiteral("Bağlı"));

@@ -101,8 +101,8 @@ void TestWeeklyCard::withoutKeyOrNote()
     QVERIFY(!button()->isEnabled());
     QVERIFY(!note()->isVisible());
 
+    // Stored in the settings while the card is open: the card follows at once.
     QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
-    m_card->refresh();
     QVERIFY(button()->isEnabled());
     QCOMPARE(label(u"weeklyEmptyLabel"_s)->text(), u"Henüz özet yok."_s);
 }
@@ -135,6 +135,12 @@ void TestWeeklyCard::noteStaysWhenTheKeyGoes()
     QCOMPARE(note()->text(), u"**Eski** not"_s);
     QCOMPARE(button()->text(), u"Yenile"_s);
     QVERIFY(!button()->isEnabled());
+    QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
+    QVERIFY(button()->isEnabled());
+    // Removed while the card is open.
+    QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
+    QVERIFY(!button()->isEnabled());
+    QVERIFY(note()->isVisible());
 }
 
 void TestWeeklyCard::failureShowsUnderTheNoteUntilTheNextPress()
