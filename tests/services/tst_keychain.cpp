@@ -222,11 +222,12 @@ void TestKeychain::announcesChanges()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(got(*m_keychain, account), QString());
     QCOMPARE(changed.size(), 1);
-    // Announced as the save begins, before the store has answered.
+    // Announced once the store has kept it, never before.
     QCoro::Task<bool> save = m_keychain->set(QStringLiteral("sk-1"), account);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(QCoro::waitFor(save));
     QCOMPARE(changed.size(), 2);
     QCOMPARE(changed.last().first().toString(), account);
-    QVERIFY(QCoro::waitFor(save));
     QVERIFY(stored(*m_keychain, QStringLiteral("sk-1"), account));
     QCOMPARE(changed.size(), 2);
     QVERIFY(stored(*m_keychain, QString(), account));
