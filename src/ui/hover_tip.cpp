@@ -15,9 +15,10 @@ constexpr int restMs = 350;
 constexpr qreal restDistance = 36;
 } // namespace
 
-HoverTip::HoverTip(QWidget *target, const QString &text) : QObject(target), m_target(target)
+HoverTip::HoverTip(QWidget *target, const QString &text) : QObject(target), m_target(target), m_delay(this)
 {
     setText(text);
+    m_delay.setObjectName(QStringLiteral("restTimer"));
     m_delay.setSingleShot(true);
     m_delay.setTimerType(Qt::PreciseTimer);
     m_delay.setInterval(restMs);

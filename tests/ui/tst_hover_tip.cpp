@@ -25,6 +25,8 @@ private:
     // The pointer moves into the control, 50 points from its corner, or out of the window.
     void enter();
     void leave();
+    // Ends the rest that is running now, as if the pointer had waited it out.
+    void rest();
     std::unique_ptr<QWidget> m_window;
     QPushButton *m_button = nullptr;
     HoverTip *m_tip = nullptr;
@@ -62,6 +64,16 @@ void TestHoverTip::leave()
     QCoreApplication::processEvents();
 }
 
+void TestHoverTip::rest()
+{
+    auto *timer = m_tip->findChild<QTimer *>(QStringLiteral("restTimer"));
+    QVERIFY(timer && timer->isActive());
+    const std::chrono::milliseconds interval = timer->intervalAsDuration();
+    timer->start(0);
+    QTRY_VERIFY(!timer->isActive());
+    timer->setInterval(interval);
+}
+
 void TestHoverTip::showsAfterRestingAndHidesOnLeave()
 {
     enter();
@@ -70,7 +82,8 @@ void TestHoverTip::showsAfterRestingAndHidesOnLeave()
     QVERIFY(m_tip->isWaiting());
     QCOMPARE(m_tip->restTime(), std::chrono::milliseconds(350));
     QVERIFY(!TipPanel::shared().isShowing());
-    QTRY_VERIFY(TipPanel::shared().isShowing());
+    rest();
+    QVERIFY(TipPanel::shared().isShowing());
     QCOMPARE(TipPanel::shared().bubble()->text(), QStringLiteral("Remove the app"));
     QCOMPARE(m_button->accessibleDescription(), QStringLiteral("Remove the app"));
 
@@ -84,7 +97,7 @@ void TestHoverTip::leavingEarlyShowsNothing()
     enter();
     leave();
     QVERIFY(!m_tip->isHovering());
-    QTRY_VERIFY(!m_tip->isWaiting());
+    rest();
     QVERIFY(!TipPanel::shared().isShowing());
 }
 
@@ -93,7 +106,7 @@ void TestHoverTip::movingFarDuringTheRestShowsNothing()
     enter();
     // Still inside the control, but more than 36 points from where the pointer entered.
     QCursor::setPos(m_button->mapToGlobal(QPoint(50 + 30, 50 + 21)));
-    QTRY_VERIFY(!m_tip->isWaiting());
+    rest();
     QVERIFY(!TipPanel::shared().isShowing());
     QVERIFY(!m_tip->isHovering());
 
@@ -103,13 +116,15 @@ void TestHoverTip::movingFarDuringTheRestShowsNothing()
     QVERIFY(!m_tip->isWaiting());
     leave();
     enter();
-    QTRY_VERIFY(TipPanel::shared().isShowing());
+    rest();
+    QVERIFY(TipPanel::shared().isShowing());
 }
 
 void TestHoverTip::disappearingControlHidesTheTip()
 {
     enter();
-    QTRY_VERIFY(TipPanel::shared().isShowing());
+    rest();
+    QVERIFY(TipPanel::shared().isShowing());
     m_button->hide();
     QVERIFY(!TipPanel::shared().isShowing());
 
@@ -118,7 +133,7 @@ void TestHoverTip::disappearingControlHidesTheTip()
     m_button->show();
     enter();
     m_button->hide();
-    QTRY_VERIFY(!m_tip->isWaiting());
+    rest();
     QVERIFY(!TipPanel::shared().isShowing());
 }
 
