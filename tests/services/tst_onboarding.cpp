@@ -4,6 +4,7 @@
 #include "core/store_api.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -335,7 +336,9 @@ void TestOnboarding::selectionChangesDuringTheChecks()
 void TestOnboarding::storeGoneWhileAdding()
 {
     QVERIFY(startStore(tracking()));
-    m_server->on(QStringLiteral("/search"), found({ownApp}, 2000));
+    FakeResponse slow = found({ownApp});
+    slow.held = true;
+    m_server->on(QStringLiteral("/search"), slow);
     m_server->on(hintsPath, hints({QStringLiteral("focus music")}));
 
     auto adding = m_tracker->tracker.onboarding().addKeywords(QStringLiteral("alpha, beta"));
@@ -347,7 +350,8 @@ void TestOnboarding::storeGoneWhileAdding()
     m_tracker.reset();
     m_store.reset();
     QCoro::waitFor(std::move(adding));
-    QTest::qWait(0);
+    m_server->release();
+    settle();
 }
 
 void TestOnboarding::addAppAlreadyTracked()
