@@ -13,8 +13,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/bin/zarvel ]; then $(BUILD)/bin/zarvel; \
-	else echo "Built everything; the zarvel window program is not part of this build yet."; fi
+	@$(BUILD)/bin/zarvel
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

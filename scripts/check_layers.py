@@ -17,7 +17,7 @@ ALLOWED = {
     "widgets": {"ui", "core"},
     "services": {"core"},
     "research": FEATURE,
-    "keywords": FEATURE | {"research"},
+    "keywords": FEATURE,
     "today": FEATURE,
     "listing": FEATURE,
     "reviews_ai": FEATURE,

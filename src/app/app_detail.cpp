@@ -5,16 +5,14 @@
 #include "core/error.h"
 #include "core/store.h"
 #include "core/store_api.h"
-#include "keywords/keywords_hub.h"
-#include "listing/listing_hub.h"
-#include "research/rivals_hub.h"
 #include "reviews_ai/ai_assistant_tab.h"
 #include "reviews_ai/reviews_tab.h"
+#include "section_hubs.h"
 #include "services/tracker.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
 #include "ui/ds.h"
-#include "widgets/page_entry.h"
+#include "widgets/section_hub.h"
 #include "widgets/status_bar.h"
 
 #include <QFrame>
@@ -25,39 +23,38 @@ namespace Zarvel {
 
 namespace {
 // The sections' pages in the order of AppSection.
-const QList<PageEntry<AppDetail>> sectionPages{
-    {QT_TRID_NOOP("Bugün"),
-     [](AppDetail &page) -> QWidget * {
-         auto *today = new TodayTab(page.store(), page.tracker(), page.opener());
-         QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
-         QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
-         return today;
-     }},
-    {QT_TRID_NOOP("ASO Skoru"),
-     [](AppDetail &page) -> QWidget * {
-         auto *score = new ASOScoreTab(page.store());
-         QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
-         return score;
-     }},
-    {QT_TRID_NOOP("Kelimeler"),
-     [](AppDetail &page) -> QWidget * {
-         auto *hub = new KeywordsHub(page.store(), page.tracker(), page.opener());
-         QObject::connect(hub, &KeywordsHub::detailRequested, &page, &AppDetail::detailRequested);
-         return hub;
-     }},
-    {QT_TRID_NOOP("Rakipler"),
-     [](AppDetail &page) -> QWidget * { return new RivalsHub(page.store(), page.tracker(), page.opener()); }},
-    {QT_TRID_NOOP("Metin ve Görseller"),
-     [](AppDetail &page) -> QWidget * { return new ListingHub(page.store(), page.opener()); }},
-    {QT_TRID_NOOP("Yorumlar"),
-     [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker().keychain()); }},
-    {QT_TRID_NOOP("AI Asistan"),
-     [](AppDetail &page) -> QWidget * {
-         auto *assistant = new AIAssistantTab(page.store(), page.tracker().keychain(), page.opener());
-         QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page,
-                          &AppDetail::settingsRequested);
-         return assistant;
-     }},
+using SectionPage = QWidget *(*)(AppDetail &page);
+const QList<SectionPage> sectionPages{
+    // Bugün
+    [](AppDetail &page) -> QWidget * {
+        auto *today = new TodayTab(page.store(), page.tracker(), page.opener());
+        QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
+        QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
+        return today;
+    },
+    // ASO Skoru
+    [](AppDetail &page) -> QWidget * {
+        auto *score = new ASOScoreTab(page.store());
+        QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
+        return score;
+    },
+    // Kelimeler
+    [](AppDetail &page) -> QWidget * {
+        return keywordsHub(page.store(), page.tracker(), page.opener(),
+                           [&page](const TrackedKeyword &keyword) { Q_EMIT page.detailRequested(keyword); });
+    },
+    // Rakipler
+    [](AppDetail &page) -> QWidget * { return rivalsHub(page.store(), page.tracker(), page.opener()); },
+    // Metin ve Görseller
+    [](AppDetail &page) -> QWidget * { return listingHub(page.store(), page.opener()); },
+    // Yorumlar
+    [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker().keychain()); },
+    // AI Asistan
+    [](AppDetail &page) -> QWidget * {
+        auto *assistant = new AIAssistantTab(page.store(), page.tracker().keychain(), page.opener());
+        QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page, &AppDetail::settingsRequested);
+        return assistant;
+    },
 };
 } // namespace
 
@@ -179,7 +176,7 @@ void AppDetail::setSection(AppSection section)
 
 QWidget *AppDetail::createView(AppSection section)
 {
-    return makePage(sectionPages[int(section)], *this);
+    return sectionPages[int(section)](*this);
 }
 
 } // namespace Zarvel

@@ -2,7 +2,7 @@
 #include "app/app_header.h"
 #include "app/content_view.h"
 #include "app/navigation.h"
-#include "keywords/keywords_hub.h"
+#include "widgets/section_hub.h"
 #include "support/fake_http_server.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
@@ -237,12 +237,12 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
     m_page =
         std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, AppSection::keywords);
-    QPointer<KeywordsHub> hub = m_page->findChild<KeywordsHub *>();
+    QPointer<SectionHub> hub = m_page->findChild<SectionHub *>(QStringLiteral("keywordsHub"));
     QVERIFY(hub);
     connect(hub, &QObject::objectNameChanged, m_page.get(), [this] { m_page->setSection(AppSection::aso); });
     hub->setObjectName(QStringLiteral("leavingHub"));
     QVERIFY(hub);
-    QVERIFY(!m_page->findChild<KeywordsHub *>());
+    QVERIFY(!m_page->findChild<SectionHub *>());
     QCOMPARE(m_page->section(), AppSection::aso);
     QTRY_VERIFY(!hub);
 }

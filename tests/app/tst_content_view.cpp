@@ -8,12 +8,11 @@
 #include "keywords/add_app_sheet.h"
 #include "keywords/keyword_detail.h"
 #include "keywords/keyword_log.h"
-#include "keywords/keywords_hub.h"
+#include "widgets/section_hub.h"
 #include "support/data_fixture.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
-#include "widgets/placeholder_page.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -60,11 +59,11 @@ namespace {
 constexpr qint64 ownApp = 1;
 constexpr qint64 rivalApp = 2;
 
-// The view's class, or for a stand-in the title of the page it stands in for.
+// The view's class, or for a hub its name.
 QString viewName(const QWidget *view)
 {
-    if (const auto *placeholder = qobject_cast<const PlaceholderPage *>(view))
-        return placeholder->title();
+    if (qobject_cast<const SectionHub *>(view))
+        return view->objectName();
     return QString::fromLatin1(view->metaObject()->className());
 }
 
@@ -136,9 +135,9 @@ void TestContentView::storedSection_data()
     QTest::newRow("title") << std::optional<QString>(u"Rakipler"_s) << AppSection::today
                            << "Zarvel::TodayTab";
     QTest::newRow("keywords") << std::optional<QString>(u"keywords"_s) << AppSection::keywords
-                              << "Zarvel::KeywordsHub";
+                              << "keywordsHub";
     QTest::newRow("listing") << std::optional<QString>(u"listing"_s) << AppSection::listing
-                             << "Zarvel::ListingHub";
+                             << "listingHub";
     QTest::newRow("ai") << std::optional<QString>(u"ai"_s) << AppSection::ai << "Zarvel::AIAssistantTab";
 }
 

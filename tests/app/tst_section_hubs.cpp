@@ -1,14 +1,12 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "app/section_hubs.h"
 #include "core/store.h"
-#include "keywords/keywords_hub.h"
-#include "listing/listing_hub.h"
-#include "research/rivals_hub.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 #include "ui/sub_tabs.h"
-#include "widgets/placeholder_page.h"
+#include "widgets/section_hub.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -47,10 +45,10 @@ namespace {
 std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker, UrlOpener &opener)
 {
     if (kind == u"kwTab")
-        return std::make_unique<KeywordsHub>(store, tracker, opener);
+        return std::unique_ptr<SectionHub>(keywordsHub(store, tracker, opener, [](const TrackedKeyword &) {}));
     if (kind == u"rvTab")
-        return std::make_unique<RivalsHub>(store, tracker, opener);
-    return std::make_unique<ListingHub>(store, opener);
+        return std::unique_ptr<SectionHub>(rivalsHub(store, tracker, opener));
+    return std::unique_ptr<SectionHub>(listingHub(store, opener));
 }
 
 QList<QToolButton *> segments(const SectionHub &hub)
@@ -67,11 +65,8 @@ QToolButton *checkedSegment(const SectionHub &hub)
     return nullptr;
 }
 
-// The view's class, or for a stand-in the title of the page it stands in for.
 QString viewName(const QWidget *view)
 {
-    if (const auto *placeholder = qobject_cast<const PlaceholderPage *>(view))
-        return placeholder->title();
     return QString::fromLatin1(view->metaObject()->className());
 }
 

@@ -25,7 +25,7 @@ class CheckLayersTest(unittest.TestCase):
         write(root, "core/store.h", "#pragma once\n#include <QObject>\n")
         write(root, "widgets/picker.cpp", '#include "picker.h"\n#include "ui/card.h"\n#include "core/store.h"\n')
         write(root, "app/main.cpp", '#include "widgets/picker.h"\n#include "keywords/hub.h"\n')
-        write(root, "keywords/hub.h", '#pragma once\n#include "research/tab.h"\n')
+        write(root, "keywords/hub.h", '#pragma once\n#include "widgets/picker.h"\n')
         write(root, "mcp_server/main.cpp", '#include "core/store.h"\n#include <QCoreApplication>\n')
 
     def test_downward_includes_pass(self):
@@ -42,6 +42,15 @@ class CheckLayersTest(unittest.TestCase):
             result = self.run_check(root)
             self.assertEqual(result.returncode, 1)
             self.assertEqual(result.stdout.strip(), "ui/badge.cpp:2: ui may not include core/store.h")
+
+    def test_feature_including_another_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.tree(root)
+            write(root, "research/tab.h", "#pragma once\n")
+            write(root, "keywords/sheet.cpp", '#include "research/tab.h"\n')
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stdout.strip(), "keywords/sheet.cpp:1: keywords may not include research/tab.h")
 
     def test_forbidden_system_header_fails(self):
         with tempfile.TemporaryDirectory() as root:

@@ -1,0 +1,78 @@
+#include "section_hubs.h"
+
+#include "core/store.h"
+#include "keywords/keyword_log.h"
+#include "listing/impact_tab.h"
+#include "listing/keyword_field_tab.h"
+#include "listing/localization_tab.h"
+#include "listing/meta_history_tab.h"
+#include "listing/screenshot_text_tab.h"
+#include "listing/screenshots_tab.h"
+#include "listing/simulator_tab.h"
+#include "research/also_like_tab.h"
+#include "research/charts_tab.h"
+#include "research/country_map_tab.h"
+#include "research/discover_tab.h"
+#include "research/estimate_tab.h"
+#include "research/hidden_keywords_tab.h"
+#include "research/opportunities_tab.h"
+#include "research/release_cadence_tab.h"
+#include "research/top10_history_tab.h"
+#include "widgets/section_hub.h"
+
+namespace Zarvel {
+
+SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
+                        std::function<void(const TrackedKeyword &)> showDetail)
+{
+    const QList<HubPage> pages{
+        {QT_TRID_NOOP("Liste"),
+         [&store, &tracker, &opener, showDetail]() -> QWidget * {
+             auto *log = new KeywordLog(store, tracker, opener);
+             QObject::connect(log, &KeywordLog::detailRequested, log, showDetail);
+             return log;
+         }},
+        {QT_TRID_NOOP("Fırsatlar"), [&store] { return new OpportunitiesTab(store); }},
+        {QT_TRID_NOOP("Keşfet"), [&store, &tracker] { return new DiscoverTab(store, tracker); }},
+        {QT_TRID_NOOP("Kategori sırası"), [&store, &tracker] { return new ChartsTab(store, tracker); }},
+        {QT_TRID_NOOP("Ülkeler"), [&store, &tracker] { return new CountryMapTab(store, tracker); }},
+    };
+    auto *hub = new SectionHub(store.preferences(), QStringLiteral("kwTab"), pages, 0);
+    hub->setObjectName(QStringLiteral("keywordsHub"));
+    return hub;
+}
+
+SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener)
+{
+    const QList<HubPage> pages{
+        {QT_TRID_NOOP("Benzerler"),
+         [&store, &tracker, &opener] { return new AlsoLikeTab(store, tracker, opener); }},
+        {QT_TRID_NOOP("Gizli kelime alanı"), [&store] { return new HiddenKeywordsTab(store); }},
+        {QT_TRID_NOOP("İlk 10 geçmişi"), [&store] { return new Top10HistoryTab(store); }},
+        {QT_TRID_NOOP("Sürüm takvimi"), [&store] { return new ReleaseCadenceTab(store); }},
+        {QT_TRID_NOOP("İndirme tahmini"), [&store] { return new EstimateTab(store); }},
+    };
+    // Opens on the second tab, the hidden keywords.
+    auto *hub = new SectionHub(store.preferences(), QStringLiteral("rvTab"), pages, 1);
+    hub->setObjectName(QStringLiteral("rivalsHub"));
+    return hub;
+}
+
+SectionHub *listingHub(Store &store, UrlOpener &opener)
+{
+    const QList<HubPage> pages{
+        {QT_TRID_NOOP("Ne olur?"), [&store] { return new SimulatorTab(store); }},
+        {QT_TRID_NOOP("Etki ölçer"), [&store] { return new ImpactTab(store); }},
+        {QT_TRID_NOOP("Kelime alanı"), [&store] { return new KeywordFieldTab(store); }},
+        {QT_TRID_NOOP("Yerelleştirme"), [&store] { return new LocalizationTab(store); }},
+        {QT_TRID_NOOP("Değişiklikler"), [&store] { return new MetaHistoryTab(store); }},
+        {QT_TRID_NOOP("Görseller"), [&store, &opener] { return new ScreenshotsTab(store, opener); }},
+        {QT_TRID_NOOP("Görsel metinleri"), [&store] { return new ScreenshotTextTab(store); }},
+    };
+    // Opens on the second tab, the impact meter.
+    auto *hub = new SectionHub(store.preferences(), QStringLiteral("lsTab"), pages, 1);
+    hub->setObjectName(QStringLiteral("listingHub"));
+    return hub;
+}
+
+} // namespace Zarvel
