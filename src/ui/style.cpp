@@ -1,6 +1,8 @@
 #include "style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -25,6 +27,8 @@ QFont font(TextStyle style)
     switch (style) {
     case TextStyle::Title:
         return font(22);
+    case TextStyle::Title2:
+        return font(17);
     case TextStyle::Title3:
         return font(15);
     case TextStyle::Headline:
@@ -40,6 +44,28 @@ QFont font(TextStyle style)
         return font(10);
     }
     return font(13);
+}
+
+QFont boldFont(TextStyle style)
+{
+    QFont f = font(style);
+    f.setBold(true);
+    return f;
+}
+
+QFont monospacedDigits(const QFont &base)
+{
+    const QFontMetricsF metrics(base);
+    const qreal zero = metrics.horizontalAdvance(u'0');
+    bool even = true;
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        even = even && qFuzzyCompare(metrics.horizontalAdvance(QChar(digit)), zero);
+    if (even)
+        return base;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(base.pointSizeF());
+    fixed.setWeight(base.weight());
+    return fixed;
 }
 
 QColor primary()

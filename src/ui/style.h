@@ -12,6 +12,7 @@ namespace Zarvel::Style {
 // The text styles the pages name, in points of the interface (logical pixels).
 enum class TextStyle {
     Title,
+    Title2,
     Title3,
     Headline,
     Body,
@@ -24,6 +25,12 @@ enum class TextStyle {
 // The application font at a size in logical pixels (fractions allowed) and a weight.
 QFont font(qreal pixels, QFont::Weight weight = QFont::Normal);
 QFont font(TextStyle style);
+// The style in its bold weight, as page and sheet titles take it.
+QFont boldFont(TextStyle style);
+// The font with digits of equal width, so that counts and ranks line up in columns and do not
+// jitter as they change: the font itself when its digits are already so, else the fixed-width face
+// at the same size and weight.
+QFont monospacedDigits(const QFont &font);
 
 // Foreground styles derived from the palette's text colour.
 QColor primary();

@@ -1,0 +1,48 @@
+#include "page_header.h"
+
+#include "style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Zarvel {
+
+namespace {
+constexpr int headingSpacing = 4;
+} // namespace
+
+PageHeader::PageHeader(const QString &title, const QString &intro, QWidget *parent)
+    : QWidget(parent), m_row(new QHBoxLayout(this)), m_title(new QLabel(title)), m_intro(new QLabel(intro))
+{
+    m_row->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(headingSpacing);
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_title->setFont(Style::boldFont(Style::TextStyle::Title3));
+    heading->addWidget(m_title);
+    m_intro->setObjectName(QStringLiteral("introLabel"));
+    m_intro->setWordWrap(true);
+    Style::setForeground(m_intro, Style::secondary());
+    m_intro->setVisible(!intro.isEmpty());
+    heading->addWidget(m_intro);
+    m_row->addLayout(heading, 1);
+}
+
+void PageHeader::addTrailing(QWidget *control, Qt::Alignment alignment)
+{
+    m_row->addWidget(control, 0, alignment);
+}
+
+void PageHeader::setTitle(const QString &text)
+{
+    m_title->setText(text);
+}
+
+void PageHeader::setIntro(const QString &text)
+{
+    m_intro->setText(text);
+    m_intro->setVisible(!text.isEmpty());
+}
+
+} // namespace Zarvel

@@ -1,0 +1,121 @@
+#include "ui/divider.h"
+#include "ui/page_header.h"
+#include "ui/sheet.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Zarvel;
+
+class TestPageChrome : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headerTitleIntroAndControls();
+    void sheetFramesItsContent_data();
+    void sheetFramesItsContent();
+    void dividerIsOneLine();
+    void monospacedDigitsLineUp();
+};
+
+void TestPageChrome::headerTitleIntroAndControls()
+{
+    PageHeader header(QStringLiteral("Fırsatlar"),
+                      QStringLiteral("Popüler olup ilk 10'u zayıf kalan kelimeler."));
+    auto *button = new QPushButton(QStringLiteral("Analiz et"));
+    header.addTrailing(button);
+    header.resize(400, 100);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+
+    QVERIFY(header.titleLabel()->font().bold());
+    QCOMPARE(header.titleLabel()->font().pointSizeF(), Style::font(Style::TextStyle::Title3).pointSizeF());
+    QVERIFY(header.introLabel()->wordWrap());
+    // The control sits at the right edge, level with the title.
+    QCOMPARE(button->geometry().right(), header.rect().right());
+    QCOMPARE(button->geometry().top(), 0);
+    QVERIFY(button->geometry().left() > header.introLabel()->geometry().right());
+
+    // No intro, no grey line taking room.
+    header.setIntro(QString());
+    QVERIFY(header.introLabel()->isHidden());
+}
+
+void TestPageChrome::sheetFramesItsContent_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("fixed size") << QSize(520, 420);
+    QTest::newRow("fixed width, content's height") << QSize(460, 0);
+}
+
+void TestPageChrome::sheetFramesItsContent()
+{
+    QFETCH(QSize, size);
+    Sheet sheet(QStringLiteral("Kelime boşluğu"), size);
+    auto *content = new QLabel(QStringLiteral("Rakip"));
+    content->setWordWrap(true);
+    sheet.column()->addWidget(content);
+    QPushButton *close = sheet.addCloseButton(QStringLiteral("Kapat"));
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("Kelime boşluğu"));
+    QVERIFY(sheet.titleLabel()->font().bold());
+    QCOMPARE(sheet.width(), size.width());
+    if (size.height() > 0)
+        QCOMPARE(sheet.height(), size.height());
+    else
+        QCOMPARE(sheet.height(), sheet.layout()->totalHeightForWidth(size.width()));
+    // Title, content, then the footer with its close button at the right.
+    QVERIFY(sheet.titleLabel()->geometry().bottom() < content->geometry().top());
+    QVERIFY(content->geometry().bottom() < close->geometry().top());
+    QVERIFY(close->geometry().right() > sheet.width() / 2);
+    QVERIFY(!close->autoDefault());
+    if (size.height() == 0) {
+        // Content that grows makes the sheet taller, at the same width.
+        const int before = sheet.height();
+        content->setText(QStringLiteral("Rakip ").repeated(60));
+        QTRY_VERIFY(sheet.height() > before);
+        QCOMPARE(sheet.width(), size.width());
+        QCOMPARE(sheet.height(), sheet.layout()->totalHeightForWidth(size.width()));
+    }
+
+    QSignalSpy rejected(&sheet, &QDialog::rejected);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    QCOMPARE(rejected.size(), 1);
+    sheet.show();
+    close->click();
+    QCOMPARE(rejected.size(), 2);
+}
+
+void TestPageChrome::dividerIsOneLine()
+{
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    auto *line = new Divider;
+    layout->addWidget(line);
+    layout->addStretch(1);
+    column.resize(300, 200);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QCOMPARE(line->height(), 1);
+    QCOMPARE(line->width(),
+             column.width() - layout->contentsMargins().left() - layout->contentsMargins().right());
+}
+
+void TestPageChrome::monospacedDigitsLineUp()
+{
+    const QFont font = Style::monospacedDigits(Style::font(Style::TextStyle::Body));
+    const QFontMetricsF metrics(font);
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        QCOMPARE(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(u'0'));
+    QCOMPARE(font.pointSizeF(), Style::font(Style::TextStyle::Body).pointSizeF());
+}
+
+QTEST_MAIN(TestPageChrome)
+#include "tst_page_chrome.moc"
