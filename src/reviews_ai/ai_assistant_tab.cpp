@@ -1,11 +1,9 @@
 #include "ai_assistant_tab.h"
 
 #include "ai_action_card.h"
-#include "ai_prompts.h"
-#include "core/error.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "services/claude.h"
+#include "services/ai_prompts.h"
 #include "services/keychain.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
@@ -65,7 +63,8 @@ QList<AIAssistantTab::Action> AIAssistantTab::actions()
 }
 
 AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_opener(opener), m_appId(store.selectedAppId())
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_opener(opener), m_appId(store.selectedAppId()),
+      m_advice(store, keychain)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,6 +107,21 @@ AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &open
     m_answers->setSpacing(16);
     page->addSection(answers);
 
+    connect(&m_advice, &AIAdvice::answered, this, [this](const QString &id, const QString &answer) {
+        m_running.reset();
+        m_results.insert(id, answer);
+        rebuildAnswers();
+    });
+    connect(&m_advice, &AIAdvice::failed, this, [this](const QString &message) {
+        m_running.reset();
+        m_error = message;
+        refresh();
+    });
+    // An answer for the app that was selected before belongs to no card on this one.
+    connect(&m_advice, &AIAdvice::dropped, this, [this] {
+        m_running.reset();
+        refresh();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
     // A key stored or removed in the settings shows at once.
     connect(&m_keychain, &Keychain::changed, this, &AIAssistantTab::refresh);
@@ -229,48 +243,21 @@ void AIAssistantTab::appChanged()
     if (m_store.selectedAppId() == m_appId)
         return;
     m_appId = m_store.selectedAppId();
-    ++m_appGeneration;
+    m_advice.dropOutcome();
     m_results.clear();
     m_error.reset();
     rebuildAnswers();
 }
 
-QCoro::Task<> AIAssistantTab::run(QString id)
+void AIAssistantTab::run(const QString &id)
 {
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (!app || m_running)
-        co_return;
+        return;
     m_running = id;
     m_error.reset();
     refresh();
-    const quint64 generation = m_appGeneration;
-    QPointer<AIAssistantTab> self(this);
-    std::optional<QString> answer;
-    std::optional<QString> failure;
-    try {
-        const QString prompt = co_await AIPrompts::build(id, *app, &m_store, this);
-        // A page that was left sends nothing more.
-        if (!self)
-            co_return;
-        answer = co_await Claude::ask(m_keychain, AIPrompts::systemText(), prompt, AIPrompts::effort(id));
-    } catch (const Error &error) {
-        failure = error.message();
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (!self)
-        co_return;
-    m_running.reset();
-    // An answer for the app that was selected before belongs to no card on this one.
-    if (generation == m_appGeneration) {
-        m_error = failure;
-        if (answer)
-            m_results.insert(id, *answer);
-    }
-    if (answer && generation == m_appGeneration)
-        rebuildAnswers();
-    else
-        refresh();
+    m_advice.start(id, *app);
 }
 
 } // namespace Zarvel

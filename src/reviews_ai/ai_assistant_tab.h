@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ai_advice.h"
+
 #include <QMap>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ public:
     std::optional<QString> error() const { return m_error; }
 
     // Starts the action; does nothing without a selected app or while another one runs.
-    QCoro::Task<> run(QString id);
+    void run(const QString &id);
 
 public Q_SLOTS:
     // Reads the key state again and redraws.
@@ -67,8 +69,7 @@ private:
     std::optional<QString> m_running;
     std::optional<QString> m_error;
     std::optional<qint64> m_appId;
-    // Bumped on every change of app: an answer asked for an earlier app is dropped.
-    quint64 m_appGeneration = 0;
+    AIAdvice m_advice;
     QWidget *m_keyNotice;
     QList<AIActionCard *> m_cards;
     Card *m_errorCard;

@@ -26,17 +26,10 @@ namespace {
 constexpr int spacing = 12;
 constexpr int spinnerPadding = 30;
 constexpr int spinnerSize = 24;
-
-QString messageOf(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const Error *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
 } // namespace
 
 ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(this)
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(store)
 {
     setObjectName(QStringLiteral("ascReviewsList"));
     auto *column = new QVBoxLayout(this);
@@ -92,6 +85,8 @@ ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent
     // Spare height stays below the cards rather than between their lines.
     column->addStretch(1);
 
+    connect(&m_load, &ASCReviewsLoad::loaded, this, &ASCReviewsList::loaded);
+    connect(&m_load, &ASCReviewsLoad::failed, this, &ASCReviewsList::failed);
     connect(&m_store, &Store::selectedAppChanged, this, &ASCReviewsList::follow);
     follow();
 }
@@ -119,7 +114,7 @@ void ASCReviewsList::follow()
 {
     if (!m_store.selectedAppId()) {
         // No app: the running load is dropped and the list keeps what it shows.
-        m_load.cancel();
+        m_load.stop();
         m_loading = false;
         showReviews();
         return;
@@ -138,37 +133,29 @@ void ASCReviewsList::start(bool onlyWhenChanged)
     const std::optional<qint64> appId = m_store.selectedAppId();
     if (!config || !appId)
         return;
-    const QString key = QString::number(*appId);
-    if (onlyWhenChanged && m_load.active() && m_load.key() == key)
+    if (onlyWhenChanged && m_load.isFor(*appId))
         return;
-    const quint64 generation = m_load.begin(key);
     m_loading = true;
     m_error.reset();
     showReviews();
-    load(generation, *config, *appId);
+    m_load.start(*config, *appId);
 }
 
-QCoro::Task<> ASCReviewsList::load(quint64 generation, Insights::ASCConfig config, qint64 appId)
+void ASCReviewsList::loaded(qint64 appId, const QList<ASCReview> &reviews)
 {
-    QPointer<ASCReviewsList> self(this);
-    std::optional<QList<ASCReview>> reviews;
-    QString failure;
-    try {
-        reviews = co_await Insights::ascReviews(config, appId, m_load.context());
-    } catch (const std::exception &error) {
-        failure = messageOf(error);
-    }
-    if (!self || !m_load.isCurrent(generation))
-        co_return;
-    if (reviews) {
-        m_reviews = *reviews;
-        m_reviewsApp = appId;
-    } else {
-        m_error = failure;
-        // Another app's reviews never stand under this app's error.
-        if (m_reviewsApp != appId)
-            m_reviews.clear();
-    }
+    m_reviews = reviews;
+    m_reviewsApp = appId;
+    m_loading = false;
+    showReviews();
+    Q_EMIT loadEnded();
+}
+
+void ASCReviewsList::failed(qint64 appId, const QString &message)
+{
+    m_error = message;
+    // Another app's reviews never stand under this app's error.
+    if (m_reviewsApp != appId)
+        m_reviews.clear();
     m_loading = false;
     showReviews();
     Q_EMIT loadEnded();

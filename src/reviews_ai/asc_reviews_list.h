@@ -1,13 +1,10 @@
 #pragma once
 
 #include "services/app_store_connect.h"
-#include "ui/keyed_load.h"
+#include "services/asc_reviews_load.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -52,13 +49,14 @@ Q_SIGNALS:
 private:
     void follow();
     void start(bool onlyWhenChanged);
-    QCoro::Task<> load(quint64 generation, Insights::ASCConfig config, qint64 appId);
+    void loaded(qint64 appId, const QList<ASCReview> &reviews);
+    void failed(qint64 appId, const QString &message);
     void applyReply(const QString &reviewId, const QString &text);
     void showReviews();
 
     Store &m_store;
     Keychain &m_keychain;
-    KeyedLoad m_load;
+    ASCReviewsLoad m_load;
     QList<ASCReview> m_reviews;
     // The app the reviews belong to.
     std::optional<qint64> m_reviewsApp;

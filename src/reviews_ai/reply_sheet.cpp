@@ -1,5 +1,6 @@
 #include "reply_sheet.h"
 
+#include "core/error.h"
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/store.h"
@@ -29,17 +30,10 @@ constexpr int padding = 20;
 constexpr int spacing = 12;
 constexpr int editorMinimum = 140;
 constexpr int spinnerSize = 14;
-
-QString messageOf(const std::exception &error)
-{
-    if (const auto *own = dynamic_cast<const Error *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
 } // namespace
 
 ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent)
-    : QDialog(parent), m_store(store), m_keychain(keychain), m_review(review)
+    : QDialog(parent), m_store(store), m_keychain(keychain), m_review(review), m_runner(store.pace())
 {
     setObjectName(QStringLiteral("replySheet"));
     setWindowTitle(tx("Yoruma cevap"));
@@ -202,26 +196,27 @@ void ReplySheet::draft()
     m_busy = true;
     setError({});
     updateControls();
-    runDraft(draftPrompt());
+    runDraft(m_runner.start(), draftPrompt());
 }
 
-QCoro::Task<> ReplySheet::runDraft(QString prompt)
+QCoro::Task<> ReplySheet::runDraft(Run run, QString prompt)
 {
-    QPointer<ReplySheet> self(this);
-    QString answer;
-    QString failure;
     try {
-        answer = co_await Claude::ask(m_keychain, draftSystem(), prompt, QStringLiteral("low"));
-    } catch (const std::exception &error) {
-        failure = messageOf(error);
+        QString answer;
+        QString failure;
+        try {
+            answer = co_await run(
+                Claude::ask(m_keychain, draftSystem(), prompt, QStringLiteral("low"), run.context()));
+        } catch (const Error &error) {
+            failure = error.message();
+        }
+        if (failure.isEmpty())
+            setText(answer);
+        else
+            setError(failure);
+        finishRequest();
+    } catch (const RunEnded &) {
     }
-    if (!self)
-        co_return;
-    if (failure.isEmpty())
-        setText(answer);
-    else
-        setError(failure);
-    finishRequest();
 }
 
 void ReplySheet::send()
@@ -236,29 +231,29 @@ void ReplySheet::send()
     m_busy = true;
     setError({});
     updateControls();
-    runSend(*config, m_review.id, text());
+    runSend(m_runner.start(), *config, m_review.id, text());
 }
 
-QCoro::Task<> ReplySheet::runSend(Insights::ASCConfig config, QString reviewId, QString text)
+QCoro::Task<> ReplySheet::runSend(Run run, Insights::ASCConfig config, QString reviewId, QString text)
 {
-    QPointer<ReplySheet> self(this);
-    QString failure;
     try {
-        co_await Insights::ascReply(config, reviewId, text);
-    } catch (const std::exception &error) {
-        failure = messageOf(error);
+        QString failure;
+        try {
+            co_await run(Insights::ascReply(config, reviewId, text, run.context()));
+        } catch (const Error &error) {
+            failure = error.message();
+        }
+        if (failure.isEmpty()) {
+            // The answer as it was sent, also when the editor changed meanwhile.
+            Q_EMIT sent(text);
+            if (!m_closed)
+                accept();
+        } else {
+            setError(failure);
+        }
+        finishRequest();
+    } catch (const RunEnded &) {
     }
-    if (!self)
-        co_return;
-    if (failure.isEmpty()) {
-        // The answer as it was sent, also when the editor changed meanwhile.
-        Q_EMIT sent(text);
-        if (!m_closed)
-            accept();
-    } else {
-        setError(failure);
-    }
-    finishRequest();
 }
 
 void ReplySheet::setError(const QString &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run.h"
 #include "services/app_store_connect.h"
 
 #include <QDialog>
@@ -49,8 +50,8 @@ Q_SIGNALS:
 private:
     QWidget *buildReviewCard();
     QWidget *buildButtonRow();
-    QCoro::Task<> runDraft(QString prompt);
-    QCoro::Task<> runSend(Insights::ASCConfig config, QString reviewId, QString text);
+    QCoro::Task<> runDraft(Run run, QString prompt);
+    QCoro::Task<> runSend(Run run, Insights::ASCConfig config, QString reviewId, QString text);
     void setError(const QString &error);
     void finishRequest();
     void updateControls();
@@ -63,6 +64,8 @@ private:
     bool m_busy = false;
     bool m_closed = false;
     QString m_error;
+    // The draft or send under way; the sheet's end ends it.
+    Runner m_runner;
 
     QPlainTextEdit *m_editor;
     QLabel *m_counter;

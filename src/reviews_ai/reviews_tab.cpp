@@ -5,7 +5,6 @@
 #include "review_stats.h"
 #include "star_distribution.h"
 
-#include "core/insights_feeds.h"
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -24,7 +23,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +31,6 @@
 namespace Zarvel {
 
 namespace {
-constexpr int feedPages = 4;
 constexpr int pickerWidth = 380;
 constexpr int spinnerPadding = 40;
 constexpr int spinnerSize = 24;
@@ -43,7 +40,7 @@ constexpr int listSpacing = 10;
 } // namespace
 
 ReviewsTab::ReviewsTab(Store &store, Keychain &keychain, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(this), m_page(new Page),
+    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(store), m_page(new Page),
       m_distribution(new StarDistribution)
 {
     auto *layout = new QVBoxLayout(this);
@@ -91,6 +88,7 @@ ReviewsTab::ReviewsTab(Store &store, Keychain &keychain, QWidget *parent)
     m_publicColumn->addWidget(m_list);
     m_page->addSection(m_publicContent);
 
+    connect(&m_load, &ReviewsLoad::loaded, this, &ReviewsTab::showReviews);
     connect(&m_store, &Store::selectedAppChanged, this, &ReviewsTab::follow);
     connect(&m_store, &Store::countryChanged, this, &ReviewsTab::follow);
     // A configuration saved or removed in the settings shows or hides the switch at once.
@@ -195,38 +193,28 @@ void ReviewsTab::showEvent(QShowEvent *event)
 void ReviewsTab::follow()
 {
     const std::optional<qint64> appId = m_store.selectedAppId();
-    const QString key = QString::number(appId.value_or(0)) + m_store.country();
-    if (m_load.active() && m_load.key() == key)
-        return;
     if (!appId) {
         // Nothing to load: the page keeps what it shows, without a spinner that never ends.
-        m_load.cancel();
+        m_load.stop();
         m_loading = false;
         updateView();
         return;
     }
-    const quint64 generation = m_load.begin(key);
+    if (m_load.isFor(*appId, m_store.country()))
+        return;
     m_loading = true;
     m_stars = 0;
     updateView();
-    load(generation, *appId, m_store.country());
+    m_load.start(*appId, m_store.country());
 }
 
-QCoro::Task<> ReviewsTab::load(quint64 generation, qint64 appId, QString country)
+void ReviewsTab::showReviews(const QList<Review> &reviews)
 {
-    QPointer<ReviewsTab> self(this);
-    try {
-        QList<Review> reviews = co_await Insights::reviews(appId, country, feedPages, m_load.context());
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        m_reviews = std::move(reviews);
-        m_loading = false;
-        showStatistics();
-        showList();
-        Q_EMIT loaded();
-    } catch (...) {
-        // The feed reader gives what it has instead of failing.
-    }
+    m_reviews = reviews;
+    m_loading = false;
+    showStatistics();
+    showList();
+    Q_EMIT loaded();
 }
 
 void ReviewsTab::showStatistics()

@@ -3,12 +3,10 @@
 #include "review_stats.h"
 
 #include "core/store_records.h"
-#include "ui/keyed_load.h"
+#include "services/reviews_load.h"
 
 #include <QList>
 #include <QWidget>
-
-#include <QCoroTask>
 
 class QButtonGroup;
 class QLabel;
@@ -58,14 +56,14 @@ private:
     QWidget *buildSourcePicker();
     QWidget *buildListHeader();
     void follow();
-    QCoro::Task<> load(quint64 generation, qint64 appId, QString country);
+    void showReviews(const QList<Review> &reviews);
     void showStatistics();
     void showList();
     void updateView();
 
     Store &m_store;
     Keychain &m_keychain;
-    KeyedLoad m_load;
+    ReviewsLoad m_load;
     QList<Review> m_reviews;
     ReviewStats m_stats;
     bool m_loading = false;

@@ -156,7 +156,7 @@ QCoro::Task<QList<ASCReview>> ascReviews(ASCConfig config, qint64 appId, QPointe
     co_return reviewsOf(answer);
 }
 
-QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text)
+QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text, QPointer<QObject> context)
 {
     const QJsonObject review{{QStringLiteral("type"), QStringLiteral("customerReviews")},
                              {QStringLiteral("id"), reviewId}};
@@ -170,6 +170,7 @@ QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text)
     post.method = "POST";
     post.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
     post.body = QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact);
+    post.context = std::move(context);
     const Http::Response response = co_await Http::send(std::move(post));
     if (response.status != 200 && response.status != 201)
         throw ASCError(response.status, fill(tx("Cevap gönderilemedi (%lld): %@"), qint64(response.status),

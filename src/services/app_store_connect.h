@@ -92,7 +92,7 @@ QCoro::Task<QJsonObject> ascGet(ASCConfig config, QString path, QPointer<QObject
 QCoro::Task<QList<ASCReview>> ascReviews(ASCConfig config, qint64 appId, QPointer<QObject> context = {});
 
 // Publishes `text` as the answer to the review. Throws as ascGet does.
-QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text);
+QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text, QPointer<QObject> context = {});
 
 } // namespace Insights
 

@@ -94,12 +94,19 @@ Http::Request messagesRequest(const QString &system, const QString &prompt, cons
     return request;
 }
 
-QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort)
+QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort,
+                         QPointer<QObject> context)
 {
+    const bool tied = !context.isNull();
     const QString key = co_await keychain.get(QString(Keychain::claudeKey));
+    // The caller went while the key was read: a request without its context could not be cancelled.
+    if (tied && !context)
+        throw Http::TransportError(Http::TransportError::Kind::Cancelled, tx("İstek iptal edildi."));
     if (key.isEmpty())
         throw APIError(tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    const Http::Response response = co_await Http::send(messagesRequest(system, prompt, effort, key));
+    Http::Request request = messagesRequest(system, prompt, effort, key);
+    request.context = std::move(context);
+    const Http::Response response = co_await Http::send(std::move(request));
     co_return answerText(response);
 }
 

@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "core/http.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -23,8 +25,10 @@ public:
 
 // The text of the answer's text blocks, joined, never empty, asked with the key in `keychain`,
 // which must outlive the call. Throws APIError for a missing key and for every answer that holds
-// no text; transport failures come as Http::TransportError.
-QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort);
+// no text; transport failures come as Http::TransportError. Destroying `context` cancels the
+// request, also before it is sent.
+QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort,
+                         QPointer<QObject> context = {});
 
 // The request `ask` sends with `key`.
 Http::Request messagesRequest(const QString &system, const QString &prompt, const QString &effort,

@@ -5,6 +5,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
@@ -29,12 +30,15 @@ constexpr qint64 ownApp = 100;
 constexpr qint64 otherApp = 300;
 const QString messagesPath = u"/v1/messages"_s;
 
-FakeResponse answer(const QString &text, int delayMs = 0)
+// The answer waits for the test's release() when `held`.
+FakeResponse answer(const QString &text, bool held = false)
 {
     const QJsonObject body{
         {u"stop_reason"_s, u"end_turn"_s},
         {u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}}}};
-    return FakeResponse{200, QJsonDocument(body).toJson(QJsonDocument::Compact), {}, delayMs, false};
+    FakeResponse response{200, QJsonDocument(body).toJson(QJsonDocument::Compact), {}};
+    response.held = held;
+    return response;
 }
 
 QString effortOf(const ReceivedRequest &request)
@@ -83,6 +87,7 @@ private:
     }
 
     std::unique_ptr<FakeHttpServer> m_server;
+    ManualPace m_pace;
     StoreFixture m_fixture;
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
@@ -105,6 +110,7 @@ void TestAIAssistantTab::start()
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
     QVERIFY(m_fixture.start(data, ownApp));
+    m_fixture.store().setPace(&m_pace);
     m_tab = std::make_unique<AIAssistantTab>(m_fixture.store(), m_keychain, m_opener);
     m_tab->resize(1000, 1200);
     m_tab->show();
@@ -138,14 +144,17 @@ void TestAIAssistantTab::answersStandInActionOrder()
     QVERIFY(!card(0)->isEnabled());
     QTRY_VERIFY(!m_tab->running());
     QVERIFY(card(3)->isAnswered());
-    m_server->on(messagesPath, answer(u"## Metin"_s, 200));
+    m_server->on(messagesPath, answer(u"## Metin"_s, true));
     m_tab->run(u"meta"_s);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    m_server->release();
     QTRY_VERIFY(!m_tab->running());
     QCOMPARE(answerOrder(), (QStringList{u"meta"_s, u"plan"_s}));
     const QList<ReceivedRequest> asked = m_server->requestsTo(messagesPath);
     QCOMPARE(asked.size(), 2);
     QCOMPARE(effortOf(asked.at(0)), u"medium"_s);
     QCOMPARE(effortOf(asked.at(1)), u"high"_s);
+    QVERIFY(m_pace.rests().isEmpty());
     QCOMPARE(m_tab->findChildren<MarkdownText *>(u"answerText"_s).first()->text(), u"## Metin"_s);
 }
 
@@ -156,23 +165,29 @@ void TestAIAssistantTab::regenerateKeepsTheOldAnswerAndShowsFailureAbove()
     m_tab->run(u"plan"_s);
     QTRY_VERIFY(!m_tab->running());
 
-    m_server->on(
-        messagesPath,
-        FakeResponse{429, R"({"type":"error","error":{"type":"rate_limit_error"}})", {}, 200, false});
+    FakeResponse limited{429, R"({"type":"error","error":{"type":"rate_limit_error"}})", {}};
+    limited.held = true;
+    m_server->on(messagesPath, limited);
     QToolButton *regenerate = m_tab->findChild<QToolButton *>(u"regenerateButton"_s);
     regenerate->click();
     QVERIFY(m_tab->running());
     QVERIFY(!regenerate->isEnabled());
     QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QVERIFY(m_tab->running());
+    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    m_server->release();
     QTRY_VERIFY(!m_tab->running());
     QCOMPARE(errorText(), u"İstek sınırı doldu. Biraz sonra tekrar dene."_s);
     QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
     QCOMPARE(answerOrder(), QStringList{u"plan"_s});
 
     // The next start clears the message at once.
-    m_server->on(messagesPath, answer(u"yeni plan"_s, 200));
+    m_server->on(messagesPath, answer(u"yeni plan"_s, true));
     m_tab->findChild<QToolButton *>(u"regenerateButton"_s)->click();
     QCOMPARE(errorText(), QString());
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    m_server->release();
     QTRY_COMPARE(m_tab->results().value(u"plan"_s), u"yeni plan"_s);
 }
 
@@ -193,13 +208,15 @@ void TestAIAssistantTab::appChangeClearsAndDropsTheLateAnswer()
     QTRY_VERIFY(!m_tab->running());
     QCOMPARE(answerOrder(), QStringList{u"plan"_s});
 
-    m_server->on(messagesPath, answer(u"geç cevap"_s, 300));
+    m_server->on(messagesPath, answer(u"geç cevap"_s, true));
     m_tab->run(u"meta"_s);
-    QTRY_COMPARE(m_server->requestsTo(messagesPath).size(), 2);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QCOMPARE(m_server->requestsTo(messagesPath).size(), 2);
     m_fixture.store().setSelectedAppId(otherApp);
     QVERIFY(answerOrder().isEmpty());
     QVERIFY(m_tab->running());
     QVERIFY(!card(1)->isEnabled());
+    m_server->release();
     QTRY_VERIFY(!m_tab->running());
     // The answer was asked for the earlier app: it is not shown on this one.
     QVERIFY(m_tab->results().isEmpty());
@@ -220,12 +237,15 @@ void TestAIAssistantTab::copyPutsTheAnswerOnTheClipboard()
     m_server->on(messagesPath, answer(u"**kopyala** beni"_s));
     m_tab->run(u"plan"_s);
     QTRY_VERIFY(!m_tab->running());
-    m_server->on(messagesPath, answer(u"x"_s, 300));
+    m_server->on(messagesPath, answer(u"x"_s, true));
     m_tab->run(u"meta"_s);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QVERIFY(m_tab->running());
     QToolButton *copy = m_tab->findChild<QToolButton *>(u"copyButton"_s);
     QVERIFY(copy->isEnabled());
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"**kopyala** beni"_s);
+    m_server->release();
     QTRY_VERIFY(!m_tab->running());
 }
 

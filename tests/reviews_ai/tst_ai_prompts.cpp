@@ -2,7 +2,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "review_feed.h"
-#include "reviews_ai/ai_prompts.h"
+#include "services/ai_prompts.h"
 #include "services/claude.h"
 #include "support/coro.h"
 #include "support/fake_http_server.h"
@@ -51,8 +51,9 @@ private:
     void start(QList<TrackedApp> apps, QList<TrackedKeyword> keywords = {});
     Outcome<QString> build(const QString &id)
     {
+        Runner runner;
         Outcome<QString> outcome = outcomeOf(
-            AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(), nullptr));
+            AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(), runner.start()));
         if (outcome.error && !outcome.errorAs<Claude::APIError>()) {
             try {
                 std::rethrow_exception(outcome.error);

@@ -8,6 +8,8 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/toggle_switch.h"
 
@@ -34,6 +36,13 @@ QByteArray oneReview(const char *id)
 {
     return QByteArray(R"({"data":[{"type":"customerReviews","id":")") + id +
            R"(","attributes":{"rating":4,"title":"t","body":"b"}}]})";
+}
+
+FakeResponse held(const QByteArray &body, int status = 200)
+{
+    FakeResponse response{status, body, {}};
+    response.held = true;
+    return response;
 }
 
 QStringList cardIds(const ASCReviewsList &list)
@@ -77,6 +86,7 @@ private:
     Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<ManualPace> m_pace;
 };
 
 void TestASCReviewsList::init()
@@ -87,6 +97,8 @@ void TestASCReviewsList::init()
     AppData data;
     data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
     QVERIFY(m_fixture.start(data, appA));
+    m_pace = std::make_unique<ManualPace>();
+    m_fixture.store().setPace(m_pace.get());
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
 }
@@ -113,6 +125,7 @@ void TestASCReviewsList::listsReviewsWithTheirAnswers()
     QVERIFY(cardIds(*list).isEmpty());
     QTRY_VERIFY(!list->isLoading());
     QCOMPARE(cardIds(*list), (QStringList{QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3")}));
+    QVERIFY(m_pace->rests().isEmpty());
 
     ASCReviewCard *answered = card(*list, QStringLiteral("r1"));
     QCOMPARE(answered->replyButton()->text(), QStringLiteral("Cevabı düzenle"));
@@ -168,7 +181,7 @@ void TestASCReviewsList::replyUpdatesTheCardAndTheFilter()
 
 void TestASCReviewsList::sendFinishingAfterCloseStillLands()
 {
-    m_server->on(QStringLiteral("/v1/customerReviewResponses"), 201, "{}", 300);
+    m_server->on(QStringLiteral("/v1/customerReviewResponses"), held("{}", 201));
     auto list = makeList();
     QTRY_VERIFY(!list->isLoading());
     ReplySheet *sheet = list->openReply(list->reviews().at(2));
@@ -177,6 +190,8 @@ void TestASCReviewsList::sendFinishingAfterCloseStillLands()
     sheet->send();
     QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
     QVERIFY(!sheet->isVisible());
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    m_server->release();
     QTRY_COMPARE(list->reviews().at(2).response, std::optional<QString>(QStringLiteral("Sorry")));
     // The closed sheet goes once its request has ended.
     QTRY_VERIFY(!watch);
@@ -197,22 +212,28 @@ void TestASCReviewsList::errorCardOverKeptReviews()
     QCOMPARE(cardIds(*list).size(), 3);
 
     // The next load clears the card before it asks.
-    m_server->on(reviewsPath(appA), {200, oneReview("z"), {}, 200, false});
+    m_server->on(reviewsPath(appA), held(oneReview("z")));
     list->refresh();
     QVERIFY(!errorCard->isVisible());
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QVERIFY(!errorCard->isVisible());
+    m_server->release();
     QTRY_COMPARE(cardIds(*list), QStringList{QStringLiteral("z")});
 }
 
 void TestASCReviewsList::anotherAppNeverLands()
 {
-    m_server->on(reviewsPath(appA), {200, oneReview("a"), {}, 400, false});
+    m_server->on(reviewsPath(appA), held(oneReview("a")));
     m_server->on(reviewsPath(appB), 200, oneReview("b"));
     auto list = makeList();
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
     m_fixture.store().setSelectedAppId(appB);
     QTRY_VERIFY(!list->isLoading());
     QCOMPARE(cardIds(*list), QStringList{QStringLiteral("b")});
-    QTest::qWait(500);
+    // The first app's answer comes last.
+    m_server->release();
+    settle();
     QCOMPARE(cardIds(*list), QStringList{QStringLiteral("b")});
 
     // A failure for the new app does not leave the old app's reviews under its error.
@@ -227,14 +248,16 @@ void TestASCReviewsList::olderRefreshNeverLands()
 {
     auto list = makeList();
     QTRY_VERIFY(!list->isLoading());
-    m_server->onSequence(reviewsPath(appA),
-                         {{200, oneReview("slow"), {}, 400, false}, {200, oneReview("fast"), {}, 0, false}});
+    m_server->onSequence(reviewsPath(appA), {held(oneReview("slow")), {200, oneReview("fast"), {}}});
     list->refresh();
-    QTRY_COMPARE(m_server->requestsTo(reviewsPath(appA)).size(), 2);
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    QCOMPARE(m_server->requestsTo(reviewsPath(appA)).size(), 2);
     list->refresh();
     QTRY_VERIFY(!list->isLoading());
     QCOMPARE(cardIds(*list), QStringList{QStringLiteral("fast")});
-    QTest::qWait(500);
+    // The older refresh's answer comes last.
+    m_server->release();
+    settle();
     QCOMPARE(cardIds(*list), QStringList{QStringLiteral("fast")});
 }
 

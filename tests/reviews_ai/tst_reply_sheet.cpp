@@ -5,6 +5,8 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/ds.h"
 
@@ -65,6 +67,7 @@ private:
     Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     std::unique_ptr<FakeHttpServer> m_server;
+    ManualPace m_pace;
 };
 
 void TestReplySheet::init()
@@ -76,6 +79,7 @@ void TestReplySheet::init()
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
+    m_fixture.store().setPace(&m_pace);
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
 }
@@ -151,6 +155,7 @@ void TestReplySheet::draftReplacesTheText()
     QVERIFY(!sheet->findChild<QPushButton *>(QStringLiteral("sendButton"))->isEnabled());
     QTRY_VERIFY(!sheet->isBusy());
     QCOMPARE(sheet->text(), QStringLiteral("Merhaba, düzelttik."));
+    QVERIFY(m_pace.rests().isEmpty());
 
     const QJsonObject body =
         QJsonDocument::fromJson(m_server->requestsTo(messagesPath).first().body).object();
@@ -210,7 +215,7 @@ void TestReplySheet::sendWithoutConfiguration()
     sheet->send();
     QVERIFY(!sheet->isBusy());
     QCOMPARE(sheet->error(), QStringLiteral("App Store Connect ayarlı değil."));
-    QTest::qWait(50);
+    settle();
     QVERIFY(m_server->requests().isEmpty());
 }
 

@@ -9,6 +9,8 @@
 #include "services/memory_secret_store.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/empty_card.h"
 #include "ui/stat_card.h"
@@ -104,6 +106,7 @@ private:
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
     std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<ManualPace> m_pace;
 };
 
 void TestReviewsTab::init()
@@ -115,6 +118,8 @@ void TestReviewsTab::init()
     AppData data;
     data.apps = {trackedApp(appId, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, appId));
+    m_pace = std::make_unique<ManualPace>();
+    m_fixture.store().setPace(m_pace.get());
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().setCountry(QStringLiteral("gb"));
 }
@@ -162,6 +167,8 @@ void TestReviewsTab::readsFourPagesAtMost()
     auto tab = makeTab();
     QTRY_VERIFY(!tab->isLoading());
     QCOMPARE(m_server->requests().size(), 4);
+    // One page after another, without a rest between them.
+    QVERIFY(m_pace->rests().isEmpty());
     QCOMPARE(tab->reviews().size(), 200);
     auto *average = child<StatCard>(tab.get(), "averageRatingCard");
     QCOMPARE(average->title(), QStringLiteral("Ortalama puan · son 200"));
@@ -297,14 +304,18 @@ void TestReviewsTab::starFilter()
 
 void TestReviewsTab::staleLoadNeverLands()
 {
-    m_server->on(feedPath(QStringLiteral("gb"), 1), {200, feed({1}, QStringLiteral("old")), {}, 400, false});
+    FakeResponse old{200, feed({1}, QStringLiteral("old")), {}};
+    old.held = true;
+    m_server->on(feedPath(QStringLiteral("gb"), 1), old);
     m_server->on(feedPath(QStringLiteral("de"), 1), 200, feed({5}, QStringLiteral("new")));
     auto tab = makeTab();
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_fixture.store().setCountry(QStringLiteral("de"));
     QTRY_VERIFY(!tab->isLoading());
     QCOMPARE(tab->reviews().first().id, QStringLiteral("new0"));
-    QTest::qWait(600);
+    // The old country's answer comes after the new one.
+    m_server->release();
+    settle();
     QCOMPARE(tab->reviews().size(), 1);
     QCOMPARE(tab->reviews().first().id, QStringLiteral("new0"));
 

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void sendsTheRequest();
     void noKeyNoRequest();
     void keyReadRunsNoNestedLoop();
+    void contextGoneSendsNothing();
     void answers_data();
     void answers();
     void transportFailurePassesThrough();
@@ -141,6 +142,36 @@ void TestClaude::keyReadRunsNoNestedLoop()
     QCOMPARE(handled.size(), 1);
     QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(m_server.requests().first().headers.value("x-api-key"), QByteArray("sk-ant-later"));
+}
+
+// A caller that goes while the key is read or the answer is awaited cancels the request; nothing
+// leaves once it went.
+void TestClaude::contextGoneSendsNothing()
+{
+    m_server.on(messagesPath,
+                FakeResponse{200, R"({"content":[{"type":"text","text":"OK"}]})", {}, 0, false, true});
+    FakeSecretStore secrets;
+    secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-later");
+    Keychain keychain(secrets);
+    auto context = std::make_unique<QObject>();
+    QCoro::Task<QString> whileReading =
+        Claude::ask(keychain, QStringLiteral("s"), QStringLiteral("p"), QStringLiteral("low"), context.get());
+    QCOMPARE(secrets.waiting(), 1);
+    context.reset();
+    const auto cancelled = outcomeOf(std::move(whileReading)).errorAs<Http::TransportError>();
+    QVERIFY(cancelled);
+    QCOMPARE(cancelled->kind(), Http::TransportError::Kind::Cancelled);
+    QCOMPARE(m_server.requests().size(), 0);
+
+    context = std::make_unique<QObject>();
+    QCoro::Task<QString> whileAnswering =
+        Claude::ask(keychain, QStringLiteral("s"), QStringLiteral("p"), QStringLiteral("low"), context.get());
+    QVERIFY(QTest::qWaitFor([&] { return m_server.heldCount() == 1; }));
+    context.reset();
+    const auto aborted = outcomeOf(std::move(whileAnswering)).errorAs<Http::TransportError>();
+    QVERIFY(aborted);
+    QCOMPARE(aborted->kind(), Http::TransportError::Kind::Cancelled);
+    m_server.release();
 }
 
 void TestClaude::answers_data()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/run.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -27,9 +26,10 @@ QString effort(const QString &id);
 // One line per visible keyword: term, rank, change, popularity and difficulty.
 QString keywordTable(const QList<TrackedKeyword> &keywords);
 // The user prompt of action `id` ("meta", "reviews", "rivals"; any other id plans the week) for the
-// app. Reads the store's country again before every request. Throws Claude::APIError when the
-// reviews or rivals action finds nothing to send; every service failure is absorbed.
-QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, QPointer<QObject> context);
+// app, its requests made in `run`. Reads the store's country again before every request. Throws
+// Claude::APIError when the reviews or rivals action finds nothing to send, and RunEnded once the run
+// has ended; every service failure is absorbed.
+QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Run run);
 
 } // namespace AIPrompts
 

@@ -23,11 +23,11 @@ constexpr int lowRating = 3;
 constexpr qsizetype rivalLines = 60;
 constexpr qsizetype rivalBodyCut = 300;
 
-QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, QPointer<QObject> context)
+QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, Run run)
 {
     try {
-        co_return co_await StoreAPI::lookup(id, store->country(), context);
-    } catch (const std::exception &) {
+        co_return co_await run(StoreAPI::lookup(id, store->country(), run.context()));
+    } catch (const Error &) {
         co_return std::nullopt;
     }
 }
@@ -41,10 +41,10 @@ QString header(const TrackedApp &app, const std::optional<StoreApp> &record, con
 }
 
 QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<StoreApp> record, Store *store,
-                                QPointer<QObject> context)
+                                Run run)
 {
     const QList<StoreApp> similar =
-        co_await Insights::alsoLike(app.id, store->country(), app.platform, context);
+        co_await run(Insights::alsoLike(app.id, store->country(), app.platform, run.context()));
     QStringList names;
     for (const StoreApp &each : similar.mid(0, similarNames))
         names.append(each.trackName);
@@ -59,9 +59,10 @@ QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<Stor
             "seçeneği neden önerdiğini 2 cümleyle yaz.");
 }
 
-QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, QPointer<QObject> context)
+QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, Run run)
 {
-    const QList<Review> reviews = co_await Insights::reviews(app.id, store->country(), reviewPages, context);
+    const QList<Review> reviews =
+        co_await run(Insights::reviews(app.id, store->country(), reviewPages, run.context()));
     if (reviews.isEmpty())
         throw Claude::APIError(tx("Bu ülkede yorum yok. Başka ülke seç."));
     QStringList lines;
@@ -77,7 +78,7 @@ QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, Q
             "bazında belirgin bir değişim varsa yaz.");
 }
 
-QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, QPointer<QObject> context)
+QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, Run run)
 {
     QList<qint64> rivals;
     for (const TrackedApp &other : store->data().apps)
@@ -85,20 +86,20 @@ QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, QP
             rivals.append(other.id);
     if (rivals.isEmpty()) {
         const QList<StoreApp> similar =
-            co_await Insights::alsoLike(app.id, store->country(), app.platform, context);
+            co_await run(Insights::alsoLike(app.id, store->country(), app.platform, run.context()));
         for (const StoreApp &each : similar.mid(0, fallbackRivals))
             rivals.append(each.trackId);
     }
     QString sections;
     for (const qint64 rival : rivals.mid(0, rivalsRead)) {
         const QList<Review> reviews =
-            co_await Insights::reviews(rival, store->country(), rivalPages, context);
+            co_await run(Insights::reviews(rival, store->country(), rivalPages, run.context()));
         QStringList lines;
         for (const Review &review : reviews)
             if (review.rating <= lowRating && lines.size() < rivalLines)
                 lines.append(u'[' + QString::number(review.rating) + QStringLiteral("★] ") + review.title +
                              QStringLiteral(": ") + Graphemes::left(review.body, rivalBodyCut));
-        const std::optional<StoreApp> record = co_await lookup(rival, store, context);
+        const std::optional<StoreApp> record = co_await lookup(rival, store, run);
         const QString name = record ? record->trackName : QString::number(rival);
         if (!lines.isEmpty())
             sections += QStringLiteral("\n## ") + name + u'\n' + lines.join(u'\n');
@@ -148,16 +149,16 @@ QString keywordTable(const QList<TrackedKeyword> &keywords)
     return lines.join(u'\n');
 }
 
-QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, QPointer<QObject> context)
+QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Run run)
 {
-    const std::optional<StoreApp> record = co_await lookup(app.id, store, context);
+    const std::optional<StoreApp> record = co_await lookup(app.id, store, run);
     const QString head = header(app, record, store->country());
     if (id == u"meta")
-        co_return co_await metaPrompt(head, app, record, store, context);
+        co_return co_await metaPrompt(head, app, record, store, run);
     if (id == u"reviews")
-        co_return co_await reviewsPrompt(head, app, store, context);
+        co_return co_await reviewsPrompt(head, app, store, run);
     if (id == u"rivals")
-        co_return co_await rivalsPrompt(head, app, store, context);
+        co_return co_await rivalsPrompt(head, app, store, run);
     co_return head + QStringLiteral("Kelime verisi:\n") + keywordTable(store->visibleKeywords()) +
         QStringLiteral("\n\nGörev: Bu hafta yapılacak en önemli 5 işi önceliğe göre yaz. Her iş için neden "
                        "(veriye dayanarak) ve beklenen etki.");

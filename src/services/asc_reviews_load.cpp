@@ -1,0 +1,39 @@
+#include "asc_reviews_load.h"
+
+#include "core/store.h"
+
+namespace Zarvel {
+
+ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+
+void ASCReviewsLoad::start(const Insights::ASCConfig &config, qint64 appId)
+{
+    load(m_runner.start(QString::number(appId)), config, appId);
+}
+
+void ASCReviewsLoad::stop()
+{
+    m_runner.stop();
+}
+
+bool ASCReviewsLoad::isFor(qint64 appId) const
+{
+    return m_runner.active() && m_runner.key() == QString::number(appId);
+}
+
+QCoro::Task<> ASCReviewsLoad::load(Run run, Insights::ASCConfig config, qint64 appId)
+{
+    try {
+        QList<ASCReview> reviews;
+        try {
+            reviews = co_await run(Insights::ascReviews(config, appId, run.context()));
+        } catch (const Error &error) {
+            Q_EMIT failed(appId, error.message());
+            co_return;
+        }
+        Q_EMIT loaded(appId, reviews);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

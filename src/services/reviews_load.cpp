@@ -1,0 +1,45 @@
+#include "reviews_load.h"
+
+#include "core/insights_feeds.h"
+#include "core/store.h"
+
+namespace Zarvel {
+
+namespace {
+constexpr int feedPages = 4;
+} // namespace
+
+ReviewsLoad::ReviewsLoad(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+
+QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
+{
+    return QString::number(appId) + country;
+}
+
+void ReviewsLoad::start(qint64 appId, const QString &country)
+{
+    load(m_runner.start(keyOf(appId, country)), appId, country);
+}
+
+void ReviewsLoad::stop()
+{
+    m_runner.stop();
+}
+
+bool ReviewsLoad::isFor(qint64 appId, const QString &country) const
+{
+    return m_runner.active() && m_runner.key() == keyOf(appId, country);
+}
+
+QCoro::Task<> ReviewsLoad::load(Run run, qint64 appId, QString country)
+{
+    try {
+        // The feed reader gives what it has instead of failing.
+        const QList<Review> reviews =
+            co_await run(Insights::reviews(appId, country, feedPages, run.context()));
+        Q_EMIT loaded(reviews);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel
