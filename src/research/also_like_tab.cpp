@@ -2,7 +2,6 @@
 
 #include "services/tracker.h"
 
-#include "core/insights_feeds.h"
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/store.h"
@@ -21,7 +20,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,7 +35,7 @@ constexpr int spinnerPadding = 40;
 } // namespace
 
 AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_load(this)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_similar(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +70,12 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     new FlowGrid(cardMinimum, cardSpacing, m_grid);
     page->addSection(m_grid);
 
+    connect(&m_similar, &SimilarAppsLoad::loaded, this, [this](const QList<StoreApp> &apps) {
+        m_apps = apps;
+        m_loading = false;
+        fillCards();
+        refresh();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
     connect(&m_store, &Store::countryChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
     connect(&m_store, &Store::changed, this, &AlsoLikeTab::fillCards);
@@ -81,35 +85,16 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
 
 void AlsoLikeTab::reloadIfKeyChanged()
 {
-    if (m_load.key() != QString::number(m_store.selectedAppId().value_or(0)) + m_store.country())
+    if (m_similar.stale())
         load();
 }
 
-QCoro::Task<> AlsoLikeTab::load()
+void AlsoLikeTab::load()
 {
-    try {
-        const quint64 generation =
-            m_load.begin(QString::number(m_store.selectedAppId().value_or(0)) + m_store.country());
-        const std::optional<TrackedApp> app = m_store.selectedApp();
-        if (!app) {
-            m_loading = false;
-            refresh();
-            co_return;
-        }
-        QPointer<AlsoLikeTab> self(this);
-        m_loading = true;
-        refresh();
-        QList<StoreApp> apps =
-            co_await Insights::alsoLike(app->id, m_store.country(), app->platform, m_load.context());
-        // A load for another app or country has taken over: its answer is the one to show.
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        m_apps = std::move(apps);
-        m_loading = false;
-        fillCards();
-        refresh();
-    } catch (...) {
-    }
+    // The list shown stays until the new one comes; the spinner covers it meanwhile.
+    m_loading = m_store.selectedApp().has_value();
+    refresh();
+    m_similar.start();
 }
 
 bool AlsoLikeTab::isTracked(qint64 id) const

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/store_records.h"
-#include "ui/keyed_load.h"
+#include "services/similar_apps_load.h"
 
 #include <QWidget>
-
-#include <QCoroTask>
 
 namespace Zarvel {
 
@@ -27,8 +25,8 @@ public:
     bool loading() const { return m_loading; }
 
 private:
-    // Loads the list for the selected app and country; a newer load drops this one.
-    QCoro::Task<> load();
+    // Loads the list for the selected app and country; a newer load ends this one.
+    void load();
     void reloadIfKeyChanged();
     void refresh();
     void fillCards();
@@ -39,7 +37,7 @@ private:
     UrlOpener &m_opener;
     QList<StoreApp> m_apps;
     bool m_loading = false;
-    KeyedLoad m_load;
+    SimilarAppsLoad m_similar;
 
     Spinner *m_spinner;
     EmptyCard *m_empty;

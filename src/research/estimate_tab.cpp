@@ -3,7 +3,6 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "services/insights.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
@@ -14,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace Zarvel {
@@ -48,7 +46,7 @@ std::optional<qint64> EstimateTab::overallRank(const AppData &data, qint64 appId
     return std::nullopt;
 }
 
-EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_load(this)
+EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +91,11 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     column->addWidget(new Card(tx("Nasıl hesaplandı"), m_method));
     page->addSection(m_content);
 
+    connect(&m_lookup, &SelectedAppLookup::found, this, [this](const std::optional<StoreApp> &record) {
+        // Without a record the page keeps waiting until the app or the country changes.
+        m_app = record;
+        refresh();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &EstimateTab::reloadIfKeyChanged);
     connect(&m_store, &Store::countryChanged, this, &EstimateTab::reloadIfKeyChanged);
     // New snapshots or chart points change the estimate without a new lookup.
@@ -102,33 +105,15 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
 
 void EstimateTab::reloadIfKeyChanged()
 {
-    if (m_load.key() != QString::number(m_store.selectedAppId().value_or(0)) + m_store.country())
+    if (m_lookup.stale())
         load();
 }
 
-QCoro::Task<> EstimateTab::load()
+void EstimateTab::load()
 {
-    try {
-        const quint64 generation =
-            m_load.begin(QString::number(m_store.selectedAppId().value_or(0)) + m_store.country());
-        m_app.reset();
-        refresh();
-        const std::optional<qint64> id = m_store.selectedAppId();
-        if (!id)
-            co_return;
-        QPointer<EstimateTab> self(this);
-        std::optional<StoreApp> record;
-        try {
-            record = co_await StoreAPI::lookup(*id, m_store.country(), m_load.context());
-        } catch (...) {
-            // No record: the page keeps waiting until the app or country changes.
-        }
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        m_app = std::move(record);
-        refresh();
-    } catch (...) {
-    }
+    m_app.reset();
+    refresh();
+    m_lookup.start();
 }
 
 void EstimateTab::refresh()

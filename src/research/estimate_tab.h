@@ -2,11 +2,9 @@
 
 #include "core/model.h"
 #include "core/store_records.h"
-#include "ui/keyed_load.h"
+#include "services/selected_app_lookup.h"
 
 #include <QWidget>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -32,13 +30,13 @@ public:
     std::optional<StoreApp> app() const { return m_app; }
 
 private:
-    QCoro::Task<> load();
+    void load();
     void reloadIfKeyChanged();
     void refresh();
 
     Store &m_store;
     std::optional<StoreApp> m_app;
-    KeyedLoad m_load;
+    SelectedAppLookup m_lookup;
 
     QWidget *m_busy;
     QWidget *m_content;

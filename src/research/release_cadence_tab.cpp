@@ -3,7 +3,6 @@
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "research/research_text.h"
 #include "ui/card.h"
 #include "ui/clamped_label.h"
@@ -14,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,16 +27,6 @@ constexpr qint64 recentDays = 90;
 constexpr int noteLines = 4;
 const QColor orange(255, 149, 0);
 } // namespace
-
-QList<Date> ReleaseCadenceTab::versionChanges(const QList<MetaSnapshot> &snapshots)
-{
-    QList<Date> dates;
-    for (qsizetype i = 1; i < snapshots.size(); ++i) {
-        if (snapshots[i].version != snapshots[i - 1].version)
-            dates.append(snapshots[i].date);
-    }
-    return dates;
-}
 
 qint64 ReleaseCadenceTab::averageGap(const QList<Date> &dates)
 {
@@ -79,7 +67,8 @@ QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
     return Style::secondary();
 }
 
-ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_load(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,51 +100,14 @@ ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent) : QWidget(pa
     cards->setSpacing(16);
     page->addSection(m_cards);
 
-    connect(&m_store, &Store::countryChanged, this, &ReleaseCadenceTab::build);
-    refresh();
-    build();
-}
-
-QCoro::Task<> ReleaseCadenceTab::build()
-{
-    try {
-        const quint64 generation = ++m_generation;
-        QPointer<ReleaseCadenceTab> self(this);
-        const QList<TrackedApp> apps = m_store.data().apps;
-        QList<Row> rows;
-        for (const TrackedApp &app : apps) {
-            const auto &stored = m_store.data().snapshots;
-            const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
-            std::optional<StoreApp> record;
-            try {
-                record = co_await StoreAPI::lookup(app.id, m_store.country(), this);
-            } catch (...) {
-                // A failed lookup counts as no record.
-            }
-            if (!self)
-                co_return;
-            Row row;
-            row.id = app.id;
-            row.name = app.name;
-            if (record && record->version)
-                row.version = *record->version;
-            else if (!snapshots.isEmpty() && snapshots.last().version)
-                row.version = *snapshots.last().version;
-            else
-                row.version = QStringLiteral("?");
-            row.lastDays = record ? ResearchText::daysSince(record->currentVersionReleaseDate, m_store.now())
-                                  : std::nullopt;
-            row.seen = versionChanges(snapshots);
-            row.notes = record ? record->releaseNotes.value_or(QString()) : QString();
-            rows.append(row);
-        }
-        // A build that a newer one has overtaken never replaces its rows.
-        if (generation != m_generation)
-            co_return;
+    // Rows are replaced whole once a build is done; until then the ones before stay.
+    connect(&m_load, &ReleaseCadenceLoad::built, this, [this](const QList<Row> &rows) {
         m_rows = rows;
         refresh();
-    } catch (...) {
-    }
+    });
+    connect(&m_store, &Store::countryChanged, &m_load, &ReleaseCadenceLoad::start);
+    refresh();
+    m_load.start();
 }
 
 void ReleaseCadenceTab::refresh()

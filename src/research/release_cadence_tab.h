@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/date.h"
-#include "core/model.h"
+#include "services/release_cadence_load.h"
 
 #include <QColor>
 #include <QWidget>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -23,22 +21,10 @@ class ReleaseCadenceTab : public QWidget
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        qint64 id = 0;
-        QString name;
-        QString version;
-        std::optional<qint64> lastDays;
-        // When the stored snapshots saw the version change, oldest first.
-        QList<Date> seen;
-        QString notes;
-        bool operator==(const Row &) const = default;
-    };
+    using Row = ReleaseCadenceLoad::Row;
 
     explicit ReleaseCadenceTab(Store &store, QWidget *parent = nullptr);
 
-    // The snapshot dates at which the version differed from the snapshot before.
-    static QList<Date> versionChanges(const QList<MetaSnapshot> &snapshots);
     // The mean whole-day gap between neighbouring dates; 0 with fewer than two.
     static qint64 averageGap(const QList<Date> &dates);
     // Newest release first; unknown ages last; ties keep their order.
@@ -50,14 +36,11 @@ public:
     QList<Row> rows() const { return m_rows; }
 
 private:
-    // Builds every app's row, one lookup at a time; only the newest build publishes.
-    QCoro::Task<> build();
     void refresh();
 
     Store &m_store;
     QList<Row> m_rows;
-    quint64 m_generation = 0;
-    QString m_builtCountry;
+    ReleaseCadenceLoad m_load;
 
     Spinner *m_spinner;
     QWidget *m_cards;

@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "research_fixture.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "ui/empty_card.h"
 #include "ui/symbol_label.h"
 
@@ -79,17 +80,22 @@ void TestAlsoLikeTab::trackedMarkAndFollow()
 void TestAlsoLikeTab::supersededLoadNeverShows()
 {
     ResearchFixture fixture;
-    fixture.server().on(u"/us/app/id100"_s, 200, "<html></html>", 400);
+    fixture.server().on(u"/us/app/id100"_s, 200, readData(u"store/page-also-bought.html"_s));
+    fixture.server().on(u"/lookup"_s, 200, answer({storeRow(1500000002, u"Two"_s)}));
+    fixture.server().setHolding(true);
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Rival"_s)};
     Store &store = fixture.start(data, ownId);
     AlsoLikeTab tab(store, fixture.tracker(), m_opener);
-    QTRY_COMPARE(fixture.server().requests().size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(std::nullopt);
     QVERIFY(!tab.loading());
-    QTest::qWait(600);
+    // The page arrives after the load has ended: its list is never looked up nor shown.
+    fixture.server().release();
+    settle();
     QVERIFY(!tab.loading());
     QVERIFY(tab.apps().isEmpty());
+    QCOMPARE(fixture.server().requests().size(), 1);
 }
 
 QTEST_MAIN(TestAlsoLikeTab)

@@ -2,6 +2,8 @@
 
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "ui/ds.h"
 #include "ui/style.h"
 
@@ -47,7 +49,7 @@ private Q_SLOTS:
 
 void TestReleaseCadenceTab::versionChangesAndGap()
 {
-    const QList<Date> seen = ReleaseCadenceTab::versionChanges(
+    const QList<Date> seen = ReleaseCadenceLoad::versionChanges(
         {snapshot(0, u"1.0"_s), snapshot(1, u"1.0"_s), snapshot(10, u"1.1"_s), snapshot(11, u"1.1"_s),
          snapshot(40, u"1.2"_s)});
     QCOMPARE(seen, (QList<Date>{Date{10 * day}, Date{40 * day}}));
@@ -55,7 +57,7 @@ void TestReleaseCadenceTab::versionChangesAndGap()
     QCOMPARE(ReleaseCadenceTab::averageGap({Date{0}, Date{10 * day}, Date{25 * day}}), 12);
     QCOMPARE(ReleaseCadenceTab::averageGap({Date{0}}), 0);
     // Losing the version and getting it back are two changes.
-    QCOMPARE(ReleaseCadenceTab::versionChanges(
+    QCOMPARE(ReleaseCadenceLoad::versionChanges(
                  {snapshot(0, u"2.0"_s), snapshot(1, std::nullopt), snapshot(2, u"2.0"_s)})
                  .size(),
              2);
@@ -110,25 +112,42 @@ void TestReleaseCadenceTab::failedLookupUsesStoredData()
     QCOMPARE(shown.size(), 3);
 }
 
+// A country change ends the build under way: its late answer never publishes, and it looks up no
+// further app, so one build's lookups go out at a time.
 void TestReleaseCadenceTab::overtakenBuildNeverPublishes()
 {
+    ManualPace pace;
     ResearchFixture fixture;
     QJsonObject slow = storeRow(100, u"Own"_s);
     slow.insert(u"version"_s, u"old"_s);
     QJsonObject quick = storeRow(100, u"Own"_s);
     quick.insert(u"version"_s, u"new"_s);
-    fixture.server().onSequence(u"/lookup"_s, {FakeResponse{200, answer({slow}), {}, 600, false},
+    fixture.server().onSequence(u"/lookup"_s, {FakeResponse{200, answer({slow}), {}, 0, false},
                                                FakeResponse{200, answer({quick}), {}, 0, false}});
+    fixture.server().setHolding(true);
     AppData data;
-    data.apps = {trackedApp(100, u"Own"_s)};
+    data.apps = {trackedApp(100, u"Own"_s), trackedApp(200, u"Rival"_s)};
     Store &store = fixture.start(data, 100);
+    store.setPace(&pace);
     ReleaseCadenceTab tab(store);
-    QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setCountry(u"de"_s);
-    QTRY_COMPARE(tab.rows().size(), 1);
+    QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);
+    // Whatever waits is answered, the first build's lookup included, until the newer build is done.
+    QVERIFY(QTest::qWaitFor([&] {
+        fixture.server().release();
+        return tab.rows().size() == 2;
+    }));
+    settle();
     QCOMPARE(tab.rows().first().version, u"new"_s);
-    QTest::qWait(800);
-    QCOMPARE(tab.rows().first().version, u"new"_s);
+    QCOMPARE(tab.rows().last().version, u"new"_s);
+    QStringList asked;
+    for (const ReceivedRequest &request : fixture.server().requestsTo(u"/lookup"_s))
+        asked.append(request.query.queryItemValue(u"id"_s) + u'/' +
+                     request.query.queryItemValue(u"country"_s));
+    QCOMPARE(asked, (QStringList{u"100/us"_s, u"100/de"_s, u"200/de"_s}));
+    // One lookup after another, with no rest between them.
+    QVERIFY(pace.rests().isEmpty());
 }
 
 QTEST_MAIN(TestReleaseCadenceTab)

@@ -55,6 +55,7 @@ struct PageRun
 };
 
 QList<PageRun> researchRuns();
+QList<PageRun> rivalsRuns();
 QList<PageRun> keywordsRuns();
 QList<PageRun> listingRuns();
 QList<PageRun> reviewsRuns();

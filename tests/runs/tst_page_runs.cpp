@@ -17,7 +17,7 @@ enum class Stage { BeforeAnswer, InFlight, Pausing };
 
 QList<PageRun> allRuns()
 {
-    return researchRuns() + keywordsRuns() + listingRuns() + reviewsRuns();
+    return researchRuns() + rivalsRuns() + keywordsRuns() + listingRuns() + reviewsRuns();
 }
 
 PageRun runNamed(const QString &name)

@@ -1,0 +1,78 @@
+#include "release_cadence_load.h"
+
+#include "core/internet_date.h"
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <cmath>
+
+namespace Zarvel {
+
+namespace {
+constexpr double secondsPerDay = 86400;
+
+// Whole days from a store date-time to `now`; absent for a missing or unreadable text.
+std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now)
+{
+    const std::optional<Date> date = text ? internetDate(*text) : std::nullopt;
+    if (!date)
+        return std::nullopt;
+    return qint64(std::trunc(double(date->toDateTime().msecsTo(now)) / 1000.0 / secondsPerDay));
+}
+} // namespace
+
+ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapshots)
+{
+    QList<Date> dates;
+    for (qsizetype i = 1; i < snapshots.size(); ++i) {
+        if (snapshots[i].version != snapshots[i - 1].version)
+            dates.append(snapshots[i].date);
+    }
+    return dates;
+}
+
+void ReleaseCadenceLoad::start()
+{
+    build(m_runner.start());
+}
+
+QCoro::Task<> ReleaseCadenceLoad::build(Run run)
+{
+    try {
+        const QList<TrackedApp> apps = m_store.data().apps;
+        QList<Row> rows;
+        for (const TrackedApp &app : apps) {
+            const auto &stored = m_store.data().snapshots;
+            const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
+            std::optional<StoreApp> record;
+            try {
+                record = co_await run(StoreAPI::lookup(app.id, m_store.country(), run.context()));
+            } catch (const Error &) {
+                // A failed lookup counts as no record.
+            }
+            Row row;
+            row.id = app.id;
+            row.name = app.name;
+            if (record && record->version)
+                row.version = *record->version;
+            else if (!snapshots.isEmpty() && snapshots.last().version)
+                row.version = *snapshots.last().version;
+            else
+                row.version = QStringLiteral("?");
+            row.lastDays =
+                record ? daysSince(record->currentVersionReleaseDate, m_store.now()) : std::nullopt;
+            row.seen = versionChanges(snapshots);
+            row.notes = record ? record->releaseNotes.value_or(QString()) : QString();
+            rows.append(row);
+        }
+        Q_EMIT built(rows);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

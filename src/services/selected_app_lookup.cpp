@@ -1,0 +1,44 @@
+#include "selected_app_lookup.h"
+
+#include "core/store.h"
+#include "core/store_api.h"
+
+namespace Zarvel {
+
+SelectedAppLookup::SelectedAppLookup(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+QString SelectedAppLookup::key() const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+}
+
+bool SelectedAppLookup::stale() const
+{
+    return m_runner.key() != key();
+}
+
+void SelectedAppLookup::start()
+{
+    Run run = m_runner.start(key());
+    if (const std::optional<qint64> id = m_store.selectedAppId())
+        lookUp(std::move(run), *id, m_store.country());
+}
+
+QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
+{
+    try {
+        std::optional<StoreApp> record;
+        try {
+            record = co_await run(StoreAPI::lookup(id, country, run.context()));
+        } catch (const Error &) {
+            // No record: nothing is retried.
+        }
+        Q_EMIT found(record);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

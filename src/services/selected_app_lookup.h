@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/run.h"
+#include "core/store_records.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace Zarvel {
+
+class Store;
+
+// The selected app's current store record in the store's country. A lookup for another app or
+// country ends the one before.
+class SelectedAppLookup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SelectedAppLookup(Store &store, QObject *parent = nullptr);
+
+    // Looks the selected app up, ending the lookup before; with no app selected nothing is asked.
+    void start();
+    // Whether the selected app or the country differs from the last start's.
+    bool stale() const;
+
+Q_SIGNALS:
+    // Absent when the lookup failed or the store knows no such app.
+    void found(const std::optional<Zarvel::StoreApp> &record);
+
+private:
+    QString key() const;
+    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
+
+    Store &m_store;
+    Runner m_runner;
+};
+
+} // namespace Zarvel

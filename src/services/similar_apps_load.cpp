@@ -1,0 +1,40 @@
+#include "similar_apps_load.h"
+
+#include "core/insights_feeds.h"
+#include "core/store.h"
+
+namespace Zarvel {
+
+SimilarAppsLoad::SimilarAppsLoad(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+QString SimilarAppsLoad::key() const
+{
+    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+}
+
+bool SimilarAppsLoad::stale() const
+{
+    return m_runner.key() != key();
+}
+
+void SimilarAppsLoad::start()
+{
+    Run run = m_runner.start(key());
+    if (const std::optional<TrackedApp> app = m_store.selectedApp())
+        fetch(std::move(run), *app, m_store.country());
+}
+
+QCoro::Task<> SimilarAppsLoad::fetch(Run run, TrackedApp app, QString country)
+{
+    try {
+        const QList<StoreApp> apps =
+            co_await run(Insights::alsoLike(app.id, country, app.platform, run.context()));
+        Q_EMIT loaded(apps);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel
