@@ -5,7 +5,9 @@
 #include "core/store.h"
 #include "support/data_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -17,13 +19,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Platform)
 
@@ -64,6 +66,8 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
+    // Typing pauses wait for the test.
+    std::unique_ptr<ManualPace> m_pace;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
     RecordingOpener m_opener;
@@ -141,6 +145,8 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     data.apps = apps;
     writeDataFile(data);
     m_store = std::make_unique<Store>(m_home->preferences());
+    m_pace = std::make_unique<ManualPace>();
+    m_store->setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     if (selected)
         m_store->setSelectedAppId(selected);
@@ -231,21 +237,16 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
 {
     m_server->on(u"/search"_s, 200, answer({record(1, u"Sleep"_s)}));
     openSettled();
-    auto *pause = m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s);
-    QVERIFY(pause);
-    QCOMPARE(pause->timerType(), Qt::PreciseTimer);
 
-    QElapsedTimer sinceLastKey;
-    qint64 pausedFor = -1;
-    connect(pause, &QTimer::timeout, this, [&] { pausedFor = sinceLastKey.elapsed(); });
+    // Every key starts the pause afresh; only the last one's search is left.
     QTest::keyClicks(field(), u"sle"_s);
-    sinceLastKey.start();
+    settle();
+    QCOMPARE(m_pace->rests(), QList<std::chrono::milliseconds>(3, 250ms));
+    QCOMPARE(m_pace->waiting(), 1);
     // Nothing is sent or marked as loading during the pause.
-    QVERIFY(pause->isActive());
     QVERIFY(!m_sheet->isLoading());
     QVERIFY(searches().isEmpty());
-    QTRY_VERIFY(pausedFor >= 0);
-    QVERIFY(pausedFor >= 250);
+    m_pace->release();
     QTRY_COMPARE(ids(m_sheet->results()), QList<qint64>{1});
     QCOMPARE(searches().size(), 1);
     QCOMPARE(searches().first().query.queryItemValue(u"term"_s), u"sle"_s);
@@ -254,6 +255,8 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
     QTest::keyClick(field(), Qt::Key_E);
     QVERIFY(!m_sheet->isLoading());
     QCOMPARE(rows(1).size(), 1);
+    QTRY_COMPARE(m_pace->waiting(), 1);
+    m_pace->release();
     QTRY_COMPARE(searches().size(), 2);
 }
 
@@ -263,28 +266,36 @@ void TestAddAppSheet::returnSearchesAtOnce()
     openSettled();
     QSignalSpy written(m_sheet.get(), &AddAppSheet::resultsChanged);
     field()->setText(u"sleep"_s);
-    QVERIFY(m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s)->isActive());
+    QCOMPARE(m_pace->waiting(), 1);
     QTest::keyClick(field(), Qt::Key_Return);
-    // The paused search is dropped, and Return does not reach "Bitti".
-    QVERIFY(!m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s)->isActive());
+    // Return does not reach "Bitti".
     QVERIFY(m_sheet->isLoading());
     QVERIFY(m_sheet->isVisible());
     QTRY_COMPARE(written.size(), 1);
     QCOMPARE(searches().size(), 1);
+    // The paused search was dropped: the end of its pause sends nothing.
+    QCOMPARE(m_pace->waiting(), 0);
+    m_pace->release();
+    settle();
+    QCOMPARE(searches().size(), 1);
+    QCOMPARE(written.size(), 1);
 }
 
 void TestAddAppSheet::supersededSearchNeverWrites()
 {
-    m_server->onSequence(u"/search"_s, {FakeResponse{200, answer({record(1, u"Old"_s)}), {}, 300, false},
-                                        FakeResponse{200, answer({record(2, u"New"_s)}), {}, 600, false}});
+    m_server->onSequence(u"/search"_s,
+                         {FakeResponse{200, answer({record(1, u"Old"_s)}), {}, 0, false, true},
+                          FakeResponse{200, answer({record(2, u"New"_s)}), {}, 0, false, true}});
     openSettled();
     QSignalSpy written(m_sheet.get(), &AddAppSheet::resultsChanged);
     submit(u"old"_s);
     QTRY_COMPARE(searches().size(), 1);
     submit(u"new"_s);
     QTRY_COMPARE(searches().size(), 2);
-    // The old answer would have come first; only the new one is ever written.
+    // The old answer comes first; only the new one is ever written.
+    m_server->release();
     QTRY_VERIFY(!m_sheet->isLoading());
+    settle();
     QCOMPARE(written.size(), 1);
     QCOMPARE(ids(m_sheet->results()), QList<qint64>{2});
     QCOMPARE(rows(1).size(), 0);
