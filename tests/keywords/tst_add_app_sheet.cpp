@@ -159,7 +159,7 @@ void TestAddAppSheet::openSettled()
 {
     m_server->on(topFreePath, 200, feed({7}));
     open({});
-    QTRY_COMPARE(m_sheet->suggestions().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 1; }));
 }
 
 void TestAddAppSheet::submit(const QString &text)
@@ -216,7 +216,8 @@ void TestAddAppSheet::idOrName()
     m_sheet->setPlatform(Platform::mac);
 
     submit(query);
-    QTRY_COMPARE(searches().size() + m_server->requestsTo(u"/lookup"_s).size(), 1);
+    QVERIFY(
+        QTest::qWaitFor([&] { return searches().size() + m_server->requestsTo(u"/lookup"_s).size() == 1; }));
     const ReceivedRequest request =
         path == u"/search" ? searches().first() : m_server->requestsTo(u"/lookup"_s).first();
     QCOMPARE(request.path, path);
@@ -228,7 +229,7 @@ void TestAddAppSheet::idOrName()
     } else {
         QVERIFY(!request.query.hasQueryItem(u"entity"_s));
     }
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
     QCOMPARE(m_sheet->results().size(), 1);
     QCOMPARE(headers(), QStringList{tx("Sonuçlar")});
 }
@@ -247,7 +248,7 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
     QVERIFY(!m_sheet->isLoading());
     QVERIFY(searches().isEmpty());
     m_pace->release();
-    QTRY_COMPARE(ids(m_sheet->results()), QList<qint64>{1});
+    QVERIFY(QTest::qWaitFor([&] { return ids(m_sheet->results()) == QList<qint64>{1}; }));
     QCOMPARE(searches().size(), 1);
     QCOMPARE(searches().first().query.queryItemValue(u"term"_s), u"sle"_s);
 
@@ -255,9 +256,9 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
     QTest::keyClick(field(), Qt::Key_E);
     QVERIFY(!m_sheet->isLoading());
     QCOMPARE(rows(1).size(), 1);
-    QTRY_COMPARE(m_pace->waiting(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_pace->waiting() == 1; }));
     m_pace->release();
-    QTRY_COMPARE(searches().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 2; }));
 }
 
 void TestAddAppSheet::returnSearchesAtOnce()
@@ -271,7 +272,7 @@ void TestAddAppSheet::returnSearchesAtOnce()
     // Return does not reach "Bitti".
     QVERIFY(m_sheet->isLoading());
     QVERIFY(m_sheet->isVisible());
-    QTRY_COMPARE(written.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return written.size() == 1; }));
     QCOMPARE(searches().size(), 1);
     // The paused search was dropped: the end of its pause sends nothing.
     QCOMPARE(m_pace->waiting(), 0);
@@ -289,12 +290,12 @@ void TestAddAppSheet::supersededSearchNeverWrites()
     openSettled();
     QSignalSpy written(m_sheet.get(), &AddAppSheet::resultsChanged);
     submit(u"old"_s);
-    QTRY_COMPARE(searches().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 1; }));
     submit(u"new"_s);
-    QTRY_COMPARE(searches().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 2; }));
     // The old answer comes first; only the new one is ever written.
     m_server->release();
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
     settle();
     QCOMPARE(written.size(), 1);
     QCOMPARE(ids(m_sheet->results()), QList<qint64>{2});
@@ -320,9 +321,9 @@ void TestAddAppSheet::emptyQuery()
     m_server->on(topFreePath, 200, feed({7}));
     m_server->on(u"/search"_s, 200, answer({record(1, u"Sleep"_s)}));
     open({});
-    QTRY_COMPARE(headers(), QStringList{tx("Popüler ücretsiz uygulamalar")});
+    QVERIFY(QTest::qWaitFor([&] { return headers() == QStringList{tx("Popüler ücretsiz uygulamalar")}; }));
     submit(u"sleep"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 1; }));
 
     if (query.isEmpty())
         QTest::mouseClick(m_sheet->findChild<QAbstractButton *>(u"clearButton"_s), Qt::LeftButton);
@@ -342,9 +343,9 @@ void TestAddAppSheet::platformChangeReloadsThenSearches()
     m_server->on(topFreePath, 200, feed({7}));
     m_server->on(u"/search"_s, 200, answer({record(1, u"Notes"_s)}));
     open({});
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
     submit(u"notes"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 1; }));
     m_server->clearRequests();
 
     // Mac without a Mac app proposes nothing and searches again at once.
@@ -352,14 +353,14 @@ void TestAddAppSheet::platformChangeReloadsThenSearches()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QVERIFY(m_sheet->suggestions().isEmpty());
     QVERIFY(m_sheet->isLoading());
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
     QCOMPARE(m_server->requests().first().query.queryItemValue(u"entity"_s), u"macSoftware"_s);
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
     m_server->clearRequests();
 
     // Back on iPhone the proposals are rebuilt first, then the query is searched.
     QTest::mouseClick(m_sheet->findChild<QAbstractButton *>(u"iphoneButton"_s), Qt::LeftButton);
-    QTRY_COMPARE(m_server->requests().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 2; }));
     QCOMPARE(m_server->requests().at(0).path, topFreePath);
     QCOMPARE(m_server->requests().at(1).query.queryItemValue(u"entity"_s), u"software"_s);
 }
@@ -389,7 +390,7 @@ void TestAddAppSheet::macSections()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QVERIFY(m_sheet->findChild<QAbstractButton *>(u"macButton"_s)->isChecked());
     QVERIFY(field()->hasFocus());
-    QTRY_COMPARE(m_sheet->suggestions().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 2; }));
     QCOMPARE(headers(),
              QStringList({u"Benzer uygulamalar: Acme: Notes & Lists"_s, u"Aynı geliştiriciden: Acme Inc"_s}));
     QCOMPARE(ids(m_sheet->suggestions().at(0).apps), QList<qint64>{2000000002});
@@ -424,13 +425,13 @@ void TestAddAppSheet::sectionsWithoutABaseApp()
     // The one tracked app is of the other platform: the sheet opens on that one, then switches.
     const Platform other = platform == Platform::mac ? Platform::iphone : Platform::mac;
     open({tracked(baseId, u"Other"_s, other)});
-    QTRY_COMPARE(m_server->requests().size(), firstLoadRequests);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == firstLoadRequests; }));
     m_server->clearRequests();
 
     m_sheet->setPlatform(platform);
     if (platform == Platform::iphone)
-        QTRY_COMPARE(m_server->requests().size(), 1);
-    QTRY_COMPARE(headers(), sections);
+        QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return headers() == sections; }));
     QCOMPARE(m_sheet->suggestions().size(), sections.size());
     QVERIFY(searches().isEmpty());
     QVERIFY(m_server->requestsTo(u"/lookup"_s).isEmpty());
@@ -447,7 +448,7 @@ void TestAddAppSheet::baseAppOnlyInPopular()
     m_server->on(topFreePath, 200, feed({4, baseId}));
     open({tracked(baseId, u"Sleep Sounds"_s, Platform::iphone)});
 
-    QTRY_COMPARE(m_sheet->suggestions().size(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 3; }));
     QCOMPARE(headers(), QStringList({u"Benzer uygulamalar: Sleep Sounds"_s, tx("Aynı geliştiriciden"),
                                      tx("Popüler ücretsiz uygulamalar")}));
     QCOMPARE(ids(m_sheet->suggestions().at(0).apps), QList<qint64>{2});
@@ -480,7 +481,7 @@ void TestAddAppSheet::shortNameSearch()
     QFETCH(QString, name);
     QFETCH(QString, term);
     open({tracked(baseId, name, Platform::iphone)});
-    QTRY_COMPARE(searches().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 1; }));
     QCOMPARE(searches().first().query.queryItemValue(u"term"_s, QUrl::FullyDecoded), term);
 }
 
@@ -492,9 +493,9 @@ void TestAddAppSheet::followAddsAndMarks()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QLabel *count = m_sheet->findChild<QLabel *>(u"trackedCountLabel"_s);
     QCOMPARE(count->text(), u"Takip edilen uygulama: 1"_s);
-    QTRY_COMPARE(m_sheet->suggestions().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 1; }));
     submit(u"notes"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 2; }));
 
     // An iPhone record stays an iPhone app while "Mac" is chosen; a record of no known kind takes
     // the picker's platform.
@@ -510,8 +511,10 @@ void TestAddAppSheet::followAddsAndMarks()
     }
     QCOMPARE(count->text(), u"Takip edilen uygulama: 3"_s);
     // Onboarding gives the new app its starter keywords.
-    QTRY_VERIFY(std::any_of(m_store->data().keywords.cbegin(), m_store->data().keywords.cend(),
-                            [](const TrackedKeyword &keyword) { return keyword.appId == 10; }));
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::any_of(m_store->data().keywords.cbegin(), m_store->data().keywords.cend(),
+                           [](const TrackedKeyword &keyword) { return keyword.appId == 10; });
+    }));
 }
 
 void TestAddAppSheet::openInStoreUsesTheCountry()
@@ -520,7 +523,7 @@ void TestAddAppSheet::openInStoreUsesTheCountry()
     openSettled();
     m_store->setCountry(u"tr"_s);
     submit(u"notes"_s);
-    QTRY_COMPARE(rows(10).size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return rows(10).size() == 1; }));
     QTest::mouseClick(rows(10).first()->findChild<QAbstractButton *>(u"openInStoreButton"_s), Qt::LeftButton);
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(m_server->baseUrl() + u"/tr/app/id10"_s)});
 }
