@@ -4,7 +4,6 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "services/tracker.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,12 +36,6 @@ constexpr int searchBoxPadding = 7;
 constexpr int searchSymbolSize = 14;
 constexpr int pickerWidth = 140;
 constexpr int spinnerSize = 24;
-constexpr std::chrono::milliseconds typingPause(250);
-constexpr int searchLimit = 25;
-constexpr int similarLimit = 15;
-constexpr qsizetype similarShown = 10;
-constexpr qsizetype developerShown = 8;
-constexpr int topFreeLimit = 15;
 
 // Only spaces and tabs count here: a query of line breaks is still a query.
 bool isBlank(const QString &text)
@@ -51,52 +43,13 @@ bool isBlank(const QString &text)
     return std::all_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
 }
-
-// The part of an app's name before its subtitle: "Acme: Notes & Lists" searches for "Acme".
-QString shortName(const QString &name)
-{
-    static constexpr QStringView cuts = u":-\u2013|";
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (cuts.contains(name.at(i)))
-            return name.left(i);
-    }
-    return name;
-}
-
-QList<StoreApp> without(const QList<StoreApp> &apps, qint64 id, qsizetype keep)
-{
-    QList<StoreApp> kept;
-    for (const StoreApp &app : apps) {
-        if (app.trackId != id && kept.size() < keep)
-            kept.append(app);
-    }
-    return kept;
-}
-
-// The selected app when it is of the platform, otherwise the first tracked app that is.
-std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
-{
-    if (const std::optional<TrackedApp> selected = store.selectedApp();
-        selected && selected->platform == platform)
-        return selected;
-    for (const TrackedApp &app : store.data().apps) {
-        if (app.platform == platform)
-            return app;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_pause(new QTimer(this))
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_finder(store)
 {
     setWindowTitle(tx("Uygulama ekle"));
     setFixedSize(sheetSize);
-    m_pause->setObjectName(QStringLiteral("typingPauseTimer"));
-    m_pause->setSingleShot(true);
-    m_pause->setTimerType(Qt::PreciseTimer);
-    m_pause->setInterval(typingPause);
-    connect(m_pause, &QTimer::timeout, this, [this] { search(m_pausedQuery); });
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(stackSpacing);
@@ -124,6 +77,17 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     column->addLayout(listArea, 1);
     column->addWidget(buildFooter());
 
+    connect(&m_finder, &AppFinder::suggested, this, [this](const QList<Section> &sections) {
+        m_suggestions = sections;
+        showList();
+        if (!query().isEmpty())
+            runSearch(false);
+    });
+    connect(&m_finder, &AppFinder::searching, this, [this] { setLoading(true); });
+    connect(&m_finder, &AppFinder::found, this, [this](const QList<StoreApp> &apps) {
+        setResults(apps);
+        setLoading(false);
+    });
     connect(&m_store, &Store::changed, this, &AddAppSheet::showTracking);
     showList();
 }
@@ -206,7 +170,7 @@ QWidget *AddAppSheet::buildPlatformPicker()
         m_platformButtons->addButton(segment, int(platform));
         segments->addWidget(segment);
     }
-    m_platformButtons->button(int(m_platform))->setChecked(true);
+    m_platformButtons->button(int(m_finder.platform()))->setChecked(true);
     connect(m_platformButtons, &QButtonGroup::idClicked, this,
             [this](int id) { setPlatform(static_cast<Platform>(id)); });
     return picker;
@@ -240,10 +204,10 @@ QString AddAppSheet::query() const
 void AddAppSheet::setPlatform(Platform platform)
 {
     m_platformButtons->button(int(platform))->setChecked(true);
-    if (platform == m_platform)
+    if (platform == m_finder.platform())
         return;
-    m_platform = platform;
-    followPlatform();
+    // The proposals for the platform first, then a search of the typed query.
+    m_finder.suggest(platform);
 }
 
 void AddAppSheet::showEvent(QShowEvent *event)
@@ -254,9 +218,9 @@ void AddAppSheet::showEvent(QShowEvent *event)
     m_appeared = true;
     m_field->setFocus();
     const std::optional<TrackedApp> selected = m_store.selectedApp();
-    m_platform = selected ? selected->platform : Platform::iphone;
-    m_platformButtons->button(int(m_platform))->setChecked(true);
-    followPlatform();
+    const Platform platform = selected ? selected->platform : Platform::iphone;
+    m_platformButtons->button(int(platform))->setChecked(true);
+    m_finder.suggest(platform);
 }
 
 bool AddAppSheet::eventFilter(QObject *watched, QEvent *event)
@@ -274,50 +238,15 @@ bool AddAppSheet::eventFilter(QObject *watched, QEvent *event)
 
 void AddAppSheet::runSearch(bool delay)
 {
-    cancelSearch();
     const QString trimmed = query().trimmed();
     if (trimmed.isEmpty()) {
+        m_finder.stopSearch();
         setResults({});
         setLoading(false);
         return;
     }
-    if (delay) {
-        m_pausedQuery = trimmed;
-        m_pause->start();
-    } else {
-        search(trimmed);
-    }
-}
-
-void AddAppSheet::cancelSearch()
-{
-    m_pause->stop();
-    m_searchLoad.cancel();
-}
-
-QCoro::Task<> AddAppSheet::search(QString query)
-{
-    const quint64 generation = m_searchLoad.begin(query);
-    QPointer<AddAppSheet> self(this);
-    QObject *context = m_searchLoad.context();
-    setLoading(true);
-    QList<StoreApp> answer;
-    try {
-        // An id or a store link names the app itself, on whatever platform it is.
-        if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
-            if (const std::optional<StoreApp> app =
-                    co_await StoreAPI::lookup(*id, m_store.country(), context))
-                answer.append(*app);
-        } else {
-            answer = co_await StoreAPI::search(query, m_store.country(), m_platform, searchLimit, context);
-        }
-    } catch (const std::exception &) {
-        // A failed request is an empty answer.
-    }
-    if (!self || !m_searchLoad.isCurrent(generation))
-        co_return;
-    setResults(answer);
-    setLoading(false);
+    // Only the newest search ever writes its answer.
+    m_finder.search(trimmed, delay);
 }
 
 void AddAppSheet::setResults(const QList<StoreApp> &results)
@@ -332,73 +261,6 @@ void AddAppSheet::setLoading(bool loading)
     m_loading = loading;
     m_spinner->setVisible(loading);
     showList();
-}
-
-QCoro::Task<> AddAppSheet::followPlatform()
-{
-    const quint64 generation = m_suggestionLoad.begin();
-    QPointer<AddAppSheet> self(this);
-    try {
-        const QList<Section> sections = co_await loadSuggestions(m_platform, m_suggestionLoad.context());
-        if (!self || !m_suggestionLoad.isCurrent(generation))
-            co_return;
-        m_suggestions = sections;
-        showList();
-        if (!query().isEmpty())
-            runSearch(false);
-    } catch (const std::exception &) {
-        // Proposals are a convenience: without them the list stays as it was.
-    }
-}
-
-QCoro::Task<QList<AddAppSheet::Section>> AddAppSheet::loadSuggestions(Platform platform,
-                                                                      QPointer<QObject> context)
-{
-    // Every request runs under the context: once it is gone (a newer platform, a closed sheet) the
-    // rest is skipped and nothing here is touched.
-    QList<Section> sections;
-    const std::optional<TrackedApp> base = baseApp(m_store, platform);
-    if (base) {
-        QList<StoreApp> similar;
-        try {
-            similar = co_await StoreAPI::search(shortName(base->name), m_store.country(), platform,
-                                                similarLimit, context);
-        } catch (const std::exception &) {
-        }
-        if (!context)
-            co_return {};
-        similar = without(similar, base->id, similarShown);
-        if (!similar.isEmpty())
-            sections.append({fill(tx("Benzer uygulamalar: %@"), base->name), similar});
-
-        std::optional<StoreApp> record;
-        try {
-            record = co_await StoreAPI::lookup(base->id, m_store.country(), context);
-        } catch (const std::exception &) {
-        }
-        if (!context)
-            co_return {};
-        if (record && record->artistId) {
-            const QList<StoreApp> others = without(
-                co_await StoreAPI::developerApps(*record->artistId, m_store.country(), platform, context),
-                base->id, developerShown);
-            if (!context)
-                co_return {};
-            if (!others.isEmpty())
-                sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
-                                              : tx("Aynı geliştiriciden"),
-                                 others});
-        }
-    }
-    // The popular chart is of iPhone apps only.
-    if (platform == Platform::iphone) {
-        const QList<StoreApp> popular = co_await StoreAPI::topFree(m_store.country(), topFreeLimit, context);
-        if (!context)
-            co_return {};
-        if (!popular.isEmpty())
-            sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
-    }
-    co_return sections;
 }
 
 void AddAppSheet::showList()
@@ -456,13 +318,13 @@ void AddAppSheet::showTracking()
 
 void AddAppSheet::follow(const StoreApp &app)
 {
-    m_tracker.onboarding().addApp(app, app.detectedPlatform().value_or(m_platform), true);
+    m_tracker.onboarding().addApp(app, app.detectedPlatform().value_or(m_finder.platform()), true);
 }
 
 void AddAppSheet::openStorePage(const StoreApp &app)
 {
     Zarvel::openInStore(m_opener, app.trackId, m_store.country(),
-                        app.detectedPlatform().value_or(m_platform) == Platform::mac);
+                        app.detectedPlatform().value_or(m_finder.platform()) == Platform::mac);
 }
 
 } // namespace Zarvel

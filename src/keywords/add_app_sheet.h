@@ -2,19 +2,15 @@
 
 #include "core/model.h"
 #include "core/store_records.h"
-#include "ui/keyed_load.h"
+#include "services/app_finder.h"
 
 #include <QDialog>
 #include <QList>
-#include <QPointer>
-
-#include <QCoroTask>
 
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class QTimer;
 class QToolButton;
 
 namespace Zarvel {
@@ -32,18 +28,12 @@ class AddAppSheet : public QDialog
     Q_OBJECT
 
 public:
-    struct Section
-    {
-        QString title;
-        QList<StoreApp> apps;
-
-        bool operator==(const Section &) const = default;
-    };
+    using Section = AppFinder::Section;
 
     AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
 
     QString query() const;
-    Platform platform() const { return m_platform; }
+    Platform platform() const { return m_finder.platform(); }
     // Switches the picker; the proposals follow, and a typed query is searched again.
     void setPlatform(Platform platform);
     QList<StoreApp> results() const { return m_results; }
@@ -67,14 +57,8 @@ private:
     QWidget *buildPlatformPicker();
     QWidget *buildFooter();
 
-    void cancelSearch();
-    QCoro::Task<> search(QString query);
     void setResults(const QList<StoreApp> &results);
     void setLoading(bool loading);
-
-    // Proposals for the platform, then a search of the typed query; a platform change restarts it.
-    QCoro::Task<> followPlatform();
-    QCoro::Task<QList<Section>> loadSuggestions(Platform platform, QPointer<QObject> context);
 
     void showList();
     void showTracking();
@@ -84,7 +68,7 @@ private:
     Store &m_store;
     Tracker &m_tracker;
     UrlOpener &m_opener;
-    Platform m_platform = Platform::iphone;
+    AppFinder m_finder;
     QList<StoreApp> m_results;
     QList<Section> m_suggestions;
     bool m_loading = false;
@@ -94,11 +78,6 @@ private:
     QList<Section> m_shownSections;
     bool m_shownNoResults = false;
     bool m_shownOnce = false;
-
-    QTimer *m_pause;
-    QString m_pausedQuery;
-    KeyedLoad m_searchLoad{this};
-    KeyedLoad m_suggestionLoad{this};
 
     QLineEdit *m_field = nullptr;
     QToolButton *m_clear = nullptr;

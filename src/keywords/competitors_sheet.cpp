@@ -32,8 +32,8 @@ constexpr qsizetype shownResults = 50;
 } // namespace
 
 CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_picker(new QComboBox),
-      m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_runner(store.pace()),
+      m_picker(new QComboBox), m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
 {
     setWindowTitle(tx("Bu kelimede kimler var?"));
     setFixedSize(sheetSize);
@@ -120,29 +120,29 @@ void CompetitorsSheet::load()
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (m_term.isEmpty() || !app)
         return;
-    search(m_term, app->platform);
+    // Only the newest search writes: a slower earlier one would show another term's results.
+    search(m_runner.start(), m_term, app->platform);
 }
 
-QCoro::Task<> CompetitorsSheet::search(QString term, Platform platform)
+QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)
 {
-    const quint64 generation = ++m_generation;
-    QPointer<CompetitorsSheet> self(this);
     m_loading = true;
     m_spinner->show();
-    QList<StoreApp> results;
     try {
-        results = co_await StoreAPI::search(term, m_store.country(), platform, searchLimit, this);
-    } catch (const std::exception &) {
-        // A failed search is an empty list.
+        QList<StoreApp> results;
+        try {
+            results =
+                co_await run(StoreAPI::search(term, m_store.country(), platform, searchLimit, run.context()));
+        } catch (const Error &) {
+            // A failed search is an empty list.
+        }
+        m_apps = results;
+        m_loading = false;
+        m_spinner->hide();
+        showApps();
+        Q_EMIT appsChanged();
+    } catch (const RunEnded &) {
     }
-    // Only the newest search writes: a slower earlier one would show another term's results.
-    if (!self || generation != m_generation)
-        co_return;
-    m_apps = results;
-    m_loading = false;
-    m_spinner->hide();
-    showApps();
-    Q_EMIT appsChanged();
 }
 
 void CompetitorsSheet::showApps()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/run.h"
 #include "core/store_records.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <QCoroTask>
 
@@ -45,7 +45,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QCoro::Task<> search(QString term, Platform platform);
+    QCoro::Task<> search(Run run, QString term, Platform platform);
     void showApps();
     void followStore();
     void follow(const StoreApp &app);
@@ -57,7 +57,7 @@ private:
     QList<StoreApp> m_apps;
     bool m_loading = false;
     bool m_appeared = false;
-    quint64 m_generation = 0;
+    Runner m_runner;
     QComboBox *m_picker;
     QVBoxLayout *m_list;
     Spinner *m_spinner;

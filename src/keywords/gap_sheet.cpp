@@ -4,24 +4,19 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "ui/ds.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
 #include <QComboBox>
-#include <QCoroTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 
 namespace Zarvel {
 
@@ -35,29 +30,8 @@ constexpr int statusWidth = 80;
 constexpr int trackWidth = 90;
 constexpr qint64 absentRank = 250;
 constexpr qint64 opportunityRank = 50;
-constexpr int maxTerms = 20;
-constexpr int searchLimit = 200;
-constexpr std::chrono::milliseconds pauseAfterSearch(300);
 
 enum Column { termColumn, rivalColumn, meColumn, statusColumn, trackColumn, columnCount };
-
-QCoro::Task<> pause()
-{
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(pauseAfterSearch);
-    co_await timer;
-}
-
-std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
-{
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == id)
-            return i + 1;
-    }
-    return std::nullopt;
-}
 
 QTableWidgetItem *cell(const QString &text)
 {
@@ -73,7 +47,7 @@ QString rankText(std::optional<qint64> rank)
 } // namespace
 
 GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker),
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_scan(store),
       m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))), m_picker(new QComboBox),
       m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner), m_statusLabel(new QLabel),
       m_table(new QTableWidget(0, columnCount)), m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
@@ -153,6 +127,19 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     footer->addWidget(close);
     column->addLayout(footer);
 
+    connect(
+        &m_scan, &GapScan::searching, this, [this](qsizetype index, qsizetype total, const QString &term) {
+            setStatus(QString::number(index) + u'/' + QString::number(total) + QStringLiteral(": ") + term);
+        });
+    connect(&m_scan, &GapScan::found, this, [this](const GapRow &row) {
+        m_rows.append(row);
+        showRows();
+        Q_EMIT rowsChanged();
+    });
+    connect(&m_scan, &GapScan::finished, this, [this] {
+        setRunning(false);
+        setStatus(QString());
+    });
     connect(&m_store, &Store::changed, this, [this] {
         fillPicker();
         showRows();
@@ -236,56 +223,21 @@ void GapSheet::fillPicker()
     updateButtons();
 }
 
-QCoro::Task<> GapSheet::run()
+void GapSheet::run()
 {
     const std::optional<TrackedApp> own = m_store.selectedApp();
     const QList<TrackedApp> list = rivals();
     const auto rival = std::find_if(list.cbegin(), list.cend(),
                                     [this](const TrackedApp &app) { return m_rivalId == app.id; });
     if (!m_rivalId || !own || rival == list.cend())
-        co_return;
-    // The run keeps the rival, the app and its platform it started with.
-    const TrackedApp rivalApp = *rival;
-    const TrackedApp ownApp = *own;
-    QPointer<GapSheet> self(this);
+        return;
     setRunning(true);
     m_rows.clear();
     showRows();
     Q_EMIT rowsChanged();
     setStatus(tx("Rakip okunuyor…"));
-
-    std::optional<StoreApp> record;
-    try {
-        record = co_await StoreAPI::lookup(rivalApp.id, m_store.country(), this);
-    } catch (const std::exception &) {
-        // Without a record the tracked name stands in, without a description.
-    }
-    if (!self)
-        co_return;
-    const QString name = record ? record->trackName : rivalApp.name;
-    const std::optional<QString> description = record ? record->description : std::nullopt;
-    const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
-    for (qsizetype i = 0; i < terms.size(); ++i) {
-        setStatus(QString::number(i + 1) + u'/' + QString::number(terms.size()) + QStringLiteral(": ") +
-                  terms[i]);
-        QList<StoreApp> results;
-        try {
-            results =
-                co_await StoreAPI::search(terms[i], m_store.country(), ownApp.platform, searchLimit, this);
-        } catch (const std::exception &) {
-            // A failed search: neither app found.
-        }
-        if (!self)
-            co_return;
-        m_rows.append({terms[i], positionOf(results, rivalApp.id), positionOf(results, ownApp.id)});
-        showRows();
-        Q_EMIT rowsChanged();
-        co_await pause();
-        if (!self)
-            co_return;
-    }
-    setRunning(false);
-    setStatus(QString());
+    // The scan keeps the rival, the app and its platform it started with.
+    m_scan.start(*rival, *own);
 }
 
 void GapSheet::trackAll()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/model.h"
+#include "services/gap_scan.h"
 
 #include <QDialog>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -26,14 +25,7 @@ class GapSheet : public QDialog
     Q_OBJECT
 
 public:
-    struct GapRow
-    {
-        QString term;
-        std::optional<qint64> rival;
-        std::optional<qint64> me;
-
-        bool operator==(const GapRow &) const = default;
-    };
+    using GapRow = GapScan::Row;
 
     explicit GapSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
@@ -55,7 +47,7 @@ public:
     QString status() const { return m_status; }
 
     // Analyses the chosen rival; does nothing without a rival or a selected app.
-    QCoro::Task<> run();
+    void run();
     void trackAll();
 
 Q_SIGNALS:
@@ -74,6 +66,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
+    GapScan m_scan;
     std::optional<qint64> m_rivalId;
     QList<GapRow> m_rows;
     bool m_running = false;

@@ -4,7 +4,6 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "ui/ds.h"
 #include "ui/meter.h"
 #include "ui/spinner.h"
@@ -15,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,7 +26,6 @@ constexpr qreal titleSize = 17;
 constexpr int meterWidth = 110;
 constexpr int buttonWidth = 90;
 constexpr int spinnerSize = 24;
-constexpr int searchLimit = 200;
 
 enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
 
@@ -43,7 +40,7 @@ QColor difficultyColor(int diff)
 } // namespace
 
 IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_load(this), m_seed(new QLineEdit),
+    : QDialog(parent), m_store(store), m_tracker(tracker), m_search(store), m_seed(new QLineEdit),
       m_list(new QTableWidget(0, columnCount)), m_spinner(new Spinner(spinnerSize))
 {
     setWindowTitle(tx("Kelime fikirleri"));
@@ -98,6 +95,13 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     footer->addWidget(close);
     column->addLayout(footer);
+
+    connect(&m_search, &IdeaSearch::found, this, [this](const Idea &idea) {
+        m_ideas.append(idea);
+        appendRow(idea);
+        Q_EMIT ideasChanged();
+    });
+    connect(&m_search, &IdeaSearch::finished, this, [this] { setLoading(false); });
 }
 
 void IdeasSheet::setSeed(const QString &seed)
@@ -109,44 +113,15 @@ void IdeasSheet::load()
 {
     // Spaces count as a seed and are sent as typed.
     const QString seed = m_seed->text();
-    if (!m_store.selectedApp() || seed.isEmpty())
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app || seed.isEmpty())
         return;
-    run(seed);
-}
-
-QCoro::Task<> IdeasSheet::run(QString seed)
-{
-    const quint64 generation = m_load.begin();
-    QObject *context = m_load.context();
-    QPointer<IdeasSheet> self(this);
-    const TrackedApp app = *m_store.selectedApp();
     setLoading(true);
     m_ideas.clear();
     m_list->setRowCount(0);
     Q_EMIT ideasChanged();
-    const QStringList phrases =
-        co_await StoreAPI::suggestions(seed, m_store.country(), app.platform, context);
-    for (const QString &phrase : phrases) {
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        QList<StoreApp> results;
-        try {
-            // The country of the moment: a change during the run applies to the rest of it.
-            results =
-                co_await StoreAPI::search(phrase, m_store.country(), app.platform, searchLimit, context);
-        } catch (const std::exception &) {
-            // A failed search still lists the phrase, with the estimates of no results.
-        }
-        // A newer run owns the list now: this one writes nothing more.
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        const Idea idea{phrase, StoreAPI::popularityEstimate(results, phrase), StoreAPI::difficulty(results)};
-        m_ideas.append(idea);
-        appendRow(idea);
-        Q_EMIT ideasChanged();
-    }
-    if (self && m_load.isCurrent(generation))
-        setLoading(false);
+    // The app's platform as it is now serves every request of the run.
+    m_search.start(seed, app->platform);
 }
 
 void IdeasSheet::setLoading(bool loading)

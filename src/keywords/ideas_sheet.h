@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/keyed_load.h"
+#include "services/idea_search.h"
 
 #include <QDialog>
 #include <QList>
 #include <QSet>
-
-#include <QCoroTask>
 
 class QLineEdit;
 class QTableWidget;
@@ -24,14 +22,7 @@ class IdeasSheet : public QDialog
     Q_OBJECT
 
 public:
-    struct Idea
-    {
-        QString term;
-        int pop = 0;
-        int diff = 0;
-
-        bool operator==(const Idea &) const = default;
-    };
+    using Idea = IdeaSearch::Idea;
 
     explicit IdeasSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
@@ -40,7 +31,7 @@ public:
     QSet<QString> added() const { return m_added; }
     void setSeed(const QString &seed);
 
-    // Starts a run for the seed; a newer run stops this one writing.
+    // Starts a run for the seed; a newer run ends this one.
     void load();
     // Adds the phrase to the selected app in the current country and marks it added.
     void add(const QString &term);
@@ -49,14 +40,13 @@ Q_SIGNALS:
     void ideasChanged();
 
 private:
-    QCoro::Task<> run(QString seed);
     void setLoading(bool loading);
     void appendRow(const Idea &idea);
     void showAdded();
 
     Store &m_store;
     Tracker &m_tracker;
-    KeyedLoad m_load;
+    IdeaSearch m_search;
     QList<Idea> m_ideas;
     bool m_loading = false;
     QSet<QString> m_added;

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -36,7 +35,8 @@ QTableWidgetItem *cell(const QString &text)
 
 KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent)
     : QDialog(parent), m_store(store), m_tracker(tracker), m_keyword(std::move(keyword)),
-      m_chart(new RankChart), m_table(new QTableWidget(0, 5)), m_track(new QPushButton)
+      m_runner(store.pace()), m_chart(new RankChart), m_table(new QTableWidget(0, 5)),
+      m_track(new QPushButton)
 {
     // The term is the user's own text, shown as it stands.
     const QString quoted = u'\u201C' + m_keyword.term + u'\u201D';
@@ -156,18 +156,17 @@ void KeywordDetail::setAdding(bool adding)
 
 QCoro::Task<> KeywordDetail::trackInTenCountries()
 {
-    QPointer<KeywordDetail> self(this);
+    const Run run = m_runner.start();
     setAdding(true);
     QStringList codes;
     for (const Country &country : countries().mid(0, trackedCountries))
         codes.append(country.code);
     try {
-        co_await m_tracker.onboarding().addKeywords(m_keyword.term, codes);
-    } catch (const std::exception &) {
-        // The store reports nothing back; the button returns in every case.
-    }
-    if (self)
+        // A closed sheet leaves the addition to finish in the store.
+        co_await run(m_tracker.onboarding().addKeywords(m_keyword.term, codes));
         setAdding(false);
+    } catch (const RunEnded &) {
+    }
 }
 
 } // namespace Zarvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/run.h"
 #include "rank_chart.h"
 
 #include <QDialog>
@@ -44,6 +45,7 @@ private:
     Tracker &m_tracker;
     TrackedKeyword m_keyword;
     bool m_adding = false;
+    Runner m_runner;
     RankChart *m_chart;
     QTableWidget *m_table;
     QPushButton *m_track;

@@ -10,7 +10,6 @@
 #include "ui/symbol_label.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +42,7 @@ void appendOnce(QStringList &list, const QString &text)
 } // namespace
 
 KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_load(this), m_spinner(new Spinner(spinnerSize)),
+    : QWidget(parent), m_store(store), m_runner(store.pace()), m_spinner(new Spinner(spinnerSize)),
       m_chips(new FlowChips), m_addAll(new QPushButton(tx("Hepsini ekle")))
 {
     setObjectName(QStringLiteral("keywordStarter"));
@@ -134,21 +133,21 @@ void KeywordStarter::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     // A later appearance starts afresh.
-    m_load.cancel();
+    m_runner.stop();
     setLoading(false);
     setIdeas({});
 }
 
 void KeywordStarter::follow()
 {
-    if (isVisible() && m_load.beginIfChanged(key()))
-        load();
+    if (!isVisible())
+        return;
+    if (const std::optional<Run> run = m_runner.startIfChanged(key()))
+        load(*run);
 }
 
-QCoro::Task<> KeywordStarter::load()
+QCoro::Task<> KeywordStarter::load(Run run)
 {
-    const quint64 generation = m_load.begin(key());
-    QPointer<KeywordStarter> self(this);
     setLoading(true);
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (!app) {
@@ -161,17 +160,14 @@ QCoro::Task<> KeywordStarter::load()
         setLoading(false);
         co_return;
     }
-    QStringList hints;
     try {
-        hints =
-            co_await StoreAPI::suggestions(words.first(), m_store.country(), app->platform, m_load.context());
-    } catch (const std::exception &) {
-        // Hints only add to the name's own words.
+        // Hints only add to the name's own words; asking for them never fails.
+        const QStringList hints = co_await run(
+            StoreAPI::suggestions(words.first(), m_store.country(), app->platform, run.context()));
+        setIdeas(proposals(words, hints));
+        setLoading(false);
+    } catch (const RunEnded &) {
     }
-    if (!self || !m_load.isCurrent(generation))
-        co_return;
-    setIdeas(proposals(words, hints));
-    setLoading(false);
 }
 
 void KeywordStarter::setIdeas(const QStringList &ideas)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/keyed_load.h"
+#include "core/run.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -33,8 +33,6 @@ public:
 
     QStringList ideas() const { return m_ideas; }
     bool isLoading() const { return m_loading; }
-    // Builds the proposals for the selected app and country; a newer run drops this one.
-    QCoro::Task<> load();
 
 Q_SIGNALS:
     // One term, or several joined by ",".
@@ -48,13 +46,15 @@ protected:
 private:
     QString key() const;
     void follow();
+    // Builds the proposals for the selected app and country; a newer run ends this one.
+    QCoro::Task<> load(Run run);
     void setIdeas(const QStringList &ideas);
     void setLoading(bool loading);
     void tap(const QString &term);
     void addAll();
 
     Store &m_store;
-    KeyedLoad m_load;
+    Runner m_runner;
     QStringList m_ideas;
     bool m_loading = false;
     Spinner *m_spinner;

@@ -11,7 +11,6 @@
 #include "rank_check.h"
 #include "weekly_summary.h"
 
-#include <QCoroTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,15 +34,6 @@ qsizetype indexOfKeyword(const QList<TrackedKeyword> &keywords, const QUuid &id)
     const auto found = std::find_if(keywords.cbegin(), keywords.cend(),
                                     [&id](const TrackedKeyword &keyword) { return keyword.id == id; });
     return found == keywords.cend() ? -1 : found - keywords.cbegin();
-}
-
-QCoro::Task<> pause()
-{
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(pauseAfterSearch);
-    co_await timer;
 }
 
 // The map of a field of the data, made empty when absent.
@@ -127,7 +117,8 @@ std::optional<QString> keepNewestReview(AppData &data, qint64 appId, const QStri
 
 Refresher::Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
                      QObject *parent)
-    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_report(report), m_weekly(weekly)
+    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_report(report), m_weekly(weekly),
+      m_runner(store.pace())
 {
 }
 
@@ -161,32 +152,28 @@ QCoro::Task<> Refresher::refreshAll()
 {
     if (m_store.refreshing())
         co_return;
-    QPointer<Refresher> self(this);
+    // The refresher's end ends the run: nothing more is asked or written.
+    const Run run = m_runner.start();
     m_store.setRefreshing(true);
     try {
-        QStringList lines = co_await keywordPass();
-        if (!self)
-            co_return;
-        lines += co_await trackApps();
-        if (!self)
-            co_return;
+        QStringList lines = co_await keywordPass(run);
+        lines += co_await run(trackApps());
         m_store.mutableData().lastRefresh = Date::fromDateTime(m_store.now());
         m_store.save();
         if (!lines.isEmpty())
             m_report.notify(lines);
-        co_await writeWeeklyIfDue();
+        co_await run(writeWeeklyIfDue());
+    } catch (const RunEnded &) {
+        co_return;
     } catch (const std::exception &) {
         // A run never fails towards its caller; what it measured so far stays in the data.
     }
-    if (!self)
-        co_return;
     m_store.setRefreshing(false);
     m_store.setProgress(QString());
 }
 
-QCoro::Task<QStringList> Refresher::keywordPass()
+QCoro::Task<QStringList> Refresher::keywordPass(Run run)
 {
-    QPointer<Refresher> self(this);
     QStringList lines;
     // The user may add and remove keywords and apps during every search: each keyword is found
     // again by its id, and one removed meanwhile is passed over or its result dropped.
@@ -206,9 +193,7 @@ QCoro::Task<QStringList> Refresher::keywordPass()
         const TrackedApp owner = *app;
         m_store.setProgress(QString::number(index + 1) + u'/' + QString::number(data.keywords.size()));
 
-        const std::optional<TrackedKeyword> checked = co_await m_rankCheck.check(before, owner.platform);
-        if (!self)
-            co_return lines;
+        const std::optional<TrackedKeyword> checked = co_await run(m_rankCheck.check(before, owner.platform));
         const qsizetype at = indexOfKeyword(data.keywords, id);
         if (at >= 0) {
             // Only what the check measures is written: tags set during the search stay.
@@ -223,9 +208,7 @@ QCoro::Task<QStringList> Refresher::keywordPass()
                                              [this](qint64 appId) { return m_store.appName(appId); });
         }
 
-        co_await pause();
-        if (!self)
-            co_return lines;
+        co_await run.pause(pauseAfterSearch);
     }
     co_return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/run.h"
 
 #include <QObject>
 #include <QStringList>
@@ -38,7 +39,7 @@ public:
 
 private:
     // The stages of a refresh; the passes return their change lines.
-    QCoro::Task<QStringList> keywordPass();
+    QCoro::Task<QStringList> keywordPass(Run run);
     QCoro::Task<QStringList> trackApps();
     QCoro::Task<> writeWeeklyIfDue();
 
@@ -46,6 +47,7 @@ private:
     RankCheck &m_rankCheck;
     ChangeReport &m_report;
     WeeklySummary &m_weekly;
+    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -5,7 +5,9 @@
 #include "core/store.h"
 #include "support/data_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/manual_pace.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -17,13 +19,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Platform)
 
@@ -64,6 +66,8 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
+    // Typing pauses wait for the test.
+    std::unique_ptr<ManualPace> m_pace;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
     RecordingOpener m_opener;
@@ -141,6 +145,8 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     data.apps = apps;
     writeDataFile(data);
     m_store = std::make_unique<Store>(m_home->preferences());
+    m_pace = std::make_unique<ManualPace>();
+    m_store->setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     if (selected)
         m_store->setSelectedAppId(selected);
@@ -153,7 +159,7 @@ void TestAddAppSheet::openSettled()
 {
     m_server->on(topFreePath, 200, feed({7}));
     open({});
-    QTRY_COMPARE(m_sheet->suggestions().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 1; }));
 }
 
 void TestAddAppSheet::submit(const QString &text)
@@ -210,7 +216,8 @@ void TestAddAppSheet::idOrName()
     m_sheet->setPlatform(Platform::mac);
 
     submit(query);
-    QTRY_COMPARE(searches().size() + m_server->requestsTo(u"/lookup"_s).size(), 1);
+    QVERIFY(
+        QTest::qWaitFor([&] { return searches().size() + m_server->requestsTo(u"/lookup"_s).size() == 1; }));
     const ReceivedRequest request =
         path == u"/search" ? searches().first() : m_server->requestsTo(u"/lookup"_s).first();
     QCOMPARE(request.path, path);
@@ -222,7 +229,7 @@ void TestAddAppSheet::idOrName()
     } else {
         QVERIFY(!request.query.hasQueryItem(u"entity"_s));
     }
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
     QCOMPARE(m_sheet->results().size(), 1);
     QCOMPARE(headers(), QStringList{tx("Sonuçlar")});
 }
@@ -231,22 +238,17 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
 {
     m_server->on(u"/search"_s, 200, answer({record(1, u"Sleep"_s)}));
     openSettled();
-    auto *pause = m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s);
-    QVERIFY(pause);
-    QCOMPARE(pause->timerType(), Qt::PreciseTimer);
 
-    QElapsedTimer sinceLastKey;
-    qint64 pausedFor = -1;
-    connect(pause, &QTimer::timeout, this, [&] { pausedFor = sinceLastKey.elapsed(); });
+    // Every key starts the pause afresh; only the last one's search is left.
     QTest::keyClicks(field(), u"sle"_s);
-    sinceLastKey.start();
+    settle();
+    QCOMPARE(m_pace->rests(), QList<std::chrono::milliseconds>(3, 250ms));
+    QCOMPARE(m_pace->waiting(), 1);
     // Nothing is sent or marked as loading during the pause.
-    QVERIFY(pause->isActive());
     QVERIFY(!m_sheet->isLoading());
     QVERIFY(searches().isEmpty());
-    QTRY_VERIFY(pausedFor >= 0);
-    QVERIFY(pausedFor >= 250);
-    QTRY_COMPARE(ids(m_sheet->results()), QList<qint64>{1});
+    m_pace->release();
+    QVERIFY(QTest::qWaitFor([&] { return ids(m_sheet->results()) == QList<qint64>{1}; }));
     QCOMPARE(searches().size(), 1);
     QCOMPARE(searches().first().query.queryItemValue(u"term"_s), u"sle"_s);
 
@@ -254,7 +256,9 @@ void TestAddAppSheet::typingPausesBeforeOneSearch()
     QTest::keyClick(field(), Qt::Key_E);
     QVERIFY(!m_sheet->isLoading());
     QCOMPARE(rows(1).size(), 1);
-    QTRY_COMPARE(searches().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_pace->waiting() == 1; }));
+    m_pace->release();
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 2; }));
 }
 
 void TestAddAppSheet::returnSearchesAtOnce()
@@ -263,28 +267,36 @@ void TestAddAppSheet::returnSearchesAtOnce()
     openSettled();
     QSignalSpy written(m_sheet.get(), &AddAppSheet::resultsChanged);
     field()->setText(u"sleep"_s);
-    QVERIFY(m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s)->isActive());
+    QCOMPARE(m_pace->waiting(), 1);
     QTest::keyClick(field(), Qt::Key_Return);
-    // The paused search is dropped, and Return does not reach "Bitti".
-    QVERIFY(!m_sheet->findChild<QTimer *>(u"typingPauseTimer"_s)->isActive());
+    // Return does not reach "Bitti".
     QVERIFY(m_sheet->isLoading());
     QVERIFY(m_sheet->isVisible());
-    QTRY_COMPARE(written.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return written.size() == 1; }));
     QCOMPARE(searches().size(), 1);
+    // The paused search was dropped: the end of its pause sends nothing.
+    QCOMPARE(m_pace->waiting(), 0);
+    m_pace->release();
+    settle();
+    QCOMPARE(searches().size(), 1);
+    QCOMPARE(written.size(), 1);
 }
 
 void TestAddAppSheet::supersededSearchNeverWrites()
 {
-    m_server->onSequence(u"/search"_s, {FakeResponse{200, answer({record(1, u"Old"_s)}), {}, 300, false},
-                                        FakeResponse{200, answer({record(2, u"New"_s)}), {}, 600, false}});
+    m_server->onSequence(u"/search"_s,
+                         {FakeResponse{200, answer({record(1, u"Old"_s)}), {}, 0, false, true},
+                          FakeResponse{200, answer({record(2, u"New"_s)}), {}, 0, false, true}});
     openSettled();
     QSignalSpy written(m_sheet.get(), &AddAppSheet::resultsChanged);
     submit(u"old"_s);
-    QTRY_COMPARE(searches().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 1; }));
     submit(u"new"_s);
-    QTRY_COMPARE(searches().size(), 2);
-    // The old answer would have come first; only the new one is ever written.
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 2; }));
+    // The old answer comes first; only the new one is ever written.
+    m_server->release();
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
+    settle();
     QCOMPARE(written.size(), 1);
     QCOMPARE(ids(m_sheet->results()), QList<qint64>{2});
     QCOMPARE(rows(1).size(), 0);
@@ -309,9 +321,9 @@ void TestAddAppSheet::emptyQuery()
     m_server->on(topFreePath, 200, feed({7}));
     m_server->on(u"/search"_s, 200, answer({record(1, u"Sleep"_s)}));
     open({});
-    QTRY_COMPARE(headers(), QStringList{tx("Popüler ücretsiz uygulamalar")});
+    QVERIFY(QTest::qWaitFor([&] { return headers() == QStringList{tx("Popüler ücretsiz uygulamalar")}; }));
     submit(u"sleep"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 1; }));
 
     if (query.isEmpty())
         QTest::mouseClick(m_sheet->findChild<QAbstractButton *>(u"clearButton"_s), Qt::LeftButton);
@@ -331,9 +343,9 @@ void TestAddAppSheet::platformChangeReloadsThenSearches()
     m_server->on(topFreePath, 200, feed({7}));
     m_server->on(u"/search"_s, 200, answer({record(1, u"Notes"_s)}));
     open({});
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
     submit(u"notes"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 1; }));
     m_server->clearRequests();
 
     // Mac without a Mac app proposes nothing and searches again at once.
@@ -341,14 +353,14 @@ void TestAddAppSheet::platformChangeReloadsThenSearches()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QVERIFY(m_sheet->suggestions().isEmpty());
     QVERIFY(m_sheet->isLoading());
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
     QCOMPARE(m_server->requests().first().query.queryItemValue(u"entity"_s), u"macSoftware"_s);
-    QTRY_VERIFY(!m_sheet->isLoading());
+    QVERIFY(QTest::qWaitFor([&] { return !m_sheet->isLoading(); }));
     m_server->clearRequests();
 
     // Back on iPhone the proposals are rebuilt first, then the query is searched.
     QTest::mouseClick(m_sheet->findChild<QAbstractButton *>(u"iphoneButton"_s), Qt::LeftButton);
-    QTRY_COMPARE(m_server->requests().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 2; }));
     QCOMPARE(m_server->requests().at(0).path, topFreePath);
     QCOMPARE(m_server->requests().at(1).query.queryItemValue(u"entity"_s), u"software"_s);
 }
@@ -378,7 +390,7 @@ void TestAddAppSheet::macSections()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QVERIFY(m_sheet->findChild<QAbstractButton *>(u"macButton"_s)->isChecked());
     QVERIFY(field()->hasFocus());
-    QTRY_COMPARE(m_sheet->suggestions().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 2; }));
     QCOMPARE(headers(),
              QStringList({u"Benzer uygulamalar: Acme: Notes & Lists"_s, u"Aynı geliştiriciden: Acme Inc"_s}));
     QCOMPARE(ids(m_sheet->suggestions().at(0).apps), QList<qint64>{2000000002});
@@ -413,13 +425,13 @@ void TestAddAppSheet::sectionsWithoutABaseApp()
     // The one tracked app is of the other platform: the sheet opens on that one, then switches.
     const Platform other = platform == Platform::mac ? Platform::iphone : Platform::mac;
     open({tracked(baseId, u"Other"_s, other)});
-    QTRY_COMPARE(m_server->requests().size(), firstLoadRequests);
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == firstLoadRequests; }));
     m_server->clearRequests();
 
     m_sheet->setPlatform(platform);
     if (platform == Platform::iphone)
-        QTRY_COMPARE(m_server->requests().size(), 1);
-    QTRY_COMPARE(headers(), sections);
+        QVERIFY(QTest::qWaitFor([&] { return m_server->requests().size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return headers() == sections; }));
     QCOMPARE(m_sheet->suggestions().size(), sections.size());
     QVERIFY(searches().isEmpty());
     QVERIFY(m_server->requestsTo(u"/lookup"_s).isEmpty());
@@ -436,7 +448,7 @@ void TestAddAppSheet::baseAppOnlyInPopular()
     m_server->on(topFreePath, 200, feed({4, baseId}));
     open({tracked(baseId, u"Sleep Sounds"_s, Platform::iphone)});
 
-    QTRY_COMPARE(m_sheet->suggestions().size(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 3; }));
     QCOMPARE(headers(), QStringList({u"Benzer uygulamalar: Sleep Sounds"_s, tx("Aynı geliştiriciden"),
                                      tx("Popüler ücretsiz uygulamalar")}));
     QCOMPARE(ids(m_sheet->suggestions().at(0).apps), QList<qint64>{2});
@@ -469,7 +481,7 @@ void TestAddAppSheet::shortNameSearch()
     QFETCH(QString, name);
     QFETCH(QString, term);
     open({tracked(baseId, name, Platform::iphone)});
-    QTRY_COMPARE(searches().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return searches().size() == 1; }));
     QCOMPARE(searches().first().query.queryItemValue(u"term"_s, QUrl::FullyDecoded), term);
 }
 
@@ -481,9 +493,9 @@ void TestAddAppSheet::followAddsAndMarks()
     QCOMPARE(m_sheet->platform(), Platform::mac);
     QLabel *count = m_sheet->findChild<QLabel *>(u"trackedCountLabel"_s);
     QCOMPARE(count->text(), u"Takip edilen uygulama: 1"_s);
-    QTRY_COMPARE(m_sheet->suggestions().size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->suggestions().size() == 1; }));
     submit(u"notes"_s);
-    QTRY_COMPARE(m_sheet->results().size(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return m_sheet->results().size() == 2; }));
 
     // An iPhone record stays an iPhone app while "Mac" is chosen; a record of no known kind takes
     // the picker's platform.
@@ -499,8 +511,10 @@ void TestAddAppSheet::followAddsAndMarks()
     }
     QCOMPARE(count->text(), u"Takip edilen uygulama: 3"_s);
     // Onboarding gives the new app its starter keywords.
-    QTRY_VERIFY(std::any_of(m_store->data().keywords.cbegin(), m_store->data().keywords.cend(),
-                            [](const TrackedKeyword &keyword) { return keyword.appId == 10; }));
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::any_of(m_store->data().keywords.cbegin(), m_store->data().keywords.cend(),
+                           [](const TrackedKeyword &keyword) { return keyword.appId == 10; });
+    }));
 }
 
 void TestAddAppSheet::openInStoreUsesTheCountry()
@@ -509,7 +523,7 @@ void TestAddAppSheet::openInStoreUsesTheCountry()
     openSettled();
     m_store->setCountry(u"tr"_s);
     submit(u"notes"_s);
-    QTRY_COMPARE(rows(10).size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return rows(10).size() == 1; }));
     QTest::mouseClick(rows(10).first()->findChild<QAbstractButton *>(u"openInStoreButton"_s), Qt::LeftButton);
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(m_server->baseUrl() + u"/tr/app/id10"_s)});
 }

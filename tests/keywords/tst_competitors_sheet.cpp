@@ -4,6 +4,7 @@
 #include "keyword_fixture.h"
 #include "store_answers.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
@@ -98,7 +101,7 @@ void TestCompetitorsSheet::pickerAndFirstTerm()
     picker->setCurrentIndex(0);
     Q_EMIT picker->activated(0);
     QCOMPARE(m_sheet->term(), u"apple"_s);
-    QTest::qWait(50);
+    settle();
     QCOMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
     m_sheet->findChild<QPushButton *>(u"showButton"_s)->click();
     QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 2);
@@ -166,7 +169,12 @@ void TestCompetitorsSheet::followTracksWithoutOnboarding()
     QCOMPARE(store.data().apps.last().id, 777);
     QCOMPARE(store.selectedAppId(), std::optional<qint64>(777));
     QVERIFY(m_sheet->rows()[1]->isOwn() && !m_sheet->rows()[0]->isOwn());
-    QTest::qWait(100);
+    // The new app's first listing is read; no starter keywords follow it.
+    QTRY_VERIFY(std::any_of(
+        m_server->requests().cbegin(), m_server->requests().cend(), [](const ReceivedRequest &request) {
+            return request.path == u"/lookup"_s && request.query.queryItemValue(u"id"_s) == u"777"_s;
+        }));
+    settle();
     for (const TrackedKeyword &k : store.data().keywords)
         QVERIFY(k.appId != 777);
     // The term and the list stay; the picker follows the new app, which has no terms.
@@ -177,15 +185,17 @@ void TestCompetitorsSheet::followTracksWithoutOnboarding()
 
 void TestCompetitorsSheet::onlyTheNewestSearchWrites()
 {
-    m_server->onSequence(u"/search"_s, {FakeResponse{200, searchIds({1}), {}, 500, false},
+    m_server->onSequence(u"/search"_s, {FakeResponse{200, searchIds({1}), {}, 0, false, true},
                                         FakeResponse{200, searchIds({2}), {}, 0, false}});
     open({keyword(u"alpha"_s), keyword(u"beta"_s)});
-    QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_sheet->setTerm(u"beta"_s);
     m_sheet->load();
     QTRY_COMPARE(m_sheet->apps().size(), 1);
     QCOMPARE(m_sheet->apps().first().trackId, 2);
-    QTest::qWait(700);
+    // The first term's answer comes last, and is dropped.
+    m_server->release();
+    settle();
     QCOMPARE(m_sheet->apps().first().trackId, 2);
     QVERIFY(!m_sheet->isLoading());
 }
@@ -193,7 +203,7 @@ void TestCompetitorsSheet::onlyTheNewestSearchWrites()
 void TestCompetitorsSheet::nothingToSearch()
 {
     open({});
-    QTest::qWait(50);
+    settle();
     QVERIFY(pickerItems().isEmpty());
     QVERIFY(m_sheet->term().isEmpty());
     QVERIFY(m_server->requests().isEmpty());

@@ -3,6 +3,8 @@
 #include "core/store_api.h"
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -16,6 +18,7 @@
 using namespace Zarvel;
 using namespace Zarvel::Test;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 using Row = GapSheet::GapRow;
 Q_DECLARE_METATYPE(GapSheet::GapRow)
@@ -41,10 +44,12 @@ private Q_SLOTS:
     void trackedTermsShowTakipte();
 
 private:
-    void open(const AppData &data, std::optional<qint64> selected = ownApp);
+    // Rests end at once unless `held`, when each waits for the test.
+    void open(const AppData &data, std::optional<qint64> selected = ownApp, bool held = false);
     QStringList column(int index) const;
 
     FakeHttpServer *m_server = nullptr;
+    std::unique_ptr<ManualPace> m_pace;
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<GapSheet> m_sheet;
@@ -122,9 +127,11 @@ void TestGapSheet::trackAllTakesOpportunitiesInFoundOrder()
     QCOMPARE(GapSheet::opportunities({{u"a"_s, absent, absent}}), QString());
 }
 
-void TestGapSheet::open(const AppData &data, std::optional<qint64> selected)
+void TestGapSheet::open(const AppData &data, std::optional<qint64> selected, bool held)
 {
     QVERIFY(m_fixture.start(data, selected));
+    m_pace = std::make_unique<ManualPace>(!held);
+    m_fixture.store().setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
     m_sheet = std::make_unique<GapSheet>(m_fixture.store(), m_tracker->tracker);
     m_sheet->show();
@@ -164,7 +171,8 @@ void TestGapSheet::firstRivalPreselected()
     // No app selected: every tracked app is a rival, but a run changes nothing.
     m_fixture.store().setSelectedAppId(std::nullopt);
     QCOMPARE(m_sheet->rivals().size(), 3);
-    QCoro::waitFor(m_sheet->run());
+    m_sheet->run();
+    settle();
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(!m_sheet->isRunning());
 }
@@ -205,7 +213,7 @@ void TestGapSheet::runCountsAndLabels()
     m_server->on(u"/lookup"_s, 200, rivalRecord());
     // The rival first and the own app absent for every term: all opportunities.
     m_server->on(u"/search"_s, 200, searchIds({forestApp, 9, 10}));
-    open(tracking({}));
+    open(tracking({}), ownApp, true);
     const QStringList terms = StoreAPI::candidateTerms(u"Zen Sleep"_s, std::nullopt, 20);
     QVERIFY(terms.size() >= 2);
     QStringList statuses;
@@ -213,7 +221,15 @@ void TestGapSheet::runCountsAndLabels()
     m_sheet->findChild<QPushButton *>(u"analyzeButton"_s)->click();
     QVERIFY(m_sheet->isRunning());
     QVERIFY(!m_sheet->findChild<QPushButton *>(u"analyzeButton"_s)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sheet->isRunning(), 10000);
+    // A pause follows every search, the last one too, and the next search waits for it.
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        QTRY_COMPARE(m_pace->waiting(), 1);
+        QCOMPARE(m_server->requestsTo(u"/search"_s).size(), i + 1);
+        QVERIFY(m_sheet->isRunning());
+        m_pace->release();
+    }
+    QTRY_VERIFY(!m_sheet->isRunning());
+    QCOMPARE(m_pace->rests(), QList<std::chrono::milliseconds>(terms.size(), 300ms));
 
     QStringList expected{u"Rakip okunuyor…"_s};
     for (qsizetype i = 0; i < terms.size(); ++i)
@@ -224,11 +240,8 @@ void TestGapSheet::runCountsAndLabels()
     QCOMPARE(column(1), QStringList(terms.size(), u"#1"_s));
     QCOMPARE(column(2), QStringList(terms.size(), u"200+"_s));
     QCOMPARE(column(3), QStringList(terms.size(), u"Fırsat"_s));
-    // A pause follows every search.
     const QList<ReceivedRequest> searches = m_server->requestsTo(u"/search"_s);
     QCOMPARE(searches.size(), terms.size());
-    for (qsizetype i = 1; i < searches.size(); ++i)
-        QVERIFY(searches[i].arrivalMs - searches[i - 1].arrivalMs >= 280);
     QCOMPARE(searches.first().query.queryItemValue(u"limit"_s), u"200"_s);
 
     m_server->on(u"/search"_s, 200, searchIds({ownApp}));
@@ -247,7 +260,8 @@ void TestGapSheet::failedLookupAndSearch()
     AppData data = tracking({});
     data.apps[1].name = u"Calm"_s;
     open(data);
-    QCoro::waitFor(m_sheet->run());
+    m_sheet->run();
+    QTRY_VERIFY(!m_sheet->isRunning());
     QCOMPARE(column(0), StoreAPI::candidateTerms(u"Calm"_s, std::nullopt, 20));
     QCOMPARE(column(1), QStringList{u"200+"_s});
     QCOMPARE(column(2), QStringList{u"200+"_s});
@@ -258,14 +272,16 @@ void TestGapSheet::failedLookupAndSearch()
 void TestGapSheet::closingMidRunWritesNothing()
 {
     m_server->on(u"/lookup"_s, 200, rivalRecord());
-    m_server->on(u"/search"_s, FakeResponse{200, searchIds({forestApp}), {}, 100, false});
+    m_server->on(u"/search"_s, FakeResponse{200, searchIds({forestApp}), {}, 0, false, true});
     open(tracking({}));
     QSignalSpy rows(m_sheet.get(), &GapSheet::rowsChanged);
     m_sheet->run();
-    QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_sheet.reset();
-    QTest::qWait(600);
+    m_server->release();
+    settle();
     QCOMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
+    QVERIFY(m_pace->rests().isEmpty());
     QVERIFY(m_fixture.store().visibleKeywords().isEmpty());
 }
 
@@ -274,7 +290,8 @@ void TestGapSheet::trackedTermsShowTakipte()
     m_server->on(u"/lookup"_s, 200, rivalRecord());
     m_server->on(u"/search"_s, 200, searchIds({ownApp, forestApp}));
     open(tracking({keyword(u"sleep"_s, {1})}));
-    QCoro::waitFor(m_sheet->run());
+    m_sheet->run();
+    QTRY_VERIFY(!m_sheet->isRunning());
     const QStringList terms = column(0);
     const QStringList cells = column(4);
     for (qsizetype i = 0; i < terms.size(); ++i)

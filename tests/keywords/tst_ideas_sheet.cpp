@@ -2,6 +2,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -85,18 +86,23 @@ void TestIdeasSheet::phrasesAreSearchedOneAfterAnother()
     for (int i = 1; i <= 15; ++i)
         phrases.append(u"sleep %1"_s.arg(i));
     m_server->on(hintsPath, 200, hintsAnswer(phrases));
-    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1, 2, 3}), {}, 30, false});
+    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1, 2, 3}), {}, 0, false, true});
     open();
     m_sheet->setSeed(u"sleep"_s);
     QTest::keyClick(m_sheet->findChild<QLineEdit *>(u"seedInput"_s), Qt::Key_Return);
     QVERIFY(m_sheet->isLoading());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sheet->isLoading(), 10000);
+    // One at a time: each search leaves only after the one before was answered, and its row
+    // shows at once.
+    for (qsizetype i = 0; i < phrases.size(); ++i) {
+        QVERIFY(QTest::qWaitFor([this] { return m_server->heldCount() == 1; }));
+        QCOMPARE(m_server->requestsTo(u"/search"_s).size(), i + 1);
+        QCOMPARE(terms(), phrases.mid(0, i));
+        m_server->release();
+    }
+    QTRY_VERIFY(!m_sheet->isLoading());
     QCOMPARE(terms(), phrases);
     QCOMPARE(searchedTerms(), phrases);
-    // One at a time: each search arrives only after the one before was answered.
     const QList<ReceivedRequest> searches = m_server->requestsTo(u"/search"_s);
-    for (qsizetype i = 1; i < searches.size(); ++i)
-        QVERIFY(searches[i].arrivalMs - searches[i - 1].arrivalMs >= 25);
     QCOMPARE(searches.first().query.queryItemValue(u"limit"_s), u"200"_s);
     QCOMPARE(m_sheet->findChildren<QPushButton *>(u"addIdeaButton"_s).size(), 15);
 }
@@ -137,7 +143,7 @@ void TestIdeasSheet::nothingToSearch()
         QCOMPARE(m_server->requestsTo(hintsPath).first().query.queryItemValue(u"term"_s), seed);
     } else {
         QVERIFY(!m_sheet->isLoading());
-        QTest::qWait(50);
+        settle();
         QVERIFY(m_server->requests().isEmpty());
     }
     QTRY_VERIFY(!m_sheet->isLoading());
@@ -160,19 +166,28 @@ void TestIdeasSheet::emptyHints()
 void TestIdeasSheet::newSearchSupersedesAndKeepsAdded()
 {
     m_server->on(hintsPath, 200, hintsAnswer({u"old one"_s, u"shared"_s, u"old two"_s}));
-    m_server->on(u"/search"_s, FakeResponse{200, searchIds({ownApp}), {}, 80, false});
+    m_server->on(u"/search"_s, FakeResponse{200, searchIds({ownApp}), {}, 0, false, true});
     open();
     m_sheet->setSeed(u"old"_s);
     m_sheet->load();
-    QTRY_COMPARE(terms(), (QStringList{u"old one"_s, u"shared"_s}));
+    // Two phrases in, the third one's search under way.
+    for (int answered = 0; answered < 2; ++answered) {
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        m_server->release();
+    }
+    QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 3);
+    QCOMPARE(terms(), (QStringList{u"old one"_s, u"shared"_s}));
     m_sheet->add(u"shared"_s);
     QVERIFY(m_sheet->added().contains(u"shared"_s));
 
     m_server->on(hintsPath, 200, hintsAnswer({u"shared"_s, u"new one"_s}));
     m_sheet->setSeed(u"new"_s);
     m_sheet->load();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sheet->isLoading(), 5000);
-    QTest::qWait(200);
+    // The old run's last answer and the added phrase's rank check come now.
+    m_server->on(u"/search"_s, 200, searchIds({ownApp}));
+    m_server->release();
+    QTRY_VERIFY(!m_sheet->isLoading());
+    settle();
     // No phrase of the old seed, and "Eklendi" kept for the phrase added before.
     QCOMPARE(terms(), (QStringList{u"shared"_s, u"new one"_s}));
     QStringList texts;
@@ -190,13 +205,15 @@ void TestIdeasSheet::newSearchSupersedesAndKeepsAdded()
 void TestIdeasSheet::countryChangeMidRun()
 {
     m_server->on(hintsPath, 200, hintsAnswer({u"a1"_s, u"a2"_s, u"a3"_s}));
-    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1}), {}, 150, false});
+    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1}), {}, 0, false, true});
     open();
     m_sheet->setSeed(u"a"_s);
     m_sheet->load();
-    QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_fixture.store().setCountry(u"de"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_sheet->isLoading(), 5000);
+    m_server->on(u"/search"_s, 200, searchIds({1}));
+    m_server->release();
+    QTRY_VERIFY(!m_sheet->isLoading());
     QStringList countries;
     for (const ReceivedRequest &request : m_server->requestsTo(u"/search"_s))
         countries.append(request.query.queryItemValue(u"country"_s));
@@ -207,13 +224,14 @@ void TestIdeasSheet::countryChangeMidRun()
 void TestIdeasSheet::closedSheetDropsLateAnswers()
 {
     m_server->on(hintsPath, 200, hintsAnswer({u"b1"_s, u"b2"_s}));
-    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1}), {}, 200, false});
+    m_server->on(u"/search"_s, FakeResponse{200, searchIds({1}), {}, 0, false, true});
     open();
     m_sheet->setSeed(u"b"_s);
     m_sheet->load();
-    QTRY_COMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_sheet.reset();
-    QTest::qWait(400);
+    m_server->release();
+    settle();
     QCOMPARE(m_server->requestsTo(u"/search"_s).size(), 1);
 }
 

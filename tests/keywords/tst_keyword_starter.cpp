@@ -2,6 +2,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/flow_chips.h"
 
@@ -157,14 +158,15 @@ void TestKeywordStarter::chipsHandTermsToTheOwner()
 void TestKeywordStarter::supersededRunNeverWrites()
 {
     // The first app's hints come late; the country changes meanwhile and its answer comes first.
-    m_server->on(hintsPath, FakeResponse{200, hintsAnswer({u"slow hint"_s}), {}, 600, false});
+    m_server->on(hintsPath, FakeResponse{200, hintsAnswer({u"slow hint"_s}), {}, 0, false, true});
     open({trackedApp(ownApp, u"Budget"_s)}, ownApp);
-    QTRY_COMPARE(hintRequests().size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     m_server->on(hintsPath, 200, hintsAnswer({u"fast hint"_s}));
     m_fixture.store().setCountry(u"tr"_s);
     QTRY_VERIFY(!m_starter->isLoading());
     QCOMPARE(m_starter->ideas(), (QStringList{u"budget"_s, u"fast hint"_s}));
-    QTest::qWait(800);
+    m_server->release();
+    settle();
     QCOMPARE(m_starter->ideas(), (QStringList{u"budget"_s, u"fast hint"_s}));
     QCOMPARE(hintRequests().size(), 2);
     QCOMPARE(hintRequests().last().headers.value("x-apple-store-front"), QByteArray("143480,29"));

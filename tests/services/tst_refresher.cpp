@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
+#include "support/manual_pace.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -24,6 +25,7 @@
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
+using namespace std::chrono_literals;
 
 using Ids = QList<qint64>;
 using Rivals = QMap<qint64, qint64>;
@@ -65,11 +67,13 @@ private Q_SLOTS:
 
 private:
     // A store on the fake clock and a tracker whose launch refresh (of no data) is over, then holding `data`.
-    bool startStore(const AppData &data, const QDateTime &now);
+    // The refresh rests end at once, or with `heldRests` wait for the test.
+    bool startStore(const AppData &data, const QDateTime &now, bool heldRests = false);
     Date today() const { return Date::fromDateTime(m_clock->now()).startOfDay(); }
 
     std::unique_ptr<TempHome> m_home;
     FakeHttpServer *m_server = nullptr;
+    std::unique_ptr<ManualPace> m_pace;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
     FakeClock *m_clock = nullptr;
@@ -170,10 +174,12 @@ void TestRefresher::cleanup()
     m_home.reset();
 }
 
-bool TestRefresher::startStore(const AppData &data, const QDateTime &now)
+bool TestRefresher::startStore(const AppData &data, const QDateTime &now, bool heldRests)
 {
     m_tracker.reset();
     m_store = std::make_unique<Store>(m_home->preferences());
+    m_pace = std::make_unique<ManualPace>(!heldRests);
+    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
@@ -373,29 +379,36 @@ void TestRefresher::refreshReportsItsChanges()
 
 void TestRefresher::keywordsOneAtATime()
 {
-    constexpr int answerDelayMs = 100;
-    constexpr qint64 pauseMs = 350;
     // The middle keyword's app is no longer tracked: no search, no progress, no pause.
     QVERIFY(
         startStore(tracking({keyword(ownApp, QStringLiteral("alpha")), keyword(77, QStringLiteral("orphan")),
                              keyword(ownApp, QStringLiteral("beta"))}),
-                   at(monday, 9)));
-    m_server->on(QStringLiteral("/search"),
-                 FakeResponse{200, searchAnswer({ownApp}), {}, answerDelayMs, false});
+                   at(monday, 9), true));
+    m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 0, false, true});
     QStringList progress{m_store->progress()};
     connect(m_store.get(), &Store::refreshStateChanged, this, [&] {
         if (progress.last() != m_store->progress())
             progress.append(m_store->progress());
     });
 
-    QCoro::waitFor(m_tracker->tracker.refresher().refreshAll());
+    auto run = m_tracker->tracker.refresher().refreshAll();
+    // Each search leaves only after the answer before it and the pause after that answer.
+    for (qsizetype searched = 1; searched <= 2; ++searched) {
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        QCOMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), searched);
+        QCOMPARE(m_pace->waiting(), 0);
+        m_server->release();
+        QTRY_COMPARE(m_pace->waiting(), 1);
+        QCOMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), searched);
+        m_pace->release();
+    }
+    QCoro::waitFor(std::move(run));
 
     const QList<ReceivedRequest> searches = m_server->requestsTo(QStringLiteral("/search"));
     QCOMPARE(searches.size(), 2);
     QCOMPARE(searches[0].query.queryItemValue(QStringLiteral("term")), QStringLiteral("alpha"));
     QCOMPARE(searches[1].query.queryItemValue(QStringLiteral("term")), QStringLiteral("beta"));
-    // The second search leaves only after the first answer and the pause after it.
-    QCOMPARE_GE(searches[1].arrivalMs - searches[0].arrivalMs, answerDelayMs + pauseMs);
+    QCOMPARE(m_pace->rests(), (QList<std::chrono::milliseconds>{350ms, 350ms}));
     QVERIFY(m_store->data().keywords[1].history.isEmpty());
     // Then the app pass names each app, cut to 20 characters.
     QCOMPARE(progress, (QStringList{QString(), QStringLiteral("1/3"), QStringLiteral("3/3"),
@@ -407,12 +420,14 @@ void TestRefresher::keywordsOneAtATime()
 void TestRefresher::secondRefreshReturnsAtOnce()
 {
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"))}), at(monday, 9)));
-    m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 100, false});
+    m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 0, false, true});
 
     auto running = m_tracker->tracker.refresher().refreshAll();
     QVERIFY(m_store->refreshing());
     auto second = m_tracker->tracker.refresher().refreshAll();
     QVERIFY(second.isReady());
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    m_server->release();
     QCoro::waitFor(std::move(running));
 
     QCOMPARE(m_server->requestsTo(QStringLiteral("/search")).size(), 1);
@@ -423,10 +438,10 @@ void TestRefresher::secondRefreshReturnsAtOnce()
 void TestRefresher::storeGoneDuringRefresh()
 {
     QVERIFY(startStore(tracking({keyword(ownApp, QStringLiteral("budget"))}), at(monday, 9)));
-    m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 2000, false});
+    m_server->on(QStringLiteral("/search"), FakeResponse{200, searchAnswer({ownApp}), {}, 0, false, true});
 
     auto run = m_tracker->tracker.refresher().refreshAll();
-    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     // The search in flight is cancelled and the run ends without touching the store.
     m_tracker.reset();
     m_store.reset();
@@ -506,6 +521,8 @@ void TestRefresher::launchRefreshWaitsForTheData()
     file.write(DataFile::encode(data));
     file.close();
     m_store = std::make_unique<Store>(m_home->preferences(), Store::Load::inBackground);
+    m_pace = std::make_unique<ManualPace>(true);
+    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(at(monday, 9));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);

@@ -1,0 +1,63 @@
+#include "gap_scan.h"
+
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <chrono>
+
+namespace Zarvel {
+
+namespace {
+constexpr int maxTerms = 20;
+constexpr int searchLimit = 200;
+constexpr std::chrono::milliseconds pauseAfterSearch(300);
+
+std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
+{
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i].trackId == id)
+            return i + 1;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+GapScan::GapScan(Store &store, QObject *parent) : QObject(parent), m_store(store), m_runner(store.pace()) {}
+
+void GapScan::start(TrackedApp rival, TrackedApp own)
+{
+    walk(m_runner.start(), std::move(rival), std::move(own));
+}
+
+QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
+{
+    try {
+        std::optional<StoreApp> record;
+        try {
+            record = co_await run(StoreAPI::lookup(rival.id, m_store.country(), run.context()));
+        } catch (const Error &) {
+            // Without a record the tracked name stands in, without a description.
+        }
+        const QString name = record ? record->trackName : rival.name;
+        const std::optional<QString> description = record ? record->description : std::nullopt;
+        const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            Q_EMIT searching(i + 1, terms.size(), terms[i]);
+            QList<StoreApp> results;
+            try {
+                // The country of the moment: a change during the scan applies to the rest of it.
+                results = co_await run(
+                    StoreAPI::search(terms[i], m_store.country(), own.platform, searchLimit, run.context()));
+            } catch (const Error &) {
+                // A failed search: neither app found.
+            }
+            Q_EMIT found({terms[i], positionOf(results, rival.id), positionOf(results, own.id)});
+            co_await run.pause(pauseAfterSearch);
+        }
+        m_runner.stop();
+        Q_EMIT finished();
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

@@ -1,0 +1,45 @@
+#include "idea_search.h"
+
+#include "core/store.h"
+#include "core/store_api.h"
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+} // namespace
+
+IdeaSearch::IdeaSearch(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+void IdeaSearch::start(QString seed, Platform platform)
+{
+    walk(m_runner.start(), std::move(seed), platform);
+}
+
+QCoro::Task<> IdeaSearch::walk(Run run, QString seed, Platform platform)
+{
+    try {
+        const QStringList phrases =
+            co_await run(StoreAPI::suggestions(seed, m_store.country(), platform, run.context()));
+        for (const QString &phrase : phrases) {
+            QList<StoreApp> results;
+            try {
+                // The country of the moment: a change during the run applies to the rest of it.
+                results = co_await run(
+                    StoreAPI::search(phrase, m_store.country(), platform, searchLimit, run.context()));
+            } catch (const Error &) {
+                // A failed search still lists the phrase, with the estimates of no results.
+            }
+            Q_EMIT found(
+                {phrase, StoreAPI::popularityEstimate(results, phrase), StoreAPI::difficulty(results)});
+        }
+        m_runner.stop();
+        Q_EMIT finished();
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel
