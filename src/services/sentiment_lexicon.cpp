@@ -93,6 +93,33 @@ QString softened(const QString &stem)
     return stem.chopped(1) + soft.value(stem.back());
 }
 
+// The lexicon's entries as our errata correct them: each entry by its folded words joined with one
+// space, with its valence.
+QList<std::pair<QString, double>> correctedEntries(const QString &code)
+{
+    QFile lexiconFile(QStringLiteral(":/sentiment/AFINN-%1.json").arg(code));
+    QFile errataFile(QStringLiteral(":/sentiment/errata.tsv"));
+    if (!lexiconFile.open(QIODevice::ReadOnly) || !errataFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("The sentiment word lists for %s are missing from the resources", qPrintable(code));
+
+    QHash<QString, double> corrections;
+    while (!errataFile.atEnd()) {
+        const QString line = QString::fromUtf8(errataFile.readLine()).trimmed();
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 3 || fields[1] != code)
+            continue;
+        corrections.insert(entryWords(folded(fields[0])).join(u' '), fields[2].toDouble());
+    }
+
+    QList<std::pair<QString, double>> entries;
+    const QJsonObject lexicon = QJsonDocument::fromJson(lexiconFile.readAll()).object();
+    for (auto it = lexicon.begin(); it != lexicon.end(); ++it) {
+        const QString entry = entryWords(folded(it.key())).join(u' ');
+        entries.append({entry, corrections.value(entry, it.value().toDouble())});
+    }
+    return entries;
+}
+
 struct StemmerDeleter
 {
     void operator()(sb_stemmer *stemmer) const { sb_stemmer_delete(stemmer); }
@@ -117,15 +144,9 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
     for (auto it = m_rules.numbers.cbegin(); it != m_rules.numbers.cend(); ++it)
         m_functionWords.insert(it.key());
 
-    QFile file(QStringLiteral(":/sentiment/AFINN-%1.json").arg(m_rules.code));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The sentiment lexicon for %s is missing from the resources", qPrintable(m_rules.code));
-    const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object();
-
     QHash<QString, QList<double>> stemValues;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const QStringList words = entryWords(folded(it.key()));
-        const double valence = it.value().toDouble();
+    for (const auto &[entry, valence] : correctedEntries(m_rules.code)) {
+        const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || valence == 0)
             continue;
         if (words.size() > 1) {

@@ -10,8 +10,9 @@
 #include <optional>
 
 // The tone of words in one language, read from the AFINN word lists shipped in data/sentiment
-// (compiled in as a resource). A word is found by its own form, by its stem, or by the rules that
-// stand in for a stemmer (Turkish suffixes, German and Dutch compounds).
+// (compiled in as a resource) with our errata to the translated lists applied. A word is found by its own
+// form, by its stem, or by the rules that stand in for a stemmer (Turkish suffixes, German and Dutch
+// compounds).
 namespace Zarvel::Sentiment {
 
 struct Tone

@@ -1,6 +1,8 @@
 #include "services/sentiment.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void cases_data();
     void cases();
     void staysInRange();
+    void errataNameListedWords();
 };
 
 void TestSentiment::agreesWithReadersOnAClearMajority()
@@ -166,6 +169,8 @@ void TestSentiment::cases_data()
     QTest::newRow("Turkish verb phrase denied") << QStringLiteral("Kesinlikle tavsiye etmem") << -1;
     QTest::newRow("inflected form") << QStringLiteral("It crashes all the time") << -1;
     QTest::newRow("compound") << QStringLiteral("Das Design ist wunderschön") << 1;
+    // The Dutch list has "terrific" as "verschrikkelijk" (+4); the errata turn it round.
+    QTest::newRow("translation error corrected") << QStringLiteral("Verschrikkelijk!") << -1;
     QTest::newRow("a function word is no tone") << QStringLiteral("No, the update came on Monday") << 0;
     // Languages the scorer does not read.
     QTest::newRow("Russian") << QStringLiteral("Отличное приложение, всем советую!") << 0;
@@ -189,6 +194,37 @@ void TestSentiment::staysInRange()
         Sentiment::score(QStringLiteral("hate worst terrible awful horrible scam garbage useless"));
     QVERIFY(high > 0.9 && high <= 1.0);
     QVERIFY(low < -0.9 && low >= -1.0);
+}
+
+// An erratum whose word its list no longer holds (a typo, or a list updated since) corrects nothing.
+void TestSentiment::errataNameListedWords()
+{
+    QFile errata(QStringLiteral(ZARVEL_SOURCE_DIR "/data/sentiment/errata.tsv"));
+    QVERIFY(errata.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QSet<QString>> listed;
+    QStringList unlisted;
+    int rows = 0;
+    while (!errata.atEnd()) {
+        const QString line = QString::fromUtf8(errata.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        const QString &language = fields[1];
+        if (!listed.contains(language)) {
+            QFile lexicon(QStringLiteral(ZARVEL_SOURCE_DIR "/data/sentiment/AFINN-%1.json").arg(language));
+            QVERIFY2(lexicon.open(QIODevice::ReadOnly), qPrintable(language));
+            for (const QString &word : QJsonDocument::fromJson(lexicon.readAll()).object().keys())
+                listed[language].insert(word.toLower());
+        }
+        bool number = false;
+        fields[2].toDouble(&number);
+        if (!number || !listed[language].contains(fields[0].toLower()))
+            unlisted.append(line);
+        ++rows;
+    }
+    QVERIFY(rows > 0);
+    QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestSentiment)
