@@ -11,7 +11,6 @@
 #include <array>
 #include <memory>
 #include <mutex>
-#include <numeric>
 
 namespace Zarvel::Sentiment {
 
@@ -120,6 +119,19 @@ QList<std::pair<QString, double>> correctedEntries(const QString &code)
     return entries;
 }
 
+// The mean valence of words that agree in sign; none when they disagree.
+std::optional<double> agreedValence(const QList<std::pair<QString, double>> &words)
+{
+    const bool positive = words.front().second > 0;
+    double sum = 0;
+    for (const auto &[word, valence] : words) {
+        if ((valence > 0) != positive)
+            return std::nullopt;
+        sum += valence;
+    }
+    return sum / words.size();
+}
+
 struct StemmerDeleter
 {
     void operator()(sb_stemmer *stemmer) const { sb_stemmer_delete(stemmer); }
@@ -144,7 +156,7 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
     for (auto it = m_rules.numbers.cbegin(); it != m_rules.numbers.cend(); ++it)
         m_functionWords.insert(it.key());
 
-    QHash<QString, QList<double>> stemValues;
+    QHash<QString, QList<std::pair<QString, double>>> stemWords;
     for (const auto &[entry, valence] : correctedEntries(m_rules.code)) {
         const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || valence == 0)
@@ -166,14 +178,14 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
             const bool verb = turkishVerb(word);
             m_turkishStems.insert(verb ? word.chopped(3) : word, {valence, verb});
         } else {
-            stemValues[stem(word)].append(valence);
+            stemWords[stem(word)].append({word, valence});
         }
     }
-    for (auto it = stemValues.cbegin(); it != stemValues.cend(); ++it) {
-        const QList<double> &values = it.value();
-        const bool positive = values.front() > 0;
-        if (std::all_of(values.cbegin(), values.cend(), [positive](double v) { return (v > 0) == positive; }))
-            m_stems.insert(it.key(), std::accumulate(values.cbegin(), values.cend(), 0.0) / values.size());
+    for (auto it = stemWords.cbegin(); it != stemWords.cend(); ++it) {
+        if (const std::optional<double> valence = agreedValence(it.value()))
+            m_stems.insert(it.key(), *valence);
+        else
+            m_mixedStems.insert(it.key(), it.value());
     }
 }
 
@@ -235,8 +247,8 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
          length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
          length >= stemmed.size() - looseLetters;
          --length) {
-        if (const auto found = m_stems.constFind(stemmed.left(length)); found != m_stems.cend())
-            return Tone{*found};
+        if (const auto tone = stemTone(word, stemmed.left(length)))
+            return tone;
     }
     if (m_language == Language::German || m_language == Language::Dutch) {
         // A compound reads as its last part: "wunderschön", "Katastrophenupdate".
@@ -245,6 +257,36 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
                 return Tone{*found};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<Tone> Lexicon::stemTone(const QString &word, const QString &stem) const
+{
+    if (const auto found = m_stems.constFind(stem); found != m_stems.cend())
+        return Tone{*found};
+    const auto mixed = m_mixedStems.constFind(stem);
+    if (mixed == m_mixedStems.cend())
+        return std::nullopt;
+    // Of words that share the stem but not the sign, the text's word is taken for those it
+    // shares the longest beginning with: "geweldige" for "geweldig", not for "geweld".
+    const auto shared = [&word](const QString &listed) {
+        qsizetype length = 0;
+        while (length < std::min(word.size(), listed.size()) && word[length] == listed[length])
+            ++length;
+        return length;
+    };
+    qsizetype longest = 0;
+    QList<std::pair<QString, double>> closest;
+    for (const auto &entry : *mixed) {
+        const qsizetype length = shared(entry.first);
+        if (length > longest)
+            closest.clear();
+        if (length >= longest)
+            closest.append(entry);
+        longest = std::max(longest, length);
+    }
+    if (const std::optional<double> valence = agreedValence(closest))
+        return Tone{*valence};
     return std::nullopt;
 }
 

@@ -46,6 +46,7 @@ private:
     explicit Lexicon(Language language);
     std::optional<Tone> lookUp(const QString &word) const;
     QString stem(const QString &word) const;
+    std::optional<Tone> stemTone(const QString &word, const QString &stem) const;
     std::optional<Tone> turkishWord(const QString &word) const;
     std::optional<Tone> turkishVerbPhrase(const QString &first, const QString &second) const;
 
@@ -60,8 +61,10 @@ private:
     // The first words of the phrases: only there a phrase is tried.
     QSet<QString> m_phraseStarts;
     // Stems of the single words, with the mean valence of the words that share one; a stem whose
-    // words disagree in sign is left out.
+    // words disagree in sign goes to the other table with its words ("geweld" of "geweld", −3,
+    // and "geweldig", +4).
     QHash<QString, double> m_stems;
+    QHash<QString, QList<std::pair<QString, double>>> m_mixedStems;
     struct Stem
     {
         double valence;
