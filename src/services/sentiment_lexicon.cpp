@@ -20,6 +20,8 @@ namespace {
 // stemmer's form of "gefällt", meets "gefall" of "gefallen"), but keeps at least this many.
 constexpr int looseLetters = 2;
 constexpr int shortestLooseStem = 4;
+// A word after a negative prefix ("on|bruikbaar") must be this long.
+constexpr int shortestDeniedWord = 5;
 // The head of a German or Dutch compound must be a word of its own this long ("wunder|schön").
 constexpr int shortestCompoundHead = 5;
 constexpr int shortestCompoundModifier = 3;
@@ -241,14 +243,14 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
         return Tone{*found};
     if (m_language == Language::Turkish)
         return turkishWord(word);
-
-    const QString stemmed = stem(word);
-    for (qsizetype length = stemmed.size();
-         length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
-         length >= stemmed.size() - looseLetters;
-         --length) {
-        if (const auto tone = stemTone(word, stemmed.left(length)))
-            return tone;
+    if (const auto tone = stemmedWord(word))
+        return tone;
+    for (const QString &prefix : m_rules.negativePrefixes) {
+        if (word.size() - prefix.size() < shortestDeniedWord || !word.startsWith(prefix))
+            continue;
+        // Only a word listed as it stands: a stem would find "gefähr" in "ungefähr" (about).
+        if (const auto found = m_words.constFind(word.mid(prefix.size())); found != m_words.cend())
+            return Tone{*found, 1, true};
     }
     if (m_language == Language::German || m_language == Language::Dutch) {
         // A compound reads as its last part: "wunderschön", "Katastrophenupdate".
@@ -256,6 +258,19 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
             if (const auto found = m_words.constFind(word.mid(at)); found != m_words.cend())
                 return Tone{*found};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Tone> Lexicon::stemmedWord(const QString &word) const
+{
+    const QString stemmed = stem(word);
+    for (qsizetype length = stemmed.size();
+         length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
+         length >= stemmed.size() - looseLetters;
+         --length) {
+        if (const auto tone = stemTone(word, stemmed.left(length)))
+            return tone;
     }
     return std::nullopt;
 }

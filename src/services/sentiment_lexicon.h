@@ -10,9 +10,9 @@
 #include <optional>
 
 // The tone of words in one language, read from the AFINN word lists shipped in data/sentiment
-// (compiled in as a resource) with our errata to the translated lists applied. A word is found by its own
-// form, by its stem, or by the rules that stand in for a stemmer (Turkish suffixes, German and Dutch
-// compounds).
+// (compiled in as a resource) with our errata to the translated lists applied. A word is found by
+// its own form, by its stem, or by the rules that stand in for a stemmer (Turkish suffixes, German
+// and Dutch compounds, negative prefixes).
 namespace Zarvel::Sentiment {
 
 struct Tone
@@ -21,7 +21,8 @@ struct Tone
     double valence = 0;
     // How many words of the text it covers ("does not work" covers three).
     int length = 1;
-    // A Turkish verb carried the negative suffix ("sevmedim", "tavsiye etmem").
+    // The word denies itself: a Turkish verb carried the negative suffix ("sevmedim", "tavsiye
+    // etmem"), or a negative prefix stood before a listed word ("onbruikbaar").
     bool negated = false;
 };
 
@@ -45,6 +46,7 @@ public:
 private:
     explicit Lexicon(Language language);
     std::optional<Tone> lookUp(const QString &word) const;
+    std::optional<Tone> stemmedWord(const QString &word) const;
     QString stem(const QString &word) const;
     std::optional<Tone> stemTone(const QString &word, const QString &stem) const;
     std::optional<Tone> turkishWord(const QString &word) const;

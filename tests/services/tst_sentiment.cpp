@@ -169,6 +169,8 @@ void TestSentiment::cases_data()
     QTest::newRow("Turkish verb phrase denied") << QStringLiteral("Kesinlikle tavsiye etmem") << -1;
     QTest::newRow("inflected form") << QStringLiteral("It crashes all the time") << -1;
     QTest::newRow("compound") << QStringLiteral("Das Design ist wunderschön") << 1;
+    QTest::newRow("negative prefix") << QStringLiteral("Die App ist unzuverlässig") << -1;
+    QTest::newRow("prefix-like start") << QStringLiteral("Ungefähr zwei Minuten") << 0;
     // "geweldig" (+4) and "geweld" (violence, −3) share the stemmer's "geweld".
     QTest::newRow("stem shared by opposite words") << QStringLiteral("Geweldige app") << 1;
     // The Dutch list has "terrific" as "verschrikkelijk" (+4); the errata turn it round.
