@@ -46,6 +46,10 @@ struct LanguageWords
     QHash<QString, int> numbers;
     // Letters only this language of the eight uses.
     QString ownLetters;
+    // Our own few entries of tone, read as if the lexicon listed them: idioms whose words do not
+    // say their tone ("does exactly what it says", Dutch "dol op") and forms no stemmer brings to
+    // their listed word (Portuguese "odeio" of "odiar").
+    QHash<QString, double> tones;
 };
 
 const LanguageWords &wordsOf(Language language);

@@ -159,7 +159,10 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
         m_functionWords.insert(it.key());
 
     QHash<QString, QList<std::pair<QString, double>>> stemWords;
-    for (const auto &[entry, valence] : correctedEntries(m_rules.code)) {
+    QList<std::pair<QString, double>> entries = correctedEntries(m_rules.code);
+    for (auto it = m_rules.tones.cbegin(); it != m_rules.tones.cend(); ++it)
+        entries.append({entryWords(it.key()).join(u' '), it.value()});
+    for (const auto &[entry, valence] : entries) {
         const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || valence == 0)
             continue;

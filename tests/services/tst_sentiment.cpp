@@ -175,6 +175,12 @@ void TestSentiment::cases_data()
     QTest::newRow("stem shared by opposite words") << QStringLiteral("Geweldige app") << 1;
     // The Dutch list has "terrific" as "verschrikkelijk" (+4); the errata turn it round.
     QTest::newRow("translation error corrected") << QStringLiteral("Verschrikkelijk!") << -1;
+    // Our own entries: idioms and forms the lists lack.
+    QTest::newRow("idiom") << QStringLiteral("Does exactly what it says") << 1;
+    QTest::newRow("idiom denied") << QStringLiteral("It does not do what it says") << -1;
+    QTest::newRow("Dutch idiom") << QStringLiteral("Ik ben er dol op") << 1;
+    QTest::newRow("irregular form") << QStringLiteral("Odeio a nova assinatura") << -1;
+    QTest::newRow("Turkish idiom as a verb") << QStringLiteral("Bayılmadım") << -1;
     QTest::newRow("a function word is no tone") << QStringLiteral("No, the update came on Monday") << 0;
     // Languages the scorer does not read.
     QTest::newRow("Russian") << QStringLiteral("Отличное приложение, всем советую!") << 0;
