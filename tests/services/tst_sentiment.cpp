@@ -95,8 +95,8 @@ void TestSentiment::readsEachLanguage_data()
 
 // Each file holds short reviews written for this test, one a line: a label ("+" praise,
 // "-" complaint, "0" neutral; "!" after it for a review that says its tone in plain words or
-// stars, "?" for one that does so in words the lexicon lacks), a tab, the text. A neutral review
-// is read right when its score stays in the page's neutral band.
+// stars, which must never score 0), a tab, the text. A neutral review is read right when its
+// score stays in the page's neutral band.
 void TestSentiment::readsEachLanguage()
 {
     QFETCH(QString, language);
@@ -113,6 +113,9 @@ void TestSentiment::readsEachLanguage()
             continue;
         const QString label = line.section(u'\t', 0, 0);
         const QString text = line.section(u'\t', 1);
+        static const QStringList labels{QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("0"),
+                                        QStringLiteral("+!"), QStringLiteral("-!")};
+        QVERIFY2(labels.contains(label), qPrintable(line));
         const int expected = label.startsWith(u'+') ? 1 : (label.startsWith(u'-') ? -1 : 0);
         const double score = Sentiment::score(text);
         ++total;
