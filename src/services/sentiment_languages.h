@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -32,6 +33,10 @@ struct LanguageWords
     // How many words after a tone word a trailing negator may stand; German and Dutch put it at
     // the end of the clause, however long.
     int trailingReach = 2;
+    // Prefixes that deny the word they begin ("un", "on", "in"): a word the lexicon lacks reads as
+    // the listed word after its prefix, denied ("onbruikbaar", "inutilizável"). Italian's "in"
+    // begins too many words of the same tone as the rest ("incoraggiare").
+    QStringList negativePrefixes;
     // "very", "çok", "sehr"…: how much they strengthen the next word of tone.
     QHash<QString, double> boosters;
     // "but", "ama", "aber"…, and "now": what follows weighs more than what went before.
@@ -41,6 +46,10 @@ struct LanguageWords
     QHash<QString, int> numbers;
     // Letters only this language of the eight uses.
     QString ownLetters;
+    // Our own few entries of tone, read as if the lexicon listed them: idioms whose words do not
+    // say their tone ("does exactly what it says", Dutch "dol op") and forms no stemmer brings to
+    // their listed word (Portuguese "odeio" of "odiar").
+    QHash<QString, double> tones;
 };
 
 const LanguageWords &wordsOf(Language language);

@@ -11,7 +11,6 @@
 #include <array>
 #include <memory>
 #include <mutex>
-#include <numeric>
 
 namespace Zarvel::Sentiment {
 
@@ -21,6 +20,8 @@ namespace {
 // stemmer's form of "gefällt", meets "gefall" of "gefallen"), but keeps at least this many.
 constexpr int looseLetters = 2;
 constexpr int shortestLooseStem = 4;
+// A word after a negative prefix ("on|bruikbaar") must be this long.
+constexpr int shortestDeniedWord = 5;
 // The head of a German or Dutch compound must be a word of its own this long ("wunder|schön").
 constexpr int shortestCompoundHead = 5;
 constexpr int shortestCompoundModifier = 3;
@@ -93,6 +94,46 @@ QString softened(const QString &stem)
     return stem.chopped(1) + soft.value(stem.back());
 }
 
+// The lexicon's entries as our errata correct them: each entry by its folded words joined with one
+// space, with its valence.
+QList<std::pair<QString, double>> correctedEntries(const QString &code)
+{
+    QFile lexiconFile(QStringLiteral(":/sentiment/AFINN-%1.json").arg(code));
+    QFile errataFile(QStringLiteral(":/sentiment/errata.tsv"));
+    if (!lexiconFile.open(QIODevice::ReadOnly) || !errataFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("The sentiment word lists for %s are missing from the resources", qPrintable(code));
+
+    QHash<QString, double> corrections;
+    while (!errataFile.atEnd()) {
+        const QString line = QString::fromUtf8(errataFile.readLine()).trimmed();
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 3 || fields[1] != code)
+            continue;
+        corrections.insert(entryWords(folded(fields[0])).join(u' '), fields[2].toDouble());
+    }
+
+    QList<std::pair<QString, double>> entries;
+    const QJsonObject lexicon = QJsonDocument::fromJson(lexiconFile.readAll()).object();
+    for (auto it = lexicon.begin(); it != lexicon.end(); ++it) {
+        const QString entry = entryWords(folded(it.key())).join(u' ');
+        entries.append({entry, corrections.value(entry, it.value().toDouble())});
+    }
+    return entries;
+}
+
+// The mean valence of words that agree in sign; none when they disagree.
+std::optional<double> agreedValence(const QList<std::pair<QString, double>> &words)
+{
+    const bool positive = words.front().second > 0;
+    double sum = 0;
+    for (const auto &[word, valence] : words) {
+        if ((valence > 0) != positive)
+            return std::nullopt;
+        sum += valence;
+    }
+    return sum / words.size();
+}
+
 struct StemmerDeleter
 {
     void operator()(sb_stemmer *stemmer) const { sb_stemmer_delete(stemmer); }
@@ -117,15 +158,12 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
     for (auto it = m_rules.numbers.cbegin(); it != m_rules.numbers.cend(); ++it)
         m_functionWords.insert(it.key());
 
-    QFile file(QStringLiteral(":/sentiment/AFINN-%1.json").arg(m_rules.code));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The sentiment lexicon for %s is missing from the resources", qPrintable(m_rules.code));
-    const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object();
-
-    QHash<QString, QList<double>> stemValues;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const QStringList words = entryWords(folded(it.key()));
-        const double valence = it.value().toDouble();
+    QHash<QString, QList<std::pair<QString, double>>> stemWords;
+    QList<std::pair<QString, double>> entries = correctedEntries(m_rules.code);
+    for (auto it = m_rules.tones.cbegin(); it != m_rules.tones.cend(); ++it)
+        entries.append({entryWords(it.key()).join(u' '), it.value()});
+    for (const auto &[entry, valence] : entries) {
+        const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || valence == 0)
             continue;
         if (words.size() > 1) {
@@ -145,14 +183,14 @@ Lexicon::Lexicon(Language language) : m_language(language), m_rules(wordsOf(lang
             const bool verb = turkishVerb(word);
             m_turkishStems.insert(verb ? word.chopped(3) : word, {valence, verb});
         } else {
-            stemValues[stem(word)].append(valence);
+            stemWords[stem(word)].append({word, valence});
         }
     }
-    for (auto it = stemValues.cbegin(); it != stemValues.cend(); ++it) {
-        const QList<double> &values = it.value();
-        const bool positive = values.front() > 0;
-        if (std::all_of(values.cbegin(), values.cend(), [positive](double v) { return (v > 0) == positive; }))
-            m_stems.insert(it.key(), std::accumulate(values.cbegin(), values.cend(), 0.0) / values.size());
+    for (auto it = stemWords.cbegin(); it != stemWords.cend(); ++it) {
+        if (const std::optional<double> valence = agreedValence(it.value()))
+            m_stems.insert(it.key(), *valence);
+        else
+            m_mixedStems.insert(it.key(), it.value());
     }
 }
 
@@ -208,14 +246,14 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
         return Tone{*found};
     if (m_language == Language::Turkish)
         return turkishWord(word);
-
-    const QString stemmed = stem(word);
-    for (qsizetype length = stemmed.size();
-         length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
-         length >= stemmed.size() - looseLetters;
-         --length) {
-        if (const auto found = m_stems.constFind(stemmed.left(length)); found != m_stems.cend())
-            return Tone{*found};
+    if (const auto tone = stemmedWord(word))
+        return tone;
+    for (const QString &prefix : m_rules.negativePrefixes) {
+        if (word.size() - prefix.size() < shortestDeniedWord || !word.startsWith(prefix))
+            continue;
+        // Only a word listed as it stands: a stem would find "gefähr" in "ungefähr" (about).
+        if (const auto found = m_words.constFind(word.mid(prefix.size())); found != m_words.cend())
+            return Tone{*found, 1, true};
     }
     if (m_language == Language::German || m_language == Language::Dutch) {
         // A compound reads as its last part: "wunderschön", "Katastrophenupdate".
@@ -224,6 +262,49 @@ std::optional<Tone> Lexicon::lookUp(const QString &word) const
                 return Tone{*found};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<Tone> Lexicon::stemmedWord(const QString &word) const
+{
+    const QString stemmed = stem(word);
+    for (qsizetype length = stemmed.size();
+         length >= std::min<qsizetype>(stemmed.size(), shortestLooseStem) &&
+         length >= stemmed.size() - looseLetters;
+         --length) {
+        if (const auto tone = stemTone(word, stemmed.left(length)))
+            return tone;
+    }
+    return std::nullopt;
+}
+
+std::optional<Tone> Lexicon::stemTone(const QString &word, const QString &stem) const
+{
+    if (const auto found = m_stems.constFind(stem); found != m_stems.cend())
+        return Tone{*found};
+    const auto mixed = m_mixedStems.constFind(stem);
+    if (mixed == m_mixedStems.cend())
+        return std::nullopt;
+    // Of words that share the stem but not the sign, the text's word is taken for those it
+    // shares the longest beginning with: "geweldige" for "geweldig", not for "geweld".
+    const auto shared = [&word](const QString &listed) {
+        qsizetype length = 0;
+        while (length < std::min(word.size(), listed.size()) && word[length] == listed[length])
+            ++length;
+        return length;
+    };
+    qsizetype longest = 0;
+    QList<std::pair<QString, double>> closest;
+    for (const auto &entry : *mixed) {
+        const qsizetype length = shared(entry.first);
+        if (length > longest)
+            closest.clear();
+        if (length >= longest)
+            closest.append(entry);
+        longest = std::max(longest, length);
+    }
+    if (const std::optional<double> valence = agreedValence(closest))
+        return Tone{*valence};
     return std::nullopt;
 }
 

@@ -10,8 +10,9 @@
 #include <optional>
 
 // The tone of words in one language, read from the AFINN word lists shipped in data/sentiment
-// (compiled in as a resource). A word is found by its own form, by its stem, or by the rules that
-// stand in for a stemmer (Turkish suffixes, German and Dutch compounds).
+// (compiled in as a resource) with our errata to the translated lists applied. A word is found by
+// its own form, by its stem, or by the rules that stand in for a stemmer (Turkish suffixes, German
+// and Dutch compounds, negative prefixes).
 namespace Zarvel::Sentiment {
 
 struct Tone
@@ -20,7 +21,8 @@ struct Tone
     double valence = 0;
     // How many words of the text it covers ("does not work" covers three).
     int length = 1;
-    // A Turkish verb carried the negative suffix ("sevmedim", "tavsiye etmem").
+    // The word denies itself: a Turkish verb carried the negative suffix ("sevmedim", "tavsiye
+    // etmem"), or a negative prefix stood before a listed word ("onbruikbaar").
     bool negated = false;
 };
 
@@ -44,7 +46,9 @@ public:
 private:
     explicit Lexicon(Language language);
     std::optional<Tone> lookUp(const QString &word) const;
+    std::optional<Tone> stemmedWord(const QString &word) const;
     QString stem(const QString &word) const;
+    std::optional<Tone> stemTone(const QString &word, const QString &stem) const;
     std::optional<Tone> turkishWord(const QString &word) const;
     std::optional<Tone> turkishVerbPhrase(const QString &first, const QString &second) const;
 
@@ -59,8 +63,10 @@ private:
     // The first words of the phrases: only there a phrase is tried.
     QSet<QString> m_phraseStarts;
     // Stems of the single words, with the mean valence of the words that share one; a stem whose
-    // words disagree in sign is left out.
+    // words disagree in sign goes to the other table with its words ("geweld" of "geweld", −3,
+    // and "geweldig", +4).
     QHash<QString, double> m_stems;
+    QHash<QString, QList<std::pair<QString, double>>> m_mixedStems;
     struct Stem
     {
         double valence;

@@ -1,6 +1,8 @@
 #include "services/sentiment.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void cases_data();
     void cases();
     void staysInRange();
+    void errataNameListedWords();
 };
 
 void TestSentiment::agreesWithReadersOnAClearMajority()
@@ -92,8 +95,8 @@ void TestSentiment::readsEachLanguage_data()
 
 // Each file holds short reviews written for this test, one a line: a label ("+" praise,
 // "-" complaint, "0" neutral; "!" after it for a review that says its tone in plain words or
-// stars, "?" for one that does so in words the lexicon lacks), a tab, the text. A neutral review
-// is read right when its score stays in the page's neutral band.
+// stars, which must never score 0), a tab, the text. A neutral review is read right when its
+// score stays in the page's neutral band.
 void TestSentiment::readsEachLanguage()
 {
     QFETCH(QString, language);
@@ -110,6 +113,9 @@ void TestSentiment::readsEachLanguage()
             continue;
         const QString label = line.section(u'\t', 0, 0);
         const QString text = line.section(u'\t', 1);
+        static const QStringList labels{QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("0"),
+                                        QStringLiteral("+!"), QStringLiteral("-!")};
+        QVERIFY2(labels.contains(label), qPrintable(line));
         const int expected = label.startsWith(u'+') ? 1 : (label.startsWith(u'-') ? -1 : 0);
         const double score = Sentiment::score(text);
         ++total;
@@ -166,6 +172,18 @@ void TestSentiment::cases_data()
     QTest::newRow("Turkish verb phrase denied") << QStringLiteral("Kesinlikle tavsiye etmem") << -1;
     QTest::newRow("inflected form") << QStringLiteral("It crashes all the time") << -1;
     QTest::newRow("compound") << QStringLiteral("Das Design ist wunderschön") << 1;
+    QTest::newRow("negative prefix") << QStringLiteral("Die App ist unzuverlässig") << -1;
+    QTest::newRow("prefix-like start") << QStringLiteral("Ungefähr zwei Minuten") << 0;
+    // "geweldig" (+4) and "geweld" (violence, −3) share the stemmer's "geweld".
+    QTest::newRow("stem shared by opposite words") << QStringLiteral("Geweldige app") << 1;
+    // The Dutch list has "terrific" as "verschrikkelijk" (+4); the errata turn it round.
+    QTest::newRow("translation error corrected") << QStringLiteral("Verschrikkelijk!") << -1;
+    // Our own entries: idioms and forms the lists lack.
+    QTest::newRow("idiom") << QStringLiteral("Does exactly what it says") << 1;
+    QTest::newRow("idiom denied") << QStringLiteral("It does not do what it says") << -1;
+    QTest::newRow("Dutch idiom") << QStringLiteral("Ik ben er dol op") << 1;
+    QTest::newRow("irregular form") << QStringLiteral("Odeio a nova assinatura") << -1;
+    QTest::newRow("Turkish idiom as a verb") << QStringLiteral("Bayılmadım") << -1;
     QTest::newRow("a function word is no tone") << QStringLiteral("No, the update came on Monday") << 0;
     // Languages the scorer does not read.
     QTest::newRow("Russian") << QStringLiteral("Отличное приложение, всем советую!") << 0;
@@ -189,6 +207,37 @@ void TestSentiment::staysInRange()
         Sentiment::score(QStringLiteral("hate worst terrible awful horrible scam garbage useless"));
     QVERIFY(high > 0.9 && high <= 1.0);
     QVERIFY(low < -0.9 && low >= -1.0);
+}
+
+// An erratum whose word its list no longer holds (a typo, or a list updated since) corrects nothing.
+void TestSentiment::errataNameListedWords()
+{
+    QFile errata(QStringLiteral(ZARVEL_SOURCE_DIR "/data/sentiment/errata.tsv"));
+    QVERIFY(errata.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QSet<QString>> listed;
+    QStringList unlisted;
+    int rows = 0;
+    while (!errata.atEnd()) {
+        const QString line = QString::fromUtf8(errata.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        const QString &language = fields[1];
+        if (!listed.contains(language)) {
+            QFile lexicon(QStringLiteral(ZARVEL_SOURCE_DIR "/data/sentiment/AFINN-%1.json").arg(language));
+            QVERIFY2(lexicon.open(QIODevice::ReadOnly), qPrintable(language));
+            for (const QString &word : QJsonDocument::fromJson(lexicon.readAll()).object().keys())
+                listed[language].insert(word.toLower());
+        }
+        bool number = false;
+        fields[2].toDouble(&number);
+        if (!number || !listed[language].contains(fields[0].toLower()))
+            unlisted.append(line);
+        ++rows;
+    }
+    QVERIFY(rows > 0);
+    QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestSentiment)
