@@ -25,7 +25,7 @@ const QList<PageEntry<KeywordsHub>> tabs{
     {QT_TRID_NOOP("Keşfet"),
      [](KeywordsHub &hub) -> QWidget * { return new DiscoverTab(hub.store(), hub.tracker()); }},
     {QT_TRID_NOOP("Kategori sırası"),
-     [](KeywordsHub &hub) -> QWidget * { return new ChartsTab(hub.store(), hub.tracker()); }},
+     [](KeywordsHub &hub) -> QWidget * { return new ChartsTab(hub.store()); }},
     {QT_TRID_NOOP("Ülkeler"),
      [](KeywordsHub &hub) -> QWidget * { return new CountryMapTab(hub.store(), hub.tracker()); }},
 };
