@@ -1,7 +1,5 @@
 #include "charts_tab.h"
 
-#include "services/tracker.h"
-
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
@@ -22,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStackedWidget>
@@ -50,8 +47,7 @@ qint64 dayMs(Date date)
 }
 } // namespace
 
-ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker)
+ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_check(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,6 +110,7 @@ ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
     Style::setForeground(note, Style::secondary());
     page->addSection(note);
 
+    connect(&m_check, &ChartCheck::finished, this, &ChartsTab::checked);
     connect(&m_store, &Store::changed, this, &ChartsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &ChartsTab::autoCheck);
     connect(&m_store, &Store::countryChanged, this, &ChartsTab::autoCheck);
@@ -149,28 +146,22 @@ void ChartsTab::autoCheck()
         check();
 }
 
-QCoro::Task<> ChartsTab::check()
+void ChartsTab::check()
 {
-    try {
-        const std::optional<TrackedApp> app = m_store.selectedApp();
-        if (!app || m_loading)
-            co_return;
-        QPointer<ChartsTab> self(this);
-        const QString startKey = key();
-        m_loading = true;
-        refresh();
-        Store &store = m_store;
-        co_await m_tracker.refresher().trackMeta(*app);
-        store.save();
-        if (!self)
-            co_return;
-        m_loading = false;
-        refresh();
-        // The app or country changed while this check ran: the automatic check it held back.
-        if (key() != startKey && points().isEmpty())
-            check();
-    } catch (...) {
-    }
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app || m_check.running())
+        return;
+    m_checkingKey = key();
+    m_check.start(*app);
+    refresh();
+}
+
+void ChartsTab::checked()
+{
+    refresh();
+    // The app or country changed while this check ran: the automatic check it held back.
+    if (key() != m_checkingKey && points().isEmpty())
+        check();
 }
 
 void ChartsTab::refresh()
@@ -182,9 +173,9 @@ void ChartsTab::refresh()
     m_category->setValue(position(latest, true));
     m_overall->setValue(position(latest, false));
     m_last->setValue(latest ? relativeTime(latest->date.toDateTime(), m_store.now()) : QStringLiteral("-"));
-    m_checkButton->setEnabled(!m_loading);
-    m_checkButton->setVisible(!m_loading);
-    m_checkSpinner->setVisible(m_loading);
+    m_checkButton->setEnabled(!loading());
+    m_checkButton->setVisible(!loading());
+    m_checkSpinner->setVisible(loading());
 
     QList<ChartPoint> plotted;
     std::copy_if(all.cbegin(), all.cend(), std::back_inserter(plotted),

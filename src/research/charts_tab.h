@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/model.h"
+#include "services/chart_check.h"
 
 #include <QWidget>
-
-#include <QCoroTask>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +15,6 @@ class Card;
 class Spinner;
 class StatCard;
 class Store;
-class Tracker;
 
 // Category chart history: the app's stored chart positions in the current country, drawn with its
 // version releases, and today's check on demand.
@@ -25,25 +23,28 @@ class ChartsTab : public QWidget
     Q_OBJECT
 
 public:
-    ChartsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    explicit ChartsTab(Store &store, QWidget *parent = nullptr);
 
     // The selected app's stored points in the current country, in recording order.
     QList<ChartPoint> points() const;
-    bool loading() const { return m_loading; }
-    // Records today's position of the selected app in the current country and saves.
-    QCoro::Task<> check();
+    bool loading() const { return m_check.running(); }
+    // Records today's position of the selected app in the current country and saves; returns at
+    // once, and does nothing while a check runs.
+    void check();
 
 private:
     // The selected app's id and the country: what the automatic check is keyed on.
     QString key() const;
     void autoCheck();
+    void checked();
     void refresh();
     void drawChart(const QList<ChartPoint> &plotted);
 
     Store &m_store;
-    Tracker &m_tracker;
-    bool m_loading = false;
+    ChartCheck m_check;
     QString m_checkedKey;
+    // The key the running check started on.
+    QString m_checkingKey;
 
     StatCard *m_category;
     StatCard *m_overall;

@@ -5,7 +5,6 @@
 #include "core/countries.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "research/research_text.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
@@ -19,20 +18,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
-constexpr qint64 topTen = 11;
-constexpr std::chrono::milliseconds pauseAfterCountry{200};
 constexpr int termWidth = 280;
 constexpr int menuWidth = 150;
 constexpr int progressWidth = 140;
@@ -98,14 +92,6 @@ private:
 };
 } // namespace
 
-qint64 CountryMapTab::Row::score() const
-{
-    const double f = rank && *rank < topTen ? 0.4 : 1.2;
-    double v = double(popularity * (100 - difficulty)) / 100;
-    v *= f;
-    return std::clamp<qint64>(qint64(std::trunc(v)), 0, 100);
-}
-
 QList<CountryMapTab::Row> CountryMapTab::sorted(const QList<Row> &rows)
 {
     QList<Row> copy = rows;
@@ -120,7 +106,7 @@ double CountryMapTab::tint(qint64 score)
 }
 
 CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_scan(new CountryScan(store, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -200,6 +186,11 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     legend->addStretch(1);
     page->addSection(m_legend);
 
+    connect(m_scan, &CountryScan::scanned, this, &CountryMapTab::scanned);
+    connect(m_scan, &CountryScan::finished, this, [this] {
+        m_running = false;
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &CountryMapTab::refresh);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillTiles);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillMenu);
@@ -233,55 +224,24 @@ void CountryMapTab::scan()
     m_rows.clear();
     m_done = 0;
     m_running = true;
-    m_stopRequested = false;
-    run(m_term->text(), *app, ++m_scanId);
+    m_scan->start(m_term->text(), *app);
     fillTiles();
     refresh();
 }
 
 void CountryMapTab::stop()
 {
-    m_stopRequested = true;
+    m_scan->stop();
     m_running = false;
     refresh();
 }
 
-QCoro::Task<> CountryMapTab::run(QString term, TrackedApp app, quint64 id)
+void CountryMapTab::scanned(const Row &row)
 {
-    try {
-        QPointer<CountryMapTab> self(this);
-        for (const Country &country : countries()) {
-            if (m_stopRequested)
-                break;
-            QList<StoreApp> results;
-            try {
-                results = co_await StoreAPI::search(term, country.code, app.platform, searchLimit, this);
-            } catch (...) {
-                // No answer counts as no results.
-            }
-            if (!self || id != m_scanId)
-                co_return;
-            Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
-                    StoreAPI::popularityEstimate(results, term)};
-            for (qsizetype i = 0; i < results.size(); ++i) {
-                if (results[i].trackId == app.id) {
-                    row.rank = i + 1;
-                    break;
-                }
-            }
-            m_rows.append(row);
-            ++m_done;
-            fillTiles();
-            refresh();
-            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
-            const bool paused = co_await ResearchText::pause(pauseAfterCountry, this);
-            if (!paused || !self || id != m_scanId)
-                co_return;
-        }
-        m_running = false;
-        refresh();
-    } catch (...) {
-    }
+    m_rows.append(row);
+    ++m_done;
+    fillTiles();
+    refresh();
 }
 
 bool CountryMapTab::isTracked(const QString &country) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "services/country_scan.h"
 
 #include <QWidget>
 
@@ -26,17 +27,7 @@ class CountryMapTab : public QWidget
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        QString country;
-        std::optional<qint64> rank;
-        qint64 difficulty = 0;
-        qint64 popularity = 0;
-
-        // 0 to 100: popular and easy, lower where the app is already in the top ten.
-        qint64 score() const;
-        bool operator==(const Row &) const = default;
-    };
+    using Row = CountryScan::Row;
 
     CountryMapTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
@@ -55,7 +46,7 @@ public:
     void stop();
 
 private:
-    QCoro::Task<> run(QString term, TrackedApp app, quint64 id);
+    void scanned(const Row &row);
     QCoro::Task<> track(QString country);
     bool isTracked(const QString &country) const;
     void refresh();
@@ -69,9 +60,7 @@ private:
     QList<Row> m_rows;
     bool m_running = false;
     int m_done = 0;
-    // The scan that owns the grid, and whether it was told to stop.
-    quint64 m_scanId = 0;
-    bool m_stopRequested = false;
+    CountryScan *m_scan;
 
     QLineEdit *m_term;
     QPushButton *m_menuButton;

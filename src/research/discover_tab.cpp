@@ -2,10 +2,8 @@
 
 #include "services/tracker.h"
 
-#include "core/insights_feeds.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "research/keyword_chip.h"
 #include "research/research_text.h"
 #include "ui/card.h"
@@ -16,22 +14,15 @@
 #include "ui/style.h"
 
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace Zarvel {
 
 namespace {
-constexpr std::chrono::milliseconds pauseAfterQuery{150};
-constexpr int reviewPages = 2;
-constexpr qint64 minimumCount = 3;
-constexpr qsizetype maxWords = 60;
 constexpr qreal chipSpacing = 6;
 
 QLabel *secondaryLabel(const QString &text = {})
@@ -57,37 +48,9 @@ QString trimBlanks(const QString &text)
 }
 } // namespace
 
-QStringList DiscoverTab::queries(const QString &seed)
-{
-    QStringList list{seed};
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        list.append(seed + u' ' + QChar::fromLatin1(letter));
-    return list;
-}
-
-QList<DiscoverTab::WordCount> DiscoverTab::countWords(const QList<Review> &reviews)
-{
-    QHash<QString, qint64> counts;
-    for (const Review &review : reviews) {
-        const QStringList words = ResearchText::tokens(review.title + u' ' + review.body);
-        for (const QString &word : words)
-            counts[word] += 1;
-        for (qsizetype k = 0; k + 1 < words.size(); ++k)
-            counts[words[k] + u' ' + words[k + 1]] += 2;
-    }
-    QList<WordCount> kept;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() >= minimumCount)
-            kept.append({it.key(), it.value()});
-    }
-    std::sort(kept.begin(), kept.end(), [](const WordCount &a, const WordCount &b) {
-        return a.count != b.count ? a.count > b.count : a.term < b.term;
-    });
-    return kept.mid(0, maxWords);
-}
-
 DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_longTailScan(new LongTailScan(store, this)),
+      m_reviewLoad(new ReviewWordsLoad(store, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,6 +130,18 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
                               tx("Senin ve rakiplerinin yorumlarında en sık geçen ifadeler."), m_reviewButton,
                               reviews));
 
+    connect(m_longTailScan, &LongTailScan::searching, this, [this](qsizetype index, qsizetype total) {
+        m_progress = QString::number(index) + u'/' + QString::number(total);
+        refresh();
+    });
+    connect(m_longTailScan, &LongTailScan::finished, this, [this](const QStringList &terms) {
+        m_longTail = terms;
+        refresh();
+    });
+    connect(m_reviewLoad, &ReviewWordsLoad::finished, this, [this](const QList<WordCount> &words) {
+        m_reviewWords = words;
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::countryChanged, this, &DiscoverTab::refresh);
@@ -191,60 +166,15 @@ void DiscoverTab::run()
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (!app || m_seed->text().isEmpty())
         return;
-    scan(trimBlanks(m_seed->text().toLower()), *app);
+    m_longTail.clear();
+    m_longTailScan->start(trimBlanks(m_seed->text().toLower()), *app);
+    refresh();
 }
 
-QCoro::Task<> DiscoverTab::scan(QString seed, TrackedApp app)
+void DiscoverTab::loadReviews()
 {
-    try {
-        QPointer<DiscoverTab> self(this);
-        ++m_scans;
-        m_longTail.clear();
-        refresh();
-        QStringList found;
-        const QStringList list = queries(seed);
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            m_progress = QString::number(i + 1) + QStringLiteral("/27");
-            refresh();
-            const QStringList hints =
-                co_await StoreAPI::suggestions(list[i], m_store.country(), app.platform, this);
-            if (!self)
-                co_return;
-            for (const QString &hint : hints) {
-                const QString lower = hint.toLower();
-                if (lower.contains(seed) && !found.contains(lower))
-                    found.append(lower);
-            }
-            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
-            const bool paused = co_await ResearchText::pause(pauseAfterQuery, this);
-            if (!paused || !self)
-                co_return;
-        }
-        m_longTail = found;
-        --m_scans;
-        refresh();
-    } catch (...) {
-    }
-}
-
-QCoro::Task<> DiscoverTab::loadReviews()
-{
-    try {
-        QPointer<DiscoverTab> self(this);
-        m_loadingReviews = true;
-        refresh();
-        QList<Review> all;
-        const QList<TrackedApp> apps = m_store.data().apps;
-        for (const TrackedApp &app : apps) {
-            all += co_await Insights::reviews(app.id, m_store.country(), reviewPages, this);
-            if (!self)
-                co_return;
-        }
-        m_reviewWords = countWords(all);
-        m_loadingReviews = false;
-        refresh();
-    } catch (...) {
-    }
+    m_reviewLoad->start();
+    refresh();
 }
 
 QCoro::Task<> DiscoverTab::add(QStringList terms)
@@ -323,10 +253,11 @@ void DiscoverTab::refresh()
         longTail.append({term, 0});
     fillChips(m_longTailChips, longTail, false);
 
-    m_reviewButton->setEnabled(!m_loadingReviews);
-    m_reviewSpinner->setVisible(m_loadingReviews);
-    m_reviewHint->setVisible(!m_loadingReviews && m_reviewWords.isEmpty());
-    fillChips(m_reviewChips, m_loadingReviews ? QList<WordCount>{} : m_reviewWords, true);
+    const bool loading = loadingReviews();
+    m_reviewButton->setEnabled(!loading);
+    m_reviewSpinner->setVisible(loading);
+    m_reviewHint->setVisible(!loading && m_reviewWords.isEmpty());
+    fillChips(m_reviewChips, loading ? QList<WordCount>{} : m_reviewWords, true);
 }
 
 } // namespace Zarvel

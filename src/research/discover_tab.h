@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/store_records.h"
+#include "services/long_tail_scan.h"
+#include "services/review_words_load.h"
 
 #include <QSet>
 #include <QWidget>
@@ -26,34 +27,24 @@ class DiscoverTab : public QWidget
     Q_OBJECT
 
 public:
-    struct WordCount
-    {
-        QString term;
-        qint64 count = 0;
-        bool operator==(const WordCount &) const = default;
-    };
+    using WordCount = ReviewWordsLoad::WordCount;
 
     DiscoverTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
-    // The seed, then the seed with a blank and each letter a to z: 27 queries.
-    static QStringList queries(const QString &seed);
-    // Words count 1 and adjacent pairs 2 per occurrence; entries above 2, highest first, at most 60.
-    static QList<WordCount> countWords(const QList<Review> &reviews);
-
     QStringList longTail() const { return m_longTail; }
     QList<WordCount> reviewWords() const { return m_reviewWords; }
-    bool running() const { return m_scans > 0; }
+    bool running() const { return m_longTailScan->running(); }
     QString progress() const { return m_progress; }
-    bool loadingReviews() const { return m_loadingReviews; }
+    bool loadingReviews() const { return m_reviewLoad->running(); }
     // The selected app's terms in the current country.
     QSet<QString> tracked() const;
 
-    // Starts a long-tail scan of the seed field; returns at once.
+    // Starts a long-tail scan of the seed field, ending the one before; returns at once.
     void run();
-    QCoro::Task<> loadReviews();
+    // Starts reading the review words; returns at once.
+    void loadReviews();
 
 private:
-    QCoro::Task<> scan(QString seed, TrackedApp app);
     // Hands the terms to the store for the selected app and current country.
     QCoro::Task<> add(QStringList terms);
     void addAll();
@@ -65,9 +56,9 @@ private:
     Tracker &m_tracker;
     QStringList m_longTail;
     QList<WordCount> m_reviewWords;
-    int m_scans = 0;
     QString m_progress;
-    bool m_loadingReviews = false;
+    LongTailScan *m_longTailScan;
+    ReviewWordsLoad *m_reviewLoad;
     // Terms on their way into the store, as app|country|term.
     QSet<QString> m_pending;
 

@@ -3,8 +3,6 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/store.h"
-#include "core/store_api.h"
-#include "research/research_text.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -17,20 +15,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
-constexpr int topCount = 10;
-constexpr std::chrono::milliseconds pauseAfterRow{250};
 constexpr int tableHeight = 360;
 constexpr int goodSum = 120;
 constexpr int fairSum = 80;
@@ -51,11 +44,6 @@ constexpr Column columns[] = {
     {QT_TRID_NOOP("Sıran"), 55},
 };
 
-double clamp01(double value)
-{
-    return std::clamp(value, 0.0, 1.0);
-}
-
 QLabel *cellLabel(const QString &text, const QColor &color = {})
 {
     auto *label = new QLabel(text);
@@ -66,54 +54,6 @@ QLabel *cellLabel(const QString &text, const QColor &color = {})
     return label;
 }
 } // namespace
-
-qint64 OpportunitiesTab::Row::weakness() const
-{
-    const double a = clamp01((4.8 - avgRating) / 1.3);
-    const double b = clamp01((5 - std::log10(double(std::max<qint64>(avgReviews, 1)))) / 3);
-    const double d = clamp01(double(staleDays) / 730);
-    return qint64(std::trunc(((0.4 * a + 0.4 * b) + 0.2 * d) * 100));
-}
-
-std::optional<OpportunitiesTab::Row> OpportunitiesTab::analyse(const QString &term,
-                                                               const QList<StoreApp> &results, qint64 appId,
-                                                               const QDateTime &now)
-{
-    if (results.isEmpty())
-        return std::nullopt;
-    const QList<StoreApp> top = results.mid(0, topCount);
-    Row row;
-    row.term = term;
-    row.popularity = StoreAPI::popularityEstimate(results, term);
-    qsizetype weakest = 0;
-    double ratings = 0;
-    qint64 counts = 0;
-    qint64 ages = 0;
-    qint64 dated = 0;
-    for (qsizetype i = 0; i < top.size(); ++i) {
-        const qint64 count = top[i].userRatingCount.value_or(0);
-        if (count < top[weakest].userRatingCount.value_or(0))
-            weakest = i;
-        ratings += top[i].averageUserRating.value_or(0);
-        counts += count;
-        if (const auto age = ResearchText::daysSince(top[i].currentVersionReleaseDate, now)) {
-            ages += *age;
-            ++dated;
-        }
-    }
-    row.avgRating = ratings / double(top.size());
-    row.avgReviews = counts / top.size();
-    row.weakestReviews = top[weakest].userRatingCount.value_or(0);
-    row.weakestRating = top[weakest].averageUserRating.value_or(0);
-    row.staleDays = dated > 0 ? ages / dated : 0;
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == appId) {
-            row.myRank = i + 1;
-            break;
-        }
-    }
-    return row;
-}
 
 QList<OpportunitiesTab::Row> OpportunitiesTab::sorted(const QList<Row> &rows)
 {
@@ -134,7 +74,7 @@ QColor OpportunitiesTab::band(const Row &row)
 }
 
 OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_mineLoad(this)
+    : QWidget(parent), m_store(store), m_scan(new OpportunityScan(store, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -214,6 +154,17 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     m_tableCard = new Card(m_table);
     page->addSection(m_tableCard);
 
+    connect(m_scan, &OpportunityScan::searching, this, [this](qsizetype index, qsizetype total) {
+        m_progress = QString::number(index) + u'/' + QString::number(total);
+        refresh();
+    });
+    connect(m_scan, &OpportunityScan::analysed, this, &OpportunitiesTab::analysed);
+    connect(m_scan, &OpportunityScan::finished, this, &OpportunitiesTab::finished);
+    connect(m_scan, &OpportunityScan::mineLoaded, this, [this](const Mine &mine) {
+        m_mine = mine;
+        fillTable();
+        refresh();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &OpportunitiesTab::appChanged);
     connect(&m_store, &Store::changed, this, &OpportunitiesTab::refresh);
     appChanged();
@@ -222,33 +173,12 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
 void OpportunitiesTab::appChanged()
 {
     // The running scans belong to the app selected before: their rows no longer apply.
-    ++m_appGeneration;
-    m_scans = 0;
+    m_scan->stop();
     m_progress.clear();
     m_rows.clear();
-    loadMine();
+    m_scan->loadMine(m_store.selectedAppId());
     fillTable();
     refresh();
-}
-
-QCoro::Task<> OpportunitiesTab::loadMine()
-{
-    try {
-        const std::optional<qint64> id = m_store.selectedAppId();
-        const quint64 generation = m_mineLoad.begin(QString::number(id.value_or(0)));
-        if (!id)
-            co_return;
-        QPointer<OpportunitiesTab> self(this);
-        const std::optional<StoreApp> record =
-            co_await StoreAPI::lookup(*id, m_store.country(), m_mineLoad.context());
-        if (!self || !m_mineLoad.isCurrent(generation) || !record)
-            co_return;
-        m_mine = Mine{record->averageUserRating.value_or(0), record->userRatingCount.value_or(0)};
-        fillTable();
-        refresh();
-    } catch (...) {
-        // A failed lookup leaves the figures as they were.
-    }
 }
 
 void OpportunitiesTab::analyseKeywords()
@@ -266,53 +196,30 @@ void OpportunitiesTab::tryCustom()
     scan({term}, true);
 }
 
-QCoro::Task<> OpportunitiesTab::scan(QStringList terms, bool append)
+void OpportunitiesTab::scan(const QStringList &terms, bool append)
 {
-    try {
-        const std::optional<TrackedApp> app = m_store.selectedApp();
-        if (!app)
-            co_return;
-        const quint64 generation = m_appGeneration;
-        QPointer<OpportunitiesTab> self(this);
-        ++m_scans;
-        if (!append)
-            m_rows.clear();
-        fillTable();
-        refresh();
-        const qsizetype n = terms.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QString &term = terms[i];
-            if (term.isEmpty())
-                continue;
-            m_progress = QString::number(i + 1) + u'/' + QString::number(n);
-            refresh();
-            QList<StoreApp> results;
-            try {
-                results =
-                    co_await StoreAPI::search(term, m_store.country(), app->platform, searchLimit, this);
-            } catch (...) {
-                // A failed search skips the term.
-            }
-            if (!self || generation != m_appGeneration)
-                co_return;
-            const std::optional<Row> row = analyse(term, results, app->id, m_store.now());
-            if (!row)
-                continue;
-            m_rows.removeIf([&term](const Row &old) { return old.term == term; });
-            m_rows.append(*row);
-            fillTable();
-            refresh();
-            // Awaited outside the condition: GCC 12 loses the frame of a co_await inside one.
-            const bool paused = co_await ResearchText::pause(pauseAfterRow, this);
-            if (!paused || !self || generation != m_appGeneration)
-                co_return;
-        }
-        --m_scans;
-        if (m_scans == 0)
-            m_progress.clear();
-        refresh();
-    } catch (...) {
-    }
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app)
+        return;
+    if (!append)
+        m_rows.clear();
+    m_scan->start(terms, *app);
+    fillTable();
+    refresh();
+}
+
+void OpportunitiesTab::analysed(const Row &row)
+{
+    m_rows.removeIf([&row](const Row &old) { return old.term == row.term; });
+    m_rows.append(row);
+    fillTable();
+    refresh();
+}
+
+void OpportunitiesTab::finished()
+{
+    m_progress.clear();
+    refresh();
 }
 
 void OpportunitiesTab::refresh()

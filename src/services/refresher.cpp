@@ -118,7 +118,7 @@ std::optional<QString> keepNewestReview(AppData &data, qint64 appId, const QStri
 Refresher::Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
                      QObject *parent)
     : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_report(report), m_weekly(weekly),
-      m_runner(store.pace())
+      m_runner(store.pace()), m_readingsRunner(store.pace())
 {
 }
 
@@ -246,36 +246,40 @@ QCoro::Task<> Refresher::writeWeeklyIfDue()
 
 QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
 {
-    const QPointer<Refresher> self(this);
+    try {
+        co_return co_await trackMeta(m_store, std::move(app), m_readings);
+    } catch (const RunEnded &) {
+        co_return QStringList();
+    }
+}
+
+QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run run)
+{
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await StoreAPI::lookup(app.id, m_store.country(), this);
+        record = co_await run(StoreAPI::lookup(app.id, store.country(), run.context()));
     } catch (const Error &) {
     }
-    if (!self || !record)
+    if (!record)
         co_return lines;
     if (std::optional<QString> line =
-            keepSnapshot(m_store.mutableData(), app.id, *record, Date::fromDateTime(m_store.now())))
+            keepSnapshot(store.mutableData(), app.id, *record, Date::fromDateTime(store.now())))
         lines.append(*line);
 
     // The point is kept under the country its chart was read in, also when the country changes
     // while the charts are under way.
-    const QString chartCountry = m_store.country();
+    const QString chartCountry = store.country();
     const bool free = record->price.value_or(0) == 0;
-    const Insights::ChartRank rank = co_await Insights::chartRank(
-        app.id, record->primaryGenreId, chartCountry, free, app.platform == Platform::mac, this);
-    if (!self)
-        co_return lines;
-    keepChartPoint(m_store.mutableData(), app.id,
-                   ChartPoint{Date::fromDateTime(m_store.now()), chartCountry,
+    const Insights::ChartRank rank = co_await run(Insights::chartRank(
+        app.id, record->primaryGenreId, chartCountry, free, app.platform == Platform::mac, run.context()));
+    keepChartPoint(store.mutableData(), app.id,
+                   ChartPoint{Date::fromDateTime(store.now()), chartCountry,
                               record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
-    const QList<Review> reviews = co_await Insights::reviews(app.id, m_store.country(), 1, this);
-    if (!self)
-        co_return lines;
+    const QList<Review> reviews = co_await run(Insights::reviews(app.id, store.country(), 1, run.context()));
     if (std::optional<QString> line =
-            keepNewestReview(m_store.mutableData(), app.id, record->trackName, reviews))
+            keepNewestReview(store.mutableData(), app.id, record->trackName, reviews))
         lines.append(*line);
     co_return lines;
 }

@@ -36,6 +36,8 @@ public:
     // positions and its newest review. Returns the lines that report a changed listing and new
     // reviews. Never fails; does not save.
     QCoro::Task<QStringList> trackMeta(TrackedApp app);
+    // The same on `run`: once the run has ended it throws RunEnded and writes nothing more.
+    static QCoro::Task<QStringList> trackMeta(Store &store, TrackedApp app, Run run);
 
 private:
     // The stages of a refresh; the passes return their change lines.
@@ -47,7 +49,11 @@ private:
     RankCheck &m_rankCheck;
     ChangeReport &m_report;
     WeeklySummary &m_weekly;
+    // The refresh under way.
     Runner m_runner;
+    // The run of the refresher's own app readings, ended when the refresher goes.
+    Runner m_readingsRunner;
+    Run m_readings = m_readingsRunner.start();
 };
 
 } // namespace Zarvel

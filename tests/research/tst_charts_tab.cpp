@@ -3,6 +3,7 @@
 #include "core/data_file.h"
 #include "core/paths.h"
 #include "research_fixture.h"
+#include "support/settle.h"
 #include "ui/stat_card.h"
 
 #include <QFile>
@@ -14,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qint64 ownId = 100;
-}
+constexpr qint64 otherId = 200;
+} // namespace
 
 class TestChartsTab : public QObject
 {
@@ -23,6 +25,7 @@ class TestChartsTab : public QObject
 private Q_SLOTS:
     void checkReplacesTodayForOneCountry();
     void statsFromTheLatestPoint();
+    void appChangeDuringACheck();
 };
 
 void TestChartsTab::checkReplacesTodayForOneCountry()
@@ -37,10 +40,10 @@ void TestChartsTab::checkReplacesTodayForOneCountry()
     data.charts = QMap<qint64, QList<ChartPoint>>{
         {ownId, {ChartPoint{today, u"us"_s, u"Old"_s, 5, 50}, ChartPoint{today, u"gb"_s, u"Old"_s, 7, 70}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store);
     // A point exists for this app and country: nothing is checked by itself.
-    QTest::qWait(100);
-    QVERIFY(fixture.server().requestsTo(u"/lookup"_s).isEmpty());
+    settle();
+    QVERIFY(fixture.server().requests().isEmpty());
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"#5"_s);
 
     tab.check();
@@ -74,7 +77,7 @@ void TestChartsTab::statsFromTheLatestPoint()
          {ChartPoint{Date{today.seconds - 86400}, u"us"_s, u"Health"_s, 4, std::nullopt},
           ChartPoint{today, u"us"_s, u"Health"_s, std::nullopt, 120}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store);
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
     QCOMPARE(tab.findChild<StatCard *>(u"overallCard"_s)->value(), u"#120"_s);
     // The older position is still drawn.
@@ -86,6 +89,29 @@ void TestChartsTab::statsFromTheLatestPoint()
     QTRY_VERIFY(!tab.loading());
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
     QCOMPARE(tab.findChild<StatCard *>(u"lastCheckCard"_s)->value(), u"-"_s);
+}
+
+void TestChartsTab::appChangeDuringACheck()
+{
+    ResearchFixture fixture;
+    FakeResponse held{200, answer({storeRow(ownId, u"Own"_s, 10)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/lookup"_s, held);
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(otherId, u"Other"_s)};
+    Store &store = fixture.start(data, ownId);
+    ChartsTab tab(store);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
+    // The check under way holds the other app's check back until it is done.
+    store.setSelectedAppId(otherId);
+    settle();
+    QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 1);
+    fixture.server().release();
+    QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);
+    QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).last().query.queryItemValue(u"id"_s),
+             QString::number(otherId));
+    QVERIFY(tab.loading());
+    QCOMPARE(store.data().charts->value(ownId).size(), 1);
 }
 
 QTEST_MAIN(TestChartsTab)

@@ -3,10 +3,13 @@
 #include "core/countries.h"
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void score();
     void sortKeepsStorefrontOrder();
     void noNetwork();
+    void stopDuringTheRest();
     void stopWithSearchInFlight();
     void trackRestoresCountry();
     void trackedFollowsTheField();
@@ -91,19 +95,24 @@ void TestCountryMapTab::sortKeepsStorefrontOrder()
 void TestCountryMapTab::noNetwork()
 {
     // The test's hosts point at a closed port: every search fails.
+    ManualPace pace;
+    connect(&pace, &ManualPace::resting, &pace, &ManualPace::release, Qt::QueuedConnection);
     TempHome home;
     writeDataFile(oneApp());
     Store store(home.preferences());
+    store.setPace(&pace);
     store.setSelectedAppId(ownId);
     TrackerFixture tracker(store);
     CountryMapTab tab(store, tracker.tracker);
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"sleep"_s);
+    QSignalSpy finished(tab.findChild<CountryScan *>(), &CountryScan::finished);
     QTest::keyClick(term, Qt::Key_Return);
     QVERIFY(tab.running());
     // Return during the scan does not start another.
     QTest::keyClick(term, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!tab.running(), 30000);
+    QVERIFY(finished.wait());
+    QVERIFY(!tab.running());
     QCOMPARE(tab.done(), 52);
     QCOMPARE(tab.rows().size(), 52);
     QStringList order;
@@ -116,35 +125,73 @@ void TestCountryMapTab::noNetwork()
     for (const Country &country : countries())
         codes.append(country.code);
     QCOMPARE(order, codes);
+    // A failed search is followed by the rest like any other.
+    QCOMPARE(pace.rests(), QList<std::chrono::milliseconds>(52, std::chrono::milliseconds(200)));
+}
+
+void TestCountryMapTab::stopDuringTheRest()
+{
+    ManualPace pace;
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
+    Store &store = fixture.start(oneApp(), ownId);
+    store.setPace(&pace);
+    CountryMapTab tab(store, fixture.tracker());
+    tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
+    tab.scan();
+    // Each search is followed by its rest; the next search waits for the rest to end.
+    QTRY_COMPARE(pace.waiting(), 1);
+    settle();
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    pace.release();
+    QTRY_COMPARE(tab.done(), 2);
+    QTRY_COMPARE(pace.waiting(), 1);
+    tab.stop();
+    settle();
+    QCOMPARE(pace.waiting(), 0);
+    pace.release();
+    settle();
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 2);
+    QCOMPARE(tab.done(), 2);
+    QCOMPARE(pace.rests(), QList<std::chrono::milliseconds>(2, std::chrono::milliseconds(200)));
 }
 
 void TestCountryMapTab::stopWithSearchInFlight()
 {
+    ManualPace pace;
     ResearchFixture fixture;
-    fixture.server().on(u"/search"_s, 200, answer({storeRow(ownId, u"Own"_s, 10)}), 500);
+    FakeResponse held{200, answer({storeRow(ownId, u"Own"_s, 10)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(oneApp(), ownId);
+    store.setPace(&pace);
     CountryMapTab tab(store, fixture.tracker());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
     auto *button = tab.findChild<QPushButton *>(u"scanButton"_s);
     button->click();
-    QTRY_COMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     QCOMPARE(button->text(), tx("Durdur"));
     button->click();
     QVERIFY(!tab.running());
     QCOMPARE(button->text(), tx("Tara"));
     // The search in flight still gets its tile; nothing follows it.
+    fixture.server().release();
     QTRY_COMPARE(tab.rows().size(), 1);
-    QTest::qWait(600);
+    pace.release();
+    settle();
     QCOMPARE(tab.done(), 1);
     QCOMPARE(tab.rows().first().rank, 1);
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QCOMPARE(pace.waiting(), 0);
 }
 
 void TestCountryMapTab::trackRestoresCountry()
 {
+    ManualPace pace;
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
     Store &store = fixture.start(oneApp(), ownId);
+    store.setPace(&pace);
     store.setCountry(u"de"_s);
     CountryMapTab tab(store, fixture.tracker());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"Sleep"_s);
@@ -163,11 +210,13 @@ void TestCountryMapTab::trackRestoresCountry()
 
 void TestCountryMapTab::trackedFollowsTheField()
 {
+    ManualPace pace;
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
     AppData data = oneApp();
     data.keywords = {trackedKeyword(ownId, u"sleep"_s, u"us"_s)};
     Store &store = fixture.start(data, ownId);
+    store.setPace(&pace);
     CountryMapTab tab(store, fixture.tracker());
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"noise"_s);

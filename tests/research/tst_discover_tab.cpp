@@ -3,11 +3,13 @@
 #include "core/l10n.h"
 #include "research/keyword_chip.h"
 #include "research_fixture.h"
+#include "support/manual_pace.h"
 #include "ui/style.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Zarvel;
@@ -64,7 +66,7 @@ private Q_SLOTS:
 
 void TestDiscoverTab::queriesInOrder()
 {
-    const QStringList list = DiscoverTab::queries(u"focus"_s);
+    const QStringList list = LongTailScan::queries(u"focus"_s);
     QCOMPARE(list.size(), 27);
     QCOMPARE(list.first(), u"focus"_s);
     QCOMPARE(list[1], u"focus a"_s);
@@ -73,20 +75,24 @@ void TestDiscoverTab::queriesInOrder()
 
 void TestDiscoverTab::longTailScan()
 {
+    ManualPace pace(true);
     ResearchFixture fixture;
     fixture.server().on(hintsPath, 200,
                         hints({u"Focus Timer"_s, u"Focus timer"_s, u"Deep FOCUS"_s, u"Fokus app"_s}));
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     Store &store = fixture.start(data, ownId);
+    store.setPace(&pace);
     store.setCountry(u"tr"_s);
     DiscoverTab tab(store, fixture.tracker());
+    QSignalSpy finished(tab.findChild<LongTailScan *>(), &LongTailScan::finished);
     auto *seed = tab.findChild<QLineEdit *>(u"seedInput"_s);
     seed->setText(u"  Focus "_s);
     QTest::keyClick(seed, Qt::Key_Return);
     QVERIFY(tab.running());
     QVERIFY(!tab.findChild<QPushButton *>(u"scanButton"_s)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!tab.running(), 15000);
+    QVERIFY(finished.wait());
+    QVERIFY(!tab.running());
     QCOMPARE(tab.progress(), u"27/27"_s);
     QCOMPARE(tab.longTail(), (QStringList{u"focus timer"_s, u"deep focus"_s}));
     const QList<ReceivedRequest> requests = fixture.server().requestsTo(hintsPath);
@@ -94,10 +100,10 @@ void TestDiscoverTab::longTailScan()
     QStringList asked;
     for (const ReceivedRequest &request : requests)
         asked.append(request.query.queryItemValue(u"term"_s, QUrl::FullyDecoded));
-    QCOMPARE(asked, DiscoverTab::queries(u"focus"_s));
+    QCOMPARE(asked, LongTailScan::queries(u"focus"_s));
     QCOMPARE(requests.first().headers.value("x-apple-store-front"), QByteArray("143480,29"));
-    // One request at a time, each followed by the pause.
-    QVERIFY(requests.last().arrivalMs - requests.first().arrivalMs >= 26 * 150);
+    // Each request is followed by the pause.
+    QCOMPARE(pace.rests(), QList<std::chrono::milliseconds>(27, std::chrono::milliseconds(150)));
     QCOMPARE(tab.findChild<QLabel *>(u"countLabel"_s)->text(), fill(tx("Öneri: %lld"), 2));
 }
 
@@ -119,7 +125,7 @@ void TestDiscoverTab::countWords()
 {
     QFETCH(QList<Review>, reviews);
     QFETCH(QList<WordCount>, counts);
-    QCOMPARE(DiscoverTab::countWords(reviews), counts);
+    QCOMPARE(ReviewWordsLoad::countWords(reviews), counts);
 }
 
 void TestDiscoverTab::countKeepsTheTopSixty()
@@ -131,7 +137,7 @@ void TestDiscoverTab::countKeepsTheTopSixty()
         for (int n = 0; n < 3 + i; ++n)
             reviews.append(review(word, {}));
     }
-    const QList<WordCount> counts = DiscoverTab::countWords(reviews);
+    const QList<WordCount> counts = ReviewWordsLoad::countWords(reviews);
     QCOMPARE(counts.size(), 60);
     QCOMPARE(counts.first().count, 72);
     QCOMPARE(counts.last().count, 13);
@@ -165,7 +171,9 @@ void TestDiscoverTab::chipStates()
     ResearchFixture fixture;
     fixture.server().on(u"/us/rss/customerreviews/page=*"_s, 200,
                         readData(u"store/reviews-single-entry.json"_s));
-    fixture.server().on(u"/search"_s, 200, answer({storeRow(ownId, u"Own"_s)}), 400);
+    FakeResponse held{200, answer({storeRow(ownId, u"Own"_s)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/search"_s, held);
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     data.keywords = {trackedKeyword(ownId, u"beautiful travellers"_s, u"us"_s),
@@ -188,7 +196,9 @@ void TestDiscoverTab::chipStates()
              Style::primary());
     chip(tab, u"travellers wanderlust"_s)->click();
     QCOMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::pending);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     chip(tab, u"travellers wanderlust"_s)->click();
+    fixture.server().release();
     QTRY_COMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::tracked);
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
     qsizetype here = 0;

@@ -2,6 +2,8 @@
 
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/manual_pace.h"
+#include "support/settle.h"
 #include "ui/ds.h"
 #include "ui/style.h"
 
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void termsReachTheServerIntact_data();
     void termsReachTheServerIntact();
     void failedSearchSkipsWithoutPause();
+    void secondScanAlongside();
     void appSwitchMidScanDropsRows();
     void leavingMidScan();
     void gapToWeakest();
@@ -126,8 +129,8 @@ void TestOpportunitiesTab::analyseTopTen()
     QJsonObject late = storeRow(3, u"C"_s, 30, 5.0);
     late.insert(u"currentVersionReleaseDate"_s, releasedDaysAgo(21));
     // Three results: the means divide by three; two share the smallest count and the upper wins.
-    auto found = OpportunitiesTab::analyse(
-        u"focus"_s, apps({dated, storeRow(ownId, u"Own"_s, 30, 3.0), late}), ownId, now);
+    auto found = OpportunityScan::analyse(u"focus"_s, apps({dated, storeRow(ownId, u"Own"_s, 30, 3.0), late}),
+                                          ownId, now);
     QVERIFY(found);
     QCOMPARE(found->avgRating, 4.0);
     QCOMPARE(found->avgReviews, 30);
@@ -139,7 +142,7 @@ void TestOpportunitiesTab::analyseTopTen()
     // An app without rating data counts as 0 and is the weakest; no usable date gives 0 days.
     QJsonObject fractional = storeRow(2, u"B"_s, 50, 4.0);
     fractional.insert(u"currentVersionReleaseDate"_s, u"2020-01-01T00:00:00.000Z"_s);
-    found = OpportunitiesTab::analyse(u"focus"_s, apps({fractional, storeRow(4, u"D"_s)}), ownId, now);
+    found = OpportunityScan::analyse(u"focus"_s, apps({fractional, storeRow(4, u"D"_s)}), ownId, now);
     QVERIFY(found);
     QCOMPARE(found->avgRating, 2.0);
     QCOMPARE(found->avgReviews, 25);
@@ -147,7 +150,7 @@ void TestOpportunitiesTab::analyseTopTen()
     QCOMPARE(found->staleDays, 0);
     QCOMPARE(found->myRank, std::nullopt);
 
-    QVERIFY(!OpportunitiesTab::analyse(u"focus"_s, {}, ownId, now));
+    QVERIFY(!OpportunityScan::analyse(u"focus"_s, {}, ownId, now));
 }
 
 void TestOpportunitiesTab::sortKeepsScanOrderOnTies()
@@ -166,11 +169,13 @@ void TestOpportunitiesTab::sortKeepsScanOrderOnTies()
 
 void TestOpportunitiesTab::repeatedTermReplacesAndMovesToEnd()
 {
+    ManualPace pace(true);
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200,
                         answer({storeRow(1, u"A"_s, 10, 4.0), storeRow(ownId, u"Own"_s, 5, 3.0)}));
     fixture.server().on(u"/lookup"_s, 200, answer({storeRow(ownId, u"Own"_s, 5, 3.0)}));
     Store &store = fixture.start(data({u"alpha"_s, u"beta"_s}), ownId);
+    store.setPace(&pace);
     OpportunitiesTab tab(store);
     auto *analyse = tab.findChild<QPushButton *>(u"analyseButton"_s);
     QCOMPARE(analyse->text(), tx("Analiz et"));
@@ -211,9 +216,11 @@ void TestOpportunitiesTab::termsReachTheServerIntact()
 {
     QFETCH(QString, term);
     QFETCH(QByteArray, encoded);
+    ManualPace pace(true);
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}));
     Store &store = fixture.start(data({}), ownId);
+    store.setPace(&pace);
     OpportunitiesTab tab(store);
     auto *field = tab.findChild<QLineEdit *>(u"customInput"_s);
     field->setText(term);
@@ -227,62 +234,115 @@ void TestOpportunitiesTab::termsReachTheServerIntact()
 
 void TestOpportunitiesTab::failedSearchSkipsWithoutPause()
 {
+    ManualPace pace;
     ResearchFixture fixture;
     const FakeResponse found{200, answer({storeRow(1, u"A"_s, 10, 4.0)}), {}, 0, false};
     const FakeResponse dropped{500, "<html>error</html>", {}, 0, false};
     const FakeResponse none{200, answer({}), {}, 0, false};
     fixture.server().onSequence(u"/search"_s, {dropped, none, found, found});
     Store &store = fixture.start(data({u"one"_s, u"two"_s, u"three"_s, u"four"_s}), ownId);
+    store.setPace(&pace);
     OpportunitiesTab tab(store);
     tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
+    // A failed or empty search goes straight on; a row is followed by the pause.
+    QTRY_COMPARE(pace.waiting(), 1);
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 3);
+    QCOMPARE(tab.progress(), u"3/4"_s);
+    pace.release();
+    QTRY_COMPARE(pace.waiting(), 1);
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 4);
+    QVERIFY(tab.running());
+    pace.release();
     QTRY_VERIFY(!tab.running());
     QStringList terms;
     for (const Row &r : tab.rows())
         terms.append(r.term);
     QCOMPARE(terms, (QStringList{u"three"_s, u"four"_s}));
-    const QList<ReceivedRequest> searches = fixture.server().requestsTo(u"/search"_s);
-    QCOMPARE(searches.size(), 4);
-    // A failed or empty search goes straight on; a row is followed by the pause.
-    QVERIFY(searches[2].arrivalMs - searches[1].arrivalMs < 200);
-    QVERIFY(searches[3].arrivalMs - searches[2].arrivalMs >= 250);
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 4);
+    QCOMPARE(pace.rests(), (QList<std::chrono::milliseconds>{std::chrono::milliseconds(250),
+                                                             std::chrono::milliseconds(250)}));
+}
+
+void TestOpportunitiesTab::secondScanAlongside()
+{
+    ManualPace pace;
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}));
+    Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
+    store.setPace(&pace);
+    OpportunitiesTab tab(store);
+    tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
+    QTRY_COMPARE(pace.waiting(), 1);
+    // Return applies no condition: the extra term goes alongside the running scan.
+    auto *field = tab.findChild<QLineEdit *>(u"customInput"_s);
+    field->setText(u"extra"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(pace.waiting(), 2);
+    pace.release();
+    // The extra term's scan is done; the first one still runs.
+    QTRY_COMPARE(pace.waiting(), 1);
+    QVERIFY(tab.running());
+    QCOMPARE(tab.progress(), u"2/2"_s);
+    pace.release();
+    QTRY_VERIFY(!tab.running());
+    QVERIFY(tab.progress().isEmpty());
+    QStringList terms;
+    for (const Row &r : tab.rows())
+        terms.append(r.term);
+    QCOMPARE(terms, (QStringList{u"one"_s, u"extra"_s, u"two"_s}));
+    QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 3);
 }
 
 void TestOpportunitiesTab::appSwitchMidScanDropsRows()
 {
+    ManualPace pace;
     ResearchFixture fixture;
-    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}), 300);
+    FakeResponse held{200, answer({storeRow(1, u"A"_s, 10, 4.0)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
+    store.setPace(&pace);
     OpportunitiesTab tab(store);
     tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
-    QTRY_COMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(otherId);
     QVERIFY(!tab.running());
-    QTest::qWait(700);
+    fixture.server().release();
+    pace.release();
+    settle();
     QVERIFY(tab.rows().isEmpty());
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
 }
 
 void TestOpportunitiesTab::leavingMidScan()
 {
+    ManualPace pace;
     ResearchFixture fixture;
-    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}), 200);
+    FakeResponse held{200, answer({storeRow(1, u"A"_s, 10, 4.0)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
+    store.setPace(&pace);
     auto tab = std::make_unique<OpportunitiesTab>(store);
     tab->findChild<QPushButton *>(u"analyseButton"_s)->click();
-    QTRY_COMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     tab.reset();
-    QTest::qWait(400);
+    fixture.server().release();
+    pace.release();
+    settle();
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
 }
 
 void TestOpportunitiesTab::gapToWeakest()
 {
+    ManualPace pace(true);
     ResearchFixture fixture;
     fixture.server().on(u"/lookup"_s, 200, answer({storeRow(ownId, u"Own"_s, 1000, 4.25)}));
     fixture.server().onSequence(u"/search"_s,
                                 {FakeResponse{200, answer({storeRow(1, u"A"_s, 1000)}), {}, 0, false},
                                  FakeResponse{200, answer({storeRow(1, u"A"_s, 1001)}), {}, 0, false}});
     Store &store = fixture.start(data({u"even"_s, u"short"_s}), ownId);
+    store.setPace(&pace);
     OpportunitiesTab tab(store);
     QTRY_VERIFY(tab.mine());
     QCOMPARE(tab.mine()->count, 1000);

@@ -11,44 +11,9 @@ class TestResearchText : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void tokens_data();
-    void tokens();
-    void stopWordsAreBuiltOnce();
     void daysSince_data();
     void daysSince();
 };
-
-void TestResearchText::tokens_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("only short pieces") << u"a b c 12 !!"_s << QStringList();
-    QTest::newRow("stop words and short words")
-        << u"The App is GREAT for kids, kids love it"_s << QStringList{u"kids"_s, u"kids"_s};
-    QTest::newRow("apostrophe splits") << u"Don't stop"_s << QStringList{u"don"_s, u"stop"_s};
-    QTest::newRow("turkish stop words") << u"çok güzel uygulama"_s << QStringList{u"güzel"_s};
-    QTest::newRow("digits split") << u"mp3player"_s << QStringList{u"player"_s};
-    QTest::newRow("capital I is not dotless") << u"IDEA Ideas"_s << QStringList{u"idea"_s, u"ideas"_s};
-    QTest::newRow("combining marks stay in the word")
-        << u"cafe\u0301s yes"_s << QStringList{u"cafe\u0301s"_s, u"yes"_s};
-    QTest::newRow("hyphen and repeats")
-        << u"sleep-sleep sounds"_s << QStringList{u"sleep"_s, u"sleep"_s, u"sounds"_s};
-}
-
-void TestResearchText::tokens()
-{
-    QFETCH(QString, text);
-    QFETCH(QStringList, words);
-    QCOMPARE(ResearchText::tokens(text), words);
-}
-
-void TestResearchText::stopWordsAreBuiltOnce()
-{
-    QCOMPARE(&ResearchText::stopWords(), &ResearchText::stopWords());
-    QCOMPARE(ResearchText::stopWords().size(), 61);
-    QVERIFY(ResearchText::stopWords().contains(u"i\u00e7in"_s));
-}
 
 void TestResearchText::daysSince_data()
 {

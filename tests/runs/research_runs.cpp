@@ -1,11 +1,20 @@
 #include "page_runs.h"
 
+#include "core/store.h"
+#include "research/charts_tab.h"
+#include "research/country_map_tab.h"
+#include "research/discover_tab.h"
 #include "research/hidden_keywords_tab.h"
+#include "research/opportunities_tab.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <memory>
 
 namespace Zarvel::Test {
 
@@ -14,6 +23,7 @@ namespace {
 constexpr qint64 ownId = 100;
 constexpr qint64 rivalId = 200;
 constexpr qint64 otherRivalId = 300;
+const QString hintsPath = QStringLiteral("/WebObjects/MZSearchHints.woa/wa/hints");
 
 QByteArray results(const QList<qint64> &ids)
 {
@@ -23,6 +33,17 @@ QByteArray results(const QList<qint64> &ids)
             QJsonObject{{QStringLiteral("trackId"), id}, {QStringLiteral("trackName"), QString::number(id)}});
     return QJsonDocument(
                QJsonObject{{QStringLiteral("resultCount"), rows.size()}, {QStringLiteral("results"), rows}})
+        .toJson();
+}
+
+// The own app's record; with its rating count the lookup asks nothing more.
+QByteArray ownRecord()
+{
+    const QJsonObject row{{QStringLiteral("trackId"), ownId},
+                          {QStringLiteral("trackName"), QStringLiteral("Own")},
+                          {QStringLiteral("userRatingCount"), 10}};
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("resultCount"), 1}, {QStringLiteral("results"), QJsonArray{row}}})
         .toJson();
 }
 
@@ -65,11 +86,125 @@ PageRun hiddenKeywords()
     return run;
 }
 
+// The store's hints, the same for every query.
+QByteArray hints(const QStringList &terms)
+{
+    QByteArray xml = "<plist version=\"1.0\"><dict><key>hints</key><array>";
+    for (const QString &term : terms)
+        xml += "<dict><key>term</key><string>" + term.toUtf8() + "</string></dict>";
+    return xml + "</array></dict></plist>";
+}
+
+QStringList terms(const QList<OpportunitiesTab::Row> &rows)
+{
+    QStringList list;
+    for (const OpportunitiesTab::Row &row : rows)
+        list.append(row.term);
+    return list;
+}
+
+PageRun opportunities()
+{
+    PageRun run;
+    run.name = QStringLiteral("keyword opportunities");
+    // The store the page was made on, for the app change that supersedes its scan.
+    auto store = std::make_shared<Store *>();
+    run.make = [store](RunBench &bench) -> QWidget * {
+        bench.server.on(QStringLiteral("/lookup"), 200, ownRecord());
+        bench.server.on(QStringLiteral("/search"), 200, results({1, ownId, rivalId}));
+        AppData data = rivalsData();
+        data.keywords.append(trackedKeyword(rivalId, QStringLiteral("three"), QStringLiteral("us")));
+        bench.start(data, ownId);
+        *store = &bench.store();
+        auto *tab = new OpportunitiesTab(bench.store());
+        // The own app's figures come in first, so that what the table holds is the scan's.
+        if (!QTest::qWaitFor([&] {
+                bench.server.release();
+                return tab->mine().has_value();
+            }))
+            qFatal("The own app's figures never came");
+        return tab;
+    };
+    run.start = [](QWidget *page) {
+        page->findChild<QPushButton *>(QStringLiteral("analyseButton"))->click();
+    };
+    run.pauses = true;
+    run.supersede = [store](QWidget *page) {
+        (*store)->setSelectedAppId(rivalId);
+        page->findChild<QPushButton *>(QStringLiteral("analyseButton"))->click();
+    };
+    run.showsNewest = [](QWidget *page) {
+        auto *tab = static_cast<OpportunitiesTab *>(page);
+        return !tab->running() && terms(tab->rows()) == QStringList{QStringLiteral("three")};
+    };
+    return run;
+}
+
+PageRun discover()
+{
+    PageRun run;
+    run.name = QStringLiteral("keyword discovery");
+    run.make = [](RunBench &bench) -> QWidget * {
+        bench.server.on(hintsPath, 200, hints({QStringLiteral("alpha one"), QStringLiteral("beta two")}));
+        bench.start(rivalsData(), ownId);
+        return new DiscoverTab(bench.store(), bench.tracker->tracker);
+    };
+    run.start = [](QWidget *page) {
+        page->findChild<QLineEdit *>(QStringLiteral("seedInput"))->setText(QStringLiteral("alpha"));
+        page->findChild<QPushButton *>(QStringLiteral("scanButton"))->click();
+    };
+    run.pauses = true;
+    run.supersede = [](QWidget *page) {
+        page->findChild<QLineEdit *>(QStringLiteral("seedInput"))->setText(QStringLiteral("beta"));
+        static_cast<DiscoverTab *>(page)->run();
+    };
+    run.showsNewest = [](QWidget *page) {
+        auto *tab = static_cast<DiscoverTab *>(page);
+        return !tab->running() && tab->longTail() == QStringList{QStringLiteral("beta two")};
+    };
+    return run;
+}
+
+PageRun countryMap()
+{
+    PageRun run;
+    run.name = QStringLiteral("country map");
+    run.make = [](RunBench &bench) -> QWidget * {
+        bench.server.on(QStringLiteral("/search"), 200, results({1, ownId}));
+        bench.start(rivalsData(), ownId);
+        return new CountryMapTab(bench.store(), bench.tracker->tracker);
+    };
+    run.start = [](QWidget *page) {
+        page->findChild<QLineEdit *>(QStringLiteral("termInput"))->setText(QStringLiteral("sleep"));
+        page->findChild<QPushButton *>(QStringLiteral("scanButton"))->click();
+    };
+    run.pauses = true;
+    run.stop = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("scanButton"))->click(); };
+    return run;
+}
+
+PageRun chartCheck()
+{
+    PageRun run;
+    run.name = QStringLiteral("category chart");
+    run.make = [](RunBench &bench) -> QWidget * {
+        bench.server.on(QStringLiteral("/lookup"), 200, ownRecord());
+        AppData data = rivalsData();
+        // Today's point is there, so the page checks only when asked.
+        data.charts = QMap<qint64, QList<ChartPoint>>{
+            {ownId, {ChartPoint{Date::now(), QStringLiteral("us"), QStringLiteral("Health"), 5, 50}}}};
+        bench.start(data, ownId);
+        return new ChartsTab(bench.store());
+    };
+    run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("checkButton"))->click(); };
+    return run;
+}
+
 } // namespace
 
 QList<PageRun> researchRuns()
 {
-    return {hiddenKeywords()};
+    return {hiddenKeywords(), opportunities(), discover(), countryMap(), chartCheck()};
 }
 
 } // namespace Zarvel::Test

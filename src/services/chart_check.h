@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/model.h"
+#include "core/run.h"
+
+#include <QObject>
+
+#include <QCoroTask>
+
+namespace Zarvel {
+
+class Store;
+
+// Records what the store shows of an app today in the current country (its listing, its chart
+// positions, its newest review) and saves.
+class ChartCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChartCheck(Store &store, QObject *parent = nullptr);
+
+    // Checks the app, ending the check before; returns at once.
+    void start(TrackedApp app);
+    bool running() const { return m_runner.active(); }
+
+Q_SIGNALS:
+    // The check is saved.
+    void finished();
+
+private:
+    QCoro::Task<> check(Run run, TrackedApp app);
+
+    Store &m_store;
+    Runner m_runner;
+};
+
+} // namespace Zarvel

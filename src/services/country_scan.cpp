@@ -1,0 +1,74 @@
+#include "country_scan.h"
+
+#include "core/countries.h"
+#include "core/error.h"
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+constexpr qint64 topTen = 11;
+constexpr std::chrono::milliseconds pauseAfterCountry{200};
+} // namespace
+
+qint64 CountryScan::Row::score() const
+{
+    const double f = rank && *rank < topTen ? 0.4 : 1.2;
+    double v = double(popularity * (100 - difficulty)) / 100;
+    v *= f;
+    return std::clamp<qint64>(qint64(std::trunc(v)), 0, 100);
+}
+
+CountryScan::CountryScan(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+
+void CountryScan::start(QString term, TrackedApp app)
+{
+    m_stopping = false;
+    walk(m_runner.start(), std::move(term), std::move(app));
+}
+
+void CountryScan::stop()
+{
+    if (m_searching)
+        m_stopping = true;
+    else
+        m_runner.stop();
+}
+
+QCoro::Task<> CountryScan::walk(Run run, QString term, TrackedApp app)
+{
+    try {
+        for (const Country &country : countries()) {
+            QList<StoreApp> results;
+            m_searching = true;
+            try {
+                results = co_await run(
+                    StoreAPI::search(term, country.code, app.platform, searchLimit, run.context()));
+            } catch (const Error &) {
+                // No answer counts as no results.
+            }
+            m_searching = false;
+            Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
+                    StoreAPI::popularityEstimate(results, term)};
+            const auto at = std::find_if(results.cbegin(), results.cend(),
+                                         [&app](const StoreApp &found) { return found.trackId == app.id; });
+            if (at != results.cend())
+                row.rank = at - results.cbegin() + 1;
+            Q_EMIT scanned(row);
+            if (m_stopping)
+                break;
+            co_await run.pause(pauseAfterCountry);
+        }
+        m_runner.stop();
+        Q_EMIT finished();
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

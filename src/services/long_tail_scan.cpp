@@ -1,0 +1,54 @@
+#include "long_tail_scan.h"
+
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <chrono>
+
+namespace Zarvel {
+
+namespace {
+constexpr std::chrono::milliseconds pauseAfterQuery{150};
+} // namespace
+
+LongTailScan::LongTailScan(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+QStringList LongTailScan::queries(const QString &seed)
+{
+    QStringList list{seed};
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        list.append(seed + u' ' + QChar::fromLatin1(letter));
+    return list;
+}
+
+void LongTailScan::start(QString seed, TrackedApp app)
+{
+    walk(m_runner.start(), std::move(seed), std::move(app));
+}
+
+QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)
+{
+    try {
+        QStringList found;
+        const QStringList list = queries(seed);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            Q_EMIT searching(i + 1, list.size());
+            const QStringList hints =
+                co_await run(StoreAPI::suggestions(list[i], m_store.country(), app.platform, run.context()));
+            for (const QString &hint : hints) {
+                const QString lower = hint.toLower();
+                if (lower.contains(seed) && !found.contains(lower))
+                    found.append(lower);
+            }
+            co_await run.pause(pauseAfterQuery);
+        }
+        m_runner.stop();
+        Q_EMIT finished(found);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel

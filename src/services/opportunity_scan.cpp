@@ -1,0 +1,157 @@
+#include "opportunity_scan.h"
+
+#include "core/error.h"
+#include "core/internet_date.h"
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Zarvel {
+
+namespace {
+constexpr int searchLimit = 200;
+constexpr int topCount = 10;
+constexpr std::chrono::milliseconds pauseAfterRow{250};
+constexpr double secondsPerDay = 86400;
+
+double clamp01(double value)
+{
+    return std::clamp(value, 0.0, 1.0);
+}
+
+// Whole days from a release date to `now`; absent for a missing or unreadable date.
+std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now)
+{
+    const std::optional<Date> date = text ? internetDate(*text) : std::nullopt;
+    if (!date)
+        return std::nullopt;
+    return qint64(std::trunc(double(date->toDateTime().msecsTo(now)) / 1000.0 / secondsPerDay));
+}
+} // namespace
+
+qint64 OpportunityScan::Row::weakness() const
+{
+    const double a = clamp01((4.8 - avgRating) / 1.3);
+    const double b = clamp01((5 - std::log10(double(std::max<qint64>(avgReviews, 1)))) / 3);
+    const double d = clamp01(double(staleDays) / 730);
+    return qint64(std::trunc(((0.4 * a + 0.4 * b) + 0.2 * d) * 100));
+}
+
+OpportunityScan::OpportunityScan(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace()), m_mineRunner(store.pace())
+{
+}
+
+std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term,
+                                                             const QList<StoreApp> &results, qint64 appId,
+                                                             const QDateTime &now)
+{
+    if (results.isEmpty())
+        return std::nullopt;
+    const QList<StoreApp> top = results.mid(0, topCount);
+    Row row;
+    row.term = term;
+    row.popularity = StoreAPI::popularityEstimate(results, term);
+    qsizetype weakest = 0;
+    double ratings = 0;
+    qint64 counts = 0;
+    qint64 ages = 0;
+    qint64 dated = 0;
+    for (qsizetype i = 0; i < top.size(); ++i) {
+        const qint64 count = top[i].userRatingCount.value_or(0);
+        if (count < top[weakest].userRatingCount.value_or(0))
+            weakest = i;
+        ratings += top[i].averageUserRating.value_or(0);
+        counts += count;
+        if (const auto age = daysSince(top[i].currentVersionReleaseDate, now)) {
+            ages += *age;
+            ++dated;
+        }
+    }
+    row.avgRating = ratings / double(top.size());
+    row.avgReviews = counts / top.size();
+    row.weakestReviews = top[weakest].userRatingCount.value_or(0);
+    row.weakestRating = top[weakest].averageUserRating.value_or(0);
+    row.staleDays = dated > 0 ? ages / dated : 0;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i].trackId == appId) {
+            row.myRank = i + 1;
+            break;
+        }
+    }
+    return row;
+}
+
+void OpportunityScan::start(QStringList terms, TrackedApp app)
+{
+    if (!m_runner.active())
+        m_run = m_runner.start();
+    ++m_scans;
+    walk(*m_run, std::move(terms), std::move(app));
+}
+
+void OpportunityScan::stop()
+{
+    m_runner.stop();
+    m_run.reset();
+    m_scans = 0;
+}
+
+QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
+{
+    try {
+        const qsizetype n = terms.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString &term = terms[i];
+            if (term.isEmpty())
+                continue;
+            Q_EMIT searching(i + 1, n);
+            QList<StoreApp> results;
+            try {
+                results = co_await run(
+                    StoreAPI::search(term, m_store.country(), app.platform, searchLimit, run.context()));
+            } catch (const Error &) {
+                // A failed search skips the term.
+            }
+            const std::optional<Row> row = analyse(term, results, app.id, m_store.now());
+            if (!row)
+                continue;
+            Q_EMIT analysed(*row);
+            co_await run.pause(pauseAfterRow);
+        }
+        if (--m_scans > 0)
+            co_return;
+        stop();
+        Q_EMIT finished();
+    } catch (const RunEnded &) {
+    }
+}
+
+void OpportunityScan::loadMine(std::optional<qint64> appId)
+{
+    if (!appId) {
+        m_mineRunner.stop();
+        return;
+    }
+    lookUp(m_mineRunner.start(), *appId);
+}
+
+QCoro::Task<> OpportunityScan::lookUp(Run run, qint64 appId)
+{
+    try {
+        const std::optional<StoreApp> record =
+            co_await run(StoreAPI::lookup(appId, m_store.country(), run.context()));
+        m_mineRunner.stop();
+        if (record)
+            Q_EMIT mineLoaded(
+                Mine{record->averageUserRating.value_or(0), record->userRatingCount.value_or(0)});
+    } catch (const RunEnded &) {
+    } catch (const Error &) {
+        // A failed lookup leaves the figures as they were.
+    }
+}
+
+} // namespace Zarvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/run.h"
+#include "core/store_records.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+namespace Zarvel {
+
+class Store;
+
+// The words and word pairs that recur in the newest reviews of every tracked app.
+class ReviewWordsLoad : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct WordCount
+    {
+        QString term;
+        qint64 count = 0;
+        bool operator==(const WordCount &) const = default;
+    };
+
+    explicit ReviewWordsLoad(Store &store, QObject *parent = nullptr);
+
+    // Words count 1 and adjacent pairs 2 per occurrence; entries above 2, highest first, at most 60.
+    static QList<WordCount> countWords(const QList<Review> &reviews);
+
+    // Reads the reviews app after app in the current country, ending the reading before; returns at
+    // once.
+    void start();
+    bool running() const { return m_runner.active(); }
+
+Q_SIGNALS:
+    void finished(const QList<Zarvel::ReviewWordsLoad::WordCount> &words);
+
+private:
+    QCoro::Task<> read(Run run);
+
+    Store &m_store;
+    Runner m_runner;
+};
+
+} // namespace Zarvel
