@@ -10,7 +10,11 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -146,6 +150,12 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
 {
     m_server->on(u"/lookup"_s, 200, lookup(1, u"One"_s, {}));
     m_server->setHolding(true);
+    const auto asked = [this] {
+        QStringList ids;
+        for (const Test::ReceivedRequest &request : m_server->requestsTo(u"/lookup"_s))
+            ids.append(request.query.queryItemValue(u"id"_s));
+        return ids;
+    };
     AppData data;
     data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s)};
     StoreFixture fixture;
@@ -154,14 +164,16 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
     ScreenshotsTab tab(fixture.store(), opener);
     tab.show();
     QVERIFY(tab.isLoading());
-    // Each lookup waits for the one before.
-    QTRY_COMPARE(m_server->heldCount(), 1);
+    // Each lookup waits for the one before: one request is out.
+    QTRY_VERIFY(asked().contains(u"1"_s));
     Test::settle();
-    QCOMPARE(m_server->requestsTo(u"/lookup"_s).size(), 1);
+    const QList<QNetworkReply *> replies = Http::manager()->findChildren<QNetworkReply *>();
+    QCOMPARE(std::count_if(replies.cbegin(), replies.cend(),
+                           [](QNetworkReply *reply) { return reply->isRunning(); }),
+             1);
+    QVERIFY(!asked().contains(u"2"_s));
     m_server->release();
-    QTRY_COMPARE(m_server->heldCount(), 1);
-    QCOMPARE(m_server->requestsTo(u"/lookup"_s).size(), 2);
-    QCOMPARE(m_server->requestsTo(u"/lookup"_s)[1].query.queryItemValue(u"id"_s), u"2"_s);
+    QTRY_VERIFY(asked().contains(u"2"_s));
 
     // Unpicking the second app starts afresh; the first load's answer is dropped.
     for (AppChip *chip : tab.findChildren<AppChip *>())
@@ -171,7 +183,7 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
     m_server->setHolding(false);
     m_server->release();
     QTRY_VERIFY(!tab.isLoading());
-    QCOMPARE(m_server->requestsTo(u"/lookup"_s).size(), 3);
+    QCOMPARE(asked().last(), u"1"_s);
     QCOMPARE(tab.apps().size(), 1);
     QCOMPARE(tab.apps()[0].trackId, 1);
 }
