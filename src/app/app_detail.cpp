@@ -61,7 +61,7 @@ const QList<SectionPage> sectionPages{
 AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
       m_toolbar(new AppToolbar(store, tracker, opener)), m_header(new AppHeader(store, opener)),
-      m_column(new QVBoxLayout(this))
+      m_column(new QVBoxLayout(this)), m_lookup(store.pace())
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());
@@ -102,7 +102,7 @@ void AppDetail::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     m_onScreen = true;
-    m_key.clear();
+    m_lookup.stop();
     followKey();
 }
 
@@ -112,44 +112,29 @@ void AppDetail::hideEvent(QHideEvent *event)
     if (event->spontaneous())
         return;
     m_onScreen = false;
-    cancelLookup();
+    m_lookup.stop();
 }
 
 void AppDetail::followKey()
 {
-    const QString key = lookupKey();
-    if (!m_onScreen || key == m_key)
+    if (!m_onScreen)
         return;
-    cancelLookup();
-    m_key = key;
+    const std::optional<Run> run = m_lookup.startIfChanged(lookupKey());
+    if (!run)
+        return;
     setInfo(std::nullopt);
-    const std::optional<TrackedApp> app = m_store.selectedApp();
-    if (!app)
-        return;
-    m_lookupContext = new QObject(this);
-    lookUp(app->id, m_store.country(), m_generation);
+    if (const std::optional<TrackedApp> app = m_store.selectedApp())
+        lookUp(*run, app->id, m_store.country());
 }
 
-void AppDetail::cancelLookup()
+QCoro::Task<> AppDetail::lookUp(Run run, qint64 id, QString country)
 {
-    m_key.clear();
-    ++m_generation;
-    delete m_lookupContext;
-}
-
-QCoro::Task<> AppDetail::lookUp(qint64 id, QString country, quint64 generation)
-{
-    const QPointer<AppDetail> self(this);
-    std::optional<StoreApp> found;
     try {
-        found = co_await StoreAPI::lookup(id, std::move(country), m_lookupContext);
+        setInfo(co_await run(StoreAPI::lookup(id, std::move(country), run.context())));
+    } catch (const RunEnded &) {
     } catch (const Error &) {
         // A failed lookup leaves the header without the record's facts, silently.
-        co_return;
     }
-    if (!self || generation != m_generation)
-        co_return;
-    setInfo(found);
 }
 
 void AppDetail::setInfo(const std::optional<StoreApp> &info)

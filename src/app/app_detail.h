@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/run.h"
 #include "core/store_records.h"
 #include "widgets/app_section.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <QCoroTask>
@@ -63,9 +63,7 @@ private:
     void setInfo(const std::optional<StoreApp> &info);
     // Starts a lookup when the key differs from the one last looked up.
     void followKey();
-    // Drops the lookup in flight: its request is aborted and a late answer is ignored.
-    void cancelLookup();
-    QCoro::Task<> lookUp(qint64 id, QString country, quint64 generation);
+    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
 
     Store &m_store;
     Tracker &m_tracker;
@@ -77,11 +75,8 @@ private:
     QWidget *m_view = nullptr;
     std::optional<StoreApp> m_info;
     bool m_onScreen = false;
-    // The key of the lookup last started; empty while none is current.
-    QString m_key;
-    quint64 m_generation = 0;
-    // Destroying it aborts the lookup's requests.
-    QPointer<QObject> m_lookupContext;
+    // Keyed on the lookup key; stopping it aborts the lookup and drops a late answer.
+    Runner m_lookup;
 };
 
 } // namespace Zarvel

@@ -9,11 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-
-#include <QCoroTimer>
 
 #include <optional>
 
@@ -21,8 +19,13 @@ namespace Zarvel {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int height = 780;
 constexpr qreal pixelRatio = 2.0;
+// Time for the pages to lay out and load: before the first section, and before each capture.
+constexpr std::chrono::milliseconds beforeFirst = 4s;
+constexpr std::chrono::milliseconds beforeCapture = 3s;
 
 // Replaces any file of that name; nothing is written when the image is missing or cannot be encoded.
 void write(const QImage &image, const QString &path)
@@ -34,15 +37,6 @@ void write(const QImage &image, const QString &path)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(png);
-}
-
-QCoro::Task<> pause(std::chrono::milliseconds duration)
-{
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await timer;
 }
 
 } // namespace
@@ -59,50 +53,43 @@ std::optional<SnapshotRequest> SnapshotRequest::fromEnvironment()
     const double width = qEnvironmentVariable("ZARVEL_SNAPSHOT_WIDTH").trimmed().toDouble(&ok);
     if (ok && width >= 1 && width <= QWIDGETSIZE_MAX)
         request.width = qRound(width);
-    // Tests shorten both pauses with ZARVEL_SNAPSHOT_PAUSE_MS; the application never sets it.
-    const int ms = qEnvironmentVariableIntValue("ZARVEL_SNAPSHOT_PAUSE_MS", &ok);
-    if (ok && ms >= 0)
-        request.settle = request.pause = std::chrono::milliseconds(ms);
     return request;
 }
 
-SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, QObject *parent)
-    : QObject(parent), m_request(std::move(request)), m_navigation(&navigation)
+SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *pace)
+    : QObject(&navigation), m_request(std::move(request)), m_navigation(navigation), m_runner(pace)
 {
 }
 
-void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation)
+void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, Pace *pace)
 {
-    auto *run = new SnapshotRun(request, navigation, QCoreApplication::instance());
+    auto *run = new SnapshotRun(request, navigation, pace);
     QDir().mkpath(request.folder);
     DemoIcon::write();
-    run->run();
+    run->walk(run->m_runner.start());
 }
 
-QCoro::Task<> SnapshotRun::run()
+QCoro::Task<> SnapshotRun::walk(Run run)
 {
-    QPointer<SnapshotRun> self(this);
     try {
-        co_await pause(m_request.settle);
+        co_await run.pause(beforeFirst);
         for (AppSection section : AppSections::all()) {
-            if (!self || !m_navigation)
-                co_return;
-            m_navigation->show(section);
-            QPointer<QWidget> window = mainWindow();
+            m_navigation.show(section);
+            const QPointer<QWidget> window = mainWindow();
             if (!window)
                 continue;
             present(window);
-            co_await pause(m_request.pause);
-            if (!self || !window)
+            co_await run.pause(beforeCapture);
+            if (!window)
                 continue;
             write(capture(window),
                   QDir(m_request.folder).filePath(AppSections::rawValue(section) + QStringLiteral(".png")));
         }
-    } catch (...) {
-        // Whatever failed, the application ends.
+    } catch (const RunEnded &) {
+        // The navigation went: the application is ending already.
+        co_return;
     }
-    if (self)
-        QCoreApplication::quit();
+    QCoreApplication::quit();
 }
 
 QWidget *SnapshotRun::mainWindow()

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/run.h"
 #include "widgets/app_section.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
 
-#include <chrono>
 #include <optional>
 
 class QWidget;
@@ -25,9 +24,6 @@ struct SnapshotRequest
     QString folder;
     // ZARVEL_SNAPSHOT_WIDTH: 1300 unless the variable holds a positive number.
     int width = 1300;
-    // Before the first section, and before each capture: time for the pages to lay out and load.
-    std::chrono::milliseconds settle{4000};
-    std::chrono::milliseconds pause{3000};
 
     // Absent unless ZARVEL_SNAPSHOT is present, whatever its value (an empty one counts).
     static std::optional<SnapshotRequest> fromEnvironment();
@@ -41,22 +37,24 @@ class SnapshotRun : public QObject
     Q_OBJECT
 
 public:
-    // Starts the run and returns at once. The navigation stores nothing in this mode, so the user's
-    // section stays as it was.
-    static void start(const SnapshotRequest &request, Navigation &navigation);
+    // Starts the run and returns at once; it rests at `pace` (real timers when null) and ends with
+    // the navigation. The navigation stores nothing in this mode, so the user's section stays as it
+    // was.
+    static void start(const SnapshotRequest &request, Navigation &navigation, Pace *pace = nullptr);
 
     // Twice the widget's size in pixels, with its logical size that of the widget; a null image
     // when it cannot be made.
     static QImage capture(QWidget *widget);
 
 private:
-    SnapshotRun(SnapshotRequest request, Navigation &navigation, QObject *parent);
-    QCoro::Task<> run();
+    SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *pace);
+    QCoro::Task<> walk(Run run);
     static QWidget *mainWindow();
     void present(QWidget *window) const;
 
     SnapshotRequest m_request;
-    QPointer<Navigation> m_navigation;
+    Navigation &m_navigation;
+    Runner m_runner;
 };
 
 } // namespace Zarvel

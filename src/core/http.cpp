@@ -135,6 +135,12 @@ bool isLoopback(const QUrl &url)
     return isLoopbackHost(url.host());
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
 bool maySendSecret(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();

@@ -84,6 +84,9 @@ QCoro::Task<Response> send(Request request);
 QCoro::Task<Response> get(QUrl url, QPointer<QObject> context = {});
 
 bool isLoopback(const QUrl &url);
+// Whether an address from outside data (a store record's artwork or screenshots) may be fetched
+// or opened: http or https with a host.
+bool isWebAddress(const QUrl &url);
 // The secret rule: https, or plain http to a loopback address.
 bool maySendSecret(const QUrl &url);
 

@@ -13,6 +13,7 @@
 
 #include <omp.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <memory>
@@ -62,15 +63,21 @@ QImage decode(const QByteArray &bytes)
 }
 } // namespace
 
-QStringList recognise(const QByteArray &bytes)
+QStringList recognise(const QByteArray &bytes, const std::atomic_bool *stop)
 {
+    if (stop && *stop)
+        return {};
     const QImage image = decode(bytes);
     tesseract::TessBaseAPI *api = image.isNull() ? nullptr : engine();
     if (!api)
         return {};
     api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
+    // The engine asks between words whether to go on.
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = [](void *flag, int) { return static_cast<const std::atomic_bool *>(flag)->load(); };
+    monitor.cancel_this = const_cast<std::atomic_bool *>(stop);
     QStringList lines;
-    if (api->Recognize(nullptr) == 0) {
+    if (api->Recognize(stop ? &monitor : nullptr) == 0 && !(stop && *stop)) {
         std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
         if (it) {
             do {
@@ -90,18 +97,26 @@ QStringList recognise(const QByteArray &bytes)
     return lines;
 }
 
-QCoro::Task<QStringList> ocr(QByteArray bytes)
+QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
 {
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    QMetaObject::Connection ending;
+    if (context)
+        ending = QObject::connect(context, &QObject::destroyed, [stop] { *stop = true; });
     auto promise = std::make_shared<QPromise<QStringList>>();
     QFuture<QStringList> future = promise->future();
     promise->start();
-    // The worker holds only its copy of the bytes, so a page that goes away meanwhile is no concern.
-    QThreadPool::globalInstance()->start([promise, bytes] {
-        promise->addResult(recognise(bytes));
+    // The worker holds only its copy of the bytes and the flag, so a page that goes away meanwhile
+    // is no concern.
+    QThreadPool::globalInstance()->start([promise, bytes, stop] {
+        promise->addResult(recognise(bytes, stop.get()));
         promise->finish();
     });
     co_await future;
-    co_return future.isValid() && future.resultCount() > 0 ? future.result() : QStringList();
+    QObject::disconnect(ending);
+    if (*stop || !future.isValid() || future.resultCount() == 0)
+        co_return QStringList();
+    co_return future.result();
 }
 
 } // namespace Zarvel::ScreenshotReader

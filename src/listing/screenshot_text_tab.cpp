@@ -1,14 +1,9 @@
 #include "screenshot_text_tab.h"
 
-#include "core/error.h"
-#include "core/http.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "count_chip.h"
 #include "screenshot_reader.h"
-#include "screenshot_tile.h"
-#include "services/words.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -22,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,7 +29,8 @@ constexpr int minimumRivals = 2;
 constexpr qreal chipSpacing = 6;
 } // namespace
 
-ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
+ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(store, ScreenshotReader::ocr)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +77,13 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent) : QWidget(pa
     m_content->setSpacing(16);
     page->addSection(content);
     layout->addWidget(page);
+    connect(&m_scan, &ScreenshotTextScan::reading, this,
+            [this](const QString &name) { setRunning(true, name); });
+    connect(&m_scan, &ScreenshotTextScan::read, this, [this](const AppText &text) {
+        m_results.append(text);
+        refresh();
+    });
+    connect(&m_scan, &ScreenshotTextScan::finished, this, [this] { setRunning(false); });
     connect(&m_store, &Store::changed, this, &ScreenshotTextTab::refresh);
     refresh();
 }
@@ -113,63 +115,11 @@ QList<std::pair<QString, int>> ScreenshotTextTab::missing(const QList<AppText> &
     return result;
 }
 
-QCoro::Task<> ScreenshotTextTab::run()
+void ScreenshotTextTab::run()
 {
-    try {
-        QPointer<ScreenshotTextTab> self(this);
-        const quint64 generation = m_load.begin();
-        m_results.clear();
-        setRunning(true);
-        QList<TrackedApp> apps = m_store.data().apps;
-        const std::optional<qint64> selected = m_store.selectedAppId();
-        std::stable_sort(apps.begin(), apps.end(), [selected](const TrackedApp &a, const TrackedApp &b) {
-            return selected && a.id == *selected && b.id != *selected;
-        });
-        const QString country = m_store.country();
-        for (const TrackedApp &app : std::as_const(apps)) {
-            setRunning(true, app.name);
-            std::optional<StoreApp> record;
-            try {
-                record = co_await StoreAPI::lookup(app.id, country, m_load.context());
-            } catch (const Error &) {
-            }
-            if (!self || !m_load.isCurrent(generation))
-                co_return;
-            if (!record)
-                continue;
-            AppText text{app.id, app.name, {}, {}};
-            for (const QString &address :
-                 record->screenshotUrls.value_or(QStringList()).mid(0, imagesPerApp)) {
-                const QUrl url(address, QUrl::StrictMode);
-                if (!ScreenshotTile::isWebAddress(url))
-                    continue;
-                QByteArray bytes;
-                bool downloaded = true;
-                try {
-                    bytes = (co_await Http::get(url, m_load.context())).body;
-                } catch (const Error &) {
-                    downloaded = false;
-                }
-                if (!self || !m_load.isCurrent(generation))
-                    co_return;
-                if (!downloaded)
-                    continue;
-                const QStringList lines = co_await ScreenshotReader::ocr(bytes);
-                // Leaving the page stops the run after the image in hand.
-                if (!self || !m_load.isCurrent(generation))
-                    co_return;
-                text.lines += lines;
-            }
-            for (const QString &line : std::as_const(text.lines)) {
-                for (const QString &word : Words::tokens(line))
-                    text.words.insert(word);
-            }
-            m_results.append(text);
-            refresh();
-        }
-        setRunning(false);
-    } catch (...) {
-    }
+    m_results.clear();
+    setRunning(true);
+    m_scan.start();
 }
 
 void ScreenshotTextTab::setRunning(bool running, const QString &progress)

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "ui/keyed_load.h"
+#include "services/screenshot_text_scan.h"
 
-#include <QSet>
 #include <QWidget>
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -25,13 +22,7 @@ class ScreenshotTextTab : public QWidget
     Q_OBJECT
 
 public:
-    struct AppText
-    {
-        qint64 id = 0;
-        QString name;
-        QSet<QString> words;
-        QStringList lines;
-    };
+    using AppText = ScreenshotTextScan::AppText;
 
     explicit ScreenshotTextTab(Store &store, QWidget *parent = nullptr);
 
@@ -41,12 +32,11 @@ public:
     static QList<std::pair<QString, int>> missing(const QList<AppText> &results,
                                                   std::optional<qint64> selected);
 
-    static constexpr int imagesPerApp = 6;
     static constexpr int linesShown = 12;
     static constexpr int chipsShown = 40;
 
-public Q_SLOTS:
-    QCoro::Task<> run();
+    // Reads the screenshots of every tracked app afresh; returns at once.
+    void run();
 
 private:
     void setRunning(bool running, const QString &progress = {});
@@ -56,7 +46,7 @@ private:
     Store &m_store;
     QList<AppText> m_results;
     bool m_running = false;
-    KeyedLoad m_load{this};
+    ScreenshotTextScan m_scan;
 
     QPushButton *m_read;
     QWidget *m_progressRow;

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 namespace Zarvel {
 
@@ -43,14 +42,9 @@ ScreenshotTile::ScreenshotTile(UrlOpener &opener, const QString &address, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(address);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (isWebAddress(m_url))
-        fetch();
-}
-
-bool ScreenshotTile::isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+    // Only web addresses from the store are downloaded or opened.
+    if (Http::isWebAddress(m_url))
+        fetch(m_runner.start());
 }
 
 QSize ScreenshotTile::sizeHint() const
@@ -60,13 +54,11 @@ QSize ScreenshotTile::sizeHint() const
     return {qMax(1, m_image.width() * tileHeight / qMax(1, m_image.height())), tileHeight};
 }
 
-QCoro::Task<> ScreenshotTile::fetch()
+QCoro::Task<> ScreenshotTile::fetch(Run run)
 {
     try {
-        QPointer<ScreenshotTile> self(this);
-        const Http::Response response = co_await Http::get(m_url, this);
-        if (!self)
-            co_return;
+        const Http::Response response = co_await run(Http::get(m_url, run.context()));
+        m_runner.stop();
         m_image = decoded(response.body);
         if (m_image.isNull())
             co_return;
@@ -74,8 +66,10 @@ QCoro::Task<> ScreenshotTile::fetch()
         updateGeometry();
         update();
         Q_EMIT loaded();
-    } catch (...) {
+    } catch (const RunEnded &) {
+    } catch (const Error &) {
         // A failed download keeps the placeholder.
+        m_runner.stop();
     }
 }
 
@@ -121,7 +115,7 @@ void ScreenshotTile::keyPressEvent(QKeyEvent *event)
 
 void ScreenshotTile::open()
 {
-    if (isWebAddress(m_url))
+    if (Http::isWebAddress(m_url))
         m_opener.open(m_url);
 }
 

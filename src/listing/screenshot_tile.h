@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/run.h"
+
 #include <QImage>
 #include <QUrl>
 #include <QWidget>
@@ -19,10 +21,9 @@ class ScreenshotTile : public QWidget
 public:
     ScreenshotTile(UrlOpener &opener, const QString &address, QWidget *parent = nullptr);
 
-    // Only web addresses from the store are downloaded or opened.
-    static bool isWebAddress(const QUrl &url);
     QUrl url() const { return m_url; }
     bool hasImage() const { return !m_image.isNull(); }
+    bool isLoading() const { return m_runner.active(); }
 
     QSize sizeHint() const override;
 
@@ -35,12 +36,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QCoro::Task<> fetch();
+    QCoro::Task<> fetch(Run run);
     void open();
 
     UrlOpener &m_opener;
     QUrl m_url;
     QImage m_image;
+    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -1,10 +1,8 @@
 #include "screenshots_tab.h"
 
 #include "app_chip.h"
-#include "core/error.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "screenshot_tile.h"
 #include "ui/card.h"
 #include "ui/flow_layout.h"
@@ -14,13 +12,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace Zarvel {
 
@@ -50,7 +45,7 @@ QString trimBlanks(QString text)
 } // namespace
 
 ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener)
+    : QWidget(parent), m_store(store), m_opener(opener), m_load(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +87,12 @@ ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
     page->addSection(strips);
     layout->addWidget(page);
 
+    connect(&m_load, &ScreenshotLoad::loaded, this, [this](const QList<StoreApp> &apps) {
+        m_apps = apps;
+        m_loading = false;
+        m_spinner->parentWidget()->setVisible(false);
+        showStrips();
+    });
     connect(&m_store, &Store::changed, this, &ScreenshotsTab::refreshChips);
     refreshChips();
 }
@@ -152,38 +153,12 @@ void ScreenshotsTab::refreshChips()
     }
 }
 
-QCoro::Task<> ScreenshotsTab::load()
+void ScreenshotsTab::load()
 {
-    try {
-        QPointer<ScreenshotsTab> self(this);
-        const quint64 generation = m_load.begin();
-        const QList<qint64> ids = m_picked;
-        const QString country = m_store.country();
-        m_loading = true;
-        m_spinner->parentWidget()->setVisible(true);
-        QList<StoreApp> found;
-        for (const qint64 id : ids) {
-            std::optional<StoreApp> record;
-            try {
-                record = co_await StoreAPI::lookup(id, country, m_load.context());
-            } catch (const Error &) {
-                // An app the store does not answer for gets no strip.
-            }
-            if (!self || !m_load.isCurrent(generation))
-                co_return;
-            if (record)
-                found.append(*record);
-        }
-        const std::optional<qint64> selected = m_store.selectedAppId();
-        std::stable_sort(found.begin(), found.end(), [selected](const StoreApp &a, const StoreApp &b) {
-            return selected && a.trackId == *selected && b.trackId != *selected;
-        });
-        m_apps = found;
-        m_loading = false;
-        m_spinner->parentWidget()->setVisible(false);
-        showStrips();
-    } catch (...) {
-    }
+    // The strips shown so far stay until the new records are in.
+    m_loading = true;
+    m_spinner->parentWidget()->setVisible(true);
+    m_load.start(m_picked);
 }
 
 void ScreenshotsTab::showStrips()

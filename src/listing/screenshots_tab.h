@@ -2,11 +2,9 @@
 
 #include "core/model.h"
 #include "core/store_records.h"
-#include "ui/keyed_load.h"
+#include "services/screenshot_load.h"
 
 #include <QWidget>
-
-#include <QCoroTask>
 
 class QVBoxLayout;
 
@@ -41,14 +39,14 @@ private:
     void toggle(qint64 id);
     void refreshChips();
     void showStrips();
-    QCoro::Task<> load();
+    void load();
 
     Store &m_store;
     UrlOpener &m_opener;
     QList<qint64> m_picked;
     QList<StoreApp> m_apps;
     bool m_loading = false;
-    KeyedLoad m_load{this};
+    ScreenshotLoad m_load;
 
     QWidget *m_chips;
     FlowLayout *m_chipFlow;

@@ -2,6 +2,7 @@
 
 #include "area_chip.h"
 #include "audit_fix.h"
+#include "core/error.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
@@ -19,7 +20,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,7 +78,8 @@ QFrame *divider()
 }
 } // namespace
 
-ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_load(this)
+ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
+    : QWidget(parent), m_store(store), m_lookup(store.pace())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -193,32 +194,28 @@ QString ASOScoreTab::verdict(int score)
     return tx("Önemli eksikler var");
 }
 
-QCoro::Task<> ASOScoreTab::load()
+void ASOScoreTab::load()
 {
     const std::optional<qint64> appId = m_store.selectedAppId();
     const QString country = m_store.country();
-    const QString key = QString::number(appId.value_or(0)) + country;
     // Any store change redraws; only a new app or country looks the record up again.
-    if (m_load.active() && m_load.key() == key) {
-        refresh();
-        co_return;
-    }
-    const quint64 generation = m_load.begin(key);
-    m_info.reset();
+    const std::optional<Run> run = m_lookup.startIfChanged(QString::number(appId.value_or(0)) + country);
+    if (run)
+        m_info.reset();
     refresh();
-    if (!appId)
-        co_return;
-    QPointer<ASOScoreTab> self(this);
-    std::optional<StoreApp> record;
+    if (run && appId)
+        lookUp(*run, *appId, country);
+}
+
+QCoro::Task<> ASOScoreTab::lookUp(Run run, qint64 id, QString country)
+{
     try {
-        record = co_await StoreAPI::lookup(*appId, country, m_load.context());
-    } catch (const std::exception &) {
+        m_info = co_await run(StoreAPI::lookup(id, country, run.context()));
+        refresh();
+    } catch (const RunEnded &) {
+    } catch (const Error &) {
         // Stays loading: a failed lookup shows nothing else.
     }
-    if (!self || !m_load.isCurrent(generation))
-        co_return;
-    m_info = record;
-    refresh();
 }
 
 void ASOScoreTab::chooseArea(ASOAudit::Area area)

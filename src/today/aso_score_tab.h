@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/run.h"
 #include "core/store_records.h"
 #include "services/aso_audit.h"
-#include "ui/keyed_load.h"
 #include "widgets/app_section.h"
 
 #include <QWidget>
@@ -43,14 +43,16 @@ Q_SIGNALS:
     void sectionRequested(AppSection section);
 
 private:
-    QCoro::Task<> load();
+    // Looks the record up again when the app or the country changed; redraws in any case.
+    void load();
+    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
     void refresh();
     void chooseArea(ASOAudit::Area area);
     QWidget *buildHeader();
     QWidget *checkRow(const ASOAudit::Check &check, const ASOAudit &audit);
 
     Store &m_store;
-    KeyedLoad m_load;
+    Runner m_lookup;
     std::optional<StoreApp> m_info;
     std::optional<ASOAudit::Area> m_filter;
     QWidget *m_loading;

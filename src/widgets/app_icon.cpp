@@ -1,9 +1,8 @@
 #include "app_icon.h"
 
+#include "core/http.h"
 #include "core/snapshot.h"
 #include "demo_icon.h"
-
-#include "core/http.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,13 +16,6 @@ QColor placeholder()
 {
     return QColor::fromRgbF(0.557f, 0.557f, 0.576f, 0.2f);
 }
-
-// Artwork comes from outside data: only web addresses are fetched.
-bool isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
 } // namespace
 
 AppIcon::AppIcon(const QString &url, int size, QWidget *parent) : QWidget(parent), m_size(size)
@@ -36,7 +28,7 @@ void AppIcon::setUrl(const QString &url)
 {
     if (url == m_url && (hasImage() || isLoading()))
         return;
-    m_load.cancel();
+    m_load.stop();
     m_url = url;
     m_image = QImage();
     update();
@@ -46,29 +38,26 @@ void AppIcon::setUrl(const QString &url)
         m_image = DemoIcon::image();
         return;
     }
+    // Artwork comes from outside data: only web addresses are fetched.
     const QUrl address(url, QUrl::StrictMode);
-    if (isWebAddress(address))
-        load(address);
+    if (Http::isWebAddress(address))
+        load(m_load.start(), address);
 }
 
-QCoro::Task<> AppIcon::load(QUrl url)
+QCoro::Task<> AppIcon::load(Run run, QUrl url)
 {
-    QPointer<AppIcon> self(this);
-    const quint64 generation = m_load.begin(url.toString());
     try {
-        const Http::Response answer = co_await Http::get(url, m_load.context());
-        if (!self || !m_load.isCurrent(generation))
-            co_return;
-        m_load.cancel();
+        const Http::Response answer = co_await run(Http::get(url, run.context()));
+        m_load.stop();
         QImage image;
         if (answer.status >= 200 && answer.status < 300 && image.loadFromData(answer.body)) {
             m_image = image;
             update();
         }
-    } catch (...) {
+    } catch (const RunEnded &) {
+    } catch (const Error &) {
         // An icon that cannot load keeps its placeholder.
-        if (self && m_load.isCurrent(generation))
-            m_load.cancel();
+        m_load.stop();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/keyed_load.h"
+#include "core/run.h"
 
 #include <QImage>
 #include <QWidget>
@@ -34,12 +34,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> load(QUrl url);
+    QCoro::Task<> load(Run run, QUrl url);
 
     QString m_url;
     int m_size;
     QImage m_image;
-    KeyedLoad m_load{this};
+    Runner m_load;
 };
 
 } // namespace Zarvel

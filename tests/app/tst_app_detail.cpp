@@ -2,11 +2,13 @@
 #include "app/app_header.h"
 #include "app/content_view.h"
 #include "app/navigation.h"
-#include "widgets/section_hub.h"
+#include "support/all_answered.h"
 #include "support/fake_http_server.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
+#include "widgets/section_hub.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -144,16 +146,17 @@ void TestAppDetail::followsAppAndCountry()
 
 void TestAppDetail::staleAnswerIsDropped()
 {
-    constexpr int slowMs = 300;
     m_server.onSequence(QStringLiteral("/lookup"),
-                        {{200, answer(ownApp, QStringLiteral("Stale")), {}, slowMs, false},
+                        {{200, answer(ownApp, QStringLiteral("Stale")), {}, 0, false, true},
                          {200, answer(ownApp, QStringLiteral("Fresh")), {}, 0, false}});
     showPage();
-    QTRY_COMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
+    QTRY_COMPARE(m_server.heldCount(), 1);
     m_fixture.store().setCountry(QStringLiteral("de"));
     QTRY_COMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
-    // Nothing announces an answer that never lands: wait past the slow one.
-    QTest::qWait(slowMs + 200);
+    // The stale answer is let go only now.
+    m_server.release();
+    QTRY_VERIFY(allAnswered());
+    settle();
     QCOMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
 }
 
@@ -162,8 +165,9 @@ void TestAppDetail::failedLookupIsSilent()
     m_server.on(QStringLiteral("/lookup"), 500, "<html>error</html>");
     showPage();
     QTRY_COMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
-    // The failure lands on the next turns of the event loop; nothing of it shows.
-    QTest::qWait(100);
+    // The failure has landed; nothing of it shows.
+    QTRY_VERIFY(allAnswered());
+    settle();
     QVERIFY(!m_page->info());
     QVERIFY(!scoreShown());
 }

@@ -1,26 +1,35 @@
+#include "app/navigation.h"
 #include "app/snapshot_run.h"
+#include "app/zarvel_app.h"
 #include "core/paths.h"
 #include "core/preferences.h"
+#include "core/store_api.h"
+#include "services/memory_secret_store.h"
 #include "support/data_fixture.h"
+#include "support/manual_pace.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
-// Runs the built program in the screenshot mode, as a person would, headless.
+// Runs the application in the screenshot mode, as its entry does, headless. The run's rests end at
+// once, and a plain window stands in for the main window, whose pages other tests draw.
 class TestSnapshotRun : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void request_data();
     void request();
@@ -28,27 +37,55 @@ private Q_SLOTS:
     void capturesEverySection();
 };
 
+void TestSnapshotRun::initTestCase()
+{
+    // As the program's entry names it: its cache folder holds the demo icon.
+    QCoreApplication::setApplicationName(QStringLiteral("Zarvel"));
+}
+
 void TestSnapshotRun::cleanup()
 {
     qunsetenv("ZARVEL_SNAPSHOT");
+    qunsetenv("ZARVEL_SNAPSHOT_WIDTH");
+    StoreAPI::setDemo(false);
 }
 
 void TestSnapshotRun::request_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("value");
+    QTest::addColumn<QByteArray>("width");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("absent") << std::optional<QByteArray>() << false;
-    QTest::newRow("empty") << std::optional<QByteArray>("") << true;
-    QTest::newRow("folder") << std::optional<QByteArray>("/tmp/shots") << true;
+    // Empty for the current folder.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::newRow("absent") << std::optional<QByteArray>() << QByteArray() << false << QString() << 0;
+    QTest::newRow("empty: the current folder")
+        << std::optional<QByteArray>("") << QByteArray() << true << QString() << 1300;
+    QTest::newRow("folder, default width") << std::optional<QByteArray>("/tmp/shots") << QByteArray() << true
+                                           << QStringLiteral("/tmp/shots") << 1300;
+    QTest::newRow("1440 wide") << std::optional<QByteArray>("/tmp/shots") << QByteArray("1440") << true
+                               << QStringLiteral("/tmp/shots") << 1440;
+    QTest::newRow("width not a number") << std::optional<QByteArray>("/tmp/shots") << QByteArray("wide")
+                                        << true << QStringLiteral("/tmp/shots") << 1300;
 }
 
 void TestSnapshotRun::request()
 {
     QFETCH(std::optional<QByteArray>, value);
+    QFETCH(QByteArray, width);
     QFETCH(bool, expected);
+    QFETCH(QString, folder);
+    QFETCH(int, expectedWidth);
     if (value)
         qputenv("ZARVEL_SNAPSHOT", *value);
-    QCOMPARE(SnapshotRequest::fromEnvironment().has_value(), expected);
+    if (!width.isNull())
+        qputenv("ZARVEL_SNAPSHOT_WIDTH", width);
+    const std::optional<SnapshotRequest> request = SnapshotRequest::fromEnvironment();
+    QCOMPARE(request.has_value(), expected);
+    if (!request)
+        return;
+    QCOMPARE(request->folder, folder.isEmpty() ? QDir::currentPath() : folder);
+    QCOMPARE(request->width, expectedWidth);
 }
 
 void TestSnapshotRun::capturesEverySection_data()
@@ -57,9 +94,9 @@ void TestSnapshotRun::capturesEverySection_data()
     QTest::addColumn<QByteArray>("width");
     QTest::addColumn<int>("pixelWidth");
     QTest::addColumn<bool>("userData");
-    QTest::newRow("named folder, default width") << false << QByteArray() << 2600 << false;
-    QTest::newRow("current folder, 1440 wide, with user data") << true << QByteArray("1440") << 2880 << true;
-    QTest::newRow("width not a number") << false << QByteArray("wide") << 2600 << false;
+    // Narrow windows: encoding a capture of full width costs more than the rest of the run.
+    QTest::newRow("named folder") << false << QByteArray("120") << 240 << false;
+    QTest::newRow("current folder, with user data") << true << QByteArray("150") << 300 << true;
 }
 
 void TestSnapshotRun::capturesEverySection()
@@ -85,23 +122,37 @@ void TestSnapshotRun::capturesEverySection()
         userBytes = file.readAll();
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("ZARVEL_SNAPSHOT"), emptyFolder ? QString() : folder);
-    environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_PAUSE_MS"), QStringLiteral("10"));
-    if (width.isNull())
-        environment.remove(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"));
-    else
-        environment.insert(QStringLiteral("ZARVEL_SNAPSHOT_WIDTH"), QString::fromLatin1(width));
-    QProcess zarvel;
-    zarvel.setProcessEnvironment(environment);
-    zarvel.setWorkingDirectory(work.path());
-    zarvel.start(QStringLiteral(ZARVEL_APP), {});
-    QVERIFY(zarvel.waitForFinished(60000));
-    QCOMPARE(zarvel.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(zarvel.exitCode(), 0);
+    qputenv("ZARVEL_SNAPSHOT", emptyFolder ? QByteArray() : folder.toUtf8());
+    qputenv("ZARVEL_SNAPSHOT_WIDTH", width);
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const std::optional<SnapshotRequest> request = SnapshotRequest::fromEnvironment();
+    QDir::setCurrent(started);
+    QVERIFY(request);
+    StoreAPI::setDemo(true);
+    ManualPace pace(true);
+    StartupSteps steps = StartupSteps::standard(request);
+    steps.runSnapshotIfRequested = [&request, &pace](Navigation &navigation) {
+        SnapshotRun::start(*request, navigation, &pace);
+    };
+    QList<AppSection> shown;
+    {
+        MemorySecretStore secrets;
+        ZarvelApp zarvel(home.preferences(), secrets, steps);
+        connect(&zarvel.navigation(), &Navigation::sectionChanged, this,
+                [&shown](AppSection section) { shown.append(section); });
+        QWidget window;
+        window.show();
+        // A run that never ends is stopped here with another code.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        stuck.start(60s);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+    // Four seconds before the first section, three before each capture.
+    QCOMPARE(pace.rests(), (QList<std::chrono::milliseconds>{4s, 3s, 3s, 3s, 3s, 3s, 3s, 3s}));
+    QCOMPARE(shown, AppSections::all());
 
     for (const char *section : {"today", "aso", "keywords", "rivals", "listing", "reviews", "ai"}) {
         QImageReader picture(folder + u'/' + QString::fromLatin1(section) + QStringLiteral(".png"));
@@ -124,5 +175,5 @@ void TestSnapshotRun::capturesEverySection()
              QSize(256, 256));
 }
 
-QTEST_GUILESS_MAIN(TestSnapshotRun)
+QTEST_MAIN(TestSnapshotRun)
 #include "tst_snapshot_run.moc"

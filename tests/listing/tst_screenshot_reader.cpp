@@ -16,6 +16,7 @@ private Q_SLOTS:
     void readsRenderedText();
     void badAndHugeImagesGiveNothing();
     void mainThreadStaysFree();
+    void anEndedReadingGivesNothing();
     void cleanupTestCase();
 };
 
@@ -53,6 +54,15 @@ void TestScreenshotReader::mainThreadStaysFree()
     QVERIFY(lines.contains(u"FOCUS TIMER PLANNER"_s));
     // Recognition of a full screenshot takes far longer than a few timer periods.
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+}
+
+void TestScreenshotReader::anEndedReadingGivesNothing()
+{
+    auto *context = new QObject;
+    QCoro::Task<QStringList> reading =
+        ScreenshotReader::ocr(renderedText({u"FOCUS TIMER PLANNER"_s}), context);
+    delete context;
+    QVERIFY(QCoro::waitFor(std::move(reading)).isEmpty());
 }
 
 void TestScreenshotReader::cleanupTestCase()

@@ -1,14 +1,20 @@
+#include "core/http.h"
 #include "listing/app_chip.h"
 #include "listing/screenshot_tile.h"
 #include "listing/screenshots_tab.h"
 #include "support/fake_http_server.h"
 #include "support/recording_opener.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/card.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -23,6 +29,7 @@ private Q_SLOTS:
     void shortNames_data();
     void shortNames();
     void stripsSelectedFirstAndTiles();
+    void lookupsOneAtATimeAndTheNewestChoiceShows();
     void onlyWebAddresses_data();
     void onlyWebAddresses();
 
@@ -124,8 +131,8 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
     const QList<ScreenshotTile *> tiles = tab.findChildren<ScreenshotTile *>();
     QCOMPARE(tiles.size(), 2);
     QTRY_VERIFY(tiles[0]->hasImage());
-    QTRY_COMPARE(m_server->requestsTo(u"/page.html"_s).size(), 1);
-    QTest::qWait(50);
+    QTRY_VERIFY(!tiles[1]->isLoading());
+    QCOMPARE(m_server->requestsTo(u"/page.html"_s).size(), 1);
     QVERIFY(!tiles[1]->hasImage());
 
     QTest::mouseClick(tiles[0], Qt::LeftButton);
@@ -137,6 +144,48 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
             chip->click();
     QTRY_VERIFY(!tab.isLoading());
     QVERIFY(tab.findChildren<Card *>(u"stripCard"_s).isEmpty());
+}
+
+void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
+{
+    m_server->on(u"/lookup"_s, 200, lookup(1, u"One"_s, {}));
+    m_server->setHolding(true);
+    const auto asked = [this] {
+        QStringList ids;
+        for (const Test::ReceivedRequest &request : m_server->requestsTo(u"/lookup"_s))
+            ids.append(request.query.queryItemValue(u"id"_s));
+        return ids;
+    };
+    AppData data;
+    data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s)};
+    StoreFixture fixture;
+    QVERIFY(fixture.start(data, 1));
+    Test::RecordingOpener opener;
+    ScreenshotsTab tab(fixture.store(), opener);
+    tab.show();
+    QVERIFY(tab.isLoading());
+    // Each lookup waits for the one before: one request is out.
+    QTRY_VERIFY(asked().contains(u"1"_s));
+    Test::settle();
+    const QList<QNetworkReply *> replies = Http::manager()->findChildren<QNetworkReply *>();
+    QCOMPARE(std::count_if(replies.cbegin(), replies.cend(),
+                           [](QNetworkReply *reply) { return reply->isRunning(); }),
+             1);
+    QVERIFY(!asked().contains(u"2"_s));
+    m_server->release();
+    QTRY_VERIFY(asked().contains(u"2"_s));
+
+    // Unpicking the second app starts afresh; the first load's answer is dropped.
+    for (AppChip *chip : tab.findChildren<AppChip *>())
+        if (chip->appId() == 2)
+            chip->click();
+    QCOMPARE(tab.picked(), QList<qint64>{1});
+    m_server->setHolding(false);
+    m_server->release();
+    QTRY_VERIFY(!tab.isLoading());
+    QCOMPARE(asked().last(), u"1"_s);
+    QCOMPARE(tab.apps().size(), 1);
+    QCOMPARE(tab.apps()[0].trackId, 1);
 }
 
 void TestScreenshotsTab::onlyWebAddresses_data()
@@ -153,11 +202,12 @@ void TestScreenshotsTab::onlyWebAddresses()
     Test::RecordingOpener opener;
     ScreenshotTile tile(opener, address);
     tile.show();
+    // Nothing is fetched.
+    QVERIFY(!tile.isLoading());
     QTest::mouseClick(&tile, Qt::LeftButton);
-    QTest::qWait(50);
     QVERIFY(!tile.hasImage());
     QVERIFY(opener.opened.isEmpty());
-    QVERIFY(!ScreenshotTile::isWebAddress(QUrl(address)));
+    QVERIFY(!Http::isWebAddress(QUrl(address)));
 }
 
 QTEST_MAIN(TestScreenshotsTab)

@@ -1,7 +1,9 @@
 #include "core/snapshot.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "support/all_answered.h"
 #include "support/fake_http_server.h"
+#include "support/settle.h"
 #include "support/store_fixture.h"
 #include "today/area_chip.h"
 #include "today/aso_score_tab.h"
@@ -54,6 +56,12 @@ QByteArray lookupAnswer(const QString &name)
                              {u"description"_s, u"Notlar için sade bir uygulama."_s}};
     return QJsonDocument(QJsonObject{{u"resultCount"_s, 1}, {u"results"_s, QJsonArray{record}}})
         .toJson(QJsonDocument::Compact);
+}
+
+// An answer that waits for the test's release.
+FakeResponse held(const QString &name)
+{
+    return {200, lookupAnswer(name), {}, 0, false, true};
 }
 } // namespace
 
@@ -166,11 +174,13 @@ void TestASOScoreTab::warningBelowAnyFailure()
 
 void TestASOScoreTab::loadsThenShowsTheAudit()
 {
-    m_server.on(u"/lookup"_s, 200, lookupAnswer(u"Notes"_s), 200);
+    m_server.on(u"/lookup"_s, held(u"Notes"_s));
     start();
+    QTRY_COMPARE(m_server.heldCount(), 1);
     QVERIFY(!m_tab->info());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
     QVERIFY(!m_tab->findChild<QWidget *>(u"scoreView"_s)->isVisible());
+    m_server.release();
     QTRY_VERIFY(m_tab->info().has_value());
     QVERIFY(m_tab->findChild<QWidget *>(u"scoreView"_s)->isVisible());
     QCOMPARE(m_server.requestsTo(u"/lookup"_s).size(), 1);
@@ -220,16 +230,19 @@ void TestASOScoreTab::countrySwitchReloadsAndDropsTheOldAnswer()
     QTest::mouseClick(chips().at(0), Qt::LeftButton);
 
     // The German answer is slow and then replaced by a quick British one: only the latter shows.
-    m_server.on(u"/lookup"_s, 200, lookupAnswer(u"Notizen"_s), 400);
+    m_server.on(u"/lookup"_s, held(u"Notizen"_s));
     m_fixture.store().setCountry(u"de"_s);
     QVERIFY(!m_tab->info());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
-    QTRY_COMPARE(m_server.requestsTo(u"/lookup"_s).size(), 2);
+    QTRY_COMPARE(m_server.heldCount(), 1);
+    QCOMPARE(m_server.requestsTo(u"/lookup"_s).size(), 2);
     m_server.on(u"/lookup"_s, 200, lookupAnswer(u"Notes UK"_s));
     m_fixture.store().setCountry(u"gb"_s);
     QTRY_VERIFY(m_tab->info().has_value());
     QCOMPARE(m_tab->info()->trackName, u"Notes UK"_s);
-    QTest::qWait(600);
+    m_server.release();
+    QTRY_VERIFY(allAnswered());
+    settle();
     QCOMPARE(m_tab->info()->trackName, u"Notes UK"_s);
     QCOMPARE(m_tab->filter(), ASOAudit::Area::metadata);
 }
@@ -240,14 +253,16 @@ void TestASOScoreTab::failedLookupKeepsLoading()
     m_server.on(u"/lookup"_s, 500, "Internal error");
     start();
     QTRY_COMPARE(m_server.requestsTo(u"/lookup"_s).size(), 1);
-    QTest::qWait(100);
+    QTRY_VERIFY(allAnswered());
+    settle();
     QVERIFY(!m_tab->info());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
 
     // Without an app nothing is asked.
     m_tab.reset();
     start(std::nullopt);
-    QTest::qWait(100);
+    QVERIFY(allAnswered());
+    settle();
     QVERIFY(m_server.requestsTo(u"/lookup"_s).isEmpty());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
 }

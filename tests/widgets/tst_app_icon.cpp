@@ -1,12 +1,14 @@
 #include "core/snapshot.h"
+#include "support/all_answered.h"
 #include "support/fake_http_server.h"
+#include "support/settle.h"
 #include "widgets/app_icon.h"
 
 #include <QBuffer>
 #include <QTest>
 
 using namespace Zarvel;
-using Zarvel::Test::FakeHttpServer;
+using namespace Zarvel::Test;
 
 class TestAppIcon : public QObject
 {
@@ -122,11 +124,16 @@ void TestAppIcon::failedLoadKeepsPlaceholder()
 
 void TestAppIcon::newAddressDropsTheOldLoad()
 {
-    m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 300, false});
+    m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 0, false, true});
     AppIcon icon(m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
-    QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/slow.png")).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     icon.setUrl(m_server->baseUrl() + QStringLiteral("/blue.png"));
     QTRY_VERIFY(icon.hasImage());
+    QCOMPARE(shown(icon).pixelColor(20, 20), blue);
+    // The old answer comes too late to count.
+    m_server->release();
+    QTRY_VERIFY(allAnswered());
+    settle();
     QCOMPARE(shown(icon).pixelColor(20, 20), blue);
     // The same address again neither reloads nor drops the image.
     icon.setUrl(icon.url());
@@ -148,12 +155,14 @@ void TestAppIcon::showsTheDemoIcon()
 
 void TestAppIcon::destroyedWhileLoading()
 {
-    m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 200, false});
+    m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 0, false, true});
     auto *icon = new AppIcon(m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
-    QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/slow.png")).size(), 1);
+    QTRY_COMPARE(m_server->heldCount(), 1);
     delete icon;
+    m_server->release();
     // The aborted load ends without touching the deleted widget (the sanitizer build checks).
-    QTest::qWait(0);
+    QTRY_VERIFY(allAnswered());
+    settle();
 }
 
 QTEST_MAIN(TestAppIcon)

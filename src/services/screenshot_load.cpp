@@ -1,0 +1,45 @@
+#include "screenshot_load.h"
+
+#include "core/error.h"
+#include "core/store.h"
+#include "core/store_api.h"
+
+#include <algorithm>
+
+namespace Zarvel {
+
+ScreenshotLoad::ScreenshotLoad(Store &store, QObject *parent)
+    : QObject(parent), m_store(store), m_runner(store.pace())
+{
+}
+
+void ScreenshotLoad::start(QList<qint64> ids)
+{
+    walk(m_runner.start(), std::move(ids));
+}
+
+QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)
+{
+    try {
+        const QString country = m_store.country();
+        QList<StoreApp> found;
+        for (const qint64 id : ids) {
+            std::optional<StoreApp> record;
+            try {
+                record = co_await run(StoreAPI::lookup(id, country, run.context()));
+            } catch (const Error &) {
+                // An app the store does not answer for gets no strip.
+            }
+            if (record)
+                found.append(*record);
+        }
+        const std::optional<qint64> selected = m_store.selectedAppId();
+        std::stable_sort(found.begin(), found.end(), [selected](const StoreApp &a, const StoreApp &b) {
+            return selected && a.trackId == *selected && b.trackId != *selected;
+        });
+        Q_EMIT loaded(found);
+    } catch (const RunEnded &) {
+    }
+}
+
+} // namespace Zarvel
