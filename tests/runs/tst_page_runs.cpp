@@ -163,12 +163,11 @@ void TestPageRuns::superseded()
     // The old run's answers arrive after the new run started; the new run then goes to its end.
     bench.server.setHolding(false);
     bench.server.release();
-    bench.pace.release();
-    QVERIFY(QTest::qWaitFor([&] {
-        bench.server.release();
-        bench.pace.release();
-        return run.showsNewest(page.get());
-    }));
+    // Answers a row scripted as held are let go as they come.
+    connect(&bench.server, &FakeHttpServer::answerHeld, &bench.server, &FakeHttpServer::release,
+            Qt::QueuedConnection);
+    bench.pace.setInstant(true);
+    QVERIFY(waitUntil([&] { return run.showsNewest(page.get()); }));
     settle();
     QVERIFY(run.showsNewest(page.get()));
 }

@@ -33,6 +33,14 @@ public:
         Q_EMIT resting();
     }
 
+    // From now on every rest ends at once; rests in progress end on the next turn of the event loop.
+    void setInstant(bool instant)
+    {
+        m_instant = instant;
+        if (instant)
+            release();
+    }
+
     // Ends every rest in progress on the next turn of the event loop.
     void release()
     {
