@@ -4,9 +4,9 @@
 #include "core/number_format.h"
 #include "core/store.h"
 #include "services/aso_audit.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "widgets/app_icon.h"
 #include "widgets/open_in_store.h"
@@ -69,15 +69,15 @@ QWidget *AppHeader::buildIdentity()
 {
     auto *line = new QWidget;
     auto *layout = row(line, itemSpacing);
-    const QFont title = Style::font(Style::TextStyle::Title3);
-    m_name = Style::plainLabel(QStringLiteral("nameLabel"), title);
-    Style::setForeground(m_name, Style::secondary());
+    const QFont title = DS::font(DS::TextStyle::Title3);
+    m_name = DS::plainLabel(QStringLiteral("nameLabel"), title);
+    DS::setForeground(m_name, DS::secondary());
     auto *chevron = new SymbolLabel(QStringLiteral("chevron.right"), titleSymbolSize);
     chevron->setObjectName(QStringLiteral("chevronSymbol"));
-    Style::setForeground(chevron, Style::tertiary());
+    DS::setForeground(chevron, DS::tertiary());
     QFont semibold = title;
     semibold.setWeight(QFont::DemiBold);
-    m_sectionTitle = Style::plainLabel(QStringLiteral("sectionLabel"), semibold);
+    m_sectionTitle = DS::plainLabel(QStringLiteral("sectionLabel"), semibold);
     layout->addWidget(m_name);
     layout->addWidget(chevron);
     layout->addWidget(m_sectionTitle);
@@ -88,24 +88,24 @@ QWidget *AppHeader::buildFacts()
 {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("factsRow"));
-    Style::setForeground(line, Style::secondary());
+    DS::setForeground(line, DS::secondary());
     auto *layout = row(line, itemSpacing);
-    const QFont caption = Style::font(Style::TextStyle::Caption);
-    m_platform = Style::plainLabel(QStringLiteral("platformLabel"), caption);
-    m_category = Style::plainLabel(QStringLiteral("categoryLabel"), caption);
-    m_version = Style::plainLabel(QStringLiteral("versionLabel"), caption);
+    const QFont caption = DS::font(DS::TextStyle::Caption);
+    m_platform = DS::plainLabel(QStringLiteral("platformLabel"), caption);
+    m_category = DS::plainLabel(QStringLiteral("categoryLabel"), caption);
+    m_version = DS::plainLabel(QStringLiteral("versionLabel"), caption);
     m_rating = new QWidget;
     m_rating->setObjectName(QStringLiteral("ratingItem"));
     auto *rating = row(m_rating, itemSpacing);
-    QLabel *dot = Style::plainLabel(QStringLiteral("ratingDot"), caption);
+    QLabel *dot = DS::plainLabel(QStringLiteral("ratingDot"), caption);
     dot->setText(QStringLiteral("·"));
     rating->addWidget(dot);
     auto *star = new SymbolLabel(QStringLiteral("star.fill"), captionSymbolSize);
     star->setObjectName(QStringLiteral("ratingSymbol"));
     rating->addWidget(star);
-    m_ratingValue = Style::plainLabel(QStringLiteral("ratingLabel"), caption);
+    m_ratingValue = DS::plainLabel(QStringLiteral("ratingLabel"), caption);
     rating->addWidget(m_ratingValue);
-    m_seller = Style::plainLabel(QStringLiteral("sellerLabel"), caption);
+    m_seller = DS::plainLabel(QStringLiteral("sellerLabel"), caption);
     for (QWidget *item : {static_cast<QWidget *>(m_platform), static_cast<QWidget *>(m_category),
                           static_cast<QWidget *>(m_version), m_rating, static_cast<QWidget *>(m_seller)})
         layout->addWidget(item);
@@ -130,14 +130,14 @@ QPushButton *AppHeader::buildScoreButton()
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     auto *overline = new QLabel(tx("ASO"));
-    QFont overlineFont = Style::font(Style::TextStyle::Subheadline);
+    QFont overlineFont = DS::font(DS::TextStyle::Subheadline);
     overlineFont.setWeight(QFont::Medium);
     overline->setFont(overlineFont);
-    Style::setForeground(overline, Style::secondary());
+    DS::setForeground(overline, DS::secondary());
     overline->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scoreValue = new QLabel;
     m_scoreValue->setObjectName(QStringLiteral("scoreLabel"));
-    QFont callout = Style::font(Style::TextStyle::Callout);
+    QFont callout = DS::font(DS::TextStyle::Callout);
     callout.setWeight(QFont::Bold);
     m_scoreValue->setFont(callout);
     m_scoreValue->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -152,9 +152,9 @@ QPushButton *AppHeader::buildStoreButton()
 {
     auto *button = new QPushButton(tx("App Store'da aç"));
     button->setObjectName(QStringLiteral("storeButton"));
-    button->setFont(Style::font(Style::TextStyle::Subheadline));
+    button->setFont(DS::font(DS::TextStyle::Subheadline));
     button->setIconSize({storeButtonIconSize, storeButtonIconSize});
-    Icons::apply(button, QStringLiteral("arrow.up.forward.app"), Style::primary());
+    Icons::apply(button, QStringLiteral("arrow.up.forward.app"), DS::primary());
     hint(button, tx("App Store sayfasını seçili ülkede aç"));
     connect(button, &QPushButton::clicked, this, &AppHeader::openStorePage);
     return button;

@@ -6,9 +6,9 @@
 #include "services/refresher.h"
 #include "services/tracker.h"
 #include "settings/exports.h"
+#include "ui/ds.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "widgets/country_picker.h"
 
 #include <QHBoxLayout>
@@ -64,7 +64,7 @@ QToolButton *AppToolbar::addButton(const QString &name, const QString &text, con
     button->setText(text);
     button->setToolTip(help);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Icons::apply(button, symbol, Style::primary());
+    Icons::apply(button, symbol, DS::primary());
     addWidget(button);
     return button;
 }
@@ -88,7 +88,7 @@ QWidget *AppToolbar::buildRefreshItem()
     m_refreshButton->setIconSize(QSize(symbolSize, symbolSize));
     // Outside the toolbar's own buttons: drawn flat like them.
     m_refreshButton->setAutoRaise(true);
-    Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), Style::primary());
+    Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), DS::primary());
     // A refresh that is already running makes the store return at once.
     connect(m_refreshButton, &QToolButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
     layout->addWidget(m_refreshButton);

@@ -3,9 +3,9 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "ui/brand_mark.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,13 +47,13 @@ BrandHeader::BrandHeader(QWidget *parent)
     label->addWidget(mark);
     QLabel *name = passive(new QLabel(tx("Zarvel"), m_about));
     name->setObjectName(QStringLiteral("nameLabel"));
-    name->setFont(Style::font(14, QFont::Bold));
+    name->setFont(DS::font(14, QFont::Bold));
     label->addWidget(name);
     // The version is shown as it is, never translated.
     QLabel *version = passive(
-        Style::plainLabel(QStringLiteral("versionLabel"), QStringLiteral("v") + AppInfo::version(), m_about));
-    version->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(version, Style::secondary());
+        DS::plainLabel(QStringLiteral("versionLabel"), QStringLiteral("v") + AppInfo::version(), m_about));
+    version->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(version, DS::secondary());
     label->addWidget(version);
     label->addStretch(1);
     m_about->setMinimumHeight(markSize);
@@ -62,7 +62,7 @@ BrandHeader::BrandHeader(QWidget *parent)
 
     m_settings->setObjectName(QStringLiteral("settingsButton"));
     m_settings->setAutoRaise(true);
-    Icons::apply(m_settings, QStringLiteral("gearshape"), Style::secondary());
+    Icons::apply(m_settings, QStringLiteral("gearshape"), DS::secondary());
     m_settings->setIconSize(QSize(gearSize, gearSize));
     m_settings->setAccessibleName(tx("Ayarlar"));
     tip(m_settings, tx("Ayarlar (⌘,)"));

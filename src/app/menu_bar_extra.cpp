@@ -4,8 +4,8 @@
 #include "core/store.h"
 #include "menu_bar_summary.h"
 #include "services/refresher.h"
+#include "ui/ds.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QAction>
 #include <QCursor>
@@ -56,7 +56,7 @@ MenuBarExtra::MenuBarExtra(Store &store, Refresher &refresher, QObject *parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray =
-        new QSystemTrayIcon(Icons::icon(QStringLiteral("chart.line.uptrend.xyaxis"), Style::primary()), this);
+        new QSystemTrayIcon(Icons::icon(QStringLiteral("chart.line.uptrend.xyaxis"), DS::primary()), this);
     m_tray->setToolTip(QStringLiteral("Zarvel"));
     m_tray->setContextMenu(m_menu);
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -6,9 +6,9 @@
 #include "services/refresher.h"
 #include "ui/change_badge.h"
 #include "ui/clamped_label.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -50,11 +50,11 @@ MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *pare
 
     auto *title = new QLabel(tx("Zarvel"), this);
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Headline));
+    title->setFont(DS::font(DS::TextStyle::Headline));
     column->addWidget(title);
 
     m_noMovers->setObjectName(QStringLiteral("noMoversLabel"));
-    Style::setForeground(m_noMovers, Style::secondary());
+    DS::setForeground(m_noMovers, DS::secondary());
     column->addWidget(m_noMovers);
 
     m_movers->setObjectName(QStringLiteral("moversList"));
@@ -73,7 +73,7 @@ MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *pare
     buttons->addWidget(m_open);
     m_settings->setObjectName(QStringLiteral("settingsButton"));
     m_settings->setAutoRaise(true);
-    Icons::apply(m_settings, QStringLiteral("gearshape"), Style::primary());
+    Icons::apply(m_settings, QStringLiteral("gearshape"), DS::primary());
     m_settings->setAccessibleName(tx("Ayarlar"));
     tip(m_settings, tx("Ayarlar"));
     connect(m_settings, &QToolButton::clicked, this, &MenuBarSummary::settingsRequested);
@@ -89,8 +89,8 @@ MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *pare
     column->addLayout(buttons);
 
     m_lastCheck->setObjectName(QStringLiteral("lastCheckLabel"));
-    m_lastCheck->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_lastCheck, Style::secondary());
+    m_lastCheck->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_lastCheck, DS::secondary());
     column->addWidget(m_lastCheck);
 
     connect(&m_store, &Store::changed, this, &MenuBarSummary::rebuildMovers);
@@ -171,8 +171,8 @@ QWidget *MenuBarSummary::moverRow(const TrackedKeyword &keyword)
     auto *app = new ClampedLabel(appText, 1, row);
     app->setObjectName(QStringLiteral("appLabel"));
     app->setAccessibleName(appText);
-    app->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(app, Style::secondary());
+    app->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(app, DS::secondary());
     texts->addWidget(app);
     line->addLayout(texts, 1);
 

@@ -5,8 +5,8 @@
 #include "core/store.h"
 #include "sidebar_footer.h"
 #include "sidebar_row.h"
+#include "ui/ds.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "widgets/app_switcher.h"
 
 #include <QLabel>
@@ -47,7 +47,7 @@ Sidebar::Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *p
     add->setObjectName(QStringLiteral("addAppButton"));
     add->setAutoRaise(true);
     add->setIconSize(QSize(addIconSize, addIconSize));
-    Icons::apply(add, QStringLiteral("plus"), Style::secondary());
+    Icons::apply(add, QStringLiteral("plus"), DS::secondary());
     add->setToolTip(tx("Uygulama ekle"));
     add->setAccessibleName(tx("Uygulama ekle"));
     connect(add, &QToolButton::clicked, this, &Sidebar::addAppRequested);
@@ -101,9 +101,9 @@ QWidget *Sidebar::buildList()
     for (AppSectionGroup group : AppSections::allGroups()) {
         auto *heading = new QLabel(tx(AppSections::groupTitle(group)));
         heading->setObjectName(QStringLiteral("groupLabel"));
-        heading->setFont(Style::font(Style::TextStyle::Subheadline));
+        heading->setFont(DS::font(DS::TextStyle::Subheadline));
         heading->setContentsMargins(headingInset, groupSpacing, 0, headingBottom);
-        Style::setForeground(heading, Style::secondary());
+        DS::setForeground(heading, DS::secondary());
         rows->addWidget(heading);
         for (AppSection section : AppSections::sections(group)) {
             auto *row = new SidebarRow(section);

@@ -2,7 +2,7 @@
 
 #include "core/app_info.h"
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/symbol_label.h"
 #include "ui/url_opener.h"
 
@@ -37,7 +37,7 @@ SidebarFooter::SidebarFooter(UrlOpener &opener, bool demo, QWidget *parent)
     divider->setObjectName(QStringLiteral("footerDivider"));
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    Style::setForeground(divider, Style::tertiary());
+    DS::setForeground(divider, DS::tertiary());
     column->addWidget(divider);
     column->addSpacing(dividerGap);
     column->addWidget(feedbackButton());
@@ -59,12 +59,12 @@ QPushButton *SidebarFooter::feedbackButton()
     row->setSpacing(labelSpacing);
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("feedbackLabel"));
-    label->setFont(Style::font(Style::TextStyle::Caption));
+    label->setFont(DS::font(DS::TextStyle::Caption));
     row->addWidget(new SymbolLabel(QStringLiteral("bubble.left.and.text.bubble.right"), symbolSize));
     row->addWidget(label);
     row->addStretch(1);
     button->setMinimumHeight(row->sizeHint().height());
-    Style::setForeground(button, Style::secondary());
+    DS::setForeground(button, DS::secondary());
 
     connect(button, &QPushButton::clicked, this, [this] { m_opener.open(AppInfo::feedbackURL()); });
     return button;

@@ -1,7 +1,7 @@
 #include "sidebar_row.h"
 
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -33,9 +33,9 @@ SidebarRow::SidebarRow(AppSection section, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     row->setSpacing(labelSpacing);
-    m_title->setFont(Style::font(Style::TextStyle::Body));
+    m_title->setFont(DS::font(DS::TextStyle::Body));
     m_count->setObjectName(QStringLiteral("countLabel"));
-    m_count->setFont(Style::font(Style::TextStyle::Caption));
+    m_count->setFont(DS::font(DS::TextStyle::Caption));
     m_count->hide();
     row->addWidget(m_symbol);
     row->addWidget(m_title);
@@ -82,12 +82,12 @@ void SidebarRow::paintEvent(QPaintEvent *)
 
 void SidebarRow::applyForeground()
 {
-    const QColor text = m_selected ? QColor(Qt::white) : Style::primary();
-    Style::setForeground(m_symbol, text);
-    Style::setForeground(m_title, text);
+    const QColor text = m_selected ? QColor(Qt::white) : DS::primary();
+    DS::setForeground(m_symbol, text);
+    DS::setForeground(m_title, text);
     QColor secondary = text;
-    secondary.setAlphaF(m_selected ? 0.8f : Style::secondary().alphaF());
-    Style::setForeground(m_count, secondary);
+    secondary.setAlphaF(m_selected ? 0.8f : DS::secondary().alphaF());
+    DS::setForeground(m_count, secondary);
 }
 
 } // namespace Zarvel

@@ -2,7 +2,7 @@
 
 #include "core/l10n.h"
 #include "ui/brand_mark.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/symbol_label.h"
 
 #include <QGraphicsOpacityEffect>
@@ -50,13 +50,13 @@ SplashView::SplashView(QWidget *parent)
     titles->setSpacing(titleSpacing);
     QLabel *name = coloured(new QLabel(tx("Zarvel"), m_stack), Qt::white);
     name->setObjectName(QStringLiteral("nameLabel"));
-    name->setFont(Style::font(34, QFont::DemiBold));
+    name->setFont(DS::font(34, QFont::DemiBold));
     titles->addWidget(name, 0, Qt::AlignHCenter);
     QColor dimWhite(Qt::white);
     dimWhite.setAlphaF(0.75f);
     QLabel *slogan = coloured(new QLabel(tx("App Store'da doruğa çık."), m_stack), dimWhite);
     slogan->setObjectName(QStringLiteral("sloganLabel"));
-    slogan->setFont(Style::font(Style::TextStyle::Title3));
+    slogan->setFont(DS::font(DS::TextStyle::Title3));
     titles->addWidget(slogan, 0, Qt::AlignHCenter);
     stack->addLayout(titles);
 
@@ -69,7 +69,7 @@ SplashView::SplashView(QWidget *parent)
     lockRow->addWidget(lock);
     QLabel *local = coloured(new QLabel(tx("Tamamen bu Mac'te çalışır"), m_stack), lime);
     local->setObjectName(QStringLiteral("localLabel"));
-    local->setFont(Style::font(Style::TextStyle::Callout));
+    local->setFont(DS::font(DS::TextStyle::Callout));
     lockRow->addWidget(local);
     stack->addSpacing(lockSpacing);
     stack->addLayout(lockRow);

@@ -3,9 +3,9 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "ui/clamped_label.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "widgets/app_icon.h"
 
@@ -51,8 +51,8 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     name->setObjectName(QStringLiteral("nameLabel"));
     texts->addWidget(name);
     auto *caption = new QWidget;
-    caption->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(caption, Style::secondary());
+    caption->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(caption, DS::secondary());
     auto *captionRow = new QHBoxLayout(caption);
     captionRow->setContentsMargins(0, 0, 0, 0);
     captionRow->setSpacing(captionSpacing);
@@ -63,9 +63,9 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     }
     if (app.primaryGenreName)
         captionRow->addWidget(
-            Style::plainLabel(QStringLiteral("genreLabel"), fill(tx("· %@"), *app.primaryGenreName)));
+            DS::plainLabel(QStringLiteral("genreLabel"), fill(tx("· %@"), *app.primaryGenreName)));
     if (const QString rating = ratingText(app); !rating.isEmpty())
-        captionRow->addWidget(Style::plainLabel(QStringLiteral("ratingLabel"), rating));
+        captionRow->addWidget(DS::plainLabel(QStringLiteral("ratingLabel"), rating));
     captionRow->addStretch(1);
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     texts->addWidget(caption);
@@ -93,13 +93,13 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     row->addWidget(m_follow);
 
     m_trackedMark->setObjectName(QStringLiteral("trackedMark"));
-    m_trackedMark->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(m_trackedMark, Style::secondary());
+    m_trackedMark->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(m_trackedMark, DS::secondary());
     auto *mark = new QHBoxLayout(m_trackedMark);
     mark->setContentsMargins(0, 0, 0, 0);
     mark->setSpacing(4);
     mark->addWidget(new SymbolLabel(QStringLiteral("checkmark"), markSymbolSize));
-    mark->addWidget(Style::plainLabel(QStringLiteral("trackedLabel"), tx("Takipte")));
+    mark->addWidget(DS::plainLabel(QStringLiteral("trackedLabel"), tx("Takipte")));
     row->addWidget(m_trackedMark);
 
     setTracked(tracked);

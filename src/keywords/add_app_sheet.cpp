@@ -5,10 +5,10 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/tracker.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "widgets/open_in_store.h"
 
@@ -55,7 +55,7 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     column->setSpacing(stackSpacing);
     auto *title = new QLabel(tx("Uygulama ekle"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(titleSize, QFont::Bold));
+    title->setFont(DS::font(titleSize, QFont::Bold));
     column->addWidget(title);
     column->addWidget(buildSearchRow());
 
@@ -68,7 +68,7 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     listArea->addWidget(m_list, 0, 0);
     m_noResults = new QLabel(tx("Sonuç yok. Başka ad dene ya da platformu değiştir."));
     m_noResults->setObjectName(QStringLiteral("noResultsLabel"));
-    Style::setForeground(m_noResults, Style::secondary());
+    DS::setForeground(m_noResults, DS::secondary());
     listArea->addWidget(m_noResults, 0, 0, Qt::AlignCenter);
     m_spinner = new Spinner(spinnerSize);
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
@@ -96,14 +96,14 @@ QWidget *AddAppSheet::buildSearchRow()
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("searchBox"));
-    QColor fill = Style::primary();
+    QColor fill = DS::primary();
     fill.setAlphaF(0.05f);
     box->setStyleSheet(QStringLiteral("QFrame#searchBox { background: %1; border-radius: 8px; }")
                            .arg(fill.name(QColor::HexArgb)));
     auto *boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(searchBoxPadding, searchBoxPadding, searchBoxPadding, searchBoxPadding);
     auto *glass = new SymbolLabel(QStringLiteral("magnifyingglass"), searchSymbolSize);
-    Style::setForeground(glass, Style::secondary());
+    DS::setForeground(glass, DS::secondary());
     boxRow->addWidget(glass);
 
     m_field = new QLineEdit;
@@ -122,7 +122,7 @@ QWidget *AddAppSheet::buildSearchRow()
     m_clear->setFocusPolicy(Qt::NoFocus);
     m_clear->setIconSize({searchSymbolSize, searchSymbolSize});
     m_clear->setAccessibleName(tx("Aramayı temizle"));
-    Icons::apply(m_clear, QStringLiteral("xmark.circle.fill"), Style::secondary());
+    Icons::apply(m_clear, QStringLiteral("xmark.circle.fill"), DS::secondary());
     tip(m_clear, tx("Aramayı temizle"));
     m_clear->hide();
     connect(m_clear, &QToolButton::clicked, m_field, &QLineEdit::clear);
@@ -184,8 +184,8 @@ QWidget *AddAppSheet::buildFooter()
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("trackedCountLabel"));
     m_count->setTextFormat(Qt::PlainText);
-    m_count->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_count, Style::secondary());
+    m_count->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_count, DS::secondary());
     row->addWidget(m_count);
     row->addStretch(1);
     auto *done = new QPushButton(tx("Bitti"));
@@ -288,8 +288,8 @@ void AddAppSheet::showList()
         auto *header = new QLabel(section.title);
         header->setObjectName(QStringLiteral("sectionHeaderLabel"));
         header->setTextFormat(Qt::PlainText);
-        header->setFont(Style::font(11, QFont::Bold));
-        Style::setForeground(header, Style::secondary());
+        header->setFont(DS::font(11, QFont::Bold));
+        DS::setForeground(header, DS::secondary());
         column->addWidget(header);
         for (const StoreApp &app : section.apps) {
             auto *row = new AddAppRow(app, false);

@@ -1,7 +1,7 @@
 #include "avg_spark.h"
 
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QMap>
 #include <QPainter>
@@ -89,8 +89,8 @@ void AvgSpark::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!drawsLine()) {
-        painter.setFont(Style::font(Style::TextStyle::Caption2));
-        painter.setPen(Style::tertiary());
+        painter.setFont(DS::font(DS::TextStyle::Caption2));
+        painter.setPen(DS::tertiary());
         painter.drawText(rect(), Qt::AlignRight | Qt::AlignBottom, tx("Grafik yarın"));
         return;
     }

@@ -1,9 +1,9 @@
 #include "competitor_row.h"
 
 #include "core/l10n.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "widgets/app_icon.h"
 
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent)
     setObjectName(QStringLiteral("competitorRow"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 2, 0, 2);
-    auto *rank = Style::plainLabel(QStringLiteral("positionLabel"), fill(tx("#%lld"), position));
+    auto *rank = DS::plainLabel(QStringLiteral("positionLabel"), fill(tx("#%lld"), position));
     rank->setFixedWidth(positionWidth);
     rank->setAlignment(Qt::AlignCenter);
     row->addWidget(rank);
@@ -37,26 +37,26 @@ CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent)
 
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
-    m_name = Style::plainLabel(QStringLiteral("nameLabel"), app.trackName);
+    m_name = DS::plainLabel(QStringLiteral("nameLabel"), app.trackName);
     lines->addWidget(m_name);
-    auto *seller = Style::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
-    seller->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(seller, Style::secondary());
+    auto *seller = DS::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
+    seller->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(seller, DS::secondary());
     lines->addWidget(seller);
     row->addLayout(lines, 1);
 
-    row->addWidget(Style::plainLabel(QStringLiteral("ratingLabel"), ratingText(app)));
-    auto *reviews = Style::plainLabel(QStringLiteral("reviewsLabel"), reviewsText(app));
+    row->addWidget(DS::plainLabel(QStringLiteral("ratingLabel"), ratingText(app)));
+    auto *reviews = DS::plainLabel(QStringLiteral("reviewsLabel"), reviewsText(app));
     reviews->setFixedWidth(reviewsWidth);
     reviews->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Style::setForeground(reviews, Style::secondary());
+    DS::setForeground(reviews, DS::secondary());
     row->addWidget(reviews);
 
     auto *open = new QToolButton;
     open->setObjectName(QStringLiteral("openButton"));
     open->setAutoRaise(true);
     open->setIconSize({openIconSize, openIconSize});
-    Icons::apply(open, QStringLiteral("arrow.up.forward.app"), Style::primary());
+    Icons::apply(open, QStringLiteral("arrow.up.forward.app"), DS::primary());
     open->setAccessibleName(tx("App Store'da aç"));
     tip(open, tx("App Store'da aç"));
     connect(open, &QToolButton::clicked, this, &CompetitorRow::openRequested);

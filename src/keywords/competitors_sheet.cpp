@@ -7,8 +7,8 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "ui/ds.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "widgets/open_in_store.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &op
     auto *column = new QVBoxLayout(this);
     auto *title = new QLabel(tx("Bu kelimede kimler var?"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(titleSize, QFont::Bold));
+    title->setFont(DS::font(titleSize, QFont::Bold));
     column->addWidget(title);
 
     auto *row = new QHBoxLayout;

@@ -1,6 +1,6 @@
 #include "dot_gauge.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QPainter>
 
@@ -40,7 +40,7 @@ void DotGauge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor empty = Style::primary();
+    QColor empty = DS::primary();
     empty.setAlphaF(emptyOpacity);
     const int top = (height() - dotSize) / 2;
     for (int i = 0; i < m_dots; ++i) {

@@ -6,7 +6,6 @@
 #include "core/store.h"
 #include "ui/ds.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -58,17 +57,17 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     column->setSpacing(stackSpacing);
     auto *title = new QLabel(tx("Kelime boşluğu"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(titleSize, QFont::Bold));
+    title->setFont(DS::font(titleSize, QFont::Bold));
     column->addWidget(title);
     auto *about = new QLabel(tx("Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu "
                                 "kelimeler en üstte durur."));
     about->setObjectName(QStringLiteral("aboutLabel"));
     about->setWordWrap(true);
-    about->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(about, Style::secondary());
+    about->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(about, DS::secondary());
     column->addWidget(about);
     m_noRivals->setObjectName(QStringLiteral("noRivalsLabel"));
-    Style::setForeground(m_noRivals, Style::secondary());
+    DS::setForeground(m_noRivals, DS::secondary());
     column->addWidget(m_noRivals);
 
     auto *row = new QHBoxLayout;
@@ -92,7 +91,7 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     row->addWidget(m_spinner);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setTextFormat(Qt::PlainText);
-    Style::setForeground(m_statusLabel, Style::secondary());
+    DS::setForeground(m_statusLabel, DS::secondary());
     row->addWidget(m_statusLabel);
     row->addStretch(1);
     column->addLayout(row);
@@ -292,13 +291,13 @@ void GapSheet::showRows()
             state->setForeground(DS::up());
         } else {
             state = cell(QStringLiteral("-"));
-            state->setForeground(Style::secondary());
+            state->setForeground(DS::secondary());
         }
         m_table->setItem(i, statusColumn, state);
         if (tracked.contains(row.term)) {
             m_table->removeCellWidget(i, trackColumn);
             QTableWidgetItem *mark = cell(tx("Takipte"));
-            mark->setForeground(Style::secondary());
+            mark->setForeground(DS::secondary());
             m_table->setItem(i, trackColumn, mark);
         } else {
             m_table->setItem(i, trackColumn, cell(QString()));

@@ -7,7 +7,6 @@
 #include "ui/ds.h"
 #include "ui/meter.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,7 +47,7 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *title = new QLabel(tx("Kelime fikirleri"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(titleSize, QFont::Bold));
+    title->setFont(DS::font(titleSize, QFont::Bold));
     column->addWidget(title);
 
     auto *row = new QHBoxLayout;
@@ -85,8 +84,8 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     auto *footer = new QHBoxLayout;
     auto *note = new QLabel(tx("Popülerlik değerleri tahmindir (~)."));
     note->setObjectName(QStringLiteral("noteLabel"));
-    note->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(note, Style::secondary());
+    note->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(note, DS::secondary());
     footer->addWidget(note);
     footer->addStretch(1);
     auto *close = new QPushButton(tx("Kapat"));
@@ -137,7 +136,7 @@ void IdeasSheet::appendRow(const Idea &idea)
     auto *term = new QTableWidgetItem(idea.term);
     term->setFlags(Qt::ItemIsEnabled);
     m_list->setItem(row, termColumn, term);
-    m_list->setCellWidget(row, popColumn, new Meter(idea.pop, QStringLiteral("~"), Style::secondary()));
+    m_list->setCellWidget(row, popColumn, new Meter(idea.pop, QStringLiteral("~"), DS::secondary()));
     m_list->setCellWidget(row, diffColumn, new Meter(idea.diff, QString(), difficultyColor(idea.diff)));
     auto *button = new QPushButton;
     button->setObjectName(QStringLiteral("addIdeaButton"));

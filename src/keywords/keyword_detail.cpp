@@ -7,7 +7,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "ui/change_badge.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,20 +44,20 @@ KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyw
     setFixedSize(sheetSize);
     auto *column = new QVBoxLayout(this);
     column->setSpacing(stackSpacing);
-    auto *title = Style::plainLabel(QStringLiteral("titleLabel"), quoted);
-    QFont bold = Style::font(Style::TextStyle::Title);
+    auto *title = DS::plainLabel(QStringLiteral("titleLabel"), quoted);
+    QFont bold = DS::font(DS::TextStyle::Title);
     bold.setBold(true);
     title->setFont(bold);
     column->addWidget(title);
-    auto *history = Style::plainLabel(QStringLiteral("historyLabel"),
-                                      fill(tx("Sıralama geçmişi · %@"), countryName(m_keyword.country)));
-    history->setFont(Style::font(Style::TextStyle::Headline));
+    auto *history = DS::plainLabel(QStringLiteral("historyLabel"),
+                                   fill(tx("Sıralama geçmişi · %@"), countryName(m_keyword.country)));
+    history->setFont(DS::font(DS::TextStyle::Headline));
     column->addWidget(history);
     m_chart->setFixedHeight(chartHeight);
     column->addWidget(m_chart);
     auto *countriesTitle = new QLabel(tx("Ülkelere göre"));
     countriesTitle->setObjectName(QStringLiteral("countriesLabel"));
-    countriesTitle->setFont(Style::font(Style::TextStyle::Headline));
+    countriesTitle->setFont(DS::font(DS::TextStyle::Headline));
     column->addWidget(countriesTitle);
 
     m_table->setObjectName(QStringLiteral("countryTable"));

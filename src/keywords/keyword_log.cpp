@@ -17,7 +17,6 @@
 #include "ui/esc_to_close.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -63,7 +62,7 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
     auto *button = new QPushButton(tx(title));
     button->setObjectName(name);
     button->setIconSize(QSize(researchIconSize, researchIconSize));
-    Icons::apply(button, symbol, Style::primary());
+    Icons::apply(button, symbol, DS::primary());
     hint(button, tx(help));
     return button;
 }
@@ -213,7 +212,7 @@ QWidget *KeywordLog::buildPendingBar()
     m_pendingLabel->setTextFormat(Qt::PlainText);
     // One line that gives way to the window's width instead of widening it.
     m_pendingLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Style::setForeground(m_pendingLabel, Style::secondary());
+    DS::setForeground(m_pendingLabel, DS::secondary());
     row->addWidget(m_pendingLabel, 1, Qt::AlignVCenter);
     return m_pendingBar;
 }

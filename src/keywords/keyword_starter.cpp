@@ -4,9 +4,9 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "ui/ds.h"
 #include "ui/flow_chips.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QLabel>
@@ -51,11 +51,11 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     column->setSpacing(stackSpacing);
     column->setAlignment(Qt::AlignHCenter);
     auto *symbol = new SymbolLabel(QStringLiteral("text.magnifyingglass"), symbolSize);
-    Style::setForeground(symbol, Style::secondary());
+    DS::setForeground(symbol, DS::secondary());
     column->addWidget(symbol, 0, Qt::AlignHCenter);
     auto *title = new QLabel(tx("Henüz anahtar kelime yok"));
     title->setObjectName(QStringLiteral("starterTitleLabel"));
-    QFont bold = Style::font(Style::TextStyle::Title3);
+    QFont bold = DS::font(DS::TextStyle::Title3);
     bold.setBold(true);
     title->setFont(bold);
     column->addWidget(title, 0, Qt::AlignHCenter);
@@ -67,7 +67,7 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     // The overlay takes its ideal size, which a wrapping label does not report: fix both.
     text->setFixedWidth(chipsWidth);
     text->setFixedHeight(text->heightForWidth(chipsWidth));
-    Style::setForeground(text, Style::secondary());
+    DS::setForeground(text, DS::secondary());
     column->addWidget(text, 0, Qt::AlignHCenter);
 
     m_spinner->setObjectName(QStringLiteral("starterSpinner"));

@@ -7,7 +7,6 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 
@@ -33,7 +32,7 @@ KeywordSummary::KeywordSummary(Store &store, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(cardSpacing);
-    const QColor secondary = Style::secondary();
+    const QColor secondary = DS::secondary();
     m_cards = {new SummaryCard(tx("Ortalama sıra"), secondary, m_spark),
                new SummaryCard(tx("İlk 10"), secondary, m_gauge), new SummaryCard(tx("Yükselen"), DS::up()),
                new SummaryCard(tx("Düşen"), DS::down())};

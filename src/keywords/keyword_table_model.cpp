@@ -4,7 +4,6 @@
 #include "core/store.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -23,7 +22,7 @@ constexpr qint64 mediumFrom = 36;
 
 KeywordTableModel::KeywordTableModel(const Store &store, QObject *parent)
     : QAbstractTableModel(parent), m_store(store), m_collator(QLocale(L10n::current())),
-      m_termFont(QApplication::font()), m_tagFont(Style::font(Style::TextStyle::Caption))
+      m_termFont(QApplication::font()), m_tagFont(DS::font(DS::TextStyle::Caption))
 {
     m_termFont.setWeight(QFont::Medium);
     connect(&store, &Store::changed, this, &KeywordTableModel::recompute);
@@ -135,7 +134,7 @@ QVariant KeywordTableModel::data(const QModelIndex &index, int role) const
         return column == popColumn ? QStringLiteral("~") : QString();
     case MeterColorRole:
         if (column == popColumn)
-            return Style::secondary();
+            return DS::secondary();
         return column == diffColumn ? QVariant(difficultyColor(cells.difficulty)) : QVariant();
     case SymbolRole:
         if (column == titleColumn)
@@ -144,14 +143,14 @@ QVariant KeywordTableModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         if (column == titleColumn)
             return cells.inTitle ? Icons::icon(QStringLiteral("checkmark.circle.fill"), DS::up())
-                                 : Icons::icon(QStringLiteral("minus.circle"), Style::secondary());
+                                 : Icons::icon(QStringLiteral("minus.circle"), DS::secondary());
         if (column == rivalsColumn && !cells.rival.empty)
             return Icons::icon(cells.rival.symbol(), cells.rival.ahead ? DS::up() : DS::caution());
         return {};
     case Qt::ForegroundRole:
         if ((column == rankColumn && !cells.ranked) || column == tagsColumn ||
             (column == rivalsColumn && cells.rival.empty))
-            return Style::secondary();
+            return DS::secondary();
         return {};
     case Qt::FontRole:
         if (column == termColumn)

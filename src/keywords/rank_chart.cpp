@@ -1,7 +1,7 @@
 #include "rank_chart.h"
 
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
@@ -149,8 +149,8 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
         mark->attachAxis(x);
         mark->attachAxis(y);
         auto *label = new QGraphicsSimpleTextItem(rule.annotation, c);
-        label->setFont(Style::font(Style::TextStyle::Caption2));
-        label->setBrush(rule.own ? orange() : Style::secondary());
+        label->setFont(DS::font(DS::TextStyle::Caption2));
+        label->setBrush(rule.own ? orange() : DS::secondary());
         m_annotations.append(label);
     }
     placeAnnotations();

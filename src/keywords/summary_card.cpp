@@ -1,6 +1,6 @@
 #include "summary_card.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,14 +24,14 @@ SummaryCard::SummaryCard(const QString &title, const QColor &tint, QWidget *extr
     auto *lines = new QVBoxLayout;
     lines->setSpacing(lineSpacing);
     lines->addStretch(1);
-    m_title = Style::plainLabel(QStringLiteral("titleLabel"), title);
-    m_title->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_title, Style::secondary());
+    m_title = DS::plainLabel(QStringLiteral("titleLabel"), title);
+    m_title->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_title, DS::secondary());
     lines->addWidget(m_title);
-    m_value = Style::plainLabel(QStringLiteral("valueLabel"), Style::font(valueSize, QFont::DemiBold));
+    m_value = DS::plainLabel(QStringLiteral("valueLabel"), DS::font(valueSize, QFont::DemiBold));
     lines->addWidget(m_value);
-    m_note = Style::plainLabel(QStringLiteral("noteLabel"), Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_note, Style::secondary());
+    m_note = DS::plainLabel(QStringLiteral("noteLabel"), DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_note, DS::secondary());
     // One line that is cut rather than widening the card.
     m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lines->addWidget(m_note);

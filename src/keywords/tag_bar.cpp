@@ -2,8 +2,8 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ QPushButton *TagBar::chip(const QString &label, bool on, const QString &name)
     button->setObjectName(name);
     // Tags are data: an ampersand is a character, not a shortcut mark.
     button->setText(QString(label).replace(u'&', QStringLiteral("&&")));
-    button->setFont(Style::font(chipTextSize));
+    button->setFont(DS::font(chipTextSize));
     button->setCheckable(true);
     button->setChecked(on);
     button->setFlat(true);
@@ -96,7 +96,7 @@ void TagBar::rebuild()
 
     auto *symbol = new SymbolLabel(QStringLiteral("tag"), symbolSize);
     symbol->setObjectName(QStringLiteral("tagSymbol"));
-    Style::setForeground(symbol, Style::secondary());
+    DS::setForeground(symbol, DS::secondary());
     tip(symbol, tx("Etikete göre süz. Etiket eklemek için kelimeye sağ tıkla."));
     m_row->addWidget(symbol, 0, Qt::AlignVCenter);
 

@@ -2,10 +2,10 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +51,7 @@ TagSheet::TagSheet(Store &store, QSet<QUuid> ids, QStringList presets, QWidget *
     heading->setSpacing(2);
     auto *title = new QLabel(tx("Etiketler"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -59,7 +59,7 @@ TagSheet::TagSheet(Store &store, QSet<QUuid> ids, QStringList presets, QWidget *
     if (m_ids.size() >= 2) {
         auto *count = new QLabel(fill(tx("Seçili kelime: %lld"), m_ids.size()));
         count->setObjectName(QStringLiteral("selectedCountLabel"));
-        Style::setForeground(count, Style::secondary());
+        DS::setForeground(count, DS::secondary());
         heading->addWidget(count);
     }
     column->addLayout(heading);
@@ -90,8 +90,8 @@ TagSheet::TagSheet(Store &store, QSet<QUuid> ids, QStringList presets, QWidget *
 
     auto *presetsTitle = new QLabel(tx("Hazır etiketler"));
     presetsTitle->setObjectName(QStringLiteral("offeredTitleLabel"));
-    presetsTitle->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(presetsTitle, Style::secondary());
+    presetsTitle->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(presetsTitle, DS::secondary());
     column->addWidget(presetsTitle);
     auto *offeredBox = new QWidget;
     offeredBox->setObjectName(QStringLiteral("offeredTags"));
@@ -161,9 +161,9 @@ QWidget *TagSheet::tagButton(const QString &tag, const QString &symbol, const QS
     button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setLayoutDirection(symbol == QLatin1String("xmark") ? Qt::RightToLeft : Qt::LeftToRight);
-    button->setFont(Style::font(chipTextSize));
+    button->setFont(DS::font(chipTextSize));
     button->setIconSize({chipIconSize, chipIconSize});
-    Icons::apply(button, symbol, Style::primary());
+    Icons::apply(button, symbol, DS::primary());
     button->setText(QString(tag).replace(u'&', QStringLiteral("&&")));
     button->setProperty("tag", tag);
     return button;

@@ -1,6 +1,6 @@
 #include "app_chip.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "widgets/app_icon.h"
 
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ AppChip::AppChip(qint64 appId, const QString &iconUrl, const QString &name, QWid
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(6);
     row->addWidget(new AppIcon(iconUrl, chipIconSize));
-    QLabel *label = Style::plainLabel(QStringLiteral("chipLabel"), name);
+    QLabel *label = DS::plainLabel(QStringLiteral("chipLabel"), name);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(label);
     for (QWidget *child : findChildren<QWidget *>())
@@ -43,7 +43,7 @@ void AppChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = palette().color(QPalette::Highlight);
-    QColor fill = isChecked() ? accent : Style::primary();
+    QColor fill = isChecked() ? accent : DS::primary();
     fill.setAlphaF(isChecked() ? pickedOpacity : idleOpacity);
     painter.setBrush(fill);
     painter.setPen(isChecked() ? QPen(accent, 1) : Qt::NoPen);

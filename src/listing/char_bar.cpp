@@ -2,7 +2,6 @@
 
 #include "core/l10n.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +18,7 @@ constexpr double trackOpacity = 0.07;
 } // namespace
 
 CharBar::CharBar(QWidget *parent)
-    : QWidget(parent), m_text(Style::plainLabel(QStringLiteral("countLabel"), QString())),
-      m_track(new QWidget)
+    : QWidget(parent), m_text(DS::plainLabel(QStringLiteral("countLabel"), QString())), m_track(new QWidget)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -28,9 +26,9 @@ CharBar::CharBar(QWidget *parent)
     m_track->setFixedHeight(barHeight);
     m_track->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(m_track, 1, Qt::AlignVCenter);
-    QFont digits = Style::font(Style::TextStyle::Caption);
+    QFont digits = DS::font(DS::TextStyle::Caption);
     m_text->setFont(digits);
-    Style::setForeground(m_text, Style::secondary());
+    DS::setForeground(m_text, DS::secondary());
     row->addWidget(m_text);
     setCount(0, 1);
 }
@@ -63,7 +61,7 @@ void CharBar::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     const QRectF track = QRectF(m_track->geometry());
     const qreal radius = track.height() / 2;
-    QColor trackColor = Style::primary();
+    QColor trackColor = DS::primary();
     trackColor.setAlphaF(trackOpacity);
     painter.setBrush(trackColor);
     painter.drawRoundedRect(track, radius, radius);

@@ -1,7 +1,6 @@
 #include "count_chip.h"
 
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,12 +19,12 @@ CountChip::CountChip(const QString &word, qint64 count, QWidget *parent) : QWidg
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     row->setSpacing(spacing);
-    QLabel *text = Style::plainLabel(QStringLiteral("wordLabel"), word);
-    text->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *text = DS::plainLabel(QStringLiteral("wordLabel"), word);
+    text->setFont(DS::font(DS::TextStyle::Callout));
     row->addWidget(text);
-    QLabel *number = Style::plainLabel(QStringLiteral("countLabel"), QString::number(count));
-    number->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(number, Style::secondary());
+    QLabel *number = DS::plainLabel(QStringLiteral("countLabel"), QString::number(count));
+    number->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(number, DS::secondary());
     row->addWidget(number);
 }
 

@@ -1,7 +1,6 @@
 #include "diff_text.h"
 
 #include "ui/ds.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -93,12 +92,12 @@ QWidget *DiffText::line(const QString &icon, const QString &text, const QColor &
     auto *symbol = new SymbolLabel(icon, 10);
     symbol->setContentsMargins(0, 3, 0, 0);
     layout->addWidget(symbol, 0, Qt::AlignTop);
-    QLabel *label = Style::plainLabel(QStringLiteral("lineLabel"), text);
-    label->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *label = DS::plainLabel(QStringLiteral("lineLabel"), text);
+    label->setFont(DS::font(DS::TextStyle::Callout));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(label, 1);
-    Style::setForeground(row, color);
+    DS::setForeground(row, color);
     return row;
 }
 

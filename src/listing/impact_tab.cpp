@@ -9,7 +9,6 @@
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -53,9 +52,9 @@ std::optional<double> average(const TrackedKeyword &keyword, double from, double
 
 QLabel *secondaryLabel(const QString &name, const QString &text)
 {
-    QLabel *label = Style::plainLabel(name, text);
+    QLabel *label = DS::plainLabel(name, text);
     label->setWordWrap(true);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 } // namespace
@@ -73,7 +72,7 @@ ImpactTab::ImpactTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Değişiklik etki ölçer"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     texts->addWidget(title);
@@ -85,7 +84,7 @@ ImpactTab::ImpactTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     auto *mark = new QPushButton(tx("Bugün metni değiştirdim"));
     mark->setObjectName(QStringLiteral("markButton"));
     mark->setDefault(true);
-    Icons::apply(mark, QStringLiteral("flag"), Style::primary());
+    Icons::apply(mark, QStringLiteral("flag"), DS::primary());
     hint(mark, tx("Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar."));
     connect(mark, &QPushButton::clicked, this,
             [this] { m_store.addMark(appKey(), Date::fromDateTime(m_store.now())); });
@@ -203,7 +202,7 @@ QWidget *ImpactTab::eventCard(const Event &event)
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         auto *symbol = new SymbolLabel(QStringLiteral("hourglass"), 14);
-        Style::setForeground(symbol, Style::secondary());
+        DS::setForeground(symbol, DS::secondary());
         row->addWidget(symbol);
         row->addWidget(secondaryLabel(QStringLiteral("waitingLabel"),
                                       tx("Veri bekleniyor. Etki, değişiklikten 2 gün sonra hesaplanır.")),
@@ -249,7 +248,7 @@ QWidget *ImpactTab::resultView(const Result &result)
     column->addLayout(stats);
 
     QString verdict = tx("Sonuç: belirgin etki yok.");
-    QColor tint = Style::secondary();
+    QColor tint = DS::secondary();
     if (result.avg >= 1.0) {
         verdict = tx("Sonuç: bu değişiklik işe yaradı.");
         tint = DS::up();
@@ -257,23 +256,23 @@ QWidget *ImpactTab::resultView(const Result &result)
         verdict = tx("Sonuç: bu değişiklik sıraları düşürdü. Geri almayı düşün.");
         tint = DS::down();
     }
-    QLabel *verdictLabel = Style::plainLabel(QStringLiteral("verdictLabel"), verdict);
+    QLabel *verdictLabel = DS::plainLabel(QStringLiteral("verdictLabel"), verdict);
     QFont semibold = verdictLabel->font();
     semibold.setWeight(QFont::DemiBold);
     verdictLabel->setFont(semibold);
     verdictLabel->setWordWrap(true);
-    Style::setForeground(verdictLabel, tint);
+    DS::setForeground(verdictLabel, tint);
     column->addWidget(verdictLabel);
 
     for (const auto &[term, change] : result.top) {
         auto *line = new QHBoxLayout;
-        QLabel *name = Style::plainLabel(QStringLiteral("termLabel"), term);
-        name->setFont(Style::font(Style::TextStyle::Callout));
+        QLabel *name = DS::plainLabel(QStringLiteral("termLabel"), term);
+        name->setFont(DS::font(DS::TextStyle::Callout));
         line->addWidget(name, 1);
         QLabel *value =
-            Style::plainLabel(QStringLiteral("changeLabel"), fill(tx("%@ sıra"), signedNumber(change, 0)));
-        value->setFont(Style::font(Style::TextStyle::Callout));
-        Style::setForeground(value, change >= 0 ? DS::up() : DS::down());
+            DS::plainLabel(QStringLiteral("changeLabel"), fill(tx("%@ sıra"), signedNumber(change, 0)));
+        value->setFont(DS::font(DS::TextStyle::Callout));
+        DS::setForeground(value, change >= 0 ? DS::up() : DS::down());
         line->addWidget(value);
         column->addLayout(line);
     }

@@ -7,11 +7,11 @@
 #include "limit_field.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
+#include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
-#include "ui/style.h"
 #include "word_chip.h"
 
 #include <QClipboard>
@@ -34,7 +34,7 @@ constexpr double fieldOpacity = 0.04;
 
 QColor primaryAt(double opacity)
 {
-    QColor color = Style::primary();
+    QColor color = DS::primary();
     color.setAlphaF(opacity);
     return color;
 }
@@ -55,7 +55,7 @@ KeywordFieldTab::KeywordFieldTab(Store &store, QWidget *parent)
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Kelime alanı"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *intro =
@@ -63,7 +63,7 @@ KeywordFieldTab::KeywordFieldTab(Store &store, QWidget *parent)
                       "zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir."));
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
-    Style::setForeground(intro, Style::secondary());
+    DS::setForeground(intro, DS::secondary());
     texts->addWidget(title);
     texts->addWidget(intro);
     page->addSection(header);
@@ -98,14 +98,14 @@ QWidget *KeywordFieldTab::buildFieldCard()
     column->setContentsMargins(0, 0, 0, 0);
     m_empty = new QLabel(tx("Önce bu ülkede kelime takip et."));
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
-    Style::setForeground(m_empty, Style::secondary());
+    DS::setForeground(m_empty, DS::secondary());
     column->addWidget(m_empty);
 
     m_filled = new QWidget;
     auto *filled = new QVBoxLayout(m_filled);
     filled->setContentsMargins(0, 0, 0, 0);
-    m_field = Style::plainLabel(QStringLiteral("suggestionLabel"),
-                                QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_field = DS::plainLabel(QStringLiteral("suggestionLabel"),
+                             QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_field->setFocusPolicy(Qt::StrongFocus);
     m_field->setWordWrap(true);
@@ -174,7 +174,7 @@ void KeywordFieldTab::refresh()
         m_chips->addWidget(new WordChip(word, primaryAt(usedOpacity)));
     for (const QString &word : std::as_const(m_suggestion.dropped)) {
         auto *chip = new WordChip(word, Qt::transparent, true);
-        Style::setForeground(chip, Style::secondary());
+        DS::setForeground(chip, DS::secondary());
         tip(chip, tx("Sığmadı"));
         m_chips->addWidget(chip);
     }
@@ -193,7 +193,7 @@ void KeywordFieldTab::showCopyState()
 {
     m_copy->setText(m_copied ? tx("Kopyalandı") : tx("Kopyala"));
     Icons::apply(m_copy, m_copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"),
-                 Style::primary());
+                 DS::primary());
     m_copy->setEnabled(!m_suggestion.field.isEmpty());
 }
 

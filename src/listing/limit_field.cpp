@@ -3,7 +3,6 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,21 +19,21 @@ constexpr int unlimitedLength = 1 << 24;
 } // namespace
 
 LimitField::LimitField(const QString &label, int limit, const QString &objectName, QWidget *parent)
-    : QWidget(parent), m_limit(limit),
-      m_counter(Style::plainLabel(QStringLiteral("counterLabel"), QString())), m_edit(new QLineEdit)
+    : QWidget(parent), m_limit(limit), m_counter(DS::plainLabel(QStringLiteral("counterLabel"), QString())),
+      m_edit(new QLineEdit)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     auto *row = new QHBoxLayout;
-    auto *name = Style::plainLabel(QStringLiteral("nameLabel"), label);
-    QFont caption = Style::font(Style::TextStyle::Caption);
+    auto *name = DS::plainLabel(QStringLiteral("nameLabel"), label);
+    QFont caption = DS::font(DS::TextStyle::Caption);
     caption.setWeight(QFont::DemiBold);
     name->setFont(caption);
     name->setBuddy(m_edit);
     row->addWidget(name);
     row->addStretch(1);
-    QFont digits = Style::font(Style::TextStyle::Caption);
+    QFont digits = DS::font(DS::TextStyle::Caption);
     m_counter->setFont(digits);
     row->addWidget(m_counter);
     column->addLayout(row);
@@ -75,7 +74,7 @@ void LimitField::updateCounter()
     m_over = count > m_limit;
     m_counter->setText(fill(QStringLiteral("%lld/%lld"), qint64(count), qint64(m_limit)));
     m_counter->setAccessibleName(m_counter->text());
-    Style::setForeground(m_counter, m_over ? DS::down() : Style::secondary());
+    DS::setForeground(m_counter, m_over ? DS::down() : DS::secondary());
 }
 
 } // namespace Zarvel

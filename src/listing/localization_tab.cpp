@@ -6,11 +6,11 @@
 #include "core/store.h"
 #include "services/words.h"
 #include "ui/card.h"
+#include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
-#include "ui/style.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -42,7 +42,7 @@ LocalizationTab::LocalizationTab(Store &store, QWidget *parent) : QWidget(parent
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Çapraz yerelleştirme"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *intro =
@@ -51,7 +51,7 @@ LocalizationTab::LocalizationTab(Store &store, QWidget *parent) : QWidget(parent
                       "değişiklikten önce test et."));
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
-    Style::setForeground(intro, Style::secondary());
+    DS::setForeground(intro, DS::secondary());
     texts->addWidget(title);
     texts->addWidget(intro);
     page->addSection(header);
@@ -146,20 +146,20 @@ void LocalizationTab::refresh()
         blockColumn->setContentsMargins(0, 0, 0, 0);
         blockColumn->setSpacing(4);
         auto *row = new QHBoxLayout;
-        QLabel *name = Style::plainLabel(QStringLiteral("languageLabel"), language);
+        QLabel *name = DS::plainLabel(QStringLiteral("languageLabel"), language);
         QFont semibold = name->font();
         semibold.setWeight(QFont::DemiBold);
         name->setFont(semibold);
         row->addWidget(name, 1);
-        QLabel *count = Style::plainLabel(QStringLiteral("countLabel"),
-                                          QString::number(Graphemes::count(field)) + QStringLiteral("/100"));
-        count->setFont(Style::font(Style::TextStyle::Caption));
-        Style::setForeground(count, Style::secondary());
+        QLabel *count = DS::plainLabel(QStringLiteral("countLabel"),
+                                       QString::number(Graphemes::count(field)) + QStringLiteral("/100"));
+        count->setFont(DS::font(DS::TextStyle::Caption));
+        DS::setForeground(count, DS::secondary());
         row->addWidget(count);
         auto *copy = new QToolButton;
         copy->setObjectName(QStringLiteral("copyButton"));
         copy->setAutoRaise(true);
-        Icons::apply(copy, QStringLiteral("doc.on.doc"), Style::primary());
+        Icons::apply(copy, QStringLiteral("doc.on.doc"), DS::primary());
         copy->setAccessibleName(tx("Kelime alanını kopyala"));
         tip(copy, tx("Kelime alanını kopyala"));
         copy->setEnabled(!field.isEmpty());
@@ -170,16 +170,16 @@ void LocalizationTab::refresh()
         });
         row->addWidget(copy);
         blockColumn->addLayout(row);
-        QLabel *value = field.isEmpty() ? Style::plainLabel(QStringLiteral("fieldLabel"),
-                                                            tx("Kelime kalmadı. Daha fazla kelime takip et."))
-                                        : Style::plainLabel(QStringLiteral("fieldLabel"), field);
+        QLabel *value = field.isEmpty() ? DS::plainLabel(QStringLiteral("fieldLabel"),
+                                                         tx("Kelime kalmadı. Daha fazla kelime takip et."))
+                                        : DS::plainLabel(QStringLiteral("fieldLabel"), field);
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPointSizeF(Style::font(Style::TextStyle::Callout).pointSizeF());
+        mono.setPointSizeF(DS::font(DS::TextStyle::Callout).pointSizeF());
         if (!field.isEmpty())
             value->setFont(mono);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        Style::setForeground(value, field.isEmpty() ? Style::secondary() : Style::primary());
+        DS::setForeground(value, field.isEmpty() ? DS::secondary() : DS::primary());
         blockColumn->addWidget(value);
         column->addWidget(block);
         auto *divider = new QFrame;

@@ -7,7 +7,6 @@
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QComboBox>
@@ -45,14 +44,14 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Değişiklikler"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *intro =
         new QLabel(tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
-    Style::setForeground(intro, Style::secondary());
+    DS::setForeground(intro, DS::secondary());
     texts->addWidget(title);
     texts->addWidget(intro);
     row->addLayout(texts, 1);
@@ -73,9 +72,9 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
     m_entries->setContentsMargins(0, 0, 0, 0);
     m_entries->setSpacing(16);
     page->addSection(entries);
-    m_footnote = Style::plainLabel(QStringLiteral("footnoteLabel"), Style::font(Style::TextStyle::Caption));
+    m_footnote = DS::plainLabel(QStringLiteral("footnoteLabel"), DS::font(DS::TextStyle::Caption));
     m_footnote->setWordWrap(true);
-    Style::setForeground(m_footnote, Style::secondary());
+    DS::setForeground(m_footnote, DS::secondary());
     page->addSection(m_footnote);
     layout->addWidget(page);
 
@@ -156,11 +155,11 @@ QWidget *MetaHistoryTab::entryCard(const Entry &entry)
         auto *blockColumn = new QVBoxLayout(block);
         blockColumn->setContentsMargins(0, 0, 0, 0);
         blockColumn->setSpacing(blockSpacing);
-        QLabel *label = Style::plainLabel(QStringLiteral("fieldLabel"), change.label);
-        QFont font = Style::font(Style::TextStyle::Subheadline);
+        QLabel *label = DS::plainLabel(QStringLiteral("fieldLabel"), change.label);
+        QFont font = DS::font(DS::TextStyle::Subheadline);
         font.setWeight(QFont::Medium);
         label->setFont(font);
-        Style::setForeground(label, Style::secondary());
+        DS::setForeground(label, DS::secondary());
         blockColumn->addWidget(label);
         if (change.label == description || change.label == notes)
             blockColumn->addWidget(new DiffText(change.oldText, change.newText));
@@ -183,19 +182,19 @@ QWidget *MetaHistoryTab::valuesRow(const ListingChange &change)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *before = Style::plainLabel(QStringLiteral("oldValueLabel"), change.oldText);
+    QLabel *before = DS::plainLabel(QStringLiteral("oldValueLabel"), change.oldText);
     QFont struck = before->font();
     struck.setStrikeOut(true);
     before->setFont(struck);
     before->setWordWrap(true);
-    Style::setForeground(before, DS::down());
+    DS::setForeground(before, DS::down());
     layout->addWidget(before);
     auto *arrow = new SymbolLabel(QStringLiteral("arrow.right"), 12);
-    Style::setForeground(arrow, Style::secondary());
+    DS::setForeground(arrow, DS::secondary());
     layout->addWidget(arrow);
-    QLabel *after = Style::plainLabel(QStringLiteral("newValueLabel"), change.newText);
+    QLabel *after = DS::plainLabel(QStringLiteral("newValueLabel"), change.newText);
     after->setWordWrap(true);
-    Style::setForeground(after, DS::up());
+    DS::setForeground(after, DS::up());
     layout->addWidget(after, 1);
     return row;
 }

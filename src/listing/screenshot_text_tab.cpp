@@ -12,7 +12,6 @@
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -42,21 +41,21 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Görsellerdeki yazılar"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *intro = new QLabel(
         tx("Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez."));
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
-    Style::setForeground(intro, Style::secondary());
+    DS::setForeground(intro, DS::secondary());
     texts->addWidget(title);
     texts->addWidget(intro);
     row->addLayout(texts, 1);
     m_read = new QPushButton(tx("Görselleri oku"));
     m_read->setObjectName(QStringLiteral("readButton"));
     m_read->setDefault(true);
-    Icons::apply(m_read, QStringLiteral("text.viewfinder"), Style::primary());
+    Icons::apply(m_read, QStringLiteral("text.viewfinder"), DS::primary());
     connect(m_read, &QPushButton::clicked, this, &ScreenshotTextTab::run);
     row->addWidget(m_read, 0, Qt::AlignTop);
     page->addSection(header);
@@ -65,8 +64,8 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     auto *progress = new QHBoxLayout(m_progressRow);
     progress->setContentsMargins(0, 0, 0, 0);
     progress->addWidget(new Spinner(12));
-    m_progress = Style::plainLabel(QStringLiteral("progressLabel"), QString());
-    Style::setForeground(m_progress, Style::secondary());
+    m_progress = DS::plainLabel(QStringLiteral("progressLabel"), QString());
+    DS::setForeground(m_progress, DS::secondary());
     progress->addWidget(m_progress, 1);
     m_progressRow->setVisible(false);
     page->addSection(m_progressRow);
@@ -173,13 +172,13 @@ QWidget *ScreenshotTextTab::appCard(const AppText &text)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (text.lines.isEmpty()) {
-        QLabel *none = Style::plainLabel(QStringLiteral("noTextLabel"), tx("Görsellerde yazı yok."));
-        Style::setForeground(none, Style::secondary());
+        QLabel *none = DS::plainLabel(QStringLiteral("noTextLabel"), tx("Görsellerde yazı yok."));
+        DS::setForeground(none, DS::secondary());
         column->addWidget(none);
     }
     for (const QString &line : text.lines.mid(0, linesShown)) {
-        QLabel *label = Style::plainLabel(QStringLiteral("lineLabel"), u'\u201C' + line + u'\u201D');
-        label->setFont(Style::font(Style::TextStyle::Callout));
+        QLabel *label = DS::plainLabel(QStringLiteral("lineLabel"), u'\u201C' + line + u'\u201D');
+        label->setFont(DS::font(DS::TextStyle::Callout));
         label->setWordWrap(true);
         column->addWidget(label);
     }

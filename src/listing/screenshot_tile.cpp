@@ -1,7 +1,7 @@
 #include "screenshot_tile.h"
 
 #include "core/http.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/url_opener.h"
 
 #include <QBuffer>
@@ -92,7 +92,7 @@ void ScreenshotTile::paintEvent(QPaintEvent *)
         painter.drawImage(target, m_image);
     }
     painter.setClipping(false);
-    QColor border = Style::primary();
+    QColor border = DS::primary();
     border.setAlphaF(borderOpacity);
     painter.setPen(QPen(border, 1));
     painter.setBrush(Qt::NoBrush);

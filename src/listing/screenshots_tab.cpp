@@ -5,10 +5,10 @@
 #include "core/store.h"
 #include "screenshot_tile.h"
 #include "ui/card.h"
+#include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +57,7 @@ ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
     column->setSpacing(8);
     auto *title = new QLabel(tx("Görselleri karşılaştır"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     column->addWidget(title);

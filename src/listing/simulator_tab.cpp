@@ -14,7 +14,6 @@
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 #include "ui/sub_tabs.h"
 #include "ui/symbol_label.h"
 
@@ -62,7 +61,7 @@ QSet<QString> normalizedWords(const Simulator::Listing &listing)
 
 QLabel *cell(const QString &text, const QString &name, Qt::Alignment alignment)
 {
-    QLabel *label = Style::plainLabel(name, text);
+    QLabel *label = DS::plainLabel(name, text);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
@@ -141,20 +140,20 @@ QWidget *SimulatorTab::buildHeader()
     texts->setSpacing(4);
     auto *title = new QLabel(tx("Ne olur?"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = Style::font(Style::TextStyle::Title3);
+    QFont titleFont = DS::font(DS::TextStyle::Title3);
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto *intro = new QLabel(tx("Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık "
                                 "sıra tahmini görürsün."));
     intro->setObjectName(QStringLiteral("introLabel"));
     intro->setWordWrap(true);
-    Style::setForeground(intro, Style::secondary());
+    DS::setForeground(intro, DS::secondary());
     texts->addWidget(title);
     texts->addWidget(intro);
     row->addLayout(texts, 1);
     m_reset = new QPushButton(tx("Yeni metni sıfırla"));
     m_reset->setObjectName(QStringLiteral("resetButton"));
-    Icons::apply(m_reset, QStringLiteral("arrow.uturn.backward"), Style::primary());
+    Icons::apply(m_reset, QStringLiteral("arrow.uturn.backward"), DS::primary());
     connect(m_reset, &QPushButton::clicked, this, [this] { setListings(m_old, m_old); });
     row->addWidget(m_reset, 0, Qt::AlignTop);
     return header;
@@ -180,7 +179,7 @@ QWidget *SimulatorTab::buildTable()
     m_noChange = new QLabel(tx("Yeni metin, takip ettiğin kelimelerde bir şey değiştirmiyor."));
     m_noChange->setObjectName(QStringLiteral("noChangeLabel"));
     m_noChange->setWordWrap(true);
-    Style::setForeground(m_noChange, Style::secondary());
+    DS::setForeground(m_noChange, DS::secondary());
     column->addWidget(m_noChange);
     m_grid = new QWidget;
     m_grid->setObjectName(QStringLiteral("rowsGrid"));
@@ -280,7 +279,7 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
 
     auto *grid = static_cast<QGridLayout *>(m_grid->layout());
     clear(grid);
-    QFont caption = Style::font(Style::TextStyle::Caption);
+    QFont caption = DS::font(DS::TextStyle::Caption);
     caption.setWeight(QFont::DemiBold);
     const QList<std::pair<const char *, Qt::Alignment>> headers{
         {QT_TRID_NOOP("Kelime"), Qt::AlignLeading},  {QT_TRID_NOOP("Pop."), Qt::AlignTrailing},
@@ -292,7 +291,7 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
         QLabel *header =
             cell(*key ? tx(key) : QString(), QStringLiteral("headerLabel"), headers[column].second);
         header->setFont(caption);
-        Style::setForeground(header, Style::secondary());
+        DS::setForeground(header, DS::secondary());
         grid->addWidget(header, 0, column);
     }
     auto *divider = new QFrame;
@@ -300,16 +299,16 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
     divider->setObjectName(QStringLiteral("dividerLine"));
     grid->addWidget(divider, 1, 0, 1, int(headers.size()));
 
-    QFont digits = Style::font(Style::TextStyle::Body);
+    QFont digits = DS::font(DS::TextStyle::Body);
     int line = 2;
     for (const Simulator::Row &row : std::as_const(shown)) {
-        const QColor tint = isRising(row) ? DS::up() : isFalling(row) ? DS::down() : Style::primary();
+        const QColor tint = isRising(row) ? DS::up() : isFalling(row) ? DS::down() : DS::primary();
         grid->addWidget(cell(row.keyword.term, QStringLiteral("termLabel"), Qt::AlignLeading), line, 0);
         QLabel *popularity =
             cell(row.keyword.popularity ? QString::number(*row.keyword.popularity) : QStringLiteral("-"),
                  QStringLiteral("popularityLabel"), Qt::AlignTrailing);
         popularity->setFont(digits);
-        Style::setForeground(popularity, Style::secondary());
+        DS::setForeground(popularity, DS::secondary());
         grid->addWidget(popularity, line, 1);
         QLabel *now = cell(rankText(row.keyword.currentRank(), QStringLiteral("#")),
                            QStringLiteral("nowLabel"), Qt::AlignTrailing);
@@ -320,20 +319,20 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
                                                         : QStringLiteral("equal"),
                                        symbolSize);
         symbol->setObjectName(QStringLiteral("trendSymbol"));
-        Style::setForeground(symbol, isRising(row) || isFalling(row) ? tint : Style::secondary());
+        DS::setForeground(symbol, isRising(row) || isFalling(row) ? tint : DS::secondary());
         grid->addWidget(symbol, line, 3, Qt::AlignCenter);
         QLabel *estimate = cell(rankText(row.estRank, QStringLiteral("~#")), QStringLiteral("estimateLabel"),
                                 Qt::AlignTrailing);
         QFont bold = digits;
         bold.setWeight(QFont::DemiBold);
         estimate->setFont(bold);
-        Style::setForeground(estimate, tint);
+        DS::setForeground(estimate, tint);
         grid->addWidget(estimate, line, 4);
         // One line, elided: a long reason must not widen the table past the page.
         auto *reason = new ClampedLabel(row.reason, 1);
         reason->setObjectName(QStringLiteral("reasonLabel"));
-        reason->setFont(Style::font(Style::TextStyle::Caption));
-        Style::setForeground(reason, Style::secondary());
+        reason->setFont(DS::font(DS::TextStyle::Caption));
+        DS::setForeground(reason, DS::secondary());
         reason->setToolTip(row.reason);
         grid->addWidget(reason, line, 5, Qt::AlignVCenter);
         ++line;

@@ -1,6 +1,6 @@
 #include "word_chip.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QPainter>
 
@@ -16,7 +16,7 @@ WordChip::WordChip(const QString &word, const QColor &fill, bool struck, QWidget
 {
     setObjectName(QStringLiteral("wordChipLabel"));
     setTextFormat(Qt::PlainText);
-    QFont caption = Style::font(Style::TextStyle::Caption);
+    QFont caption = DS::font(DS::TextStyle::Caption);
     caption.setStrikeOut(struck);
     setFont(caption);
     setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);

@@ -7,13 +7,13 @@
 #include "core/store.h"
 #include "research/research_text.h"
 #include "ui/card.h"
+#include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "widgets/app_icon.h"
 #include "widgets/open_in_store.h"
@@ -47,12 +47,12 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     heading->setContentsMargins(0, 0, 0, 0);
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Benzer uygulamalar"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation =
         new QLabel(tx("App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar."));
     explanation->setWordWrap(true);
-    Style::setForeground(explanation, Style::secondary());
+    DS::setForeground(explanation, DS::secondary());
     heading->addWidget(explanation);
     page->addSection(header);
 
@@ -125,28 +125,28 @@ void AlsoLikeTab::fillCards()
         row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
         auto *text = new QVBoxLayout;
         text->setSpacing(3);
-        QFont semibold = Style::font(Style::TextStyle::Body);
+        QFont semibold = DS::font(DS::TextStyle::Body);
         semibold.setWeight(QFont::DemiBold);
-        auto *name = Style::plainLabel(QStringLiteral("nameLabel"), app.trackName);
+        auto *name = DS::plainLabel(QStringLiteral("nameLabel"), app.trackName);
         name->setFont(semibold);
         text->addWidget(name);
-        auto *seller = Style::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
-        seller->setFont(Style::font(Style::TextStyle::Caption));
-        Style::setForeground(seller, Style::secondary());
+        auto *seller = DS::plainLabel(QStringLiteral("sellerLabel"), app.sellerName.value_or(QString()));
+        seller->setFont(DS::font(DS::TextStyle::Caption));
+        DS::setForeground(seller, DS::secondary());
         text->addWidget(seller);
         auto *rating = new QHBoxLayout;
         rating->setSpacing(4);
         auto *star = new SymbolLabel(QStringLiteral("star.fill"), 11);
-        Style::setForeground(star, Style::secondary());
+        DS::setForeground(star, DS::secondary());
         rating->addWidget(star);
-        auto *average = Style::plainLabel(QStringLiteral("ratingLabel"),
-                                          fixedDecimal(app.averageUserRating.value_or(0), 1));
-        average->setFont(Style::font(Style::TextStyle::Caption));
+        auto *average =
+            DS::plainLabel(QStringLiteral("ratingLabel"), fixedDecimal(app.averageUserRating.value_or(0), 1));
+        average->setFont(DS::font(DS::TextStyle::Caption));
         rating->addWidget(average);
-        auto *count = Style::plainLabel(QStringLiteral("countLabel"),
-                                        fill(tx("Puan: %@"), compact(app.userRatingCount.value_or(0))));
-        count->setFont(Style::font(Style::TextStyle::Caption));
-        Style::setForeground(count, Style::secondary());
+        auto *count = DS::plainLabel(QStringLiteral("countLabel"),
+                                     fill(tx("Puan: %@"), compact(app.userRatingCount.value_or(0))));
+        count->setFont(DS::font(DS::TextStyle::Caption));
+        DS::setForeground(count, DS::secondary());
         rating->addWidget(count);
         rating->addStretch(1);
         text->addLayout(rating);
@@ -155,7 +155,7 @@ void AlsoLikeTab::fillCards()
         auto *open = new QPushButton;
         open->setObjectName(QStringLiteral("openButton"));
         open->setFlat(true);
-        Icons::apply(open, QStringLiteral("arrow.up.forward.app"), Style::primary());
+        Icons::apply(open, QStringLiteral("arrow.up.forward.app"), DS::primary());
         open->setAccessibleName(tx("App Store'da aç"));
         tip(open, tx("App Store'da aç"));
         connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
@@ -167,7 +167,7 @@ void AlsoLikeTab::fillCards()
             auto *mark = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), 20);
             mark->setObjectName(QStringLiteral("trackedMark"));
             mark->setAccessibleName(tx("Takipte"));
-            Style::setForeground(mark, Style::secondary());
+            DS::setForeground(mark, DS::secondary());
             tip(mark, tx("Takipte"));
             row->addWidget(mark);
         } else {

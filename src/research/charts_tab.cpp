@@ -6,11 +6,11 @@
 #include "research/research_text.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/ds.h"
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QAreaSeries>
@@ -74,7 +74,7 @@ ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     trailingRow->addWidget(m_checkSpinner);
     m_checkButton = new QPushButton(tx("Kontrol et"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
-    Icons::apply(m_checkButton, QStringLiteral("arrow.clockwise"), Style::primary());
+    Icons::apply(m_checkButton, QStringLiteral("arrow.clockwise"), DS::primary());
     connect(m_checkButton, &QPushButton::clicked, this, &ChartsTab::check);
     trailingRow->addWidget(m_checkButton);
 
@@ -86,12 +86,12 @@ ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     emptyColumn->setSpacing(6);
     emptyColumn->addStretch(1);
     auto *symbol = new SymbolLabel(QStringLiteral("chart.line.downtrend.xyaxis"), 34);
-    Style::setForeground(symbol, Style::tertiary());
+    DS::setForeground(symbol, DS::tertiary());
     emptyColumn->addWidget(symbol, 0, Qt::AlignHCenter);
     auto *emptyText = new QLabel(tx("Uygulama bu ülkede kategorisinde ilk 200'de değil."));
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
-    Style::setForeground(emptyText, Style::secondary());
+    DS::setForeground(emptyText, DS::secondary());
     emptyColumn->addWidget(emptyText);
     emptyColumn->addStretch(1);
     m_body->addWidget(empty);
@@ -106,8 +106,8 @@ ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     auto *note =
         new QLabel(tx("Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır."));
     note->setWordWrap(true);
-    note->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(note, Style::secondary());
+    note->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(note, DS::secondary());
     page->addSection(note);
 
     connect(&m_check, &ChartCheck::finished, this, &ChartsTab::checked);
@@ -255,7 +255,7 @@ void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    QColor markColor = Style::secondary();
+    QColor markColor = DS::secondary();
     markColor.setAlphaF(0.6f);
     QPen dashed(markColor, 1);
     dashed.setDashPattern({4, 3});
@@ -271,8 +271,8 @@ void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
         label->append(double(dayMs(mark.date)), yAxis->min());
         label->setPointLabelsVisible(true);
         label->setPointLabelsClipping(false);
-        label->setPointLabelsColor(Style::secondary());
-        label->setPointLabelsFont(Style::font(Style::TextStyle::Caption2));
+        label->setPointLabelsColor(DS::secondary());
+        label->setPointLabelsFont(DS::font(DS::TextStyle::Caption2));
         label->setPointLabelsFormat(mark.label);
         chart->addSeries(rule);
         chart->addSeries(label);

@@ -6,11 +6,11 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "research/research_text.h"
+#include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -45,8 +45,8 @@ QLabel *captionLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(label, Style::secondary());
+    label->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -58,7 +58,7 @@ QWidget *figure(const QString &symbol, const QString &text, const QString &toolt
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);
     auto *icon = new SymbolLabel(symbol, 11);
-    Style::setForeground(icon, Style::secondary());
+    DS::setForeground(icon, DS::secondary());
     row->addWidget(icon);
     row->addWidget(captionLabel(text));
     tip(box, tooltip);
@@ -80,7 +80,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(m_fill);
-        QColor border = Style::primary();
+        QColor border = DS::primary();
         border.setAlphaF(0.06f);
         painter.setPen(m_radius > 5 ? QPen(border, 1) : Qt::NoPen);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
@@ -118,14 +118,14 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     heading->setContentsMargins(0, 0, 0, 0);
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Ülke fırsat haritası"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation =
         new QLabel(fill(tx("Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk "
                            "10'da olmadığın ülkeler fırsattır."),
                         qint64(countries().size())));
     explanation->setWordWrap(true);
-    Style::setForeground(explanation, Style::secondary());
+    DS::setForeground(explanation, DS::secondary());
     heading->addWidget(explanation);
     page->addSection(header);
 
@@ -285,13 +285,13 @@ void CountryMapTab::fillTiles()
         column->setSpacing(6);
         auto *top = new QHBoxLayout;
         auto *name = new QLabel(countryName(row.country));
-        QFont font = Style::font(Style::TextStyle::Callout);
+        QFont font = DS::font(DS::TextStyle::Callout);
         font.setWeight(QFont::DemiBold);
         name->setFont(font);
         top->addWidget(name, 1);
         auto *score = new QLabel(fill(tx("%lld"), row.score()));
         score->setObjectName(QStringLiteral("scoreLabel"));
-        score->setFont(Style::font(Style::TextStyle::Headline));
+        score->setFont(DS::font(DS::TextStyle::Headline));
         top->addWidget(score);
         column->addLayout(top);
         auto *figures = new QHBoxLayout;
@@ -312,7 +312,7 @@ void CountryMapTab::fillTiles()
         auto *follow = new QPushButton(tx("Bu ülkede takip et"));
         follow->setObjectName(QStringLiteral("trackButton"));
         follow->setFlat(true);
-        follow->setFont(Style::font(Style::TextStyle::Caption));
+        follow->setFont(DS::font(DS::TextStyle::Caption));
         follow->setCursor(Qt::PointingHandCursor);
         connect(follow, &QPushButton::clicked, this, [this, code = row.country] { track(code); });
         column->addWidget(follow, 0, Qt::AlignLeft);

@@ -7,11 +7,11 @@
 #include "research/keyword_chip.h"
 #include "research/research_text.h"
 #include "ui/card.h"
+#include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +30,7 @@ QLabel *secondaryLabel(const QString &text = {})
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -63,7 +63,7 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Keşfet"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     heading->addWidget(
         secondaryLabel(tx("Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.")));
@@ -124,7 +124,7 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     reviewColumn->addWidget(m_reviewChips);
     m_reviewButton = new QPushButton(tx("Yorumları tara"));
     m_reviewButton->setObjectName(QStringLiteral("reviewButton"));
-    Icons::apply(m_reviewButton, QStringLiteral("text.bubble"), Style::primary());
+    Icons::apply(m_reviewButton, QStringLiteral("text.bubble"), DS::primary());
     connect(m_reviewButton, &QPushButton::clicked, this, &DiscoverTab::loadReviews);
     page->addSection(new Card(tx("Yorumlardan kelime"),
                               tx("Senin ve rakiplerinin yorumlarında en sık geçen ifadeler."), m_reviewButton,

@@ -6,10 +6,10 @@
 #include "services/insights.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/ds.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +26,7 @@ QLabel *secondaryText(const QString &name)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -66,7 +66,7 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     auto *heading = new QVBoxLayout;
     heading->setSpacing(4);
     auto *title = new QLabel(tx("İndirme tahmini"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *caveat = secondaryText(QStringLiteral("caveatLabel"));
     caveat->setText(tx("Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir."));
@@ -87,7 +87,7 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     m_revenue = secondaryText(QStringLiteral("revenueLabel"));
     column->addWidget(new Card(tx("Gelir"), m_revenue));
     m_method = secondaryText(QStringLiteral("methodLabel"));
-    m_method->setFont(Style::font(Style::TextStyle::Callout));
+    m_method->setFont(DS::font(DS::TextStyle::Callout));
     column->addWidget(new Card(tx("Nasıl hesaplandı"), m_method));
     page->addSection(m_content);
 

@@ -12,7 +12,6 @@
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -38,7 +37,7 @@ QLabel *secondary(const QString &text = {})
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -53,11 +52,11 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(8, 4, 8, 4);
         row->setSpacing(4);
-        auto *text = Style::plainLabel(QStringLiteral("wordLabel"), word.word);
-        text->setFont(Style::font(Style::TextStyle::Callout));
+        auto *text = DS::plainLabel(QStringLiteral("wordLabel"), word.word);
+        text->setFont(DS::font(DS::TextStyle::Callout));
         row->addWidget(text);
         auto *rank = secondary(u'#' + QString::number(word.best));
-        rank->setFont(Style::font(Style::TextStyle::Callout));
+        rank->setFont(DS::font(DS::TextStyle::Callout));
         row->addWidget(rank);
     }
     bool isTop() const { return m_top; }
@@ -93,7 +92,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     auto *heading = new QVBoxLayout;
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Rakibin gizli kelime alanı"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation =
         secondary(tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
@@ -129,7 +128,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     m_scanButton = new QPushButton;
     m_scanButton->setObjectName(QStringLiteral("scanButton"));
     m_scanButton->setDefault(true);
-    Icons::apply(m_scanButton, QStringLiteral("magnifyingglass"), Style::primary());
+    Icons::apply(m_scanButton, QStringLiteral("magnifyingglass"), DS::primary());
     connect(m_scanButton, &QPushButton::clicked, this, &HiddenKeywordsTab::scan);
     row->addWidget(m_scanButton);
     row->addStretch(1);
@@ -269,7 +268,7 @@ void HiddenKeywordsTab::fillResults()
     const QList<Word> hidden = HiddenKeywordScan::hiddenWords(m_found, m_title);
     const QString text = HiddenKeywordScan::field(hidden);
 
-    auto *fieldLabel = Style::plainLabel(QStringLiteral("fieldLabel"), text);
+    auto *fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), text);
     fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fieldLabel->setWordWrap(true);
@@ -280,7 +279,7 @@ void HiddenKeywordsTab::fillResults()
     fieldLabel->setPalette(canvas);
     auto *copyButton = new QPushButton(tx("Kopyala"));
     copyButton->setObjectName(QStringLiteral("copyButton"));
-    Icons::apply(copyButton, QStringLiteral("doc.on.doc"), Style::primary());
+    Icons::apply(copyButton, QStringLiteral("doc.on.doc"), DS::primary());
     hint(copyButton, tx("Panoya kopyala"));
     connect(copyButton, &QPushButton::clicked, this, &HiddenKeywordsTab::copy);
     auto *fieldCard =
@@ -303,7 +302,7 @@ void HiddenKeywordsTab::fillResults()
     column->setContentsMargins(0, 0, 0, 0);
     for (const Found &entry : m_found.mid(0, shownSearches)) {
         auto *line = new QHBoxLayout;
-        line->addWidget(Style::plainLabel(QStringLiteral("searchLabel"), entry.term), 1);
+        line->addWidget(DS::plainLabel(QStringLiteral("searchLabel"), entry.term), 1);
         line->addWidget(secondary(u'#' + QString::number(entry.rank)));
         column->addLayout(line);
     }

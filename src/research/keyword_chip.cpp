@@ -3,7 +3,6 @@
 #include "core/l10n.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -28,22 +27,22 @@ KeywordChip::KeywordChip(const QString &term, std::optional<qint64> count, State
     const QString symbol = state == State::tracked   ? QStringLiteral("checkmark")
                            : state == State::pending ? QStringLiteral("hourglass")
                                                      : QStringLiteral("plus");
-    const QColor color = state == State::add ? Style::primary() : Style::secondary();
+    const QColor color = state == State::add ? DS::primary() : DS::secondary();
     // The label is a row of its own, so that the count can take the secondary colour.
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     row->setSpacing(spacing);
     auto *icon = new SymbolLabel(symbol, symbolSize);
-    Style::setForeground(icon, color);
+    DS::setForeground(icon, color);
     row->addWidget(icon);
-    QLabel *text = Style::plainLabel(QStringLiteral("termLabel"), term);
-    text->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(text, color);
+    QLabel *text = DS::plainLabel(QStringLiteral("termLabel"), term);
+    text->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(text, color);
     row->addWidget(text);
     if (count) {
-        QLabel *number = Style::plainLabel(QStringLiteral("countLabel"), QString::number(*count));
-        number->setFont(Style::font(Style::TextStyle::Callout));
-        Style::setForeground(number, Style::secondary());
+        QLabel *number = DS::plainLabel(QStringLiteral("countLabel"), QString::number(*count));
+        number->setFont(DS::font(DS::TextStyle::Callout));
+        DS::setForeground(number, DS::secondary());
         row->addWidget(number);
     }
     for (QWidget *part : findChildren<QWidget *>())

@@ -9,7 +9,6 @@
 #include "ui/meter.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +49,7 @@ QLabel *cellLabel(const QString &text, const QColor &color = {})
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(6, 0, 6, 0);
     if (color.isValid())
-        Style::setForeground(label, color);
+        DS::setForeground(label, color);
     return label;
 }
 } // namespace
@@ -70,7 +69,7 @@ QColor OpportunitiesTab::band(const Row &row)
         return DS::up();
     if (sum >= fairSum)
         return orange;
-    return Style::secondary();
+    return DS::secondary();
 }
 
 OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
@@ -88,13 +87,13 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Fırsatlar"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation = new QLabel(
         tx("Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. \"İlk 10 için\" sütunu, ilk "
            "10'daki en zayıf uygulamanın puan sayısını gösterir."));
     explanation->setWordWrap(true);
-    Style::setForeground(explanation, Style::secondary());
+    DS::setForeground(explanation, DS::secondary());
     heading->addWidget(explanation);
     headerRow->addLayout(heading, 1);
     m_analyseButton = new QPushButton;
@@ -120,12 +119,12 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     entryRow->addWidget(m_tryButton);
     m_spinner = new Spinner;
     entryRow->addWidget(m_spinner);
-    m_progressLabel = cellLabel({}, Style::secondary());
+    m_progressLabel = cellLabel({}, DS::secondary());
     m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
     entryRow->addWidget(m_progressLabel);
     page->addSection(entry);
 
-    m_mineLabel = cellLabel({}, Style::secondary());
+    m_mineLabel = cellLabel({}, DS::secondary());
     m_mineLabel->setObjectName(QStringLiteral("mineLabel"));
     m_mineLabel->setContentsMargins(0, 0, 0, 0);
     page->addSection(m_mineLabel);
@@ -275,7 +274,7 @@ void OpportunitiesTab::fillTable()
         m_table->setCellWidget(
             r, 6,
             cellLabel(row.myRank ? u'#' + QString::number(*row.myRank) : QStringLiteral("-"),
-                      Style::secondary()));
+                      DS::secondary()));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "ui/ds.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,12 +58,12 @@ QString ReleaseCadenceTab::lastReleaseText(std::optional<qint64> days, const QDa
 QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
 {
     if (!days)
-        return Style::secondary();
+        return DS::secondary();
     if (*days < freshDays)
         return DS::up();
     if (*days <= recentDays)
         return orange;
-    return Style::secondary();
+    return DS::secondary();
 }
 
 ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
@@ -80,13 +79,13 @@ ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
     heading->setContentsMargins(0, 0, 0, 0);
     heading->setSpacing(4);
     auto *title = new QLabel(tx("Sürüm takvimi"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation =
         new QLabel(tx("Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen "
                       "rakip çoğu zaman ASO üzerinde de çalışıyordur."));
     explanation->setWordWrap(true);
-    Style::setForeground(explanation, Style::secondary());
+    DS::setForeground(explanation, DS::secondary());
     heading->addWidget(explanation);
     page->addSection(header);
 
@@ -126,13 +125,13 @@ void ReleaseCadenceTab::refresh()
         if (row.seen.size() < 2) {
             // One change gives no gap yet: the statistics start at two.
             summary = new QLabel(tx("Takip başladığından beri yeni sürüm çıkmadı."));
-            Style::setForeground(summary, Style::secondary());
+            DS::setForeground(summary, DS::secondary());
         } else {
             summary = new QLabel(fill(tx("Görülen sürüm: %lld · Ortalama aralık (gün): %lld"),
                                       qint64(row.seen.size()), averageGap(row.seen)));
         }
         summary->setObjectName(QStringLiteral("summaryLabel"));
-        summary->setFont(Style::font(Style::TextStyle::Callout));
+        summary->setFont(DS::font(DS::TextStyle::Callout));
         summary->setWordWrap(true);
         column->addWidget(summary);
         if (!row.notes.isEmpty()) {
@@ -140,14 +139,14 @@ void ReleaseCadenceTab::refresh()
             auto *notes =
                 new ClampedLabel(QString(row.notes).replace(u'\n', QChar::LineSeparator), noteLines);
             notes->setObjectName(QStringLiteral("notesLabel"));
-            notes->setFont(Style::font(Style::TextStyle::Callout));
-            Style::setForeground(notes, Style::secondary());
+            notes->setFont(DS::font(DS::TextStyle::Callout));
+            DS::setForeground(notes, DS::secondary());
             column->addWidget(notes);
         }
         auto *age = new QLabel(lastReleaseText(row.lastDays, m_store.now()));
         age->setObjectName(QStringLiteral("ageLabel"));
-        age->setFont(Style::font(Style::TextStyle::Callout));
-        Style::setForeground(age, lastReleaseColor(row.lastDays));
+        age->setFont(DS::font(DS::TextStyle::Callout));
+        DS::setForeground(age, lastReleaseColor(row.lastDays));
         auto *card = new Card(fill(tx("%@"), row.name), fill(tx("Sürüm %@"), row.version), age, content);
         card->setObjectName(QStringLiteral("cadenceCard"));
         cards->addWidget(card);

@@ -6,9 +6,9 @@
 #include "ui/badge.h"
 #include "ui/card.h"
 #include "ui/change_badge.h"
+#include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
-#include "ui/style.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -45,7 +45,7 @@ QLabel *secondary(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 } // namespace
@@ -126,7 +126,7 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     auto *heading = new QVBoxLayout;
     heading->setSpacing(4);
     auto *title = new QLabel(tx("İlk 10 geçmişi"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     heading->addWidget(title);
     auto *explanation = secondary(
         tx("Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün."));
@@ -222,7 +222,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
         position->setFixedWidth(positionWidth);
         position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(position);
-        auto *name = Style::plainLabel(QStringLiteral("entryLabel"), rows[i].name);
+        auto *name = DS::plainLabel(QStringLiteral("entryLabel"), rows[i].name);
         if (rows[i].id == m_store.selectedAppId()) {
             QFont bold = name->font();
             bold.setBold(true);
@@ -242,7 +242,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
         column->addWidget(divider);
         auto *text = secondary(fill(tx("Çıkanlar: %@"), gone.join(QStringLiteral(", "))));
         text->setObjectName(QStringLiteral("droppedLabel"));
-        text->setFont(Style::font(Style::TextStyle::Callout));
+        text->setFont(DS::font(DS::TextStyle::Callout));
         text->setWordWrap(true);
         column->addWidget(text);
     }
@@ -267,7 +267,7 @@ void Top10HistoryTab::refresh()
         column->addWidget(secondary(tx("Son 7 günde yeni giren yok.")));
     for (const Riser &riser : list.mid(0, shownRisers)) {
         auto *line = new QHBoxLayout;
-        line->addWidget(Style::plainLabel(QStringLiteral("riserLabel"), riser.name), 1);
+        line->addWidget(DS::plainLabel(QStringLiteral("riserLabel"), riser.name), 1);
         line->addWidget(secondary(riser.term));
         line->addWidget(new QLabel(u'#' + QString::number(riser.now)));
         column->addLayout(line);

@@ -2,7 +2,6 @@
 
 #include "ui/ds.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -40,7 +39,7 @@ AIActionCard::AIActionCard(const QString &icon, const QString &title, const QStr
     auto *top = new QHBoxLayout;
     auto *symbol = new SymbolLabel(icon, symbolSize);
     symbol->setObjectName(QStringLiteral("actionSymbol"));
-    Style::setForeground(symbol, Style::secondary());
+    DS::setForeground(symbol, DS::secondary());
     top->addWidget(symbol);
     top->addStretch(1);
     m_spinner = new Spinner(spinnerSize);
@@ -48,17 +47,17 @@ AIActionCard::AIActionCard(const QString &icon, const QString &title, const QStr
     m_spinner->hide();
     m_check = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), spinnerSize);
     m_check->setObjectName(QStringLiteral("answeredSymbol"));
-    Style::setForeground(m_check, DS::up());
+    DS::setForeground(m_check, DS::up());
     m_check->hide();
     top->addWidget(m_spinner);
     top->addWidget(m_check);
     column->addLayout(top);
     auto *name = new QLabel(title);
-    name->setFont(Style::font(Style::TextStyle::Headline));
+    name->setFont(DS::font(DS::TextStyle::Headline));
     auto *line = new QLabel(text);
-    line->setFont(Style::font(Style::TextStyle::Caption));
+    line->setFont(DS::font(DS::TextStyle::Caption));
     line->setWordWrap(true);
-    Style::setForeground(line, Style::secondary());
+    DS::setForeground(line, DS::secondary());
     column->addWidget(name);
     column->addWidget(line);
     column->addStretch(1);
@@ -99,7 +98,7 @@ void AIActionCard::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     painter.fillPath(shape, palette().color(QPalette::Button));
-    QColor edge = hasFocus() ? palette().color(QPalette::Highlight) : Style::primary();
+    QColor edge = hasFocus() ? palette().color(QPalette::Highlight) : DS::primary();
     if (!hasFocus())
         edge.setAlphaF(edgeOpacity);
     painter.setPen(QPen(edge, 1));

@@ -12,7 +12,6 @@
 #include "ui/icons.h"
 #include "ui/markdown_text.h"
 #include "ui/page.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QClipboard>
@@ -38,7 +37,7 @@ QToolButton *iconButton(const QString &objectName, const QString &symbol, const 
     button->setObjectName(objectName);
     button->setAutoRaise(true);
     button->setIconSize({toolIconSize, toolIconSize});
-    Icons::apply(button, symbol, Style::secondary());
+    Icons::apply(button, symbol, DS::secondary());
     button->setAccessibleName(tipText);
     tip(button, tipText);
     return button;
@@ -91,11 +90,11 @@ AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &open
     auto *errorLayout = new QHBoxLayout(errorRow);
     errorLayout->setContentsMargins(0, 0, 0, 0);
     auto *errorSymbol = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), symbolSize);
-    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel = DS::plainLabel(QStringLiteral("errorLabel"), QString());
     m_errorLabel->setWordWrap(true);
     errorLayout->addWidget(errorSymbol, 0, Qt::AlignTop);
     errorLayout->addWidget(m_errorLabel, 1);
-    Style::setForeground(errorRow, DS::down());
+    DS::setForeground(errorRow, DS::down());
     m_errorCard = new Card(errorRow);
     m_errorCard->setObjectName(QStringLiteral("errorCard"));
     page->addSection(m_errorCard);
@@ -148,7 +147,7 @@ QWidget *AIAssistantTab::buildHeader()
     titleRow->addWidget(new SymbolLabel(QStringLiteral("sparkles"), symbolSize));
     auto *title = new QLabel(tx("AI Asistan"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont bold = Style::font(Style::TextStyle::Title3);
+    QFont bold = DS::font(DS::TextStyle::Title3);
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
     titleRow->addWidget(title);
@@ -158,7 +157,7 @@ QWidget *AIAssistantTab::buildHeader()
         fill(tx("Claude, Zarvel verine bakıp öneri yazar. Model: %@"), QString(AIPrompts::modelName)));
     model->setObjectName(QStringLiteral("modelLabel"));
     model->setWordWrap(true);
-    Style::setForeground(model, Style::secondary());
+    DS::setForeground(model, DS::secondary());
     column->addWidget(model);
     return header;
 }
@@ -169,7 +168,7 @@ QWidget *AIAssistantTab::buildKeyNotice()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *key = new SymbolLabel(QStringLiteral("key.fill"), symbolSize);
-    Style::setForeground(key, DS::caution());
+    DS::setForeground(key, DS::caution());
     layout->addWidget(key);
     auto *text = new QLabel(tx("Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle."));
     text->setWordWrap(true);
@@ -178,7 +177,7 @@ QWidget *AIAssistantTab::buildKeyNotice()
     open->setObjectName(QStringLiteral("openSettingsButton"));
     open->setFlat(true);
     open->setCursor(Qt::PointingHandCursor);
-    Style::setForeground(open, palette().color(QPalette::Link));
+    DS::setForeground(open, palette().color(QPalette::Link));
     connect(open, &QPushButton::clicked, this, &AIAssistantTab::settingsRequested);
     layout->addWidget(open);
     auto *card = new Card(row);

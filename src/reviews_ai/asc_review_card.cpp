@@ -4,7 +4,7 @@
 
 #include "core/l10n.h"
 #include "core/relative_time.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -19,9 +19,9 @@ constexpr int responsePadding = 8;
 
 QLabel *captionLabel(const QString &objectName, const QString &text)
 {
-    QLabel *label = Style::plainLabel(objectName, text);
-    label->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(label, Style::secondary());
+    QLabel *label = DS::plainLabel(objectName, text);
+    label->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -30,7 +30,7 @@ QWidget *responseBlock(const QString &response)
     auto *block = new QWidget;
     block->setObjectName(QStringLiteral("responseBlock"));
     block->setAttribute(Qt::WA_StyledBackground);
-    QColor fill = Style::primary();
+    QColor fill = DS::primary();
     fill.setAlphaF(0.05f);
     block->setStyleSheet(QStringLiteral("QWidget#responseBlock { background: %1; border-radius: 8px; }")
                              .arg(fill.name(QColor::HexArgb)));
@@ -38,10 +38,10 @@ QWidget *responseBlock(const QString &response)
     row->setContentsMargins(responsePadding, responsePadding, responsePadding, responsePadding);
     row->setSpacing(6);
     auto *symbol = new SymbolLabel(QStringLiteral("arrowshape.turn.up.left"), 13);
-    Style::setForeground(symbol, Style::secondary());
+    DS::setForeground(symbol, DS::secondary());
     row->addWidget(symbol, 0, Qt::AlignTop);
-    QLabel *text = Style::plainLabel(QStringLiteral("responseLabel"), response);
-    text->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *text = DS::plainLabel(QStringLiteral("responseLabel"), response);
+    text->setFont(DS::font(DS::TextStyle::Callout));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     row->addWidget(text, 1);
@@ -59,8 +59,8 @@ ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
 
     auto *header = new QHBoxLayout;
     header->addWidget(new StarRating(review.rating));
-    QLabel *title = Style::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
-    QFont font = Style::font(Style::TextStyle::Body);
+    QLabel *title = DS::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
+    QFont font = DS::font(DS::TextStyle::Body);
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -71,8 +71,8 @@ ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
             captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
     stack->addLayout(header);
 
-    QLabel *body = Style::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
-    body->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
+    body->setFont(DS::font(DS::TextStyle::Callout));
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     stack->addWidget(body);
@@ -83,7 +83,7 @@ ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
     footer->addStretch(1);
     m_replyButton = new QPushButton(review.response ? tx("Cevabı düzenle") : tx("Cevapla"));
     m_replyButton->setObjectName(QStringLiteral("replyButton"));
-    m_replyButton->setFont(Style::font(Style::TextStyle::Callout));
+    m_replyButton->setFont(DS::font(DS::TextStyle::Callout));
     connect(m_replyButton, &QPushButton::clicked, this, &ASCReviewCard::replyClicked);
     footer->addWidget(m_replyButton);
     stack->addLayout(footer);

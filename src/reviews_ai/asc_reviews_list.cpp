@@ -10,7 +10,6 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "ui/toggle_switch.h"
 
@@ -39,14 +38,14 @@ ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent
     auto *header = new QHBoxLayout;
     m_filter = new ToggleSwitch(tx("Yalnızca cevapsız"));
     m_filter->setObjectName(QStringLiteral("onlyUnansweredToggle"));
-    m_filter->setFont(Style::font(Style::TextStyle::Callout));
+    m_filter->setFont(DS::font(DS::TextStyle::Callout));
     connect(m_filter, &QCheckBox::toggled, this, &ASCReviewsList::setOnlyUnanswered);
     header->addWidget(m_filter);
     header->addStretch(1);
     auto *reload = new QToolButton;
     reload->setObjectName(QStringLiteral("refreshButton"));
     reload->setAutoRaise(true);
-    Icons::apply(reload, QStringLiteral("arrow.clockwise"), Style::primary());
+    Icons::apply(reload, QStringLiteral("arrow.clockwise"), DS::primary());
     reload->setAccessibleName(tx("Yenile"));
     tip(reload, tx("Yenile"));
     connect(reload, &QToolButton::clicked, this, &ASCReviewsList::refresh);
@@ -66,11 +65,11 @@ ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent
     errorLayout->setContentsMargins(0, 0, 0, 0);
     auto *warning = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), 14);
     errorLayout->addWidget(warning, 0, Qt::AlignTop);
-    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel = DS::plainLabel(QStringLiteral("errorLabel"), QString());
     m_errorLabel->setWordWrap(true);
     m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     errorLayout->addWidget(m_errorLabel, 1);
-    Style::setForeground(errorRow, DS::down());
+    DS::setForeground(errorRow, DS::down());
     m_errorCard = new Card(errorRow);
     m_errorCard->setObjectName(QStringLiteral("errorCard"));
     m_errorCard->hide();

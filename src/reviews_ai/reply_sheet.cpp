@@ -12,7 +12,6 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +44,7 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
 
     auto *title = new QLabel(tx("Yoruma cevap"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(Style::TextStyle::Title3));
+    title->setFont(DS::font(DS::TextStyle::Title3));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -55,10 +54,10 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName(QStringLiteral("replyEditor"));
     m_editor->setAccessibleName(tx("Yoruma cevap"));
-    m_editor->setFont(Style::font(Style::TextStyle::Body));
+    m_editor->setFont(DS::font(DS::TextStyle::Body));
     m_editor->setMinimumHeight(editorMinimum);
     m_editor->setFixedWidth(sheetWidth - 2 * padding);
-    QColor edge = Style::primary();
+    QColor edge = DS::primary();
     edge.setAlphaF(0.10f);
     m_editor->setStyleSheet(
         QStringLiteral("QPlainTextEdit#replyEditor { border: 1px solid %1; border-radius: 8px; "
@@ -69,20 +68,20 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     column->addWidget(m_editor);
     column->addWidget(buildButtonRow());
 
-    m_errorLabel = Style::plainLabel(QStringLiteral("errorLabel"), QString());
-    m_errorLabel->setFont(Style::font(Style::TextStyle::Callout));
+    m_errorLabel = DS::plainLabel(QStringLiteral("errorLabel"), QString());
+    m_errorLabel->setFont(DS::font(DS::TextStyle::Callout));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Style::setForeground(m_errorLabel, DS::down());
+    DS::setForeground(m_errorLabel, DS::down());
     m_errorLabel->hide();
     column->addWidget(m_errorLabel);
 
     auto *note =
         new QLabel(tx("Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir."));
     note->setObjectName(QStringLiteral("noteLabel"));
-    note->setFont(Style::font(Style::TextStyle::Caption));
+    note->setFont(DS::font(DS::TextStyle::Caption));
     note->setWordWrap(true);
-    Style::setForeground(note, Style::secondary());
+    DS::setForeground(note, DS::secondary());
     column->addWidget(note);
 
     escToClose(this);
@@ -104,15 +103,15 @@ QWidget *ReplySheet::buildReviewCard()
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
     QLabel *heading =
-        Style::plainLabel(QStringLiteral("reviewTitleLabel"),
-                          QString::number(m_review.rating) + QStringLiteral("★ ") + m_review.title);
+        DS::plainLabel(QStringLiteral("reviewTitleLabel"),
+                       QString::number(m_review.rating) + QStringLiteral("★ ") + m_review.title);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     heading->setWordWrap(true);
     stack->addWidget(heading);
-    QLabel *body = Style::plainLabel(QStringLiteral("reviewBodyLabel"), m_review.body);
-    body->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), m_review.body);
+    body->setFont(DS::font(DS::TextStyle::Callout));
     body->setWordWrap(true);
     stack->addWidget(body);
     auto *card = new Card(content);
@@ -127,12 +126,12 @@ QWidget *ReplySheet::buildButtonRow()
     layout->setContentsMargins(0, 0, 0, 0);
     m_counter = new QLabel;
     m_counter->setObjectName(QStringLiteral("counterLabel"));
-    m_counter->setFont(Style::font(Style::TextStyle::Caption));
+    m_counter->setFont(DS::font(DS::TextStyle::Caption));
     layout->addWidget(m_counter);
 
     m_draftButton = new QPushButton(tx("Taslak yaz"));
     m_draftButton->setObjectName(QStringLiteral("draftButton"));
-    Icons::apply(m_draftButton, QStringLiteral("sparkles"), Style::primary());
+    Icons::apply(m_draftButton, QStringLiteral("sparkles"), DS::primary());
     connect(m_draftButton, &QPushButton::clicked, this, &ReplySheet::draft);
     layout->addWidget(m_draftButton);
     m_spinner = new Spinner(spinnerSize);
@@ -283,7 +282,7 @@ void ReplySheet::updateControls()
 {
     const qsizetype count = characterCount();
     m_counter->setText(fill(tx("%lld/5970"), qint64(count)));
-    Style::setForeground(m_counter, count > replyLimit ? DS::down() : Style::secondary());
+    DS::setForeground(m_counter, count > replyLimit ? DS::down() : DS::secondary());
 
     const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_draftButton->setEnabled(hasKey && !m_busy);

@@ -5,7 +5,7 @@
 
 #include "core/l10n.h"
 #include "core/relative_time.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,9 +47,9 @@ private:
 
 QLabel *captionLabel(const QString &objectName, const QString &text)
 {
-    QLabel *label = Style::plainLabel(objectName, text);
-    label->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(label, Style::secondary());
+    QLabel *label = DS::plainLabel(objectName, text);
+    label->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 } // namespace
@@ -63,8 +63,8 @@ ReviewCard::ReviewCard(const Review &review, QWidget *parent) : Card(new QWidget
 
     auto *header = new QHBoxLayout;
     header->addWidget(new StarRating(review.rating));
-    QLabel *title = Style::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
-    title->setFont(Style::font(Style::TextStyle::Body));
+    QLabel *title = DS::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
+    title->setFont(DS::font(DS::TextStyle::Body));
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
@@ -77,11 +77,11 @@ ReviewCard::ReviewCard(const Review &review, QWidget *parent) : Card(new QWidget
             captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
     stack->addLayout(header);
 
-    QLabel *body = Style::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
-    body->setFont(Style::font(Style::TextStyle::Callout));
-    QColor bodyColor = Style::primary();
+    QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
+    body->setFont(DS::font(DS::TextStyle::Callout));
+    QColor bodyColor = DS::primary();
     bodyColor.setAlphaF(0.85f);
-    Style::setForeground(body, bodyColor);
+    DS::setForeground(body, bodyColor);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     stack->addWidget(body);

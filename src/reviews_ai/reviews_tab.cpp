@@ -18,7 +18,6 @@
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -133,18 +132,18 @@ QWidget *ReviewsTab::buildListHeader()
     row->setContentsMargins(0, 4, 0, 0);
     m_listTitle = new QLabel;
     m_listTitle->setObjectName(QStringLiteral("listTitleLabel"));
-    m_listTitle->setFont(Style::font(Style::TextStyle::Headline));
+    m_listTitle->setFont(DS::font(DS::TextStyle::Headline));
     row->addWidget(m_listTitle);
     m_listCount = new QLabel;
     m_listCount->setObjectName(QStringLiteral("listCountLabel"));
-    Style::setForeground(m_listCount, Style::secondary());
+    DS::setForeground(m_listCount, DS::secondary());
     row->addWidget(m_listCount);
     row->addStretch(1);
     m_clearFilter = new QPushButton(tx("Filtreyi kaldır"));
     m_clearFilter->setObjectName(QStringLiteral("clearFilterButton"));
     m_clearFilter->setFlat(true);
     m_clearFilter->setCursor(Qt::PointingHandCursor);
-    Style::setForeground(m_clearFilter, palette().color(QPalette::Link));
+    DS::setForeground(m_clearFilter, palette().color(QPalette::Link));
     connect(m_clearFilter, &QPushButton::clicked, this, &ReviewsTab::clearStars);
     row->addWidget(m_clearFilter);
     return header;

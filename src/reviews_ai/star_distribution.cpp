@@ -2,7 +2,6 @@
 
 #include "core/l10n.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -31,7 +30,7 @@ StarRow::StarRow(int stars, QWidget *parent) : QAbstractButton(parent), m_stars(
     setObjectName(QStringLiteral("star%1RowButton").arg(stars));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(Style::font(Style::TextStyle::Callout));
+    setFont(DS::font(DS::TextStyle::Callout));
     setText(fill(tx("%lld ★"), qint64(stars)));
     setCount(0, 0);
 }
@@ -62,16 +61,16 @@ void StarRow::paintEvent(QPaintEvent *)
     painter.setOpacity(m_dimmed ? dimmedOpacity : 1.0);
 
     const QRect area = rect();
-    painter.setPen(Style::primary());
+    painter.setPen(DS::primary());
     painter.drawText(QRect(0, 0, labelWidth, area.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    painter.setPen(Style::secondary());
+    painter.setPen(DS::secondary());
     painter.drawText(QRect(area.width() - countWidth, 0, countWidth, area.height()),
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(m_count));
 
     const qreal trackLeft = labelWidth + spacing;
     const qreal trackWidth = std::max<qreal>(0, area.width() - countWidth - spacing - trackLeft);
     const QRectF track(trackLeft, (area.height() - barHeight) / 2.0, trackWidth, barHeight);
-    QColor trackColor = Style::primary();
+    QColor trackColor = DS::primary();
     trackColor.setAlphaF(0.06f);
     painter.setPen(Qt::NoPen);
     painter.setBrush(trackColor);

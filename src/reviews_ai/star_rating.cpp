@@ -2,7 +2,6 @@
 
 #include "core/l10n.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -23,7 +22,7 @@ StarRating::StarRating(int rating, QWidget *parent) : QWidget(parent), m_rating(
     for (int i = 0; i < starCount; ++i)
         row->addWidget(
             new SymbolLabel(i < rating ? QStringLiteral("star.fill") : QStringLiteral("star"), starSize));
-    Style::setForeground(this, rating < 3 ? DS::down() : DS::caution());
+    DS::setForeground(this, rating < 3 ? DS::down() : DS::caution());
     setAccessibleName(fill(tx("%lld ★"), qint64(rating)));
 }
 

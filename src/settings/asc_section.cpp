@@ -5,8 +5,8 @@
 #include "core/l10n.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
+#include "ui/ds.h"
 #include "ui/file_panels.h"
-#include "ui/style.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -36,7 +36,7 @@ AscSection::AscSection(Preferences &preferences, QWidget *parent)
     m_keyFile = new QLabel;
     m_keyFile->setObjectName(QStringLiteral("keyFileLabel"));
     m_keyFile->setTextFormat(Qt::PlainText);
-    Style::setForeground(m_keyFile, Style::secondary());
+    DS::setForeground(m_keyFile, DS::secondary());
     auto *choose = new QPushButton(tx("Seç…"));
     choose->setObjectName(QStringLiteral("chooseKeyFileButton"));
     keyRow->addWidget(m_keyFile);

@@ -4,7 +4,7 @@
 #include "core/store.h"
 #include "exports.h"
 #include "settings_form.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/url_opener.h"
 
 #include <QCheckBox>

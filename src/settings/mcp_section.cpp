@@ -4,7 +4,7 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "settings_form.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -83,7 +83,7 @@ void MCPSection::readDesktop()
     using MCPBridge::DesktopState;
     m_desktop = MCPBridge::desktopState();
     const bool outdated = m_desktop == DesktopState::outdatedPath;
-    Style::setForeground(m_desktopText, outdated ? orange : Style::secondary());
+    DS::setForeground(m_desktopText, outdated ? orange : DS::secondary());
     switch (m_desktop) {
     case DesktopState::notInstalled:
         m_desktopText->setText(tx("Yüklü değil"));

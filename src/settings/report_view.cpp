@@ -1,7 +1,7 @@
 #include "report_view.h"
 
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,9 +36,9 @@ const QColor red(0xd7, 0x00, 0x15);
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color)
 {
-    auto *label = Style::plainLabel(QString(), font);
+    auto *label = DS::plainLabel(QString(), font);
     label->setText(text);
-    Style::setForeground(label, color);
+    DS::setForeground(label, color);
     return label;
 }
 
@@ -81,11 +81,11 @@ ReportView::ReportView(ReportModel model, QWidget *parent) : QWidget(parent)
 
     auto *header = new QVBoxLayout;
     header->setSpacing(2);
-    QLabel *title = label(tx("Zarvel raporu"), Style::font(titleSize, QFont::Bold), ink);
+    QLabel *title = label(tx("Zarvel raporu"), DS::font(titleSize, QFont::Bold), ink);
     title->setObjectName(QStringLiteral("titleLabel"));
     header->addWidget(title);
     QLabel *date = label(QLocale().toString(model.date.date(), QLocale::LongFormat),
-                         Style::font(Style::TextStyle::Body), grey);
+                         DS::font(DS::TextStyle::Body), grey);
     date->setObjectName(QStringLiteral("dateLabel"));
     header->addWidget(date);
     column->addLayout(header);
@@ -95,7 +95,7 @@ ReportView::ReportView(ReportModel model, QWidget *parent) : QWidget(parent)
 
     QLabel *footnote = label(
         tx("Popülerlik değerleri (~) Zarvel tahminidir. Kaynak: App Store'un herkese açık arama sonuçları."),
-        Style::font(Style::TextStyle::Caption), grey);
+        DS::font(DS::TextStyle::Caption), grey);
     footnote->setObjectName(QStringLiteral("footnoteLabel"));
     footnote->setWordWrap(true);
     column->addWidget(footnote);
@@ -108,7 +108,7 @@ QWidget *ReportView::appBlock(const ReportApp &app)
     auto *stack = new QVBoxLayout(block);
     stack->setContentsMargins(blockPadding, blockPadding, blockPadding, blockPadding);
     stack->setSpacing(blockInnerSpacing);
-    QLabel *name = label(app.name, Style::font(appNameSize, QFont::DemiBold), ink);
+    QLabel *name = label(app.name, DS::font(appNameSize, QFont::DemiBold), ink);
     name->setObjectName(QStringLiteral("appNameLabel"));
     stack->addWidget(name);
 
@@ -129,7 +129,7 @@ QWidget *ReportView::appBlock(const ReportApp &app)
     grid->setVerticalSpacing(rowSpacing);
     const QStringList headers{tx("Kelime"), tx("Ülke"),       tx("Sıra"),
                               tx("Hafta"),  tx("Popülerlik"), tx("Zorluk")};
-    QFont headerFont = Style::font(Style::TextStyle::Caption);
+    QFont headerFont = DS::font(DS::TextStyle::Caption);
     headerFont.setBold(true);
     for (int i = 0; i < headers.size(); ++i)
         grid->addWidget(label(headers.at(i), headerFont, grey), 0, i);
@@ -147,8 +147,8 @@ QWidget *ReportView::stat(const QString &title, const QString &value)
     auto *stack = new QVBoxLayout(figure);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
-    stack->addWidget(label(title, Style::font(Style::TextStyle::Caption), grey));
-    QLabel *number = label(value, Style::font(figureSize, QFont::DemiBold), ink);
+    stack->addWidget(label(title, DS::font(DS::TextStyle::Caption), grey));
+    QLabel *number = label(value, DS::font(figureSize, QFont::DemiBold), ink);
     number->setObjectName(QStringLiteral("statValueLabel"));
     stack->addWidget(number);
     figure->setAccessibleName(title + u' ' + value);
@@ -157,7 +157,7 @@ QWidget *ReportView::stat(const QString &title, const QString &value)
 
 void ReportView::addRow(QGridLayout *grid, int row, const ReportRow &keyword)
 {
-    const QFont font = Style::font(rowSize);
+    const QFont font = DS::font(rowSize);
     const QColor weekColor = !keyword.weekDelta || *keyword.weekDelta == 0 ? grey
                              : *keyword.weekDelta > 0                      ? green
                                                                            : red;

@@ -1,7 +1,7 @@
 #include "settings_form.h"
 
 #include "ui/clamped_label.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -55,8 +55,8 @@ QLabel *note(const QString &text, const QString &objectName)
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(label, Style::secondary());
+    label->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -64,8 +64,8 @@ ClampedLabel *result(const QString &objectName)
 {
     auto *label = new ClampedLabel(QString(), resultLines);
     label->setObjectName(objectName);
-    label->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(label, Style::secondary());
+    label->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(label, DS::secondary());
     label->setVisible(false);
     return label;
 }
@@ -82,7 +82,7 @@ QLabel *status(const QString &objectName)
     auto *label = new QLabel;
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 

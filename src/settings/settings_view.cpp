@@ -7,8 +7,8 @@
 #include "data_pane.h"
 #include "general_pane.h"
 #include "integrations_pane.h"
+#include "ui/ds.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "widgets/about_view.h"
 
 #include <QScrollArea>
@@ -49,7 +49,7 @@ SettingsView::SettingsView(Store &store, Keychain &keychain, Updater &updater, U
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setDocumentMode(true);
     for (const PaneInfo &info : panes)
-        m_tabs->addTab(content(info.pane), Icons::icon(QString::fromLatin1(info.symbol), Style::primary()),
+        m_tabs->addTab(content(info.pane), Icons::icon(QString::fromLatin1(info.symbol), DS::primary()),
                        tx(info.title));
     layout->addWidget(m_tabs);
     setCurrentPane(storedPane(m_store.preferences()));

@@ -3,7 +3,7 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "services/updater.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -41,8 +41,8 @@ UpdateSettings::UpdateSettings(Updater &updater, QWidget *parent)
     footnote->setObjectName(QStringLiteral("footnoteLabel"));
     footnote->setTextFormat(Qt::PlainText);
     footnote->setWordWrap(true);
-    footnote->setFont(Style::font(Style::TextStyle::Callout));
-    Style::setForeground(footnote, Style::secondary());
+    footnote->setFont(DS::font(DS::TextStyle::Callout));
+    DS::setForeground(footnote, DS::secondary());
     form->addRow(footnote);
     if (!updater.isActive())
         QGroupBox::setVisible(false);

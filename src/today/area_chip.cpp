@@ -3,7 +3,6 @@
 #include "core/l10n.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
-#include "ui/style.h"
 #include "widgets/score_ring.h"
 
 #include <QHBoxLayout>
@@ -44,8 +43,8 @@ AreaChip::AreaChip(const QString &name, QWidget *parent) : QAbstractButton(paren
     m_name->setFont(semibold);
     m_open = new QLabel;
     m_open->setObjectName(QStringLiteral("areaOpenLabel"));
-    m_open->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_open, Style::secondary());
+    m_open->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_open, DS::secondary());
     column->addWidget(m_name);
     column->addWidget(m_open);
     row->addLayout(column);

@@ -12,7 +12,6 @@
 #include "ui/hover_tip.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/surface.h"
 #include "ui/symbol_label.h"
 #include "widgets/score_ring.h"
@@ -97,7 +96,7 @@ ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
     loadingRow->addWidget(spinner);
     auto *loadingText = new QLabel(tx("App Store sayfası okunuyor…"));
     loadingText->setObjectName(QStringLiteral("loadingLabel"));
-    Style::setForeground(loadingText, Style::secondary());
+    DS::setForeground(loadingText, DS::secondary());
     loadingRow->addWidget(loadingText);
     loadingRow->addStretch(1);
     page->addSection(m_loading);
@@ -133,8 +132,8 @@ ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
                       "sıralama algoritması gizlidir."));
     footer->setObjectName(QStringLiteral("footerLabel"));
     footer->setWordWrap(true);
-    footer->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(footer, Style::secondary());
+    footer->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(footer, DS::secondary());
     blocks->addWidget(footer);
     page->addSection(m_shown);
 
@@ -156,17 +155,17 @@ QWidget *ASOScoreTab::buildHeader()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto *overline = new QLabel(tx("ASO skoru"));
-    QFont overlineFont = Style::font(Style::TextStyle::Subheadline);
+    QFont overlineFont = DS::font(DS::TextStyle::Subheadline);
     overlineFont.setWeight(QFont::Medium);
     overline->setFont(overlineFont);
-    Style::setForeground(overline, Style::secondary());
+    DS::setForeground(overline, DS::secondary());
     m_verdict = new QLabel;
     m_verdict->setObjectName(QStringLiteral("verdictLabel"));
-    m_verdict->setFont(Style::font(title2Pixels, QFont::Bold));
+    m_verdict->setFont(DS::font(title2Pixels, QFont::Bold));
     m_passed = new QLabel;
     m_passed->setObjectName(QStringLiteral("passedLabel"));
     m_passed->setWordWrap(true);
-    Style::setForeground(m_passed, Style::secondary());
+    DS::setForeground(m_passed, DS::secondary());
     column->addWidget(overline);
     column->addWidget(m_verdict);
     column->addWidget(m_passed);
@@ -279,44 +278,44 @@ QWidget *ASOScoreTab::checkRow(const ASOAudit::Check &check, const ASOAudit &aud
     layout->setSpacing(12);
     auto *icon = new SymbolLabel(statusSymbol(check.status), statusSymbolSize);
     icon->setObjectName(QStringLiteral("statusSymbol"));
-    Style::setForeground(icon, statusColor(check.status));
+    DS::setForeground(icon, statusColor(check.status));
     layout->addWidget(icon, 0, Qt::AlignTop);
 
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
     auto *titleLine = new QHBoxLayout;
-    QLabel *title = Style::plainLabel(QStringLiteral("checkTitleLabel"), check.title);
+    QLabel *title = DS::plainLabel(QStringLiteral("checkTitleLabel"), check.title);
     QFont semibold = title->font();
     semibold.setWeight(QFont::DemiBold);
     title->setFont(semibold);
-    QLabel *area = Style::plainLabel(QStringLiteral("checkAreaLabel"), ASOAudit::name(check.area));
-    area->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(area, Style::secondary());
+    QLabel *area = DS::plainLabel(QStringLiteral("checkAreaLabel"), ASOAudit::name(check.area));
+    area->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(area, DS::secondary());
     titleLine->addWidget(title, 0, Qt::AlignBaseline);
     titleLine->addWidget(area, 0, Qt::AlignBaseline);
     titleLine->addStretch(1);
     text->addLayout(titleLine);
-    QLabel *detail = Style::plainLabel(QStringLiteral("checkDetailLabel"), check.detail);
-    detail->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *detail = DS::plainLabel(QStringLiteral("checkDetailLabel"), check.detail);
+    detail->setFont(DS::font(DS::TextStyle::Callout));
     detail->setWordWrap(true);
-    Style::setForeground(detail, Style::secondary());
+    DS::setForeground(detail, DS::secondary());
     text->addWidget(detail);
     if (check.fix) {
-        QLabel *fix = Style::plainLabel(QStringLiteral("checkFixLabel"), *check.fix);
-        fix->setFont(Style::font(Style::TextStyle::Callout));
+        QLabel *fix = DS::plainLabel(QStringLiteral("checkFixLabel"), *check.fix);
+        fix->setFont(DS::font(DS::TextStyle::Callout));
         fix->setWordWrap(true);
         text->addWidget(fix);
     }
     layout->addLayout(text, 1);
 
     if (check.status != ASOAudit::Status::pass) {
-        QLabel *gainLabel = Style::plainLabel(QStringLiteral("gainLabel"),
-                                              QStringLiteral("+") + QString::number(gain(check, audit)));
-        QFont bold = Style::font(Style::TextStyle::Caption);
+        QLabel *gainLabel = DS::plainLabel(QStringLiteral("gainLabel"),
+                                           QStringLiteral("+") + QString::number(gain(check, audit)));
+        QFont bold = DS::font(DS::TextStyle::Caption);
         bold.setWeight(QFont::Bold);
         bold.setStyleHint(QFont::Monospace);
         gainLabel->setFont(bold);
-        Style::setForeground(gainLabel, DS::up());
+        DS::setForeground(gainLabel, DS::up());
         hint(gainLabel, tx("Bu kontrol geçerse skorun bu kadar artar"));
         layout->addWidget(gainLabel, 0, Qt::AlignTop);
         if (check.go) {

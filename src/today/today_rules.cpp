@@ -2,7 +2,6 @@
 
 #include "core/l10n.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QTimeZone>
 
@@ -136,7 +135,7 @@ std::optional<Action> withoutRank(const QList<TrackedKeyword> &visible)
     if (count < unrankedKeywords)
         return std::nullopt;
     Action result =
-        action("trash", Style::secondary(), fill(tx("Sıran olmayan kelime: %lld"), count),
+        action("trash", DS::secondary(), fill(tx("Sıran olmayan kelime: %lld"), count),
                tx("Bu kelimeler 3 gündür ilk 200'ün dışında. Kaldır ya da daha uzun ifadeyle değiştir."));
     result.go = AppSection::keywords;
     return result;
@@ -169,7 +168,7 @@ std::optional<Action> seasonal(const QList<TrackedKeyword> &visible, const QDate
         if (gain < seasonalGain)
             continue;
         Action result =
-            action("calendar.badge.clock", Style::secondary(), fill(tx("Mevsimsel kelime: %@"), keyword.term),
+            action("calendar.badge.clock", DS::secondary(), fill(tx("Mevsimsel kelime: %@"), keyword.term),
                    fill(tx("Geçen yıl bu dönemde %lld sıra yükseldi. Metnini şimdiden hazırla."), gain));
         result.keyword = keyword;
         return result;
@@ -182,7 +181,7 @@ std::optional<Action> fewKeywordsTracked(const QList<TrackedKeyword> &visible)
     if (visible.size() >= fewKeywords)
         return std::nullopt;
     Action result = action(
-        "plus.magnifyingglass", Style::secondary(), tx("Daha çok kelime takip et"),
+        "plus.magnifyingglass", DS::secondary(), tx("Daha çok kelime takip et"),
         fill(tx("Takip ettiğin kelime: %lld. 20-50 kelimeyle tablo netleşir, Fikirler düğmesini kullan."),
              qint64(visible.size())));
     result.go = AppSection::keywords;
@@ -199,8 +198,8 @@ QList<Action> actions(const QList<TrackedKeyword> &visible, const AppData &data,
             result.append(*action);
     };
     if (!refreshedToday(data, now)) {
-        Action refresh = action("arrow.clockwise", Style::secondary(), tx("Sıraları yenile"),
-                                tx("Bugün henüz yenilemedin."));
+        Action refresh =
+            action("arrow.clockwise", DS::secondary(), tx("Sıraları yenile"), tx("Bugün henüz yenilemedin."));
         refresh.refresh = true;
         result.append(refresh);
     }

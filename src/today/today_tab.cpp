@@ -13,7 +13,6 @@
 #include "ui/empty_card.h"
 #include "ui/page.h"
 #include "ui/stat_card.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 #include "weekly_card.h"
 
@@ -61,7 +60,7 @@ void addEmptyText(Card *card, const QString &text)
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("emptyLabel"));
     label->setWordWrap(true);
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     rowsOf(card)->addWidget(label);
 }
 
@@ -79,7 +78,7 @@ QFrame *divider()
 
 QLabel *monoLabel(const QString &objectName, const QString &text, const QFont &font)
 {
-    QLabel *label = Style::plainLabel(objectName, text);
+    QLabel *label = DS::plainLabel(objectName, text);
     QFont mono = font;
     mono.setStyleHint(QFont::Monospace);
     label->setFont(mono);
@@ -117,13 +116,13 @@ TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *p
     headColumn->setSpacing(2);
     m_date = new QLabel;
     m_date->setObjectName(QStringLiteral("dateLabel"));
-    QFont overline = Style::font(Style::TextStyle::Subheadline);
+    QFont overline = DS::font(DS::TextStyle::Subheadline);
     overline.setWeight(QFont::Medium);
     m_date->setFont(overline);
-    Style::setForeground(m_date, Style::secondary());
+    DS::setForeground(m_date, DS::secondary());
     auto *title = new QLabel(tx("Bugün"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(Style::font(largeTitlePixels, QFont::Bold));
+    title->setFont(DS::font(largeTitlePixels, QFont::Bold));
     headColumn->addWidget(m_date);
     headColumn->addWidget(title);
     page->addSection(head);
@@ -275,19 +274,19 @@ QWidget *TodayTab::actionRow(const TodayRules::Action &action)
     auto *icon = new SymbolLabel(action.icon, 16);
     icon->setObjectName(QStringLiteral("actionSymbol"));
     icon->setFixedWidth(iconColumn);
-    Style::setForeground(icon, action.tint);
+    DS::setForeground(icon, action.tint);
     layout->addWidget(icon, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    QLabel *title = Style::plainLabel(QStringLiteral("actionTitleLabel"), action.title);
+    QLabel *title = DS::plainLabel(QStringLiteral("actionTitleLabel"), action.title);
     QFont semibold = title->font();
     semibold.setWeight(QFont::DemiBold);
     title->setFont(semibold);
     title->setWordWrap(true);
-    QLabel *text = Style::plainLabel(QStringLiteral("actionTextLabel"), action.text);
-    text->setFont(Style::font(Style::TextStyle::Callout));
+    QLabel *text = DS::plainLabel(QStringLiteral("actionTextLabel"), action.text);
+    text->setFont(DS::font(DS::TextStyle::Callout));
     text->setWordWrap(true);
-    Style::setForeground(text, Style::secondary());
+    DS::setForeground(text, DS::secondary());
     column->addWidget(title);
     column->addWidget(text);
     layout->addLayout(column, 1);
@@ -332,9 +331,9 @@ void TodayTab::refreshMovers(const QList<TrackedKeyword> &visible)
         button->setAccessibleName(keyword.term);
         auto *layout = new QHBoxLayout(button);
         layout->setContentsMargins(0, 2, 0, 2);
-        QLabel *term = Style::plainLabel(QStringLiteral("termLabel"), keyword.term);
+        QLabel *term = DS::plainLabel(QStringLiteral("termLabel"), keyword.term);
         QLabel *rank = monoLabel(QStringLiteral("rankLabel"), rankText(keyword.currentRank()), font());
-        Style::setForeground(rank, Style::secondary());
+        DS::setForeground(rank, DS::secondary());
         auto *badge = new ChangeBadge(keyword.change());
         for (QWidget *part :
              {static_cast<QWidget *>(term), static_cast<QWidget *>(rank), static_cast<QWidget *>(badge)})
@@ -360,7 +359,7 @@ void TodayTab::refreshRivals(const QList<TrackedKeyword> &visible)
         return;
     if (passed.isEmpty())
         addEmptyText(m_rivals, tx("Takip ettiğin rakipler hiçbir kelimede önünde değil."));
-    const QFont caption = Style::font(Style::TextStyle::Caption);
+    const QFont caption = DS::font(DS::TextStyle::Caption);
     for (const TodayRules::Passed &entry : passed) {
         auto *row = new QWidget;
         row->setObjectName(QStringLiteral("rivalRow"));
@@ -368,19 +367,19 @@ void TodayTab::refreshRivals(const QList<TrackedKeyword> &visible)
         layout->setContentsMargins(0, 0, 0, 0);
         auto *names = new QVBoxLayout;
         names->setSpacing(1);
-        names->addWidget(Style::plainLabel(QStringLiteral("termLabel"), entry.keyword.term));
-        QLabel *rival = Style::plainLabel(QStringLiteral("rivalLabel"), entry.rivalName);
+        names->addWidget(DS::plainLabel(QStringLiteral("termLabel"), entry.keyword.term));
+        QLabel *rival = DS::plainLabel(QStringLiteral("rivalLabel"), entry.rivalName);
         rival->setFont(caption);
-        Style::setForeground(rival, Style::secondary());
+        DS::setForeground(rival, DS::secondary());
         names->addWidget(rival);
         layout->addLayout(names);
         layout->addStretch(1);
         QLabel *rivalRank = monoLabel(QStringLiteral("rivalRankLabel"), rankText(entry.rivalRank), font());
-        Style::setForeground(rivalRank, DS::caution());
+        DS::setForeground(rivalRank, DS::caution());
         layout->addWidget(rivalRank);
         QLabel *own =
             monoLabel(QStringLiteral("ownRankLabel"), fill(tx("Sen: %@"), rankText(entry.ownRank)), caption);
-        Style::setForeground(own, Style::secondary());
+        DS::setForeground(own, DS::secondary());
         layout->addWidget(own);
         rowsOf(m_rivals)->addWidget(row);
     }
@@ -399,22 +398,21 @@ void TodayTab::refreshChanges()
         return;
     if (edits.isEmpty())
         addEmptyText(m_changes, tx("Son 7 günde değişiklik yok."));
-    const QFont caption = Style::font(Style::TextStyle::Caption);
+    const QFont caption = DS::font(DS::TextStyle::Caption);
     for (const TodayRules::ListingEdit &edit : edits) {
         auto *row = new QWidget;
         row->setObjectName(QStringLiteral("changeRow"));
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        QLabel *name = Style::plainLabel(QStringLiteral("appNameLabel"), edit.appName);
+        QLabel *name = DS::plainLabel(QStringLiteral("appNameLabel"), edit.appName);
         QFont medium = name->font();
         medium.setWeight(QFont::Medium);
         name->setFont(medium);
-        QLabel *label = Style::plainLabel(QStringLiteral("changeLabel"), edit.label);
-        Style::setForeground(label, Style::secondary());
-        QLabel *when =
-            Style::plainLabel(QStringLiteral("whenLabel"), relativeTime(edit.date.toDateTime(), now));
+        QLabel *label = DS::plainLabel(QStringLiteral("changeLabel"), edit.label);
+        DS::setForeground(label, DS::secondary());
+        QLabel *when = DS::plainLabel(QStringLiteral("whenLabel"), relativeTime(edit.date.toDateTime(), now));
         when->setFont(caption);
-        Style::setForeground(when, Style::secondary());
+        DS::setForeground(when, DS::secondary());
         layout->addWidget(name);
         layout->addWidget(label);
         layout->addStretch(1);

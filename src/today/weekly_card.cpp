@@ -12,7 +12,6 @@
 #include "ui/icons.h"
 #include "ui/markdown_text.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,11 +44,10 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
     m_empty = new QLabel;
     m_empty->setObjectName(QStringLiteral("weeklyEmptyLabel"));
     m_empty->setWordWrap(true);
-    Style::setForeground(m_empty, Style::secondary());
-    m_errorLabel =
-        Style::plainLabel(QStringLiteral("weeklyErrorLabel"), Style::font(Style::TextStyle::Caption));
+    DS::setForeground(m_empty, DS::secondary());
+    m_errorLabel = DS::plainLabel(QStringLiteral("weeklyErrorLabel"), DS::font(DS::TextStyle::Caption));
     m_errorLabel->setWordWrap(true);
-    Style::setForeground(m_errorLabel, DS::down());
+    DS::setForeground(m_errorLabel, DS::down());
     column->addWidget(m_note);
     column->addWidget(m_empty);
     column->addWidget(m_errorLabel);
@@ -59,7 +57,7 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
     row->setContentsMargins(0, 0, 0, 0);
     m_button = new QPushButton;
     m_button->setObjectName(QStringLiteral("weeklyButton"));
-    Icons::apply(m_button, QStringLiteral("arrow.clockwise"), Style::primary());
+    Icons::apply(m_button, QStringLiteral("arrow.clockwise"), DS::primary());
     hint(m_button, tx("Bu haftanın özetini Claude'a şimdi yazdır"));
     m_spinner = new Spinner(spinnerSize);
     m_spinner->setObjectName(QStringLiteral("weeklySpinner"));

@@ -2,7 +2,7 @@
 
 #include "accessible.h"
 
-#include "style.h"
+#include "ds.h"
 #include "symbol_label.h"
 
 #include <QHBoxLayout>
@@ -35,9 +35,9 @@ Badge::Badge(const QString &text, const QColor &tint, const QString &icon, QWidg
     }
     m_text->setObjectName(QStringLiteral("badgeLabel"));
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(Style::font(textSize, QFont::Medium));
+    m_text->setFont(DS::font(textSize, QFont::Medium));
     row->addWidget(m_text, 0, Qt::AlignVCenter);
-    Style::setForeground(this, tint);
+    DS::setForeground(this, tint);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Accessible::setRole(this, QAccessible::StaticText);
     setAccessibleName(text);

@@ -1,6 +1,6 @@
 #include "card.h"
 
-#include "style.h"
+#include "ds.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -49,10 +49,10 @@ Card::Card(const QString &title, const QString &subtitle, QWidget *trailing, QWi
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(titleSpacing);
     m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setFont(Style::font(13, QFont::DemiBold));
+    m_title->setFont(DS::font(13, QFont::DemiBold));
     m_subtitle->setObjectName(QStringLiteral("subtitleLabel"));
-    m_subtitle->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_subtitle, Style::secondary());
+    m_subtitle->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_subtitle, DS::secondary());
     for (QLabel *label : {m_title, m_subtitle}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

@@ -2,7 +2,6 @@
 
 #include "accessible.h"
 #include "ds.h"
-#include "style.h"
 #include "symbol_label.h"
 
 #include <QHBoxLayout>
@@ -40,7 +39,7 @@ void ChangeBadge::setChange(std::optional<qint64> change)
         m_symbol->hide();
         m_text->setText(QStringLiteral("-"));
         setAccessibleName(m_text->text());
-        Style::setForeground(this, Style::secondary());
+        DS::setForeground(this, DS::secondary());
         return;
     }
     // The magnitude in unsigned arithmetic: the most negative change has no positive twin.
@@ -50,7 +49,7 @@ void ChangeBadge::setChange(std::optional<qint64> change)
     m_text->setText(QString::number(magnitude));
     // The arrow is drawn; the name carries its direction as a sign.
     setAccessibleName((value > 0 ? u'+' : u'-') + m_text->text());
-    Style::setForeground(this, value > 0 ? DS::up() : DS::down());
+    DS::setForeground(this, value > 0 ? DS::up() : DS::down());
 }
 
 QString ChangeBadge::text() const

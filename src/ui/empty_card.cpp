@@ -1,6 +1,6 @@
 #include "empty_card.h"
 
-#include "style.h"
+#include "ds.h"
 #include "symbol_label.h"
 
 #include <QHBoxLayout>
@@ -25,15 +25,15 @@ EmptyCard::EmptyCard(const QString &icon, const QString &title, const QString &t
     column->setSpacing(itemSpacing);
 
     m_icon->setObjectName(QStringLiteral("iconSymbol"));
-    Style::setForeground(m_icon, Style::tertiary());
+    DS::setForeground(m_icon, DS::tertiary());
     m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setFont(Style::font(Style::TextStyle::Headline));
+    m_title->setFont(DS::font(DS::TextStyle::Headline));
     m_text->setObjectName(QStringLiteral("textLabel"));
-    m_text->setFont(Style::font(Style::TextStyle::Callout));
+    m_text->setFont(DS::font(DS::TextStyle::Callout));
     m_text->setWordWrap(true);
     m_text->setMaximumWidth(textMaximumWidth);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    Style::setForeground(m_text, Style::secondary());
+    DS::setForeground(m_text, DS::secondary());
     for (QLabel *label : {m_title, m_text}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,8 +1,8 @@
 #include "flow_chips.h"
 
+#include "ds.h"
 #include "flow_layout.h"
 #include "icons.h"
-#include "style.h"
 
 #include <QToolButton>
 
@@ -34,9 +34,9 @@ void FlowChips::setItems(const QStringList &items)
         auto *chip = new QToolButton(this);
         chip->setObjectName(QStringLiteral("chipButton"));
         chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        chip->setFont(Style::font(chipTextSize));
+        chip->setFont(DS::font(chipTextSize));
         chip->setIconSize({chipIconSize, chipIconSize});
-        Icons::apply(chip, QStringLiteral("plus"), Style::primary());
+        Icons::apply(chip, QStringLiteral("plus"), DS::primary());
         // Data, not markup: an ampersand would otherwise mark a shortcut letter.
         chip->setText(QString(text).replace(u'&', QStringLiteral("&&")));
         chip->setProperty("item", text);

@@ -1,7 +1,7 @@
 #include "markdown_text.h"
 
+#include "ds.h"
 #include "markdown.h"
-#include "style.h"
 #include "url_opener.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -70,11 +70,11 @@ void MarkdownText::build()
 {
     QTextDocument *doc = document();
     doc->clear();
-    const QFont body = Style::font(Style::TextStyle::Body);
+    const QFont body = DS::font(DS::TextStyle::Body);
     doc->setDefaultFont(body);
-    QFont heading = Style::font(Style::TextStyle::Title3);
+    QFont heading = DS::font(DS::TextStyle::Title3);
     heading.setWeight(QFont::Bold);
-    QFont smallHeading = Style::font(Style::TextStyle::Headline);
+    QFont smallHeading = DS::font(DS::TextStyle::Headline);
 
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
@@ -113,7 +113,7 @@ void MarkdownText::build()
         cursor.setBlockCharFormat(plain);
         if (line.kind == Markdown::Line::Kind::bullet) {
             QTextCharFormat dot = plain;
-            dot.setForeground(Style::secondary());
+            dot.setForeground(DS::secondary());
             cursor.insertText(QStringLiteral("•\t"), dot);
         }
         for (const Markdown::Span &span : line.spans)

@@ -1,6 +1,6 @@
 #include "page_header.h"
 
-#include "style.h"
+#include "ds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,11 +19,11 @@ PageHeader::PageHeader(const QString &title, const QString &intro, QWidget *pare
     auto *heading = new QVBoxLayout;
     heading->setSpacing(headingSpacing);
     m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setFont(Style::boldFont(Style::TextStyle::Title3));
+    m_title->setFont(DS::boldFont(DS::TextStyle::Title3));
     heading->addWidget(m_title);
     m_intro->setObjectName(QStringLiteral("introLabel"));
     m_intro->setWordWrap(true);
-    Style::setForeground(m_intro, Style::secondary());
+    DS::setForeground(m_intro, DS::secondary());
     m_intro->setVisible(!intro.isEmpty());
     heading->addWidget(m_intro);
     m_row->addLayout(heading, 1);

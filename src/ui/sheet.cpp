@@ -10,7 +10,7 @@
 
 namespace Zarvel {
 
-Sheet::Sheet(const QString &title, QSize size, Style::TextStyle titleStyle, QWidget *parent)
+Sheet::Sheet(const QString &title, QSize size, DS::TextStyle titleStyle, QWidget *parent)
     : QDialog(parent), m_column(new QVBoxLayout(this)), m_title(new QLabel(title))
 {
     setWindowTitle(title);
@@ -22,7 +22,7 @@ Sheet::Sheet(const QString &title, QSize size, Style::TextStyle titleStyle, QWid
         setFixedSize(size);
     }
     m_title->setObjectName(QStringLiteral("titleLabel"));
-    m_title->setFont(Style::boldFont(titleStyle));
+    m_title->setFont(DS::boldFont(titleStyle));
     m_column->addWidget(m_title);
     escToClose(this);
 }

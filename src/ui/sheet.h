@@ -1,6 +1,6 @@
 #pragma once
 
-#include "style.h"
+#include "ds.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class Sheet : public QDialog
     Q_OBJECT
 
 public:
-    Sheet(const QString &title, QSize size, Style::TextStyle titleStyle = Style::TextStyle::Title2,
+    Sheet(const QString &title, QSize size, DS::TextStyle titleStyle = DS::TextStyle::Title2,
           QWidget *parent = nullptr);
 
     QLabel *titleLabel() const { return m_title; }

@@ -1,8 +1,8 @@
 #include "stat_card.h"
 
 #include "clamped_label.h"
+#include "ds.h"
 #include "fitting_label.h"
-#include "style.h"
 
 #include <QVBoxLayout>
 
@@ -26,11 +26,11 @@ StatCard::StatCard(const QString &icon, const QString &title, const QString &val
     m_title->setObjectName(QStringLiteral("titleLabel"));
     m_value->setObjectName(QStringLiteral("valueLabel"));
     m_note->setObjectName(QStringLiteral("noteLabel"));
-    m_title->setFont(Style::font(Style::TextStyle::Caption));
-    m_note->setFont(Style::font(Style::TextStyle::Caption));
-    m_value->setFont(Style::font(valueSize, QFont::DemiBold));
-    Style::setForeground(m_title, Style::secondary());
-    Style::setForeground(m_note, Style::secondary());
+    m_title->setFont(DS::font(DS::TextStyle::Caption));
+    m_note->setFont(DS::font(DS::TextStyle::Caption));
+    m_value->setFont(DS::font(valueSize, QFont::DemiBold));
+    DS::setForeground(m_title, DS::secondary());
+    DS::setForeground(m_note, DS::secondary());
     body()->addWidget(m_title);
     body()->addWidget(m_value);
     body()->addWidget(m_note);

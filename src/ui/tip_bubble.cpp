@@ -1,6 +1,6 @@
 #include "tip_bubble.h"
 
-#include "style.h"
+#include "ds.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -51,7 +51,7 @@ TipBubble::TipBubble(QWidget *parent)
     : QWidget(parent), m_fill(QColor::fromRgbF(fillWhite, fillWhite, fillWhite))
 {
     setObjectName(QStringLiteral("tipBubble"));
-    setFont(Style::font(textSizePx, QFont::Medium));
+    setFont(DS::font(textSizePx, QFont::Medium));
     setAttribute(Qt::WA_TranslucentBackground);
     setContentsMargins(margin, margin, margin, margin);
     auto *shadow = new QGraphicsDropShadowEffect(this);

@@ -1,6 +1,6 @@
 #include "toggle_switch.h"
 
-#include "style.h"
+#include "ds.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -54,7 +54,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const QRectF track = QRectF(trackRect());
     QColor fill = palette().color(QPalette::Active, QPalette::Highlight);
     if (!isChecked()) {
-        fill = Style::primary();
+        fill = DS::primary();
         fill.setAlphaF(offTrackAlpha);
     }
     painter.setPen(Qt::NoPen);
@@ -63,7 +63,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
 
     const qreal knob = track.height() - 2 * knobInset;
     const qreal left = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;
-    QColor edge = Style::primary();
+    QColor edge = DS::primary();
     edge.setAlphaF(0.12f);
     painter.setPen(QPen(edge, 0.5));
     painter.setBrush(Qt::white);

@@ -6,7 +6,6 @@
 #include "privacy_note.h"
 #include "ui/brand_mark.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 #include "ui/url_opener.h"
 
 #include <QFrame>
@@ -48,7 +47,7 @@ QLabel *label(const QString &text, const QString &name, const QFont &font, QWidg
 
 QLabel *secondary(QLabel *label)
 {
-    Style::setForeground(label, Style::secondary());
+    DS::setForeground(label, DS::secondary());
     return label;
 }
 
@@ -59,14 +58,14 @@ QWidget *header(QWidget *parent)
     column->setSpacing(headerSpacing);
     column->setContentsMargins(0, headerTop, 0, headerBottom);
     column->addWidget(new BrandMark(markSize, block), 0, Qt::AlignHCenter);
-    column->addWidget(label(tx("Zarvel"), QStringLiteral("nameLabel"), Style::font(26, QFont::Bold), block),
-                      0, Qt::AlignHCenter);
+    column->addWidget(label(tx("Zarvel"), QStringLiteral("nameLabel"), DS::font(26, QFont::Bold), block), 0,
+                      Qt::AlignHCenter);
     column->addWidget(secondary(label(tx("Mac'indeki ASO danışmanın"), QStringLiteral("taglineLabel"),
-                                      Style::font(Style::TextStyle::Title3), block)),
+                                      DS::font(DS::TextStyle::Title3), block)),
                       0, Qt::AlignHCenter);
     column->addWidget(
         secondary(label(fill(tx("Sürüm %@ (%@) · macOS 14+"), AppInfo::version(), AppInfo::build()),
-                        QStringLiteral("versionLabel"), Style::font(Style::TextStyle::Caption), block)),
+                        QStringLiteral("versionLabel"), DS::font(DS::TextStyle::Caption), block)),
         0, Qt::AlignHCenter);
     return block;
 }
@@ -79,7 +78,7 @@ QWidget *featureGrid(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(gridColumnSpacing);
     layout->setVerticalSpacing(gridRowSpacing);
-    const QFont callout = Style::font(Style::TextStyle::Callout);
+    const QFont callout = DS::font(DS::TextStyle::Callout);
     QFont title = callout;
     title.setWeight(QFont::DemiBold);
     for (int row = 0; row < int(features.size()); ++row) {
@@ -98,8 +97,7 @@ QWidget *featureGrid(QWidget *parent)
 
 AboutView::AboutView(Store &store, UrlOpener &opener, bool showsClose, QWidget *parent)
     : QWidget(parent), m_store(store),
-      m_counts(
-          secondary(label({}, QStringLiteral("countsLabel"), Style::font(Style::TextStyle::Caption), this)))
+      m_counts(secondary(label({}, QStringLiteral("countsLabel"), DS::font(DS::TextStyle::Caption), this)))
 {
     if (showsClose)
         setFixedWidth(windowWidth);
@@ -129,9 +127,8 @@ AboutView::AboutView(Store &store, UrlOpener &opener, bool showsClose, QWidget *
     auto *facts = new QHBoxLayout;
     facts->addWidget(m_counts);
     facts->addStretch(1);
-    facts->addWidget(
-        secondary(label(tx("Veri kaynağı: App Store'un herkese açık servisleri"),
-                        QStringLiteral("sourceLabel"), Style::font(Style::TextStyle::Caption), this)));
+    facts->addWidget(secondary(label(tx("Veri kaynağı: App Store'un herkese açık servisleri"),
+                                     QStringLiteral("sourceLabel"), DS::font(DS::TextStyle::Caption), this)));
     content->addLayout(facts);
 
     auto *divider = new QFrame(this);

@@ -8,7 +8,6 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/popover.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include "core/l10n.h"
@@ -51,7 +50,7 @@ QFrame *divider()
 
 AppSwitcher::AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent)
     : QAbstractButton(parent), m_store(store), m_opener(opener), m_icon(new AppIcon({}, buttonIconSize)),
-      m_name(new ClampedLabel), m_detail(Style::plainLabel(QStringLiteral("detailLabel"), QString())),
+      m_name(new ClampedLabel), m_detail(DS::plainLabel(QStringLiteral("detailLabel"), QString())),
       m_popover(new Popover(this))
 {
     setObjectName(QStringLiteral("appSwitcherButton"));
@@ -66,14 +65,14 @@ AppSwitcher::AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);
     m_name->setObjectName(QStringLiteral("nameLabel"));
-    m_name->setFont(Style::font(12, QFont::DemiBold));
+    m_name->setFont(DS::font(12, QFont::DemiBold));
     lines->addWidget(m_name);
-    m_detail->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(m_detail, Style::secondary());
+    m_detail->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(m_detail, DS::secondary());
     lines->addWidget(m_detail);
     row->addLayout(lines, 1);
     auto *chevron = new SymbolLabel(QStringLiteral("chevron.up.chevron.down"), chevronSize);
-    Style::setForeground(chevron, Style::secondary());
+    DS::setForeground(chevron, DS::secondary());
     row->addWidget(chevron);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child != m_popover)
@@ -109,10 +108,10 @@ QWidget *AppSwitcher::buildPanel()
     auto *list = new QVBoxLayout(m_list);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(panelSpacing);
-    QLabel *heading = Style::plainLabel(QStringLiteral("headingLabel"), tx("Uygulamalar"));
-    heading->setFont(Style::font(11, QFont::Medium));
+    QLabel *heading = DS::plainLabel(QStringLiteral("headingLabel"), tx("Uygulamalar"));
+    heading->setFont(DS::font(11, QFont::Medium));
     heading->setContentsMargins(headingPadding, 0, headingPadding, headingBottom);
-    Style::setForeground(heading, Style::secondary());
+    DS::setForeground(heading, DS::secondary());
     list->addWidget(heading);
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(panelSpacing);
@@ -125,7 +124,7 @@ QWidget *AppSwitcher::buildPanel()
     add->setObjectName(QStringLiteral("addAppButton"));
     add->setFlat(true);
     add->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding: 5px 8px; }"));
-    Icons::apply(add, QStringLiteral("plus"), Style::primary());
+    Icons::apply(add, QStringLiteral("plus"), DS::primary());
     connect(add, &QPushButton::clicked, this, [this] {
         m_popover->close();
         Q_EMIT addAppRequested();
@@ -138,20 +137,20 @@ QWidget *AppSwitcher::buildPanel()
     auto *confirm = new QVBoxLayout(m_confirm);
     confirm->setContentsMargins(headingPadding, headingPadding, headingPadding, headingPadding);
     confirm->setSpacing(confirmSpacing);
-    m_confirmTitle = Style::plainLabel(QStringLiteral("confirmTitleLabel"), QString());
-    m_confirmTitle->setFont(Style::font(Style::TextStyle::Headline));
+    m_confirmTitle = DS::plainLabel(QStringLiteral("confirmTitleLabel"), QString());
+    m_confirmTitle->setFont(DS::font(DS::TextStyle::Headline));
     m_confirmTitle->setWordWrap(true);
     confirm->addWidget(m_confirmTitle);
-    QLabel *message = Style::plainLabel(
-        QStringLiteral("confirmMessageLabel"),
-        tx("Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz."));
+    QLabel *message =
+        DS::plainLabel(QStringLiteral("confirmMessageLabel"),
+                       tx("Uygulamanın bütün kelimeleri ve sıra geçmişi silinir. Bu işlem geri alınamaz."));
     message->setWordWrap(true);
     confirm->addWidget(message);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto *remove = new QPushButton(tx("Kaldır"));
     remove->setObjectName(QStringLiteral("confirmRemoveButton"));
-    Style::setForeground(remove, DS::down());
+    DS::setForeground(remove, DS::down());
     auto *cancel = new QPushButton(tx("Vazgeç"));
     cancel->setObjectName(QStringLiteral("cancelRemoveButton"));
     buttons->addWidget(remove);

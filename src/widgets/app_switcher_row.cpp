@@ -5,7 +5,6 @@
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include "core/l10n.h"
@@ -43,8 +42,8 @@ AppSwitcherRow::AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bo
     auto *count = new QLabel(fill(tx("%lld"), qint64(keywordCount)));
     count->setObjectName(QStringLiteral("keywordCountLabel"));
     count->setTextFormat(Qt::PlainText);
-    count->setFont(Style::font(Style::TextStyle::Caption));
-    Style::setForeground(count, Style::secondary());
+    count->setFont(DS::font(DS::TextStyle::Caption));
+    DS::setForeground(count, DS::secondary());
     row->addWidget(count);
 
     m_remove->setObjectName(QStringLiteral("removeButton"));
@@ -58,7 +57,7 @@ AppSwitcherRow::AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bo
     row->addWidget(m_remove);
     m_check->setObjectName(QStringLiteral("checkSymbol"));
     // Unselected rows keep the mark's room, so the counts line up.
-    Style::setForeground(m_check, selected ? Style::primary() : QColor(Qt::transparent));
+    DS::setForeground(m_check, selected ? DS::primary() : QColor(Qt::transparent));
     row->addWidget(m_check);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child != m_remove)

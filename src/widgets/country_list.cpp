@@ -1,9 +1,9 @@
 #include "country_list.h"
 
 #include "country_row_delegate.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include "core/l10n.h"
@@ -63,7 +63,7 @@ QString trimmedBlanks(const QString &text)
 
 QString searchBoxStyle()
 {
-    QColor tint = Style::primary();
+    QColor tint = DS::primary();
     tint.setAlphaF(0.06f);
     return QStringLiteral("#searchBox { background: rgba(%1, %2, %3, %4); border-radius: %5px; }")
         .arg(tint.red())
@@ -87,7 +87,7 @@ CountryList::CountryList(Store &store, QWidget *parent)
     search->setContentsMargins(searchPadding, searchPadding, searchPadding, searchPadding);
     search->setSpacing(searchSpacing);
     auto *magnifier = new SymbolLabel(QStringLiteral("magnifyingglass"), searchSymbolSize);
-    Style::setForeground(magnifier, Style::secondary());
+    DS::setForeground(magnifier, DS::secondary());
     search->addWidget(magnifier);
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setPlaceholderText(tx("Ülke ara"));
@@ -101,7 +101,7 @@ CountryList::CountryList(Store &store, QWidget *parent)
     m_clear->setAutoRaise(true);
     m_clear->setFocusPolicy(Qt::NoFocus);
     m_clear->setAccessibleName(tx("Aramayı temizle"));
-    Icons::apply(m_clear, QStringLiteral("xmark.circle.fill"), Style::secondary());
+    Icons::apply(m_clear, QStringLiteral("xmark.circle.fill"), DS::secondary());
     tip(m_clear, tx("Aramayı temizle"));
     m_clear->hide();
     search->addWidget(m_clear);
@@ -119,7 +119,7 @@ CountryList::CountryList(Store &store, QWidget *parent)
     m_empty->setTextFormat(Qt::PlainText);
     m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_empty->setContentsMargins(emptyPadding, emptyPadding, emptyPadding, emptyPadding);
-    Style::setForeground(m_empty, Style::secondary());
+    DS::setForeground(m_empty, DS::secondary());
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);

@@ -1,9 +1,9 @@
 #include "country_picker.h"
 
 #include "country_list.h"
+#include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/popover.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include "core/countries.h"
@@ -38,7 +38,7 @@ CountryPicker::CountryPicker(Store &store, QWidget *parent)
     m_text->setTextFormat(Qt::PlainText);
     row->addWidget(m_text);
     auto *chevron = new SymbolLabel(QStringLiteral("chevron.up.chevron.down"), chevronSize);
-    Style::setForeground(chevron, Style::secondary());
+    DS::setForeground(chevron, DS::secondary());
     row->addWidget(chevron);
     auto *frame = new QHBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,7 @@
 #include "country_row_delegate.h"
 
+#include "ui/ds.h"
 #include "ui/icons.h"
-#include "ui/style.h"
 
 #include "core/l10n.h"
 
@@ -55,7 +55,7 @@ void CountryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     const bool highlighted = option.state.testFlag(QStyle::State_Selected);
     const QColor accent = option.palette.color(QPalette::Active, QPalette::Highlight);
-    const QColor foreground = highlighted ? QColor(Qt::white) : Style::primary();
+    const QColor foreground = highlighted ? QColor(Qt::white) : DS::primary();
     const Parts parts = layout(option.rect, index.data(UsedRole).toBool(), index.data(ChosenRole).toBool());
 
     painter->save();

@@ -1,6 +1,6 @@
 #include "language_picker.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include "core/l10n.h"
 
@@ -31,7 +31,7 @@ LanguagePicker::LanguagePicker(Preferences &preferences, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     auto *note = new QLabel(tx("Yeni dil, uygulama yeniden açılınca geçerli olur."), m_relaunchRow);
     note->setObjectName(QStringLiteral("relaunchNoteLabel"));
-    Style::setForeground(note, Style::secondary());
+    DS::setForeground(note, DS::secondary());
     auto *relaunch = new QPushButton(tx("Yeniden aç"), m_relaunchRow);
     relaunch->setObjectName(QStringLiteral("relaunchButton"));
     row->addWidget(note, 0, Qt::AlignVCenter);

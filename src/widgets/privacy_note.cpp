@@ -1,7 +1,7 @@
 #include "privacy_note.h"
 
 #include "core/l10n.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -28,10 +28,10 @@ PrivacyNote::PrivacyNote(QWidget *parent)
     row->addWidget(lock, 0, Qt::AlignTop);
     m_text->setObjectName(QStringLiteral("privacyLabel"));
     m_text->setWordWrap(true);
-    m_text->setFont(Style::font(Style::TextStyle::Callout));
+    m_text->setFont(DS::font(DS::TextStyle::Callout));
     m_text->setAccessibleName(m_text->text());
     row->addWidget(m_text, 1);
-    Style::setForeground(this, Style::secondary());
+    DS::setForeground(this, DS::secondary());
     // Wrapped text asks for the height its width needs; it never grows sideways past its parent.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);

@@ -2,7 +2,6 @@
 
 #include "ui/accessible.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QPainter>
 
@@ -92,22 +91,22 @@ void ScoreRing::paintEvent(QPaintEvent *)
         painter.drawArc(circle, arcStart(), span);
     }
 
-    QFont number = Style::font(numberPixels(m_size), QFont::Bold);
+    QFont number = DS::font(numberPixels(m_size), QFont::Bold);
     number.setStyleHint(QFont::Monospace);
     painter.setFont(number);
-    painter.setPen(Style::primary());
+    painter.setPen(DS::primary());
     const QString digits = QString::number(shown);
     if (!showsScale(m_size)) {
         painter.drawText(frame, Qt::AlignCenter, digits);
         return;
     }
-    const QFont caption = Style::font(Style::TextStyle::Caption);
+    const QFont caption = DS::font(DS::TextStyle::Caption);
     const qreal numberHeight = QFontMetricsF(number).height();
     const qreal captionHeight = QFontMetricsF(caption).height();
     const qreal top = frame.center().y() - (numberHeight + captionHeight) / 2;
     painter.drawText(QRectF(frame.left(), top, frame.width(), numberHeight), Qt::AlignCenter, digits);
     painter.setFont(caption);
-    painter.setPen(Style::secondary());
+    painter.setPen(DS::secondary());
     painter.drawText(QRectF(frame.left(), top + numberHeight, frame.width(), captionHeight), Qt::AlignCenter,
                      QStringLiteral("/ 100"));
 }

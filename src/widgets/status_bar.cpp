@@ -2,7 +2,6 @@
 
 #include "ui/ds.h"
 #include "ui/spinner.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include "core/countries.h"
@@ -27,7 +26,7 @@ constexpr int spinnerSize = 10;
 
 QFont caption()
 {
-    return Style::font(Style::TextStyle::Caption);
+    return DS::font(DS::TextStyle::Caption);
 }
 
 // A symbol and its title, side by side.
@@ -47,17 +46,17 @@ QWidget *symbolItem(SymbolLabel *symbol, QLabel *title, QWidget *parent)
 
 StatusBar::StatusBar(Store &store, QWidget *parent)
     : QWidget(parent), m_store(store), m_progress(new QWidget(this)), m_spinner(new Spinner(spinnerSize)),
-      m_progressLabel(Style::plainLabel(QStringLiteral("progressLabel"), caption(), this)),
+      m_progressLabel(DS::plainLabel(QStringLiteral("progressLabel"), caption(), this)),
       m_lastRefreshSymbol(new SymbolLabel({}, symbolSize)),
-      m_lastRefreshLabel(Style::plainLabel(QStringLiteral("lastRefreshLabel"), caption(), this)),
-      m_countryLabel(Style::plainLabel(QStringLiteral("countryLabel"), caption(), this)),
-      m_keywordsLabel(Style::plainLabel(QStringLiteral("keywordsLabel"), caption(), this)),
+      m_lastRefreshLabel(DS::plainLabel(QStringLiteral("lastRefreshLabel"), caption(), this)),
+      m_countryLabel(DS::plainLabel(QStringLiteral("countryLabel"), caption(), this)),
+      m_keywordsLabel(DS::plainLabel(QStringLiteral("keywordsLabel"), caption(), this)),
       m_storageSymbol(new SymbolLabel({}, symbolSize)),
-      m_storageLabel(Style::plainLabel(QStringLiteral("storageLabel"), caption(), this)),
-      m_saveWarning(Style::plainLabel(QStringLiteral("saveWarningLabel"), caption(), this))
+      m_storageLabel(DS::plainLabel(QStringLiteral("storageLabel"), caption(), this)),
+      m_saveWarning(DS::plainLabel(QStringLiteral("saveWarningLabel"), caption(), this))
 {
     setFixedHeight(barHeight);
-    Style::setForeground(this, Style::secondary());
+    DS::setForeground(this, DS::secondary());
 
     m_progress->setObjectName(QStringLiteral("progressRow"));
     m_spinner->setObjectName(QStringLiteral("progressSpinner"));
@@ -77,7 +76,7 @@ StatusBar::StatusBar(Store &store, QWidget *parent)
     row->addWidget(m_progress);
     row->addWidget(m_lastRefresh);
     m_saveWarning->setText(tx("Veriler kaydedilemedi"));
-    Style::setForeground(m_saveWarning, DS::down());
+    DS::setForeground(m_saveWarning, DS::down());
     row->addWidget(m_saveWarning);
     row->addStretch(1);
     row->addWidget(symbolItem(new SymbolLabel(QStringLiteral("globe"), symbolSize), m_countryLabel, this));

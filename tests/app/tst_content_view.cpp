@@ -8,11 +8,11 @@
 #include "keywords/add_app_sheet.h"
 #include "keywords/keyword_detail.h"
 #include "keywords/keyword_log.h"
-#include "widgets/section_hub.h"
 #include "support/data_fixture.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
+#include "widgets/section_hub.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -136,8 +136,7 @@ void TestContentView::storedSection_data()
                            << "Zarvel::TodayTab";
     QTest::newRow("keywords") << std::optional<QString>(u"keywords"_s) << AppSection::keywords
                               << "keywordsHub";
-    QTest::newRow("listing") << std::optional<QString>(u"listing"_s) << AppSection::listing
-                             << "listingHub";
+    QTest::newRow("listing") << std::optional<QString>(u"listing"_s) << AppSection::listing << "listingHub";
     QTest::newRow("ai") << std::optional<QString>(u"ai"_s) << AppSection::ai << "Zarvel::AIAssistantTab";
 }
 

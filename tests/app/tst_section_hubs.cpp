@@ -1,6 +1,6 @@
+#include "app/section_hubs.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
-#include "app/section_hubs.h"
 #include "core/store.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
@@ -45,7 +45,8 @@ namespace {
 std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker, UrlOpener &opener)
 {
     if (kind == u"kwTab")
-        return std::unique_ptr<SectionHub>(keywordsHub(store, tracker, opener, [](const TrackedKeyword &) {}));
+        return std::unique_ptr<SectionHub>(
+            keywordsHub(store, tracker, opener, [](const TrackedKeyword &) {}));
     if (kind == u"rvTab")
         return std::unique_ptr<SectionHub>(rivalsHub(store, tracker, opener));
     return std::unique_ptr<SectionHub>(listingHub(store, opener));

@@ -4,7 +4,6 @@
 #include "keywords/keyword_table_model.h"
 #include "support/test_env.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -125,7 +124,7 @@ void TestKeywordTableModel::rankAndChange()
     QFETCH(QVariant, change);
     start({keyword(u"timer"_s, ranks)});
     QTEST(cell(0, Model::rankColumn).toString(), "rank");
-    QTEST(cell(0, Model::rankColumn, Qt::ForegroundRole).value<QColor>() == Style::secondary(), "secondary");
+    QTEST(cell(0, Model::rankColumn, Qt::ForegroundRole).value<QColor>() == DS::secondary(), "secondary");
     QCOMPARE(cell(0, Model::changeColumn, Model::ChangeRole), change);
     // The change column is drawn, not written.
     QVERIFY(cell(0, Model::changeColumn).isNull());
@@ -158,7 +157,7 @@ void TestKeywordTableModel::meters()
     QCOMPARE(cell(0, Model::popColumn, Model::MeterValueRole), QVariant());
     QCOMPARE(cell(1, Model::popColumn, Model::MeterValueRole), QVariant(qint64(42)));
     QCOMPARE(cell(1, Model::popColumn, Model::MeterPrefixRole).toString(), u"~"_s);
-    QCOMPARE(cell(1, Model::popColumn, Model::MeterColorRole).value<QColor>(), Style::secondary());
+    QCOMPARE(cell(1, Model::popColumn, Model::MeterColorRole).value<QColor>(), DS::secondary());
 }
 
 void TestKeywordTableModel::titleMatch_data()
@@ -205,13 +204,13 @@ void TestKeywordTableModel::rivalsAndTags()
     QVERIFY(cell(0, Model::rivalsColumn, Qt::ForegroundRole).isNull());
     QCOMPARE(cell(0, Model::rivalsColumn, Model::HelpRole).toString(), u"#3 Forest - Stay Focused"_s);
     QCOMPARE(cell(1, Model::rivalsColumn).toString(), u"-"_s);
-    QCOMPARE(cell(1, Model::rivalsColumn, Qt::ForegroundRole).value<QColor>(), Style::secondary());
+    QCOMPARE(cell(1, Model::rivalsColumn, Qt::ForegroundRole).value<QColor>(), DS::secondary());
     QVERIFY(cell(1, Model::rivalsColumn, Qt::DecorationRole).isNull());
 
     // Tags in their stored order, not sorted.
     QCOMPARE(cell(0, Model::tagsColumn).toString(), u"rakip, marka"_s);
     QCOMPARE(cell(1, Model::tagsColumn).toString(), QString());
-    QCOMPARE(cell(0, Model::tagsColumn, Qt::ForegroundRole).value<QColor>(), Style::secondary());
+    QCOMPARE(cell(0, Model::tagsColumn, Qt::ForegroundRole).value<QColor>(), DS::secondary());
 }
 
 void TestKeywordTableModel::tooltipsShowOutsideTextAsIs()

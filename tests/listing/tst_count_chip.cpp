@@ -1,6 +1,6 @@
 #include "listing/count_chip.h"
 
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QLabel>
 #include <QTest>
@@ -23,8 +23,8 @@ void TestCountChip::countInTheSecondaryColour()
     auto *count = chip.findChild<QLabel *>(u"countLabel"_s);
     QCOMPARE(word->text(), u"focus"_s);
     QCOMPARE(count->text(), u"3"_s);
-    QCOMPARE(count->palette().color(QPalette::WindowText), Style::secondary());
-    QVERIFY(word->palette().color(QPalette::WindowText) != Style::secondary());
+    QCOMPARE(count->palette().color(QPalette::WindowText), DS::secondary());
+    QVERIFY(word->palette().color(QPalette::WindowText) != DS::secondary());
     // The count follows the word inside the capsule.
     chip.resize(chip.sizeHint());
     chip.show();

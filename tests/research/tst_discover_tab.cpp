@@ -4,7 +4,7 @@
 #include "research/keyword_chip.h"
 #include "research_fixture.h"
 #include "support/manual_pace.h"
-#include "ui/style.h"
+#include "ui/ds.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -191,9 +191,9 @@ void TestDiscoverTab::chipStates()
     const KeywordChip *offered = chip(tab, u"travellers wanderlust"_s);
     auto *count = offered->findChild<QLabel *>(u"countLabel"_s);
     QVERIFY(tab.reviewWords().contains(WordCount{u"travellers wanderlust"_s, count->text().toLongLong()}));
-    QCOMPARE(count->palette().color(QPalette::WindowText), Style::secondary());
+    QCOMPARE(count->palette().color(QPalette::WindowText), DS::secondary());
     QCOMPARE(offered->findChild<QLabel *>(u"termLabel"_s)->palette().color(QPalette::WindowText),
-             Style::primary());
+             DS::primary());
     chip(tab, u"travellers wanderlust"_s)->click();
     QCOMPARE(chip(tab, u"travellers wanderlust"_s)->state(), KeywordChip::State::pending);
     QTRY_COMPARE(fixture.server().heldCount(), 1);

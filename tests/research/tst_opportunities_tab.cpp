@@ -5,7 +5,6 @@
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +108,7 @@ void TestOpportunitiesTab::scoreBands_data()
     QTest::newRow("sum 120") << qint64(97) << qint64(60) << DS::up();
     QTest::newRow("sum 119") << qint64(96) << qint64(59) << QColor(255, 149, 0);
     QTest::newRow("sum 80") << qint64(57) << qint64(40) << QColor(255, 149, 0);
-    QTest::newRow("sum 79") << qint64(56) << qint64(39) << Style::secondary();
+    QTest::newRow("sum 79") << qint64(56) << qint64(39) << DS::secondary();
 }
 
 void TestOpportunitiesTab::scoreBands()

@@ -5,7 +5,6 @@
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QTest>
 
@@ -75,7 +74,7 @@ void TestReleaseCadenceTab::sortAndColours()
     QCOMPARE(ReleaseCadenceTab::lastReleaseColor(14), DS::up());
     QCOMPARE(ReleaseCadenceTab::lastReleaseColor(15), QColor(255, 149, 0));
     QCOMPARE(ReleaseCadenceTab::lastReleaseColor(90), QColor(255, 149, 0));
-    QCOMPARE(ReleaseCadenceTab::lastReleaseColor(91), Style::secondary());
+    QCOMPARE(ReleaseCadenceTab::lastReleaseColor(91), DS::secondary());
 }
 
 void TestReleaseCadenceTab::failedLookupUsesStoredData()

@@ -2,7 +2,6 @@
 #include "support/data_fixture.h"
 #include "today/today_rules.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -127,7 +126,7 @@ void TestTodayRules::iconAndTintOfEveryRule_data()
     QTest::addColumn<bool>("refreshed");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QColor>("tint");
-    const QColor secondary = Style::secondary();
+    const QColor secondary = DS::secondary();
     QTest::newRow("1 refresh due") << padded({}) << false << u"arrow.clockwise"_s << secondary;
     QTest::newRow("2 largest fall") << padded({ranked(u"a"_s, {40, 45})}) << true << u"arrow.down.right"_s
                                     << DS::down();

@@ -1,6 +1,5 @@
 #include "ui/change_badge.h"
 #include "ui/ds.h"
-#include "ui/style.h"
 #include "ui/symbol_label.h"
 
 #include <QTest>
@@ -24,10 +23,8 @@ void TestChangeBadge::shows_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("absent") << std::optional<qint64>() << QStringLiteral("-") << QString()
-                            << Style::secondary();
-    QTest::newRow("zero") << std::optional<qint64>(0) << QStringLiteral("-") << QString()
-                          << Style::secondary();
+    QTest::newRow("absent") << std::optional<qint64>() << QStringLiteral("-") << QString() << DS::secondary();
+    QTest::newRow("zero") << std::optional<qint64>(0) << QStringLiteral("-") << QString() << DS::secondary();
     QTest::newRow("fall") << std::optional<qint64>(-3) << QStringLiteral("3") << QStringLiteral("arrow.down")
                           << DS::down();
     QTest::newRow("rise") << std::optional<qint64>(5) << QStringLiteral("5") << QStringLiteral("arrow.up")

@@ -34,7 +34,7 @@ void TestPageChrome::headerTitleIntroAndControls()
     QVERIFY(QTest::qWaitForWindowExposed(&header));
 
     QVERIFY(header.titleLabel()->font().bold());
-    QCOMPARE(header.titleLabel()->font().pointSizeF(), Style::font(Style::TextStyle::Title3).pointSizeF());
+    QCOMPARE(header.titleLabel()->font().pointSizeF(), DS::font(DS::TextStyle::Title3).pointSizeF());
     QVERIFY(header.introLabel()->wordWrap());
     // The control sits at the right edge, level with the title.
     QCOMPARE(button->geometry().right(), header.rect().right());
@@ -110,11 +110,11 @@ void TestPageChrome::dividerIsOneLine()
 
 void TestPageChrome::monospacedDigitsLineUp()
 {
-    const QFont font = Style::monospacedDigits(Style::font(Style::TextStyle::Body));
+    const QFont font = DS::monospacedDigits(DS::font(DS::TextStyle::Body));
     const QFontMetricsF metrics(font);
     for (char16_t digit = u'1'; digit <= u'9'; ++digit)
         QCOMPARE(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(u'0'));
-    QCOMPARE(font.pointSizeF(), Style::font(Style::TextStyle::Body).pointSizeF());
+    QCOMPARE(font.pointSizeF(), DS::font(DS::TextStyle::Body).pointSizeF());
 }
 
 QTEST_MAIN(TestPageChrome)
