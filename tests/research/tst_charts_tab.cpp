@@ -57,6 +57,7 @@ void TestChartsTab::checkReplacesTodayForOneCountry()
     QCOMPARE(points.last().genre, u"Health"_s);
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->title(), u"Kategori · Health"_s);
     // Saved to the data file.
+    store.flush();
     QFile file(Paths::localDataDir() + u'/' + QString::fromLatin1(Paths::dataFileName));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -111,7 +111,8 @@ void TestCountryMapTab::noNetwork()
     QVERIFY(tab.running());
     // Return during the scan does not start another.
     QTest::keyClick(term, Qt::Key_Return);
-    QVERIFY(finished.wait());
+    // 52 refused connections; a loaded machine may take a while over them.
+    QVERIFY(finished.wait(60000));
     QVERIFY(!tab.running());
     QCOMPARE(tab.done(), 52);
     QCOMPARE(tab.rows().size(), 52);

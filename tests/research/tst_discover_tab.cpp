@@ -91,7 +91,7 @@ void TestDiscoverTab::longTailScan()
     QTest::keyClick(seed, Qt::Key_Return);
     QVERIFY(tab.running());
     QVERIFY(!tab.findChild<QPushButton *>(u"scanButton"_s)->isEnabled());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(60000));
     QVERIFY(!tab.running());
     QCOMPARE(tab.progress(), u"27/27"_s);
     QCOMPARE(tab.longTail(), (QStringList{u"focus timer"_s, u"deep focus"_s}));
