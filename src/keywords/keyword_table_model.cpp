@@ -1,6 +1,7 @@
 #include "keyword_table_model.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
@@ -202,7 +203,7 @@ KeywordTableModel::Cells KeywordTableModel::cellsOf(const KeywordRow &row) const
     cells.id = k.id;
     cells.term = k.term;
     cells.ranked = rank.has_value();
-    cells.rank = rank ? fill(tx("#%lld"), *rank) : tx("200+");
+    cells.rank = Ranks::text(rank);
     cells.change = k.change();
     cells.inTitle = m_store.inTitle(k);
     cells.rival = RivalCell(m_store, k);

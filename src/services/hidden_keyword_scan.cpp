@@ -2,6 +2,7 @@
 
 #include "core/graphemes.h"
 #include "core/http.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -13,7 +14,6 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 constexpr qsizetype fieldLimit = 100;
 constexpr qsizetype suggestedWord = 3;
 constexpr qsizetype hiddenWord = 2;
@@ -128,16 +128,15 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
             QList<StoreApp> results;
             try {
                 results = co_await run(StoreAPI::search(terms[i], m_store.country(), rival.platform,
-                                                        searchLimit, run.context()));
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips its term.
                 continue;
             }
-            const auto at = std::find_if(results.cbegin(), results.cend(),
-                                         [&](const StoreApp &app) { return app.trackId == rival.id; });
-            if (at == results.cend())
+            const std::optional<qint64> rank = Ranks::positionOf(results, rival.id);
+            if (!rank)
                 continue;
-            list.append({terms[i], at - results.cbegin() + 1});
+            list.append({terms[i], *rank});
             std::stable_sort(list.begin(), list.end(),
                              [](const Found &a, const Found &b) { return a.rank < b.rank; });
             Q_EMIT found(list);

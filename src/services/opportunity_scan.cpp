@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/internet_date.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -12,7 +13,6 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 constexpr int topCount = 10;
 constexpr std::chrono::milliseconds pauseAfterRow{250};
 constexpr double secondsPerDay = 86400;
@@ -76,12 +76,7 @@ std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term
     row.weakestReviews = top[weakest].userRatingCount.value_or(0);
     row.weakestRating = top[weakest].averageUserRating.value_or(0);
     row.staleDays = dated > 0 ? ages / dated : 0;
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == appId) {
-            row.myRank = i + 1;
-            break;
-        }
-    }
+    row.myRank = Ranks::positionOf(results, appId);
     return row;
 }
 
@@ -111,8 +106,8 @@ QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
             Q_EMIT searching(i + 1, n);
             QList<StoreApp> results;
             try {
-                results = co_await run(
-                    StoreAPI::search(term, m_store.country(), app.platform, searchLimit, run.context()));
+                results = co_await run(StoreAPI::search(term, m_store.country(), app.platform,
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips the term.
             }

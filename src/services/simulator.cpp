@@ -3,6 +3,7 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "core/ranks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,8 +23,8 @@ constexpr double unknownDifficultyBase = 120.0;
 constexpr double difficultyFactor = 2.4;
 constexpr qint64 minimumDifficulty = 5;
 constexpr qint64 bestNewMatchRank = 5;
-constexpr qint64 lastRank = 200;
-constexpr qint64 unrankedRank = 201;
+constexpr qint64 lastRank = Ranks::searchDepth;
+constexpr qint64 unrankedRank = Ranks::searchDepth + 1;
 // Each point of score gained moves a rank by this factor.
 constexpr double rankFactorPerPoint = 0.6;
 
