@@ -4,6 +4,7 @@
 #include "core/l10n.h"
 #include "core/ranks.h"
 #include "core/store.h"
+#include "core/words.h"
 #include "listing_card.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
@@ -50,7 +51,7 @@ QSet<QString> normalizedWords(const Simulator::Listing &listing)
 {
     QSet<QString> words;
     for (const QString &token :
-         Simulator::tokens(listing.title + u' ' + listing.subtitle + u' ' + listing.keywords))
+         Words::split(listing.title + u' ' + listing.subtitle + u' ' + listing.keywords, Words::storeIndex()))
         words.insert(Simulator::normalized(token));
     return words;
 }
