@@ -15,21 +15,12 @@ namespace Zarvel {
 namespace {
 constexpr int topCount = 10;
 constexpr std::chrono::milliseconds pauseAfterRow{250};
-constexpr double secondsPerDay = 86400;
 
 double clamp01(double value)
 {
     return std::clamp(value, 0.0, 1.0);
 }
 
-// Whole days from a release date to `now`; absent for a missing or unreadable date.
-std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now)
-{
-    const std::optional<Date> date = text ? internetDate(*text) : std::nullopt;
-    if (!date)
-        return std::nullopt;
-    return qint64(std::trunc(double(date->toDateTime().msecsTo(now)) / 1000.0 / secondsPerDay));
-}
 } // namespace
 
 qint64 OpportunityScan::Row::weakness() const
