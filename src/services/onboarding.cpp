@@ -24,7 +24,7 @@ QStringList termsOf(const QString &text)
 {
     QStringList terms;
     for (const QString &piece : QString(text).replace(u'\n', u',').split(u',', Qt::SkipEmptyParts)) {
-        const QString term = trimSpacesAndTabs(piece).toLower();
+        const QString term = trimBlanks(piece).toLower();
         if (!term.isEmpty())
             terms.append(term);
     }
