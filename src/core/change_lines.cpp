@@ -2,6 +2,7 @@
 
 #include "graphemes.h"
 #include "l10n.h"
+#include "ranks.h"
 
 namespace Zarvel::ChangeLines {
 
@@ -27,8 +28,7 @@ QStringList forKeyword(const TrackedKeyword &before, const TrackedKeyword &after
     const qint64 newRank = comparableRank(after);
     const QMap<qint64, qint64> oldRivals = before.rivalRanks.value_or(QMap<qint64, qint64>());
     const QMap<qint64, qint64> newRivals = after.rivalRanks.value_or(QMap<qint64, qint64>());
-    const QString ownText =
-        after.currentRank() ? QString(u'#' + QString::number(*after.currentRank())) : QStringLiteral("200+");
+    const QString ownText = Ranks::text(after.currentRank());
     for (auto rival = newRivals.cbegin(); rival != newRivals.cend(); ++rival) {
         const auto wasBehind = oldRivals.constFind(rival.key());
         if (rival.value() < newRank && wasBehind != oldRivals.cend() && oldRank < wasBehind.value()) {

@@ -2,11 +2,10 @@
 #include "http.h"
 #include "property_list.h"
 #include "store_api.h"
+#include "words.h"
 
 #include <QHash>
-#include <QTextBoundaryFinder>
-
-#include <unicode/uchar.h>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +14,13 @@ namespace Zarvel::StoreAPI {
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr qsizetype maxHints = 15;
 constexpr qsizetype maxFallbackPhrases = 12;
 constexpr int fallbackSearchLimit = 30;
 constexpr int descriptionCharacters = 2500;
+constexpr qsizetype shortestWord = 3;
 
 struct Storefront
 {
@@ -33,81 +35,26 @@ constexpr Storefront storefronts[] = {
 constexpr int defaultStorefront = 143441;
 
 // Words that never make a phrase of the suggestions' fallback.
-constexpr QStringView hintStopWords[] = {u"the", u"and", u"for", u"with", u"app", u"&",   u"-",  u"–", u"|",
-                                         u":",   u"of",  u"to",  u"a",    u"by",  u"pro", u"de", u"ve"};
+const QSet<QString> hintStopWords = {u"the"_s, u"and"_s, u"for"_s, u"with"_s, u"app"_s, u"&"_s,
+                                     u"-"_s,   u"–"_s,   u"|"_s,   u":"_s,    u"of"_s,  u"to"_s,
+                                     u"a"_s,   u"by"_s,  u"pro"_s, u"de"_s,   u"ve"_s};
 
 // Words that never make a keyword candidate.
-constexpr QStringView candidateStopWords[] = {
-    u"the",  u"and",  u"for",  u"with", u"app",  u"your",  u"you",  u"are",  u"can",  u"all",   u"our",
-    u"from", u"this", u"that", u"more", u"into", u"any",   u"has",  u"have", u"will", u"not",   u"but",
-    u"get",  u"use",  u"its",  u"it's", u"new",  u"one",   u"just", u"what", u"how",  u"who",   u"when",
-    u"also", u"over", u"make", u"like", u"each", u"every", u"than", u"them", u"they", u"their", u"out",
-    u"up",   u"we",   u"is",   u"in",   u"on",   u"of",    u"to",   u"a",    u"an",   u"or",    u"by",
-    u"be",   u"as",   u"at",   u"so",   u"if",   u"no",    u"do",   u"pro",  u"free", u"lite",  u"plus",
-    u"de",   u"ve",   u"ile",  u"için", u"bir",  u"bu",    u"da",   u"çok"};
-
-template <std::size_t N> bool isStopWord(const QStringView (&list)[N], QStringView word)
-{
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
-
-// The first code point of a user-perceived character decides what the character is.
-char32_t firstCodePoint(QStringView character)
-{
-    if (character.size() > 1 && character[0].isHighSurrogate() && character[1].isLowSurrogate())
-        return QChar::surrogateToUcs4(character[0], character[1]);
-    return character[0].unicode();
-}
-
-bool isLetter(char32_t c)
-{
-    return u_hasBinaryProperty(UChar32(c), UCHAR_ALPHABETIC);
-}
-
-bool isNumber(char32_t c)
-{
-    return u_getIntPropertyValue(UChar32(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
-}
-
-struct Piece
-{
-    QString text;
-    int characters = 0;
-};
-
-// The runs of letters (and of digits, when `withDigits`) of a text; the characters between them
-// only separate.
-QList<Piece> piecesOf(const QString &text, bool withDigits)
-{
-    QList<Piece> pieces;
-    Piece current;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype from = 0;
-    for (qsizetype to = finder.toNextBoundary(); to > from; from = to, to = finder.toNextBoundary()) {
-        const QStringView character = QStringView(text).mid(from, to - from);
-        const char32_t c = firstCodePoint(character);
-        if (isLetter(c) || (withDigits && isNumber(c))) {
-            current.text += character;
-            ++current.characters;
-        } else if (current.characters > 0) {
-            pieces.append(std::exchange(current, {}));
-        }
-    }
-    if (current.characters > 0)
-        pieces.append(current);
-    return pieces;
-}
+const QSet<QString> candidateStopWords = {
+    u"the"_s,  u"and"_s,  u"for"_s,   u"with"_s, u"app"_s,  u"your"_s, u"you"_s,   u"are"_s,  u"can"_s,
+    u"all"_s,  u"our"_s,  u"from"_s,  u"this"_s, u"that"_s, u"more"_s, u"into"_s,  u"any"_s,  u"has"_s,
+    u"have"_s, u"will"_s, u"not"_s,   u"but"_s,  u"get"_s,  u"use"_s,  u"its"_s,   u"it's"_s, u"new"_s,
+    u"one"_s,  u"just"_s, u"what"_s,  u"how"_s,  u"who"_s,  u"when"_s, u"also"_s,  u"over"_s, u"make"_s,
+    u"like"_s, u"each"_s, u"every"_s, u"than"_s, u"them"_s, u"they"_s, u"their"_s, u"out"_s,  u"up"_s,
+    u"we"_s,   u"is"_s,   u"in"_s,    u"on"_s,   u"of"_s,   u"to"_s,   u"a"_s,     u"an"_s,   u"or"_s,
+    u"by"_s,   u"be"_s,   u"as"_s,    u"at"_s,   u"so"_s,   u"if"_s,   u"no"_s,    u"do"_s,   u"pro"_s,
+    u"free"_s, u"lite"_s, u"plus"_s,  u"de"_s,   u"ve"_s,   u"ile"_s,  u"için"_s,  u"bir"_s,  u"bu"_s,
+    u"da"_s,   u"çok"_s};
 
 // Kept words of a text: lower-cased, three or more characters, not stop words, repeats kept.
-template <std::size_t N>
-QStringList wordsOf(const QString &text, bool withDigits, const QStringView (&stopWords)[N])
+QStringList wordsOf(const QString &text, bool withDigits, const QSet<QString> &stopWords)
 {
-    QStringList words;
-    for (const Piece &piece : piecesOf(text.toLower(), withDigits)) {
-        if (piece.characters >= 3 && !isStopWord(stopWords, piece.text))
-            words.append(piece.text);
-    }
-    return words;
+    return Words::split(text, {withDigits, shortestWord, stopWords});
 }
 
 // Scores in the order terms first appear; ties keep that order.

@@ -24,7 +24,7 @@ void Store::removeKeyword(const QUuid &id)
 void Store::setTags(const QSet<QUuid> &ids, const std::optional<QString> &add,
                     const std::optional<QString> &remove)
 {
-    const QString added = add ? trimSpacesAndTabs(*add).toLower() : QString();
+    const QString added = add ? trimBlanks(*add).toLower() : QString();
     for (TrackedKeyword &keyword : mutableData().keywords) {
         if (!ids.contains(keyword.id))
             continue;

@@ -5,13 +5,27 @@
 
 namespace Zarvel {
 
-// Trims spaces and tabs only: a line break inside a typed term is part of it.
-inline QString trimSpacesAndTabs(QStringView text)
+// What a trim takes off the ends of a text. Line breaks never count: a line break inside typed
+// text is part of it.
+enum class Blanks {
+    // The space U+0020 and tabs.
+    spacesAndTabs,
+    // Tabs and every space separator, no-break and typographic spaces included.
+    allSpaces,
+};
+
+inline bool isBlank(QChar c, Blanks blanks)
 {
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && blank(text.front()))
+    if (blanks == Blanks::allSpaces)
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    return c == u' ' || c == u'\t';
+}
+
+inline QString trimBlanks(QStringView text, Blanks blanks = Blanks::spacesAndTabs)
+{
+    while (!text.isEmpty() && isBlank(text.front(), blanks))
         text = text.sliced(1);
-    while (!text.isEmpty() && blank(text.back()))
+    while (!text.isEmpty() && isBlank(text.back(), blanks))
         text.chop(1);
     return text.toString();
 }

@@ -4,6 +4,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "core/trim.h"
 #include "services/tracker.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -40,8 +41,7 @@ constexpr int spinnerSize = 24;
 // Only spaces and tabs count here: a query of line breaks is still a query.
 bool isBlank(const QString &text)
 {
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
+    return trimBlanks(text, Blanks::allSpaces).isEmpty();
 }
 } // namespace
 

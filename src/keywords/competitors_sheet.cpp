@@ -5,6 +5,7 @@
 #include "competitor_row.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 #include "ui/ds.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr QSize sheetSize(720, 560);
 constexpr qreal titleSize = 17;
 constexpr int spinnerSize = 24;
-constexpr int searchLimit = 200;
 constexpr qsizetype shownResults = 50;
 } // namespace
 
@@ -131,8 +131,8 @@ QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)
     try {
         QList<StoreApp> results;
         try {
-            results =
-                co_await run(StoreAPI::search(term, m_store.country(), platform, searchLimit, run.context()));
+            results = co_await run(
+                StoreAPI::search(term, m_store.country(), platform, Ranks::searchDepth, run.context()));
         } catch (const Error &) {
             // A failed search is an empty list.
         }

@@ -3,6 +3,7 @@
 #include "services/tracker.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "ui/ds.h"
 #include "ui/spinner.h"
@@ -37,11 +38,6 @@ QTableWidgetItem *cell(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
     return item;
-}
-
-QString rankText(std::optional<qint64> rank)
-{
-    return rank ? fill(tx("#%lld"), *rank) : tx("200+");
 }
 } // namespace
 
@@ -280,8 +276,8 @@ void GapSheet::showRows()
         medium.setWeight(QFont::Medium);
         term->setFont(medium);
         m_table->setItem(i, termColumn, term);
-        m_table->setItem(i, rivalColumn, cell(rankText(row.rival)));
-        m_table->setItem(i, meColumn, cell(rankText(row.me)));
+        m_table->setItem(i, rivalColumn, cell(Ranks::text(row.rival)));
+        m_table->setItem(i, meColumn, cell(Ranks::text(row.me)));
         QTableWidgetItem *state = nullptr;
         if (isOpportunity(row)) {
             state = cell(tx("Fırsat"));

@@ -4,6 +4,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ui/difficulty_color.h"
 #include "ui/ds.h"
 #include "ui/meter.h"
 #include "ui/spinner.h"
@@ -27,15 +28,6 @@ constexpr int buttonWidth = 90;
 constexpr int spinnerSize = 24;
 
 enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
-
-QColor difficultyColor(int diff)
-{
-    if (diff >= 61)
-        return DS::down();
-    if (diff >= 36)
-        return DS::caution();
-    return DS::up();
-}
 } // namespace
 
 IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)

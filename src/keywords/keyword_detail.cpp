@@ -5,6 +5,7 @@
 #include "core/countries.h"
 #include "core/graphemes.h"
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "ui/change_badge.h"
 #include "ui/ds.h"
@@ -135,7 +136,7 @@ void KeywordDetail::refresh()
         const TrackedKeyword &k = rows[row];
         const std::optional<qint64> rank = k.currentRank();
         m_table->setItem(row, 0, cell(countryName(k.country)));
-        m_table->setItem(row, 1, cell(rank ? fill(tx("#%lld"), *rank) : tx("200+")));
+        m_table->setItem(row, 1, cell(Ranks::text(rank)));
         auto *badge = new ChangeBadge(k.change());
         m_table->setCellWidget(row, 2, badge);
         // The badge draws the change; the cell only tells a screen reader.

@@ -1,9 +1,9 @@
 #include "keyword_starter.h"
 
-#include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "core/words.h"
 #include "ui/ds.h"
 #include "ui/flow_chips.h"
 #include "ui/spinner.h"
@@ -21,18 +21,7 @@ constexpr int padding = 30;
 constexpr int symbolSize = 36;
 constexpr int chipsWidth = 520;
 constexpr int spinnerSize = 16;
-constexpr qsizetype minimumWordLength = 3;
 constexpr qsizetype maxIdeas = 14;
-
-const QStringList &stopWords()
-{
-    static const QStringList words{QStringLiteral("the"),  QStringLiteral("and"),  QStringLiteral("for"),
-                                   QStringLiteral("with"), QStringLiteral("app"),  QStringLiteral("your"),
-                                   QStringLiteral("you"),  QStringLiteral("pro"),  QStringLiteral("free"),
-                                   QStringLiteral("lite"), QStringLiteral("plus"), QStringLiteral("de"),
-                                   QStringLiteral("ve"),   QStringLiteral("ile"),  QStringLiteral("için")};
-    return words;
-}
 
 void appendOnce(QStringList &list, const QString &text)
 {
@@ -86,26 +75,6 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     connect(&m_store, &Store::changed, this, &KeywordStarter::follow);
 }
 
-QStringList KeywordStarter::nameWords(const QString &name)
-{
-    QStringList words;
-    QString piece;
-    const auto flush = [&] {
-        if (Graphemes::count(piece) >= minimumWordLength && !stopWords().contains(piece))
-            words.append(piece);
-        piece.clear();
-    };
-    // Letters and combining marks make words; digits, spaces and punctuation split them.
-    for (const char32_t c : name.toLower().toUcs4()) {
-        if (QChar::isLetter(c) || QChar::isMark(c))
-            piece += QString::fromUcs4(&c, 1);
-        else
-            flush();
-    }
-    flush();
-    return words;
-}
-
 QStringList KeywordStarter::proposals(const QStringList &words, const QStringList &hints)
 {
     QStringList list;
@@ -154,7 +123,7 @@ QCoro::Task<> KeywordStarter::load(Run run)
         setLoading(false);
         co_return;
     }
-    const QStringList words = nameWords(app->name);
+    const QStringList words = Words::split(app->name, Words::appName());
     if (words.isEmpty()) {
         setIdeas({});
         setLoading(false);

@@ -25,9 +25,6 @@ class KeywordStarter : public QWidget
 public:
     explicit KeywordStarter(Store &store, QWidget *parent = nullptr);
 
-    // The lower-cased words of an app name of three or more letters that are not stop words, in
-    // order, repeats kept.
-    static QStringList nameWords(const QString &name);
     // Words (each once), pairs of neighbouring words, then the hints, each text once, at most 14.
     static QStringList proposals(const QStringList &words, const QStringList &hints);
 

@@ -1,7 +1,9 @@
 #include "keyword_table_model.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
+#include "ui/difficulty_color.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
 
@@ -16,8 +18,6 @@ const char *const titles[] = {
     QT_TRID_NOOP("Kelime"),   QT_TRID_NOOP("Sıra"),   QT_TRID_NOOP("Değişim"),    QT_TRID_NOOP("Başlıkta"),
     QT_TRID_NOOP("Rakipler"), QT_TRID_NOOP("Etiket"), QT_TRID_NOOP("Popülerlik"), QT_TRID_NOOP("Zorluk"),
 };
-constexpr qint64 hardFrom = 61;
-constexpr qint64 mediumFrom = 36;
 } // namespace
 
 KeywordTableModel::KeywordTableModel(const Store &store, QObject *parent)
@@ -82,16 +82,6 @@ std::optional<int> KeywordTableModel::rowOf(const QUuid &id) const
             return int(row);
     }
     return std::nullopt;
-}
-
-QColor KeywordTableModel::difficultyColor(std::optional<qint64> difficulty)
-{
-    const qint64 value = difficulty.value_or(0);
-    if (value >= hardFrom)
-        return DS::down();
-    if (value >= mediumFrom)
-        return DS::caution();
-    return DS::up();
 }
 
 int KeywordTableModel::rowCount(const QModelIndex &parent) const
@@ -202,7 +192,7 @@ KeywordTableModel::Cells KeywordTableModel::cellsOf(const KeywordRow &row) const
     cells.id = k.id;
     cells.term = k.term;
     cells.ranked = rank.has_value();
-    cells.rank = rank ? fill(tx("#%lld"), *rank) : tx("200+");
+    cells.rank = Ranks::text(rank);
     cells.change = k.change();
     cells.inTitle = m_store.inTitle(k);
     cells.rival = RivalCell(m_store, k);

@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
-#include <QColor>
 #include <QFont>
 
 #include <optional>
@@ -56,9 +55,6 @@ public:
     static std::optional<KeywordSort::Key> sortKey(int column);
     static int column(KeywordSort::Key key);
     std::optional<int> rowOf(const QUuid &id) const;
-
-    // The tint of a difficulty: red from 61, orange from 36, green below and when absent.
-    static QColor difficultyColor(std::optional<qint64> difficulty);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -42,11 +42,6 @@ qint64 rankStep(qint64 span)
         power *= 10;
     }
 }
-
-QColor orange()
-{
-    return QColor(255, 149, 0);
-}
 } // namespace
 
 RankChart::RankChart(QWidget *parent) : QChartView(parent)
@@ -139,7 +134,7 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
         auto *mark = new QLineSeries;
         mark->append(at, y->min());
         mark->append(at, y->max());
-        QColor color = rule.own ? orange() : QColor(Qt::gray);
+        QColor color = rule.own ? DS::caution() : QColor(Qt::gray);
         if (!rule.own)
             color.setAlphaF(greyOpacity);
         QPen pen(color, ruleWidth);
@@ -150,7 +145,7 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
         mark->attachAxis(y);
         auto *label = new QGraphicsSimpleTextItem(rule.annotation, c);
         label->setFont(DS::font(DS::TextStyle::Caption2));
-        label->setBrush(rule.own ? orange() : DS::secondary());
+        label->setBrush(rule.own ? DS::caution() : DS::secondary());
         m_annotations.append(label);
     }
     placeAnnotations();

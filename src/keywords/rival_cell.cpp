@@ -45,7 +45,7 @@ QString RivalCell::shortName(const QString &name)
     const qsizetype cut = std::distance(name.cbegin(), std::find_if(name.cbegin(), name.cend(), [](QChar c) {
                                             return c == u':' || c == u'-' || c == u'–' || c == u'|';
                                         }));
-    return trimSpacesAndTabs(QStringView(name).first(cut));
+    return trimBlanks(QStringView(name).first(cut));
 }
 
 QString RivalCell::symbol() const

@@ -4,7 +4,7 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "services/words.h"
+#include "core/words.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -87,7 +87,7 @@ QStringList LocalizationTab::languages(const QString &country)
 LocalizationTab::Plan LocalizationTab::plan(const QStringList &languages, const QString &appName,
                                             const QList<TrackedKeyword> &keywords)
 {
-    const QStringList nameList = Words::tokens(appName);
+    const QStringList nameList = Words::split(appName, Words::outsideText());
     const QSet<QString> nameWords(nameList.begin(), nameList.end());
     QList<TrackedKeyword> sorted = keywords;
     std::stable_sort(sorted.begin(), sorted.end(), [](const TrackedKeyword &a, const TrackedKeyword &b) {
@@ -95,7 +95,7 @@ LocalizationTab::Plan LocalizationTab::plan(const QStringList &languages, const 
     });
     QStringList pool;
     for (const TrackedKeyword &keyword : std::as_const(sorted)) {
-        for (const QString &word : Words::tokens(keyword.term)) {
+        for (const QString &word : Words::split(keyword.term, Words::outsideText())) {
             if (!nameWords.contains(word) && !pool.contains(word))
                 pool.append(word);
         }

@@ -3,6 +3,7 @@
 #include "app_chip.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "core/trim.h"
 #include "screenshot_tile.h"
 #include "ui/card.h"
 #include "ui/ds.h"
@@ -31,16 +32,6 @@ void clear(QLayout *layout)
         delete item->widget();
         delete item;
     }
-}
-
-QString trimBlanks(QString text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && blank(text.front()))
-        text.remove(0, 1);
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    return text;
 }
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include "core/graphemes.h"
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
+#include "core/words.h"
 #include "listing_card.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
@@ -45,16 +47,11 @@ constexpr int symbolSize = 12;
 
 const char *const filterTitles[] = {QT_TRID_NOOP("Değişenler"), QT_TRID_NOOP("Tümü")};
 
-QString rankText(std::optional<qint64> rank, const QString &prefix)
-{
-    return rank ? prefix + QString::number(*rank) : QStringLiteral("200+");
-}
-
 QSet<QString> normalizedWords(const Simulator::Listing &listing)
 {
     QSet<QString> words;
     for (const QString &token :
-         Simulator::tokens(listing.title + u' ' + listing.subtitle + u' ' + listing.keywords))
+         Words::split(listing.title + u' ' + listing.subtitle + u' ' + listing.keywords, Words::storeIndex()))
         words.insert(Simulator::normalized(token));
     return words;
 }
@@ -310,8 +307,8 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
         popularity->setFont(digits);
         DS::setForeground(popularity, DS::secondary());
         grid->addWidget(popularity, line, 1);
-        QLabel *now = cell(rankText(row.keyword.currentRank(), QStringLiteral("#")),
-                           QStringLiteral("nowLabel"), Qt::AlignTrailing);
+        QLabel *now =
+            cell(Ranks::text(row.keyword.currentRank()), QStringLiteral("nowLabel"), Qt::AlignTrailing);
         now->setFont(digits);
         grid->addWidget(now, line, 2);
         auto *symbol = new SymbolLabel(isRising(row)    ? QStringLiteral("arrow.up")
@@ -321,8 +318,8 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
         symbol->setObjectName(QStringLiteral("trendSymbol"));
         DS::setForeground(symbol, isRising(row) || isFalling(row) ? tint : DS::secondary());
         grid->addWidget(symbol, line, 3, Qt::AlignCenter);
-        QLabel *estimate = cell(rankText(row.estRank, QStringLiteral("~#")), QStringLiteral("estimateLabel"),
-                                Qt::AlignTrailing);
+        QLabel *estimate =
+            cell(Ranks::text(row.estRank, u"~#"), QStringLiteral("estimateLabel"), Qt::AlignTrailing);
         QFont bold = digits;
         bold.setWeight(QFont::DemiBold);
         estimate->setFont(bold);

@@ -3,6 +3,8 @@
 #include "store_client.h"
 
 #include "core/graphemes.h"
+#include "core/ranks.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -14,7 +16,6 @@ using namespace McpJson;
 namespace {
 constexpr qsizetype maxReviews = 30;
 constexpr qsizetype maxReviewChars = 300;
-constexpr qint64 rankSearchLimit = 200;
 constexpr qint64 defaultTopLimit = 20;
 
 QJsonObject property(const QString &type, const QString &description)
@@ -35,11 +36,6 @@ QString decimal(std::optional<qint64> value, const QString &fallback)
 QString textOf(Object object, std::string_view key, const QString &fallback = {})
 {
     return McpJson::text(member(object, key)).value_or(fallback);
-}
-
-QString rankText(std::optional<qint64> rank)
-{
-    return rank ? u'#' + QString::number(*rank) : QStringLiteral("200+");
 }
 
 // The "rank" of the two newest points of a history; the history must be an array of objects.
@@ -211,7 +207,7 @@ QString listKeywords(ToolCall &call)
         const Newest newest = newestRanks(member(keyword, "history"));
         lines.append(call.data().appName(integer(member(keyword, "appId")).value_or(0)) +
                      QStringLiteral(" | ") + textOf(keyword, "term") + QStringLiteral(" | ") +
-                     textOf(keyword, "country") + QStringLiteral(" | ") + rankText(newest.last) +
+                     textOf(keyword, "country") + QStringLiteral(" | ") + Ranks::text(newest.last) +
                      QStringLiteral(" | ") + changeText(newest) + QStringLiteral(" | ~") +
                      decimal(integer(member(keyword, "popularity")), dash) + QStringLiteral(" | ") +
                      decimal(integer(member(keyword, "difficulty")), dash));
@@ -232,7 +228,7 @@ QString keywordHistory(ToolCall &call)
         QStringList points;
         for (const Object point : objects(member(keyword, "history")))
             points.append(QStringLiteral("  ") + dayText(member(point, "date")) + QStringLiteral(": ") +
-                          rankText(integer(member(point, "rank"))));
+                          Ranks::text(integer(member(point, "rank"))));
         blocks.append(call.data().appName(integer(member(keyword, "appId")).value_or(0)) +
                       QStringLiteral(" [") + textOf(keyword, "country") + QStringLiteral("]:\n") +
                       points.join(u'\n'));
@@ -249,7 +245,7 @@ QString checkRank(ToolCall &call)
         return QStringLiteral("Uygulama bulunamadı.");
     const QJsonArray results = call.store().search(call.text(QStringLiteral("term")),
                                                    call.text(QStringLiteral("country"), QStringLiteral("us")),
-                                                   QStringLiteral("software"), rankSearchLimit);
+                                                   QStringLiteral("software"), Ranks::searchDepth);
     const QString count = QString::number(results.size());
     for (qsizetype i = 0; i < results.size(); ++i) {
         if (integer(results.at(i).toObject().value(QStringLiteral("trackId"))) == appId)

@@ -1,6 +1,7 @@
 #include "charts_tab.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/relative_time.h"
 #include "core/store.h"
 #include "research/research_text.h"
@@ -38,7 +39,7 @@ QString position(const std::optional<ChartPoint> &point, bool category)
 {
     const std::optional<qint64> rank =
         point ? (category ? point->categoryRank : point->overallRank) : std::nullopt;
-    return rank ? u'#' + QString::number(*rank) : QStringLiteral("200+");
+    return Ranks::text(rank);
 }
 
 qint64 dayMs(Date date)

@@ -4,6 +4,7 @@
 
 #include "core/countries.h"
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "research/research_text.h"
 #include "ui/ds.h"
@@ -296,9 +297,7 @@ void CountryMapTab::fillTiles()
         column->addLayout(top);
         auto *figures = new QHBoxLayout;
         figures->setSpacing(10);
-        figures->addWidget(figure(QStringLiteral("number"),
-                                  row.rank ? fill(tx("#%lld"), *row.rank) : QStringLiteral("200+"),
-                                  tx("Senin sıran")));
+        figures->addWidget(figure(QStringLiteral("number"), Ranks::text(row.rank), tx("Senin sıran")));
         figures->addWidget(
             figure(QStringLiteral("flame"), fill(tx("~%lld"), row.popularity), tx("Popülerlik (tahmin)")));
         figures->addWidget(

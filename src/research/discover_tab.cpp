@@ -4,6 +4,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "core/trim.h"
 #include "research/keyword_chip.h"
 #include "research/research_text.h"
 #include "ui/card.h"
@@ -32,19 +33,6 @@ QLabel *secondaryLabel(const QString &text = {})
     label->setWordWrap(true);
     DS::setForeground(label, DS::secondary());
     return label;
-}
-
-// Leading and trailing spaces and tabs, not line breaks.
-QString trimBlanks(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
 }
 } // namespace
 
@@ -167,7 +155,7 @@ void DiscoverTab::run()
     if (!app || m_seed->text().isEmpty())
         return;
     m_longTail.clear();
-    m_longTailScan->start(trimBlanks(m_seed->text().toLower()), *app);
+    m_longTailScan->start(trimBlanks(m_seed->text().toLower(), Blanks::allSpaces), *app);
     refresh();
 }
 

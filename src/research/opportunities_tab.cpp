@@ -26,7 +26,6 @@ namespace {
 constexpr int tableHeight = 360;
 constexpr int goodSum = 120;
 constexpr int fairSum = 80;
-const QColor orange(255, 149, 0);
 
 struct Column
 {
@@ -68,7 +67,7 @@ QColor OpportunitiesTab::band(const Row &row)
     if (sum >= goodSum)
         return DS::up();
     if (sum >= fairSum)
-        return orange;
+        return DS::caution();
     return DS::secondary();
 }
 
@@ -265,7 +264,7 @@ void OpportunitiesTab::fillTable()
         if (m_mine) {
             const qint64 difference = row.weakestReviews - m_mine->count;
             auto *mark = difference < 1 ? cellLabel(tx("Yeterli"), DS::up())
-                                        : cellLabel(u'+' + compact(difference), orange);
+                                        : cellLabel(u'+' + compact(difference), DS::caution());
             mark->setObjectName(QStringLiteral("gapLabel"));
             gapRow->addWidget(mark);
         }

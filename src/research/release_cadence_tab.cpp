@@ -24,7 +24,6 @@ constexpr qint64 unknownAge = 9999;
 constexpr qint64 freshDays = 15;
 constexpr qint64 recentDays = 90;
 constexpr int noteLines = 4;
-const QColor orange(255, 149, 0);
 } // namespace
 
 qint64 ReleaseCadenceTab::averageGap(const QList<Date> &dates)
@@ -62,7 +61,7 @@ QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
     if (*days < freshDays)
         return DS::up();
     if (*days <= recentDays)
-        return orange;
+        return DS::caution();
     return DS::secondary();
 }
 

@@ -24,7 +24,6 @@ constexpr double baselineGap = 518400;
 constexpr int pickerWidth = 220;
 constexpr qsizetype shownRisers = 10;
 constexpr int positionWidth = 22;
-const QColor orange(255, 149, 0);
 
 // A hand-edited file may hold fewer names than ids: the id stands in.
 QString nameAt(const Top10Snap &snap, qsizetype index)
@@ -230,7 +229,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
         }
         line->addWidget(name, 1);
         if (rows[i].isNew)
-            line->addWidget(new Badge(tx("Yeni"), orange));
+            line->addWidget(new Badge(tx("Yeni"), DS::caution()));
         else if (list.size() > 1)
             line->addWidget(new ChangeBadge(rows[i].change));
         column->addLayout(line);

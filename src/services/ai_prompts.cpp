@@ -5,6 +5,7 @@
 #include "core/graphemes.h"
 #include "core/insights_feeds.h"
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 #include "services/claude.h"
@@ -139,8 +140,7 @@ QString keywordTable(const QList<TrackedKeyword> &keywords)
     for (const TrackedKeyword &keyword : keywords) {
         const std::optional<qint64> rank = keyword.currentRank();
         const std::optional<qint64> change = keyword.change();
-        lines.append(QStringLiteral("- ") + keyword.term + QStringLiteral(": sıra ") +
-                     (rank ? u'#' + QString::number(*rank) : QStringLiteral("200+")) +
+        lines.append(QStringLiteral("- ") + keyword.term + QStringLiteral(": sıra ") + Ranks::text(rank) +
                      QStringLiteral(", değişim ") +
                      (change ? QString::number(*change) : QStringLiteral("-")) +
                      QStringLiteral(", popülerlik ~") + QString::number(keyword.popularity.value_or(0)) +

@@ -1,12 +1,11 @@
 #include "aso_audit.h"
 
 #include "core/graphemes.h"
+#include "core/internet_date.h"
 
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/store.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -40,30 +39,6 @@ QList<TrackedKeyword> byPopularity(QList<TrackedKeyword> keywords)
         return a.popularity.value_or(0) > b.popularity.value_or(0);
     });
     return keywords;
-}
-
-// The store's internet date-time: seconds without fraction and a zone, "Z" or an offset.
-std::optional<QDateTime> parseStoreDate(const QString &text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:Z|([+-])([0-9]{"
-                       "2}):([0-9]{2}))$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    qint64 offset = 0;
-    if (match.hasCaptured(7)) {
-        const int hours = match.captured(8).toInt();
-        const int minutes = match.captured(9).toInt();
-        if (hours > 23 || minutes > 59)
-            return std::nullopt;
-        offset = (hours * 60 + minutes) * 60 * (match.captured(7) == u"-" ? -1 : 1);
-    }
-    return QDateTime(date, time, Qt::UTC).addSecs(-offset);
 }
 
 class Builder
@@ -124,7 +99,7 @@ private:
                             popular.first().term));
         }
 
-        const std::optional<qint64> days = ASOAudit::daysSince(m_app.currentVersionReleaseDate, m_now);
+        const std::optional<qint64> days = daysSince(m_app.currentVersionReleaseDate, m_now);
         if (days) {
             status = *days <= 45 ? Status::pass : *days <= 120 ? Status::warn : Status::fail;
             add(Area::metadata, tx("Güncellik"), 1.0, std::nullopt, status,
@@ -273,16 +248,6 @@ int ASOAudit::score() const
 int ASOAudit::score(Area area) const
 {
     return scoreOf(checks, area);
-}
-
-std::optional<qint64> ASOAudit::daysSince(const std::optional<QString> &text, const QDateTime &now)
-{
-    if (!text)
-        return std::nullopt;
-    const std::optional<QDateTime> date = parseStoreDate(*text);
-    if (!date)
-        return std::nullopt;
-    return qint64(std::trunc(double(date->msecsTo(now)) / 1000.0 / 86400.0));
 }
 
 QList<ASOAudit::Check> ASOAudit::pageOrder(QList<Check> checks)

@@ -51,10 +51,6 @@ struct ASOAudit
     int score() const;
     int score(Area area) const;
 
-    // Whole days since a store date-time such as 2024-05-01T07:00:00Z; absent when absent or unreadable.
-    static std::optional<qint64> daysSince(const std::optional<QString> &text,
-                                           const QDateTime &now = QDateTime::currentDateTimeUtc());
-
     // Failures first, then warnings, then passes; heavier checks first within a status.
     static QList<Check> pageOrder(QList<Check> checks);
 

@@ -2,6 +2,7 @@
 
 #include "core/countries.h"
 #include "core/error.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -12,7 +13,6 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 constexpr qint64 topTen = 11;
 constexpr std::chrono::milliseconds pauseAfterCountry{200};
 } // namespace
@@ -49,17 +49,14 @@ QCoro::Task<> CountryScan::walk(Run run, QString term, TrackedApp app)
             m_searching = true;
             try {
                 results = co_await run(
-                    StoreAPI::search(term, country.code, app.platform, searchLimit, run.context()));
+                    StoreAPI::search(term, country.code, app.platform, Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // No answer counts as no results.
             }
             m_searching = false;
             Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
                     StoreAPI::popularityEstimate(results, term)};
-            const auto at = std::find_if(results.cbegin(), results.cend(),
-                                         [&app](const StoreApp &found) { return found.trackId == app.id; });
-            if (at != results.cend())
-                row.rank = at - results.cbegin() + 1;
+            row.rank = Ranks::positionOf(results, app.id);
             Q_EMIT scanned(row);
             if (m_stopping)
                 break;

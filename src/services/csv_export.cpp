@@ -1,18 +1,12 @@
 #include "csv_export.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/store.h"
 
 namespace Zarvel::CsvExport {
 
 namespace {
-
-constexpr auto unranked = "200+";
-
-QString rankText(std::optional<qint64> rank)
-{
-    return rank ? QString::number(*rank) : QString::fromLatin1(unranked);
-}
 
 QString optionalNumber(std::optional<qint64> value)
 {
@@ -24,7 +18,7 @@ QString history(const TrackedKeyword &keyword)
     QStringList points;
     for (const RankPoint &point : keyword.history)
         points.append(point.date.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) + u'=' +
-                      rankText(point.rank));
+                      Ranks::text(point.rank, {}));
     return points.join(u' ');
 }
 
@@ -62,7 +56,7 @@ QString text(const Store &store)
             field(appName(data, keyword.appId), true),
             field(keyword.term, true),
             field(keyword.country.toUpper(), true),
-            field(rankText(keyword.currentRank())),
+            field(Ranks::text(keyword.currentRank(), {})),
             field(optionalNumber(keyword.change())),
             field(optionalNumber(keyword.popularity)),
             field(optionalNumber(keyword.difficulty)),

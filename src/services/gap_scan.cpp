@@ -1,5 +1,6 @@
 #include "gap_scan.h"
 
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -9,17 +10,7 @@ namespace Zarvel {
 
 namespace {
 constexpr int maxTerms = 20;
-constexpr int searchLimit = 200;
 constexpr std::chrono::milliseconds pauseAfterSearch(300);
-
-std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
-{
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == id)
-            return i + 1;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 GapScan::GapScan(Store &store, QObject *parent) : QObject(parent), m_store(store), m_runner(store.pace()) {}
@@ -46,12 +37,13 @@ QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
             QList<StoreApp> results;
             try {
                 // The country of the moment: a change during the scan applies to the rest of it.
-                results = co_await run(
-                    StoreAPI::search(terms[i], m_store.country(), own.platform, searchLimit, run.context()));
+                results = co_await run(StoreAPI::search(terms[i], m_store.country(), own.platform,
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search: neither app found.
             }
-            Q_EMIT found({terms[i], positionOf(results, rival.id), positionOf(results, own.id)});
+            Q_EMIT found(
+                {terms[i], Ranks::positionOf(results, rival.id), Ranks::positionOf(results, own.id)});
             co_await run.pause(pauseAfterSearch);
         }
         m_runner.stop();

@@ -2,8 +2,10 @@
 
 #include "core/graphemes.h"
 #include "core/http.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "core/words.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,17 +15,9 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 constexpr qsizetype fieldLimit = 100;
 constexpr qsizetype suggestedWord = 3;
 constexpr qsizetype hiddenWord = 2;
-
-bool isWordCharacter(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return (category >= QChar::Mark_NonSpacing && category <= QChar::Number_Other) ||
-           (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other);
-}
 } // namespace
 
 HiddenKeywordScan::HiddenKeywordScan(Store &store, QObject *parent)
@@ -31,33 +25,15 @@ HiddenKeywordScan::HiddenKeywordScan(Store &store, QObject *parent)
 {
 }
 
-QStringList HiddenKeywordScan::words(const QString &text)
-{
-    QStringList result;
-    QString piece;
-    for (const uint point : text.toLower().toUcs4()) {
-        const char32_t c = point;
-        if (isWordCharacter(c)) {
-            piece.append(QString::fromUcs4(&c, 1));
-        } else if (!piece.isEmpty()) {
-            result.append(piece);
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty())
-        result.append(piece);
-    return result;
-}
-
 QList<HiddenKeywordScan::Word> HiddenKeywordScan::hiddenWords(const QList<Found> &found, const QString &title)
 {
-    const QStringList titleWords = words(title);
+    const QStringList titleWords = Words::split(title, Words::storeIndex());
     const QSet<QString> inTitle(titleWords.cbegin(), titleWords.cend());
     QList<Word> list;
     QHash<QString, qsizetype> index;
     for (const Found &entry : found) {
-        for (const QString &word : words(entry.term)) {
-            if (inTitle.contains(word) || Graphemes::count(word) < hiddenWord)
+        for (const QString &word : Words::split(entry.term, Words::storeIndex(hiddenWord))) {
+            if (inTitle.contains(word))
                 continue;
             const auto it = index.constFind(word);
             if (it == index.cend()) {
@@ -111,9 +87,7 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
             if (keyword.country == m_store.country() && !terms.contains(keyword.term))
                 terms.append(keyword.term);
         }
-        for (const QString &word : words(title)) {
-            if (Graphemes::count(word) < suggestedWord)
-                continue;
+        for (const QString &word : Words::split(title, Words::storeIndex(suggestedWord))) {
             const QStringList phrases =
                 co_await run(StoreAPI::suggestions(word, m_store.country(), rival.platform, run.context()));
             for (const QString &phrase : phrases) {
@@ -128,16 +102,15 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
             QList<StoreApp> results;
             try {
                 results = co_await run(StoreAPI::search(terms[i], m_store.country(), rival.platform,
-                                                        searchLimit, run.context()));
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips its term.
                 continue;
             }
-            const auto at = std::find_if(results.cbegin(), results.cend(),
-                                         [&](const StoreApp &app) { return app.trackId == rival.id; });
-            if (at == results.cend())
+            const std::optional<qint64> rank = Ranks::positionOf(results, rival.id);
+            if (!rank)
                 continue;
-            list.append({terms[i], at - results.cbegin() + 1});
+            list.append({terms[i], *rank});
             std::stable_sort(list.begin(), list.end(),
                              [](const Found &a, const Found &b) { return a.rank < b.rank; });
             Q_EMIT found(list);

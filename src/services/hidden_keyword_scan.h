@@ -36,8 +36,6 @@ public:
 
     explicit HiddenKeywordScan(Store &store, QObject *parent = nullptr);
 
-    // Lower-cased runs of letters, marks and digits.
-    static QStringList words(const QString &text);
     // The found searches' words of two or more characters that are not in the title, best rank first.
     static QList<Word> hiddenWords(const QList<Found> &found, const QString &title);
     // The words joined by commas while they fit into 100 user-perceived characters.

@@ -1,12 +1,12 @@
 #include "idea_search.h"
 
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 } // namespace
 
 IdeaSearch::IdeaSearch(Store &store, QObject *parent)
@@ -29,7 +29,7 @@ QCoro::Task<> IdeaSearch::walk(Run run, QString seed, Platform platform)
             try {
                 // The country of the moment: a change during the run applies to the rest of it.
                 results = co_await run(
-                    StoreAPI::search(phrase, m_store.country(), platform, searchLimit, run.context()));
+                    StoreAPI::search(phrase, m_store.country(), platform, Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search still lists the phrase, with the estimates of no results.
             }

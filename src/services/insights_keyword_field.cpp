@@ -1,7 +1,7 @@
 #include "insights.h"
-#include "simulator.h"
 
 #include "core/graphemes.h"
+#include "core/words.h"
 
 #include <QSet>
 
@@ -45,7 +45,8 @@ KeywordFieldSuggestion keywordField(const QList<TrackedKeyword> &keywords, const
                                     const QString &subtitle, qsizetype limit)
 {
     QSet<QString> taken;
-    for (const QString &word : Simulator::tokens(title) + Simulator::tokens(subtitle))
+    for (const QString &word :
+         Words::split(title, Words::storeIndex()) + Words::split(subtitle, Words::storeIndex()))
         taken.insert(key(word));
 
     QList<std::pair<double, const TrackedKeyword *>> order;
@@ -57,7 +58,7 @@ KeywordFieldSuggestion keywordField(const QList<TrackedKeyword> &keywords, const
 
     KeywordFieldSuggestion result;
     for (const auto &entry : std::as_const(order)) {
-        for (const QString &word : Simulator::tokens(entry.second->term)) {
+        for (const QString &word : Words::split(entry.second->term, Words::storeIndex())) {
             // A plural whose singular is already taken adds nothing to the search index.
             if (const qsizetype length = Graphemes::count(word); length >= 5) {
                 const QString stem = Graphemes::left(word, length - 1);

@@ -2,14 +2,13 @@
 
 #include "core/trim.h"
 
-#include "core/graphemes.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "core/words.h"
 #include "rank_check.h"
 #include "refresher.h"
 
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -19,50 +18,17 @@ namespace {
 
 constexpr qsizetype starterKeywords = 10;
 constexpr int starterCandidates = 20;
-constexpr qsizetype shortestNameWord = 3;
-constexpr QStringView starterStopWords[] = {u"the",  u"and", u"for", u"with", u"app",
-                                            u"your", u"you", u"pro", u"free", u"lite",
-                                            u"plus", u"de",  u"ve",  u"ile",  u"için"};
 
 // The terms of typed text in their order, repeats kept.
 QStringList termsOf(const QString &text)
 {
     QStringList terms;
     for (const QString &piece : QString(text).replace(u'\n', u',').split(u',', Qt::SkipEmptyParts)) {
-        const QString term = trimSpacesAndTabs(piece).toLower();
+        const QString term = trimBlanks(piece).toLower();
         if (!term.isEmpty())
             terms.append(term);
     }
     return terms;
-}
-
-// The lower-cased words of an app's name, cut at every character that is not a letter, without
-// short words and stop words; repeats kept.
-QStringList nameWords(const QString &name)
-{
-    const QString lower = name.toLower();
-    QStringList words;
-    QString word;
-    const auto keep = [&words](const QString &candidate) {
-        if (Graphemes::count(candidate) >= shortestNameWord &&
-            std::find(std::begin(starterStopWords), std::end(starterStopWords), candidate) ==
-                std::end(starterStopWords))
-            words.append(candidate);
-    };
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, lower);
-    qsizetype from = 0;
-    for (qsizetype to = finder.toNextBoundary(); to > from; from = to, to = finder.toNextBoundary()) {
-        const QStringView character = QStringView(lower).mid(from, to - from);
-        // The first code point decides what a user-perceived character is.
-        if (QChar::isLetter(character.toUcs4().constFirst())) {
-            word += character;
-        } else {
-            keep(word);
-            word.clear();
-        }
-    }
-    keep(word);
-    return words;
 }
 
 void appendNew(QStringList &list, const QStringList &items)
@@ -184,7 +150,7 @@ QCoro::Task<> Onboarding::followNewApp(TrackedApp app, std::optional<QString> de
 
 QCoro::Task<QStringList> Onboarding::starterIdeas(TrackedApp app, std::optional<QString> description)
 {
-    const QStringList words = nameWords(app.name);
+    const QStringList words = Words::split(app.name, Words::appName());
     if (words.isEmpty()) {
         QStringList ideas = StoreAPI::candidateTerms(app.name, description, starterCandidates);
         ideas.removeDuplicates();

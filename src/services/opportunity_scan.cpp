@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/internet_date.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -12,24 +13,14 @@
 namespace Zarvel {
 
 namespace {
-constexpr int searchLimit = 200;
 constexpr int topCount = 10;
 constexpr std::chrono::milliseconds pauseAfterRow{250};
-constexpr double secondsPerDay = 86400;
 
 double clamp01(double value)
 {
     return std::clamp(value, 0.0, 1.0);
 }
 
-// Whole days from a release date to `now`; absent for a missing or unreadable date.
-std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now)
-{
-    const std::optional<Date> date = text ? internetDate(*text) : std::nullopt;
-    if (!date)
-        return std::nullopt;
-    return qint64(std::trunc(double(date->toDateTime().msecsTo(now)) / 1000.0 / secondsPerDay));
-}
 } // namespace
 
 qint64 OpportunityScan::Row::weakness() const
@@ -76,12 +67,7 @@ std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term
     row.weakestReviews = top[weakest].userRatingCount.value_or(0);
     row.weakestRating = top[weakest].averageUserRating.value_or(0);
     row.staleDays = dated > 0 ? ages / dated : 0;
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == appId) {
-            row.myRank = i + 1;
-            break;
-        }
-    }
+    row.myRank = Ranks::positionOf(results, appId);
     return row;
 }
 
@@ -111,8 +97,8 @@ QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
             Q_EMIT searching(i + 1, n);
             QList<StoreApp> results;
             try {
-                results = co_await run(
-                    StoreAPI::search(term, m_store.country(), app.platform, searchLimit, run.context()));
+                results = co_await run(StoreAPI::search(term, m_store.country(), app.platform,
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips the term.
             }

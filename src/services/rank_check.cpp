@@ -1,5 +1,6 @@
 #include "rank_check.h"
 
+#include "core/ranks.h"
 #include "core/store.h"
 #include "core/store_api.h"
 
@@ -11,18 +12,8 @@ namespace Zarvel {
 
 namespace {
 
-constexpr int searchLimit = 200;
 constexpr int topTenSize = 10;
 constexpr qsizetype keptTopTenSnapshots = 120;
-
-std::optional<qint64> positionOf(const QList<StoreApp> &results, qint64 id)
-{
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (results[i].trackId == id)
-            return i + 1;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -35,7 +26,8 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
     QPointer<Store> store(&m_store);
     QList<StoreApp> results;
     try {
-        results = co_await StoreAPI::search(keyword.term, keyword.country, platform, searchLimit, this);
+        results =
+            co_await StoreAPI::search(keyword.term, keyword.country, platform, Ranks::searchDepth, this);
     } catch (const Error &) {
         co_return std::nullopt;
     }
@@ -43,7 +35,7 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
         co_return std::nullopt;
 
     const Date today = Date::fromDateTime(m_store.now()).startOfDay();
-    const RankPoint point{today, positionOf(results, keyword.appId)};
+    const RankPoint point{today, Ranks::positionOf(results, keyword.appId)};
     if (!keyword.history.isEmpty() && keyword.history.last().date.isSameDay(today))
         keyword.history.last() = point;
     else

@@ -4,22 +4,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 
-#include <cmath>
-
 namespace Zarvel {
-
-namespace {
-constexpr double secondsPerDay = 86400;
-
-// Whole days from a store date-time to `now`; absent for a missing or unreadable text.
-std::optional<qint64> daysSince(const std::optional<QString> &text, const QDateTime &now)
-{
-    const std::optional<Date> date = text ? internetDate(*text) : std::nullopt;
-    if (!date)
-        return std::nullopt;
-    return qint64(std::trunc(double(date->toDateTime().msecsTo(now)) / 1000.0 / secondsPerDay));
-}
-} // namespace
 
 ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())

@@ -2,7 +2,7 @@
 
 #include "core/insights_feeds.h"
 #include "core/store.h"
-#include "words.h"
+#include "core/words.h"
 
 #include <QHash>
 
@@ -25,7 +25,7 @@ QList<ReviewWordsLoad::WordCount> ReviewWordsLoad::countWords(const QList<Review
 {
     QHash<QString, qint64> counts;
     for (const Review &review : reviews) {
-        const QStringList words = Words::tokens(review.title + u' ' + review.body);
+        const QStringList words = Words::split(review.title + u' ' + review.body, Words::outsideText());
         for (const QString &word : words)
             counts[word] += 1;
         for (qsizetype k = 0; k + 1 < words.size(); ++k)

@@ -4,7 +4,7 @@
 #include "core/http.h"
 #include "core/store.h"
 #include "core/store_api.h"
-#include "services/words.h"
+#include "core/words.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ QCoro::Task<> ScreenshotTextScan::walk(Run run)
                 text.lines += co_await run(m_reader(bytes, run.context()));
             }
             for (const QString &line : std::as_const(text.lines)) {
-                for (const QString &word : Words::tokens(line))
+                for (const QString &word : Words::split(line, Words::outsideText()))
                     text.words.insert(word);
             }
             Q_EMIT read(text);

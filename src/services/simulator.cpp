@@ -3,6 +3,8 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "core/ranks.h"
+#include "core/words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,8 +24,8 @@ constexpr double unknownDifficultyBase = 120.0;
 constexpr double difficultyFactor = 2.4;
 constexpr qint64 minimumDifficulty = 5;
 constexpr qint64 bestNewMatchRank = 5;
-constexpr qint64 lastRank = 200;
-constexpr qint64 unrankedRank = 201;
+constexpr qint64 lastRank = Ranks::searchDepth;
+constexpr qint64 unrankedRank = Ranks::searchDepth + 1;
 // Each point of score gained moves a rank by this factor.
 constexpr double rankFactorPerPoint = 0.6;
 
@@ -37,14 +39,9 @@ const QSet<QString> &stopWords()
     return words;
 }
 
-bool isWordPart(char32_t c)
-{
-    return QChar::isLetterOrNumber(c) || QChar::isMark(c);
-}
-
 QStringList normalizedTokens(const QString &text)
 {
-    QStringList words = tokens(text);
+    QStringList words = Words::split(text, Words::storeIndex());
     for (QString &word : words)
         word = normalized(word);
     return words;
@@ -167,28 +164,6 @@ Field Match::fieldOf(const QString &word) const
     return Field::none;
 }
 
-QStringList tokens(const QString &text)
-{
-    const QString lower = text.toLower();
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < lower.size();) {
-        char32_t c = lower[at].unicode();
-        qsizetype next = at + 1;
-        if (QChar::isHighSurrogate(c) && next < lower.size() && lower[next].isLowSurrogate())
-            c = QChar::surrogateToUcs4(lower[at], lower[next++]);
-        if (!isWordPart(c)) {
-            if (at > start)
-                pieces.append(lower.mid(start, at - start));
-            start = next;
-        }
-        at = next;
-    }
-    if (start < lower.size())
-        pieces.append(lower.mid(start));
-    return pieces;
-}
-
 QString normalized(const QString &word)
 {
     if (word.endsWith(u's') && !word.endsWith(QStringLiteral("ss")) && Graphemes::count(word) > 3)
@@ -243,7 +218,7 @@ QStringList wasted(const Listing &listing)
     const QSet<QString> shown = normalizedSet(listing.title) + normalizedSet(listing.subtitle);
     QSet<QString> seen;
     QStringList result;
-    for (const QString &word : tokens(listing.keywords)) {
+    for (const QString &word : Words::split(listing.keywords, Words::storeIndex())) {
         const QString key = normalized(word);
         if (shown.contains(key) || seen.contains(key) || stopWords().contains(key))
             result.append(word);

@@ -58,8 +58,6 @@ struct Row
     QString reason;
 };
 
-// Lower-cased words, split at everything that is neither letter, mark nor number; order and repeats kept.
-QStringList tokens(const QString &text);
 // A plural-looking word loses its final "s" ("filters" → "filter"; "glass", "bus" stay).
 QString normalized(const QString &word);
 Match match(const QString &term, const Listing &listing);

@@ -1,6 +1,7 @@
 #include "weekly_summary.h"
 
 #include "core/app_language.h"
+#include "core/ranks.h"
 #include "core/store.h"
 #include "keychain.h"
 
@@ -16,8 +17,6 @@ constexpr qsizetype keptNotes = 12;
 // 6.5 days: a weekly note is not asked for again sooner.
 constexpr double weeklyNoteAge = 561600;
 
-const QString unranked = QStringLiteral("200+");
-
 QString advisorSystem()
 {
     return QStringLiteral(
@@ -32,19 +31,14 @@ QString advisorSystem()
                "Use Markdown headings and bullet points.");
 }
 
-QString rankText(std::optional<qint64> rank)
-{
-    return rank ? QString::number(*rank) : unranked;
-}
-
 QString lastWeekRank(const QList<RankPoint> &history, Date now)
 {
     const Date before{now.seconds - lastWeekAge};
     for (auto point = history.crbegin(); point != history.crend(); ++point) {
         if (point->date < before)
-            return rankText(point->rank);
+            return Ranks::text(point->rank, {});
     }
-    return unranked;
+    return Ranks::unranked();
 }
 
 } // namespace
@@ -60,7 +54,7 @@ QCoro::Task<> WeeklySummary::make()
     QStringList rows;
     for (const TrackedKeyword &keyword : std::as_const(m_store.data().keywords))
         rows.append(QStringList{m_store.appName(keyword.appId), keyword.term, keyword.country,
-                                rankText(keyword.currentRank()), lastWeekRank(keyword.history, moment)}
+                                Ranks::text(keyword.currentRank(), {}), lastWeekRank(keyword.history, moment)}
                         .join(QStringLiteral(" | ")));
     const QString prompt =
         QStringLiteral(

@@ -18,8 +18,6 @@ namespace Zarvel {
 
 namespace {
 
-const QColor orange(0xff, 0x95, 0x00);
-
 bool enabledPreference(Preferences &preferences)
 {
     preferences.sync();
@@ -83,7 +81,7 @@ void MCPSection::readDesktop()
     using MCPBridge::DesktopState;
     m_desktop = MCPBridge::desktopState();
     const bool outdated = m_desktop == DesktopState::outdatedPath;
-    DS::setForeground(m_desktopText, outdated ? orange : DS::secondary());
+    DS::setForeground(m_desktopText, outdated ? DS::caution() : DS::secondary());
     switch (m_desktop) {
     case DesktopState::notInstalled:
         m_desktopText->setText(tx("Yüklü değil"));

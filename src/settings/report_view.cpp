@@ -1,6 +1,7 @@
 #include "report_view.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "ui/ds.h"
 
 #include <QGridLayout>
@@ -164,7 +165,7 @@ void ReportView::addRow(QGridLayout *grid, int row, const ReportRow &keyword)
     const QStringList cells{
         keyword.term,
         keyword.country,
-        keyword.rank ? fill(tx("#%lld"), *keyword.rank) : QStringLiteral("200+"),
+        Ranks::text(keyword.rank),
         weekChange(keyword.weekDelta),
         fill(tx("~%lld"), keyword.popularity),
         fill(tx("%lld"), keyword.difficulty),

@@ -3,6 +3,7 @@
 #include "core/http.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "core/trim.h"
 #include "services/webhook.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
@@ -15,23 +16,6 @@
 #include <QPushButton>
 
 namespace Zarvel {
-
-namespace {
-
-// Only spaces and tabs: a line break at the end stays, as typed.
-QString trimmedAddress(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 WebhookSection::WebhookSection(Preferences &preferences, QWidget *parent)
     : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences)
@@ -73,7 +57,7 @@ WebhookSection::WebhookSection(Preferences &preferences, QWidget *parent)
 
 QString WebhookSection::store()
 {
-    const QString address = trimmedAddress(m_address->text());
+    const QString address = trimBlanks(m_address->text());
     m_preferences.setValue(QString::fromLatin1(webhookKey), address);
     return address;
 }

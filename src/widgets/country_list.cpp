@@ -8,6 +8,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "core/trim.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -46,19 +47,6 @@ QString lowered(const QString &text)
     icu::UnicodeString unicode(reinterpret_cast<const UChar *>(folded.utf16()), int32_t(folded.size()));
     unicode.toLower(icu::Locale::getRoot());
     return QString::fromUtf16(unicode.getBuffer(), unicode.length());
-}
-
-// Blanks are spaces and tabs; a line break stays part of the query.
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
 }
 
 QString searchBoxStyle()
@@ -171,7 +159,7 @@ void CountryList::rebuild()
         }
     }
 
-    const QString q = lowered(trimmedBlanks(m_field->text()));
+    const QString q = lowered(trimBlanks(m_field->text()));
     m_filtered.clear();
     for (const Country &country : countries()) {
         if (q.isEmpty() || lowered(country.label).contains(q) || country.code == q)

@@ -22,8 +22,6 @@ class TestKeywordStarter : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void nameWords_data();
-    void nameWords();
     void proposals();
     void loadsNameWordsPairsAndHints_data();
     void loadsNameWordsPairsAndHints();
@@ -52,26 +50,6 @@ void TestKeywordStarter::cleanup()
     m_starter.reset();
     QCoreApplication::sendPostedEvents();
     delete m_server;
-}
-
-void TestKeywordStarter::nameWords_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("stop word and punctuation")
-        << u"Budget Planner Pro - Money Tracker"_s
-        << QStringList{u"budget"_s, u"planner"_s, u"money"_s, u"tracker"_s};
-    QTest::newRow("digit splits, short word dropped") << u"Daily 2 Do"_s << QStringList{u"daily"_s};
-    QTest::newRow("no word left") << u"My App"_s << QStringList();
-    QTest::newRow("repeats stay") << u"Run Run Run"_s << QStringList{u"run"_s, u"run"_s, u"run"_s};
-    QTest::newRow("Turkish letters and stop words")
-        << u"Çiçek ve Bahçe için"_s << QStringList{u"çiçek"_s, u"bahçe"_s};
-}
-
-void TestKeywordStarter::nameWords()
-{
-    QFETCH(QString, name);
-    QTEST(KeywordStarter::nameWords(name), "words");
 }
 
 void TestKeywordStarter::proposals()

@@ -34,7 +34,6 @@ class TestHiddenKeywordsTab : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void words();
     void hiddenWords();
     void field_data();
     void field();
@@ -42,13 +41,6 @@ private Q_SLOTS:
     void scanFindsTheRival();
     void rivalChangeDropsTheScan();
 };
-
-void TestHiddenKeywordsTab::words()
-{
-    QCOMPARE(HiddenKeywordScan::words(u"Photo-Editor: Pro"_s),
-             (QStringList{u"photo"_s, u"editor"_s, u"pro"_s}));
-    QCOMPARE(HiddenKeywordScan::words(u"MP3 İndir"_s).first(), u"mp3"_s);
-}
 
 void TestHiddenKeywordsTab::hiddenWords()
 {

@@ -38,8 +38,6 @@ private Q_SLOTS:
     void popularInTitle();
     void recency_data();
     void recency();
-    void daysSince_data();
-    void daysSince();
     void releaseNotes_data();
     void releaseNotes();
     void tracking_data();
@@ -342,39 +340,6 @@ void TestASOAudit::recency()
                                                 "metni değiştirmek için de fırsat olur.")
                                : noFix);
     QVERIFY(!check.go);
-}
-
-void TestASOAudit::daysSince_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<qint64>>("days");
-    // now is 2025-03-01T12:00:00Z.
-    QTest::newRow("store form") << QStringLiteral("2025-02-19T12:00:00Z") << std::optional<qint64>(10);
-    QTest::newRow("a second short of a day")
-        << QStringLiteral("2025-02-28T12:00:01Z") << std::optional<qint64>(0);
-    QTest::newRow("offset east") << QStringLiteral("2025-02-28T15:00:00+03:00") << std::optional<qint64>(1);
-    QTest::newRow("offset west") << QStringLiteral("2025-02-28T12:00:00-01:00") << std::optional<qint64>(0);
-    QTest::newRow("future, under a day")
-        << QStringLiteral("2025-03-02T11:00:00Z") << std::optional<qint64>(0);
-    QTest::newRow("fractional seconds")
-        << QStringLiteral("2025-02-19T12:00:00.000Z") << std::optional<qint64>();
-    QTest::newRow("no zone") << QStringLiteral("2025-02-19T12:00:00") << std::optional<qint64>();
-    QTest::newRow("date only") << QStringLiteral("2025-02-19") << std::optional<qint64>();
-    QTest::newRow("no such day") << QStringLiteral("2025-02-30T12:00:00Z") << std::optional<qint64>();
-    QTest::newRow("no such hour") << QStringLiteral("2025-02-19T24:00:00Z") << std::optional<qint64>();
-    QTest::newRow("offset out of range")
-        << QStringLiteral("2025-02-19T12:00:00+24:00") << std::optional<qint64>();
-    QTest::newRow("space for T") << QStringLiteral("2025-02-19 12:00:00Z") << std::optional<qint64>();
-    QTest::newRow("other digits") << u"\u0662\u0660\u0662\u0665-02-19T12:00:00Z"_s << std::optional<qint64>();
-    QTest::newRow("trailing text") << QStringLiteral("2025-02-19T12:00:00Z ") << std::optional<qint64>();
-}
-
-void TestASOAudit::daysSince()
-{
-    QFETCH(QString, text);
-    QFETCH(std::optional<qint64>, days);
-    QCOMPARE(ASOAudit::daysSince(text, now), days);
-    QCOMPARE(ASOAudit::daysSince(std::nullopt, now), std::optional<qint64>());
 }
 
 void TestASOAudit::releaseNotes_data()

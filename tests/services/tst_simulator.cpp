@@ -16,7 +16,7 @@ class TestSimulator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void tokensAndNormalising();
+    void normalising();
     void match_data();
     void match();
     void wastedWords();
@@ -46,12 +46,8 @@ TrackedKeyword keyword(const QString &term, std::optional<qint64> rank = {},
 const Simulator::Listing photoListing{u"Photo Editor Pro"_s, u"Filters for pictures"_s, {}};
 } // namespace
 
-void TestSimulator::tokensAndNormalising()
+void TestSimulator::normalising()
 {
-    QCOMPARE(Simulator::tokens(u"Photo-Editor & Filters"_s),
-             (QStringList{u"photo"_s, u"editor"_s, u"filters"_s}));
-    QCOMPARE(Simulator::tokens(u"Çizim2Go, ŞEKİL!"_s).size(), 2);
-    QCOMPARE(Simulator::tokens(u"  ,, "_s), QStringList());
     QCOMPARE(Simulator::normalized(u"filters"_s), u"filter"_s);
     QCOMPARE(Simulator::normalized(u"apps"_s), u"app"_s);
     QCOMPARE(Simulator::normalized(u"glass"_s), u"glass"_s);
