@@ -11,11 +11,11 @@
 #include "services/tracker.h"
 #include "today/aso_score_tab.h"
 #include "today/today_tab.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "widgets/section_hub.h"
 #include "widgets/status_bar.h"
 
-#include <QFrame>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -75,11 +75,7 @@ AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSecti
     m_header->setSection(section);
     connect(m_header, &AppHeader::sectionRequested, this, &AppDetail::sectionRequested);
     m_column->addWidget(m_header);
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setForegroundRole(QPalette::Mid);
-    m_column->addWidget(divider);
+    m_column->addWidget(new Divider);
     m_view = createView(section);
     m_column->addWidget(m_view, 1);
     auto *statusBar = new StatusBar(store);

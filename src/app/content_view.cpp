@@ -9,7 +9,6 @@
 #include "sidebar.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
-#include "ui/esc_to_close.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -95,7 +94,6 @@ void ContentView::setShowAddApp(bool show)
     m_addApp->setObjectName(QStringLiteral("addAppSheet"));
     m_addApp->setAttribute(Qt::WA_DeleteOnClose);
     m_addApp->setWindowModality(Qt::WindowModal);
-    escToClose(m_addApp);
     m_addApp->open();
 }
 
@@ -119,7 +117,6 @@ void ContentView::setDetail(const std::optional<TrackedKeyword> &keyword)
     m_detail->setObjectName(QStringLiteral("keywordDetailSheet"));
     m_detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail->setWindowModality(Qt::WindowModal);
-    escToClose(m_detail);
     m_detail->open();
 }
 

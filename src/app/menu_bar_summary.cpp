@@ -6,13 +6,11 @@
 #include "services/refresher.h"
 #include "ui/change_badge.h"
 #include "ui/clamped_label.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,14 +24,6 @@ namespace Zarvel {
 
 namespace {
 constexpr int itemSpacing = 8;
-
-// Qt 6.4 cannot ask a face for tabular digits; the fixed-width face keeps ranks lined up.
-QFont monospacedDigits(const QFont &base)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize());
-    return font;
-}
 } // namespace
 
 MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *parent)
@@ -62,10 +52,7 @@ MenuBarSummary::MenuBarSummary(Store &store, Refresher &refresher, QWidget *pare
     m_moverRows->setSpacing(itemSpacing);
     column->addWidget(m_movers);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    column->addWidget(divider);
+    column->addWidget(new Divider(Qt::Horizontal, this));
 
     auto *buttons = new QHBoxLayout;
     m_open->setObjectName(QStringLiteral("openButton"));
@@ -179,7 +166,7 @@ QWidget *MenuBarSummary::moverRow(const TrackedKeyword &keyword)
     // A mover's newest point is always ranked.
     auto *rank = new QLabel(fill(tx("#%lld"), keyword.currentRank().value_or(0)), row);
     rank->setObjectName(QStringLiteral("rankLabel"));
-    rank->setFont(monospacedDigits(rank->font()));
+    rank->setFont(DS::monospacedDigits(rank->font()));
     line->addWidget(rank);
     auto *badge = new ChangeBadge(keyword.change(), row);
     badge->setObjectName(QStringLiteral("changeBadge"));

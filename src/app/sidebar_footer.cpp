@@ -2,11 +2,11 @@
 
 #include "core/app_info.h"
 #include "core/l10n.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/symbol_label.h"
 #include "ui/url_opener.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,11 +33,8 @@ SidebarFooter::SidebarFooter(UrlOpener &opener, bool demo, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *divider = new QFrame;
+    auto *divider = new Divider;
     divider->setObjectName(QStringLiteral("footerDivider"));
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    DS::setForeground(divider, DS::tertiary());
     column->addWidget(divider);
     column->addSpacing(dividerGap);
     column->addWidget(feedbackButton());

@@ -35,7 +35,7 @@ SidebarRow::SidebarRow(AppSection section, QWidget *parent)
     row->setSpacing(labelSpacing);
     m_title->setFont(DS::font(DS::TextStyle::Body));
     m_count->setObjectName(QStringLiteral("countLabel"));
-    m_count->setFont(DS::font(DS::TextStyle::Caption));
+    m_count->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
     m_count->hide();
     row->addWidget(m_symbol);
     row->addWidget(m_title);

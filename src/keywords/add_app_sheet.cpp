@@ -32,7 +32,6 @@ namespace Zarvel {
 namespace {
 constexpr QSize sheetSize(620, 560);
 constexpr int stackSpacing = 12;
-constexpr qreal titleSize = 17;
 constexpr int searchBoxPadding = 7;
 constexpr int searchSymbolSize = 14;
 constexpr int pickerWidth = 140;
@@ -46,18 +45,11 @@ bool isBlank(const QString &text)
 } // namespace
 
 AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_finder(store)
+    : Sheet(tx("Uygulama ekle"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
+      m_tracker(tracker), m_opener(opener), m_finder(store)
 {
-    setWindowTitle(tx("Uygulama ekle"));
-    setFixedSize(sheetSize);
-
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(stackSpacing);
-    auto *title = new QLabel(tx("Uygulama ekle"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(titleSize, QFont::Bold));
-    column->addWidget(title);
-    column->addWidget(buildSearchRow());
+    column()->setSpacing(stackSpacing);
+    column()->addWidget(buildSearchRow());
 
     auto *listArea = new QGridLayout;
     m_list = new QScrollArea;
@@ -74,8 +66,8 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
-    column->addLayout(listArea, 1);
-    column->addWidget(buildFooter());
+    column()->addLayout(listArea, 1);
+    buildFooter();
 
     connect(&m_finder, &AppFinder::suggested, this, [this](const QList<Section> &sections) {
         m_suggestions = sections;
@@ -176,11 +168,9 @@ QWidget *AddAppSheet::buildPlatformPicker()
     return picker;
 }
 
-QWidget *AddAppSheet::buildFooter()
+void AddAppSheet::buildFooter()
 {
-    auto *footer = new QWidget;
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *row = footer();
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("trackedCountLabel"));
     m_count->setTextFormat(Qt::PlainText);
@@ -193,7 +183,6 @@ QWidget *AddAppSheet::buildFooter()
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(done);
-    return footer;
 }
 
 QString AddAppSheet::query() const
@@ -212,7 +201,7 @@ void AddAppSheet::setPlatform(Platform platform)
 
 void AddAppSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    Sheet::showEvent(event);
     if (m_appeared)
         return;
     m_appeared = true;
@@ -233,7 +222,7 @@ bool AddAppSheet::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return Sheet::eventFilter(watched, event);
 }
 
 void AddAppSheet::runSearch(bool delay)

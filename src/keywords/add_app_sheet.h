@@ -3,8 +3,8 @@
 #include "core/model.h"
 #include "core/store_records.h"
 #include "services/app_finder.h"
+#include "ui/sheet.h"
 
-#include <QDialog>
 #include <QList>
 
 class QButtonGroup;
@@ -23,7 +23,7 @@ class UrlOpener;
 
 // Finds an app in the store by name, id or store link and starts tracking it. With an empty field
 // it proposes apps like the tracked ones, their developers' other apps and the popular free ones.
-class AddAppSheet : public QDialog
+class AddAppSheet : public Sheet
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ protected:
 private:
     QWidget *buildSearchRow();
     QWidget *buildPlatformPicker();
-    QWidget *buildFooter();
+    void buildFooter();
 
     void setResults(const QList<StoreApp> &results);
     void setLoading(bool loading);

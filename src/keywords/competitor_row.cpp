@@ -30,6 +30,7 @@ CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 2, 0, 2);
     auto *rank = DS::plainLabel(QStringLiteral("positionLabel"), fill(tx("#%lld"), position));
+    rank->setFont(DS::monospacedDigits(rank->font()));
     rank->setFixedWidth(positionWidth);
     rank->setAlignment(Qt::AlignCenter);
     row->addWidget(rank);

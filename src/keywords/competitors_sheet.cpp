@@ -26,23 +26,15 @@ namespace Zarvel {
 
 namespace {
 constexpr QSize sheetSize(720, 560);
-constexpr qreal titleSize = 17;
 constexpr int spinnerSize = 24;
 constexpr qsizetype shownResults = 50;
 } // namespace
 
 CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_runner(store.pace()),
-      m_picker(new QComboBox), m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
+    : Sheet(tx("Bu kelimede kimler var?"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
+      m_tracker(tracker), m_opener(opener), m_runner(store.pace()), m_picker(new QComboBox),
+      m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
 {
-    setWindowTitle(tx("Bu kelimede kimler var?"));
-    setFixedSize(sheetSize);
-    auto *column = new QVBoxLayout(this);
-    auto *title = new QLabel(tx("Bu kelimede kimler var?"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(titleSize, QFont::Bold));
-    column->addWidget(title);
-
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(tx("Kelime"));
     row->addWidget(label);
@@ -56,7 +48,7 @@ CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &op
     show->setAutoDefault(false);
     connect(show, &QPushButton::clicked, this, &CompetitorsSheet::load);
     row->addWidget(show);
-    column->addLayout(row);
+    column()->addLayout(row);
 
     auto *listArea = new QGridLayout;
     auto *scroll = new QScrollArea;
@@ -72,16 +64,9 @@ CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &op
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
-    column->addLayout(listArea, 1);
+    column()->addLayout(listArea, 1);
 
-    auto *footer = new QHBoxLayout;
-    footer->addStretch(1);
-    auto *close = new QPushButton(tx("Kapat"));
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    column->addLayout(footer);
+    addCloseButton(tx("Kapat"));
 
     connect(&m_store, &Store::changed, this, &CompetitorsSheet::followStore);
     followStore();
@@ -105,7 +90,7 @@ void CompetitorsSheet::setTerm(const QString &term)
 
 void CompetitorsSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    Sheet::showEvent(event);
     if (m_appeared)
         return;
     m_appeared = true;

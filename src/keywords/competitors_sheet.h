@@ -2,8 +2,7 @@
 
 #include "core/run.h"
 #include "core/store_records.h"
-
-#include <QDialog>
+#include "ui/sheet.h"
 
 #include <QCoroTask>
 
@@ -20,7 +19,7 @@ class UrlOpener;
 
 // Who ranks for one of the app's terms: the first fifty results of one store search, each with its
 // rating and a button that tracks it as a rival.
-class CompetitorsSheet : public QDialog
+class CompetitorsSheet : public Sheet
 {
     Q_OBJECT
 

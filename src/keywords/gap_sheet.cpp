@@ -23,7 +23,6 @@ namespace Zarvel {
 namespace {
 constexpr QSize sheetSize(760, 600);
 constexpr int stackSpacing = 10;
-constexpr qreal titleSize = 17;
 constexpr int pickerWidth = 360;
 constexpr int rankWidth = 70;
 constexpr int statusWidth = 80;
@@ -42,29 +41,23 @@ QTableWidgetItem *cell(const QString &text)
 } // namespace
 
 GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_scan(store),
-      m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))), m_picker(new QComboBox),
-      m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner), m_statusLabel(new QLabel),
-      m_table(new QTableWidget(0, columnCount)), m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
+    : Sheet(tx("Kelime boşluğu"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
+      m_tracker(tracker), m_scan(store), m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))),
+      m_picker(new QComboBox), m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner),
+      m_statusLabel(new QLabel), m_table(new QTableWidget(0, columnCount)),
+      m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
 {
-    setWindowTitle(tx("Kelime boşluğu"));
-    setFixedSize(sheetSize);
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(stackSpacing);
-    auto *title = new QLabel(tx("Kelime boşluğu"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(titleSize, QFont::Bold));
-    column->addWidget(title);
+    column()->setSpacing(stackSpacing);
     auto *about = new QLabel(tx("Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu "
                                 "kelimeler en üstte durur."));
     about->setObjectName(QStringLiteral("aboutLabel"));
     about->setWordWrap(true);
     about->setFont(DS::font(DS::TextStyle::Callout));
     DS::setForeground(about, DS::secondary());
-    column->addWidget(about);
+    column()->addWidget(about);
     m_noRivals->setObjectName(QStringLiteral("noRivalsLabel"));
     DS::setForeground(m_noRivals, DS::secondary());
-    column->addWidget(m_noRivals);
+    column()->addWidget(m_noRivals);
 
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(tx("Rakip"));
@@ -90,7 +83,7 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     DS::setForeground(m_statusLabel, DS::secondary());
     row->addWidget(m_statusLabel);
     row->addStretch(1);
-    column->addLayout(row);
+    column()->addLayout(row);
 
     m_table->setObjectName(QStringLiteral("gapTable"));
     m_table->setAccessibleName(tx("Kelime boşluğu"));
@@ -107,20 +100,13 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
         header->setSectionResizeMode(index, QHeaderView::Fixed);
         header->resizeSection(index, width);
     }
-    column->addWidget(m_table, 1);
+    column()->addWidget(m_table, 1);
 
-    auto *footer = new QHBoxLayout;
     m_trackAll->setObjectName(QStringLiteral("trackAllButton"));
     m_trackAll->setAutoDefault(false);
     connect(m_trackAll, &QPushButton::clicked, this, &GapSheet::trackAll);
-    footer->addWidget(m_trackAll);
-    footer->addStretch(1);
-    auto *close = new QPushButton(tx("Kapat"));
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    column->addLayout(footer);
+    footer()->addWidget(m_trackAll);
+    addCloseButton(tx("Kapat"));
 
     connect(
         &m_scan, &GapScan::searching, this, [this](qsizetype index, qsizetype total, const QString &term) {
@@ -196,7 +182,7 @@ void GapSheet::setRivalId(std::optional<qint64> id)
 
 void GapSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    Sheet::showEvent(event);
     const QList<TrackedApp> list = rivals();
     setRivalId(list.isEmpty() ? std::nullopt : std::optional<qint64>(list.first().id));
 }
@@ -269,6 +255,7 @@ void GapSheet::showRows()
     for (const TrackedKeyword &k : m_store.visibleKeywords())
         tracked.append(k.term);
     m_table->setRowCount(int(shown.size()));
+    const QFont digits = DS::monospacedDigits(m_table->font());
     for (int i = 0; i < shown.size(); ++i) {
         const GapRow &row = shown[i];
         QTableWidgetItem *term = cell(row.term);
@@ -290,6 +277,8 @@ void GapSheet::showRows()
             state->setForeground(DS::secondary());
         }
         m_table->setItem(i, statusColumn, state);
+        for (const int rankColumn : {rivalColumn, meColumn})
+            m_table->item(i, rankColumn)->setFont(digits);
         if (tracked.contains(row.term)) {
             m_table->removeCellWidget(i, trackColumn);
             QTableWidgetItem *mark = cell(tx("Takipte"));

@@ -2,8 +2,7 @@
 
 #include "core/model.h"
 #include "services/gap_scan.h"
-
-#include <QDialog>
+#include "ui/sheet.h"
 
 #include <optional>
 
@@ -20,7 +19,7 @@ class Tracker;
 
 // The terms on which a rival is strong and the app is weak: candidate terms from the rival's name
 // and description, each searched once, labelled and sorted by how far the rival leads.
-class GapSheet : public QDialog
+class GapSheet : public Sheet
 {
     Q_OBJECT
 

@@ -22,7 +22,6 @@ namespace Zarvel {
 
 namespace {
 constexpr QSize sheetSize(640, 520);
-constexpr qreal titleSize = 17;
 constexpr int meterWidth = 110;
 constexpr int buttonWidth = 90;
 constexpr int spinnerSize = 24;
@@ -31,17 +30,10 @@ enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
 } // namespace
 
 IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_search(store), m_seed(new QLineEdit),
-      m_list(new QTableWidget(0, columnCount)), m_spinner(new Spinner(spinnerSize))
+    : Sheet(tx("Kelime fikirleri"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
+      m_tracker(tracker), m_search(store), m_seed(new QLineEdit), m_list(new QTableWidget(0, columnCount)),
+      m_spinner(new Spinner(spinnerSize))
 {
-    setWindowTitle(tx("Kelime fikirleri"));
-    setFixedSize(sheetSize);
-    auto *column = new QVBoxLayout(this);
-    auto *title = new QLabel(tx("Kelime fikirleri"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(titleSize, QFont::Bold));
-    column->addWidget(title);
-
     auto *row = new QHBoxLayout;
     m_seed->setObjectName(QStringLiteral("seedInput"));
     m_seed->setPlaceholderText(tx("Başlangıç kelimesi"));
@@ -53,7 +45,7 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     find->setAutoDefault(false);
     connect(find, &QPushButton::clicked, this, &IdeasSheet::load);
     row->addWidget(find);
-    column->addLayout(row);
+    column()->addLayout(row);
 
     m_list->setObjectName(QStringLiteral("ideaList"));
     m_list->setAccessibleName(tx("Kelime fikirleri"));
@@ -71,21 +63,14 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_spinner->hide();
     area->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
-    column->addLayout(area, 1);
+    column()->addLayout(area, 1);
 
-    auto *footer = new QHBoxLayout;
     auto *note = new QLabel(tx("Popülerlik değerleri tahmindir (~)."));
     note->setObjectName(QStringLiteral("noteLabel"));
     note->setFont(DS::font(DS::TextStyle::Caption));
     DS::setForeground(note, DS::secondary());
-    footer->addWidget(note);
-    footer->addStretch(1);
-    auto *close = new QPushButton(tx("Kapat"));
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    column->addLayout(footer);
+    footer()->addWidget(note);
+    addCloseButton(tx("Kapat"));
 
     connect(&m_search, &IdeaSearch::found, this, [this](const Idea &idea) {
         m_ideas.append(idea);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "services/idea_search.h"
+#include "ui/sheet.h"
 
-#include <QDialog>
 #include <QList>
 #include <QSet>
 
@@ -17,7 +17,7 @@ class Tracker;
 
 // Turns a seed into related search phrases with estimated popularity and difficulty, searched one
 // at a time, each addable to the selected app with one click.
-class IdeasSheet : public QDialog
+class IdeasSheet : public Sheet
 {
     Q_OBJECT
 

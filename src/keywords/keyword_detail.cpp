@@ -35,31 +35,23 @@ QTableWidgetItem *cell(const QString &text)
 } // namespace
 
 KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent)
-    : QDialog(parent), m_store(store), m_tracker(tracker), m_keyword(std::move(keyword)),
-      m_runner(store.pace()), m_chart(new RankChart), m_table(new QTableWidget(0, 5)),
-      m_track(new QPushButton)
+    : Sheet(u'\u201C' + keyword.term + u'\u201D', sheetSize, DS::TextStyle::Title, parent), m_store(store),
+      m_tracker(tracker), m_keyword(std::move(keyword)), m_runner(store.pace()), m_chart(new RankChart),
+      m_table(new QTableWidget(0, 5)), m_track(new QPushButton)
 {
     // The term is the user's own text, shown as it stands.
-    const QString quoted = u'\u201C' + m_keyword.term + u'\u201D';
-    setWindowTitle(quoted);
-    setFixedSize(sheetSize);
-    auto *column = new QVBoxLayout(this);
-    column->setSpacing(stackSpacing);
-    auto *title = DS::plainLabel(QStringLiteral("titleLabel"), quoted);
-    QFont bold = DS::font(DS::TextStyle::Title);
-    bold.setBold(true);
-    title->setFont(bold);
-    column->addWidget(title);
+    titleLabel()->setTextFormat(Qt::PlainText);
+    column()->setSpacing(stackSpacing);
     auto *history = DS::plainLabel(QStringLiteral("historyLabel"),
                                    fill(tx("Sıralama geçmişi · %@"), countryName(m_keyword.country)));
     history->setFont(DS::font(DS::TextStyle::Headline));
-    column->addWidget(history);
+    column()->addWidget(history);
     m_chart->setFixedHeight(chartHeight);
-    column->addWidget(m_chart);
+    column()->addWidget(m_chart);
     auto *countriesTitle = new QLabel(tx("Ülkelere göre"));
     countriesTitle->setObjectName(QStringLiteral("countriesLabel"));
     countriesTitle->setFont(DS::font(DS::TextStyle::Headline));
-    column->addWidget(countriesTitle);
+    column()->addWidget(countriesTitle);
 
     m_table->setObjectName(QStringLiteral("countryTable"));
     m_table->setAccessibleName(tx("Ülkelere göre"));
@@ -70,20 +62,13 @@ KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyw
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionsClickable(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    column->addWidget(m_table, 1);
+    column()->addWidget(m_table, 1);
 
-    auto *footer = new QHBoxLayout;
     m_track->setObjectName(QStringLiteral("trackCountriesButton"));
     m_track->setAutoDefault(false);
     connect(m_track, &QPushButton::clicked, this, &KeywordDetail::trackInTenCountries);
-    footer->addWidget(m_track);
-    footer->addStretch(1);
-    auto *close = new QPushButton(tx("Kapat"));
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    column->addLayout(footer);
+    footer()->addWidget(m_track);
+    addCloseButton(tx("Kapat"));
 
     setAdding(false);
     connect(&m_store, &Store::changed, this, &KeywordDetail::refresh);

@@ -3,8 +3,7 @@
 #include "core/model.h"
 #include "core/run.h"
 #include "rank_chart.h"
-
-#include <QDialog>
+#include "ui/sheet.h"
 
 #include <QCoroTask>
 
@@ -18,7 +17,7 @@ class Tracker;
 
 // The sheet of one tracked keyword: its rank history with the version changes of the app and its
 // rivals, the same term in the other countries where it is tracked, and tracking it in ten more.
-class KeywordDetail : public QDialog
+class KeywordDetail : public Sheet
 {
     Q_OBJECT
 

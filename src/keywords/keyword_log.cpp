@@ -14,7 +14,6 @@
 #include "tag_bar.h"
 #include "tag_sheet.h"
 #include "ui/ds.h"
-#include "ui/esc_to_close.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 
@@ -313,13 +312,12 @@ void KeywordLog::openTags(const QList<QUuid> &ids)
     openSheet(new TagSheet(m_store, QSet<QUuid>(ids.cbegin(), ids.cend()), presets, this), u"tagSheet");
 }
 
-void KeywordLog::openSheet(QDialog *sheet, QStringView name)
+void KeywordLog::openSheet(Sheet *sheet, QStringView name)
 {
     // Each opening builds the sheet afresh; closing it discards its state.
     sheet->setObjectName(name.toString());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
-    escToClose(sheet);
     sheet->open();
 }
 

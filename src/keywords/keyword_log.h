@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +16,7 @@ namespace Zarvel {
 
 class KeywordStarter;
 class KeywordTableModel;
+class Sheet;
 class Store;
 class Tracker;
 class UrlOpener;
@@ -58,7 +58,7 @@ private:
     void showMenu(const QPoint &position);
     void openDetail(const QList<QUuid> &ids);
     void openTags(const QList<QUuid> &ids);
-    void openSheet(QDialog *sheet, QStringView name);
+    void openSheet(Sheet *sheet, QStringView name);
     void remove(const QList<QUuid> &ids);
     void headerClicked(int column);
     void showSortIndicator();

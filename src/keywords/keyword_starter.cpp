@@ -44,9 +44,7 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     column->addWidget(symbol, 0, Qt::AlignHCenter);
     auto *title = new QLabel(tx("Henüz anahtar kelime yok"));
     title->setObjectName(QStringLiteral("starterTitleLabel"));
-    QFont bold = DS::font(DS::TextStyle::Title3);
-    bold.setBold(true);
-    title->setFont(bold);
+    title->setFont(DS::boldFont(DS::TextStyle::Title3));
     column->addWidget(title, 0, Qt::AlignHCenter);
     auto *text = new QLabel(
         tx("Yukarıya kelime yaz ya da bir öneriye tıkla. Zarvel, ilk 200 sonuç içindeki sıranı bulur."));

@@ -22,7 +22,8 @@ const char *const titles[] = {
 
 KeywordTableModel::KeywordTableModel(const Store &store, QObject *parent)
     : QAbstractTableModel(parent), m_store(store), m_collator(QLocale(L10n::current())),
-      m_termFont(QApplication::font()), m_tagFont(DS::font(DS::TextStyle::Caption))
+      m_termFont(QApplication::font()), m_rankFont(DS::monospacedDigits(QApplication::font())),
+      m_tagFont(DS::font(DS::TextStyle::Caption))
 {
     m_termFont.setWeight(QFont::Medium);
     connect(&store, &Store::changed, this, &KeywordTableModel::recompute);
@@ -145,6 +146,8 @@ QVariant KeywordTableModel::data(const QModelIndex &index, int role) const
     case Qt::FontRole:
         if (column == termColumn)
             return m_termFont;
+        if (column == rankColumn)
+            return m_rankFont;
         return column == tagsColumn ? QVariant(m_tagFont) : QVariant();
     case Qt::TextAlignmentRole:
         return column == titleColumn ? QVariant(Qt::AlignCenter) : QVariant();

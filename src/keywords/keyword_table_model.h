@@ -89,6 +89,7 @@ private:
     const Store &m_store;
     QCollator m_collator;
     QFont m_termFont;
+    QFont m_rankFont;
     QFont m_tagFont;
     QList<KeywordSort> m_sort{KeywordSort{KeywordSort::Key::rankSort, Qt::AscendingOrder}};
     QList<KeywordRow> m_rows;

@@ -28,7 +28,8 @@ SummaryCard::SummaryCard(const QString &title, const QColor &tint, QWidget *extr
     m_title->setFont(DS::font(DS::TextStyle::Caption));
     DS::setForeground(m_title, DS::secondary());
     lines->addWidget(m_title);
-    m_value = DS::plainLabel(QStringLiteral("valueLabel"), DS::font(valueSize, QFont::DemiBold));
+    m_value = DS::plainLabel(QStringLiteral("valueLabel"),
+                             DS::monospacedDigits(DS::font(valueSize, QFont::DemiBold)));
     lines->addWidget(m_value);
     m_note = DS::plainLabel(QStringLiteral("noteLabel"), DS::font(DS::TextStyle::Caption));
     DS::setForeground(m_note, DS::secondary());

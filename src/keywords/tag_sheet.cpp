@@ -23,6 +23,7 @@ namespace {
 constexpr int sheetWidth = 400;
 constexpr int padding = 20;
 constexpr int stackSpacing = 12;
+constexpr int headingSpacing = 2;
 constexpr qreal flowSpacing = 6;
 constexpr int chipIconSize = 10;
 constexpr qreal chipTextSize = 11;
@@ -38,37 +39,29 @@ QStringList distinctSorted(QStringList tags)
 } // namespace
 
 TagSheet::TagSheet(Store &store, QSet<QUuid> ids, QStringList presets, QWidget *parent)
-    : QDialog(parent), m_store(store), m_ids(std::move(ids)), m_presets(std::move(presets))
+    : Sheet(tx("Etiketler"), QSize(sheetWidth, 0), DS::TextStyle::Title3, parent), m_store(store),
+      m_ids(std::move(ids)), m_presets(std::move(presets))
 {
-    setWindowTitle(tx("Etiketler"));
-    setFixedWidth(sheetWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(stackSpacing);
-    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
-
-    auto *heading = new QVBoxLayout;
-    heading->setSpacing(2);
-    auto *title = new QLabel(tx("Etiketler"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    heading->addWidget(title);
+    column()->setContentsMargins(padding, padding, padding, padding);
+    column()->setSpacing(stackSpacing);
     if (m_ids.size() >= 2) {
+        // The count reads as part of the title: a heading of its own, closer than the column's spacing.
+        auto *heading = new QVBoxLayout;
+        heading->setSpacing(headingSpacing);
+        column()->removeWidget(titleLabel());
+        heading->addWidget(titleLabel());
         auto *count = new QLabel(fill(tx("Seçili kelime: %lld"), m_ids.size()));
         count->setObjectName(QStringLiteral("selectedCountLabel"));
         DS::setForeground(count, DS::secondary());
         heading->addWidget(count);
+        column()->insertLayout(0, heading);
     }
-    column->addLayout(heading);
 
     m_currentBox = new QWidget;
     m_currentBox->setObjectName(QStringLiteral("currentTags"));
     m_currentFlow = new FlowLayout(flowSpacing, m_currentBox);
     m_currentFlow->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_currentBox);
+    column()->addWidget(m_currentBox);
 
     auto *addRow = new QHBoxLayout;
     m_field = new QLineEdit;
@@ -86,27 +79,25 @@ TagSheet::TagSheet(Store &store, QSet<QUuid> ids, QStringList presets, QWidget *
             [add](const QString &text) { add->setEnabled(!text.isEmpty()); });
     connect(add, &QPushButton::clicked, this, &TagSheet::addTyped);
     addRow->addWidget(add);
-    column->addLayout(addRow);
+    column()->addLayout(addRow);
 
     auto *presetsTitle = new QLabel(tx("Hazır etiketler"));
     presetsTitle->setObjectName(QStringLiteral("offeredTitleLabel"));
     presetsTitle->setFont(DS::font(DS::TextStyle::Caption));
     DS::setForeground(presetsTitle, DS::secondary());
-    column->addWidget(presetsTitle);
+    column()->addWidget(presetsTitle);
     auto *offeredBox = new QWidget;
     offeredBox->setObjectName(QStringLiteral("offeredTags"));
     m_offeredFlow = new FlowLayout(flowSpacing, offeredBox);
     m_offeredFlow->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(offeredBox);
+    column()->addWidget(offeredBox);
 
-    auto *footer = new QHBoxLayout;
-    footer->addStretch(1);
+    footer()->addStretch(1);
     auto *done = new QPushButton(tx("Bitti"));
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    footer->addWidget(done);
-    column->addLayout(footer);
+    footer()->addWidget(done);
 
     connect(&m_store, &Store::changed, this, &TagSheet::rebuild);
     rebuild();
@@ -152,7 +143,7 @@ bool TagSheet::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return Sheet::eventFilter(watched, event);
 }
 
 QWidget *TagSheet::tagButton(const QString &tag, const QString &symbol, const QString &name)

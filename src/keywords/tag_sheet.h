@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/sheet.h"
+
 #include <QSet>
 #include <QStringList>
 #include <QUuid>
@@ -16,7 +17,7 @@ class Store;
 
 // Edits the tags of chosen keywords: removes the current ones, adds a typed one or one of the
 // offered ones. Every change goes through the store, and the sheet stays open.
-class TagSheet : public QDialog
+class TagSheet : public Sheet
 {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 #include "ui/symbol_label.h"
 #include "widgets/app_icon.h"
@@ -42,19 +43,9 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *heading = new QVBoxLayout(header);
-    heading->setContentsMargins(0, 0, 0, 0);
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Benzer uygulamalar"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation =
-        new QLabel(tx("App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar."));
-    explanation->setWordWrap(true);
-    DS::setForeground(explanation, DS::secondary());
-    heading->addWidget(explanation);
-    page->addSection(header);
+    page->addSection(
+        new PageHeader(tx("Benzer uygulamalar"),
+                       tx("App Store bu uygulamaları senin sayfanda öneriyor. En yakın rakiplerin bunlar.")));
 
     auto *busy = new QWidget;
     auto *busyRow = new QHBoxLayout(busy);

@@ -12,6 +12,7 @@
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/symbol_label.h"
 
 #include <QHBoxLayout>
@@ -114,21 +115,11 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *heading = new QVBoxLayout(header);
-    heading->setContentsMargins(0, 0, 0, 0);
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Ülke fırsat haritası"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation =
-        new QLabel(fill(tx("Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk "
-                           "10'da olmadığın ülkeler fırsattır."),
-                        qint64(countries().size())));
-    explanation->setWordWrap(true);
-    DS::setForeground(explanation, DS::secondary());
-    heading->addWidget(explanation);
-    page->addSection(header);
+    page->addSection(
+        new PageHeader(tx("Ülke fırsat haritası"),
+                       fill(tx("Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk "
+                               "10'da olmadığın ülkeler fırsattır."),
+                            qint64(countries().size()))));
 
     auto *input = new QWidget;
     auto *inputRow = new QHBoxLayout(input);

@@ -12,6 +12,7 @@
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -45,17 +46,8 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *heading = new QVBoxLayout(header);
-    heading->setContentsMargins(0, 0, 0, 0);
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Keşfet"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    heading->addWidget(
-        secondaryLabel(tx("Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.")));
-    page->addSection(header);
+    page->addSection(new PageHeader(
+        tx("Keşfet"), tx("Apple'ın arama önerilerinden ve kullanıcı yorumlarından yeni kelime bul.")));
 
     auto *longTail = new QWidget;
     auto *longTailColumn = new QVBoxLayout(longTail);

@@ -8,6 +8,7 @@
 #include "ui/card_row.h"
 #include "ui/ds.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
 
@@ -63,15 +64,8 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto *heading = new QVBoxLayout;
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("İndirme tahmini"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *caveat = secondaryText(QStringLiteral("caveatLabel"));
-    caveat->setText(tx("Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir."));
-    heading->addWidget(caveat);
-    column->addLayout(heading);
+    column->addWidget(
+        new PageHeader(tx("İndirme tahmini"), tx("Kaba tahmin. Gerçek sayı 3 kata kadar farklı olabilir.")));
     const QColor accent = palette().color(QPalette::Highlight);
     auto *cards = new CardRow(170, 12);
     m_total = new StatCard(QStringLiteral("arrow.down.circle.fill"), {}, {}, {}, accent);

@@ -11,6 +11,7 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QClipboard>
@@ -86,20 +87,10 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QVBoxLayout;
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Rakibin gizli kelime alanı"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation =
-        secondary(tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
-                     "kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır."));
-    explanation->setWordWrap(true);
-    heading->addWidget(explanation);
-    headerRow->addLayout(heading, 1);
+    auto *header = new PageHeader(
+        tx("Rakibin gizli kelime alanı"),
+        tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
+           "kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır."));
     m_picker = new QComboBox;
     m_picker->setObjectName(QStringLiteral("rivalPicker"));
     m_picker->setAccessibleName(tx("Rakip seç"));
@@ -107,7 +98,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         setRivalId(index <= 0 ? std::nullopt : std::optional<qint64>(m_picker->itemData(index).toLongLong()));
     });
-    headerRow->addWidget(m_picker, 0, Qt::AlignTop);
+    header->addTrailing(m_picker);
     page->addSection(header);
 
     m_noRivals = new EmptyCard(QStringLiteral("person.2"), tx("Önce rakip ekle"),
@@ -303,7 +294,9 @@ void HiddenKeywordsTab::fillResults()
     for (const Found &entry : m_found.mid(0, shownSearches)) {
         auto *line = new QHBoxLayout;
         line->addWidget(DS::plainLabel(QStringLiteral("searchLabel"), entry.term), 1);
-        line->addWidget(secondary(u'#' + QString::number(entry.rank)));
+        auto *rank = secondary(u'#' + QString::number(entry.rank));
+        rank->setFont(DS::monospacedDigits(rank->font()));
+        line->addWidget(rank);
         column->addLayout(line);
     }
     auto *searchCard = new Card(tx("Sıralandığı aramalar"), searches);

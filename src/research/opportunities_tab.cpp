@@ -8,6 +8,7 @@
 #include "ui/empty_card.h"
 #include "ui/meter.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -79,27 +80,15 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QVBoxLayout;
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Fırsatlar"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation = new QLabel(
-        tx("Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. \"İlk 10 için\" sütunu, ilk "
-           "10'daki en zayıf uygulamanın puan sayısını gösterir."));
-    explanation->setWordWrap(true);
-    DS::setForeground(explanation, DS::secondary());
-    heading->addWidget(explanation);
-    headerRow->addLayout(heading, 1);
+    auto *header = new PageHeader(
+        tx("Fırsatlar"),
+        tx("Popüler olup ilk 10'u zayıf kalan kelimeler en iyi fırsatlardır. \"İlk 10 için\" sütunu, "
+           "ilk 10'daki en zayıf uygulamanın puan sayısını gösterir."));
     m_analyseButton = new QPushButton;
     m_analyseButton->setObjectName(QStringLiteral("analyseButton"));
     m_analyseButton->setDefault(true);
     connect(m_analyseButton, &QPushButton::clicked, this, &OpportunitiesTab::analyseKeywords);
-    headerRow->addWidget(m_analyseButton, 0, Qt::AlignTop);
+    header->addTrailing(m_analyseButton);
     page->addSection(header);
 
     auto *entry = new QWidget;

@@ -8,6 +8,7 @@
 #include "ui/clamped_label.h"
 #include "ui/ds.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -73,20 +74,10 @@ ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *heading = new QVBoxLayout(header);
-    heading->setContentsMargins(0, 0, 0, 0);
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("Sürüm takvimi"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation =
-        new QLabel(tx("Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. Sık güncelleyen "
-                      "rakip çoğu zaman ASO üzerinde de çalışıyordur."));
-    explanation->setWordWrap(true);
-    DS::setForeground(explanation, DS::secondary());
-    heading->addWidget(explanation);
-    page->addSection(header);
+    page->addSection(
+        new PageHeader(tx("Sürüm takvimi"), tx("Rakiplerin ne sıklıkla güncelleme çıkardığını gösterir. "
+                                               "Sık güncelleyen rakip çoğu zaman ASO üzerinde de "
+                                               "çalışıyordur.")));
 
     m_spinner = new Spinner;
     page->addSection(m_spinner);

@@ -6,12 +6,13 @@
 #include "ui/badge.h"
 #include "ui/card.h"
 #include "ui/change_badge.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -119,19 +120,9 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     auto *page = new Page;
     layout->addWidget(page);
 
-    auto *header = new QWidget;
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QVBoxLayout;
-    heading->setSpacing(4);
-    auto *title = new QLabel(tx("İlk 10 geçmişi"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    heading->addWidget(title);
-    auto *explanation = secondary(
+    auto *header = new PageHeader(
+        tx("İlk 10 geçmişi"),
         tx("Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün."));
-    explanation->setWordWrap(true);
-    heading->addWidget(explanation);
-    headerRow->addLayout(heading, 1);
     m_picker = new QComboBox;
     m_picker->setObjectName(QStringLiteral("termPicker"));
     m_picker->setAccessibleName(tx("Kelime"));
@@ -139,7 +130,7 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         setTerm(index <= 0 ? std::nullopt : std::optional<QString>(m_picker->itemData(index).toString()));
     });
-    headerRow->addWidget(m_picker, 0, Qt::AlignTop);
+    header->addTrailing(m_picker);
     page->addSection(header);
 
     m_empty = new EmptyCard(QStringLiteral("list.number"), tx("Henüz kayıt yok"),
@@ -218,6 +209,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
     for (qsizetype i = 0; i < rows.size(); ++i) {
         auto *line = new QHBoxLayout;
         auto *position = secondary(QString::number(i + 1));
+        position->setFont(DS::monospacedDigits(position->font()));
         position->setFixedWidth(positionWidth);
         position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(position);
@@ -236,9 +228,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
     }
     const QStringList gone = dropped(list);
     if (!gone.isEmpty()) {
-        auto *divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        column->addWidget(divider);
+        column->addWidget(new Divider);
         auto *text = secondary(fill(tx("Çıkanlar: %@"), gone.join(QStringLiteral(", "))));
         text->setObjectName(QStringLiteral("droppedLabel"));
         text->setFont(DS::font(DS::TextStyle::Callout));

@@ -5,10 +5,10 @@
 #include "core/store.h"
 #include "privacy_note.h"
 #include "ui/brand_mark.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/url_opener.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -131,10 +131,7 @@ AboutView::AboutView(Store &store, UrlOpener &opener, bool showsClose, QWidget *
                                      QStringLiteral("sourceLabel"), DS::font(DS::TextStyle::Caption), this)));
     content->addLayout(facts);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    content->addWidget(divider);
+    content->addWidget(new Divider(Qt::Horizontal, this));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

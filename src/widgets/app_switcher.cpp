@@ -4,6 +4,7 @@
 #include "app_switcher_row.h"
 #include "open_in_store.h"
 #include "ui/clamped_label.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -13,7 +14,6 @@
 #include "core/l10n.h"
 #include "core/store.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -38,14 +38,6 @@ constexpr int headingPadding = 8;
 constexpr int headingBottom = 4;
 constexpr int dividerPadding = 4;
 constexpr int confirmSpacing = 10;
-
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 } // namespace
 
 AppSwitcher::AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent)
@@ -118,7 +110,7 @@ QWidget *AppSwitcher::buildPanel()
     list->addLayout(m_rows);
     auto *line = new QVBoxLayout;
     line->setContentsMargins(0, dividerPadding, 0, dividerPadding);
-    line->addWidget(divider());
+    line->addWidget(new Divider);
     list->addLayout(line);
     auto *add = new QPushButton(tx("Uygulama ekle…"));
     add->setObjectName(QStringLiteral("addAppButton"));

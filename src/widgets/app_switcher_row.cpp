@@ -42,7 +42,7 @@ AppSwitcherRow::AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bo
     auto *count = new QLabel(fill(tx("%lld"), qint64(keywordCount)));
     count->setObjectName(QStringLiteral("keywordCountLabel"));
     count->setTextFormat(Qt::PlainText);
-    count->setFont(DS::font(DS::TextStyle::Caption));
+    count->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
     DS::setForeground(count, DS::secondary());
     row->addWidget(count);
 

@@ -1,6 +1,7 @@
 #include "country_list.h"
 
 #include "country_row_delegate.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -109,9 +110,7 @@ CountryList::CountryList(Store &store, QWidget *parent)
     m_empty->setContentsMargins(emptyPadding, emptyPadding, emptyPadding, emptyPadding);
     DS::setForeground(m_empty, DS::secondary());
 
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto *divider = new Divider;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -91,8 +91,7 @@ void ScoreRing::paintEvent(QPaintEvent *)
         painter.drawArc(circle, arcStart(), span);
     }
 
-    QFont number = DS::font(numberPixels(m_size), QFont::Bold);
-    number.setStyleHint(QFont::Monospace);
+    const QFont number = DS::monospacedDigits(DS::font(numberPixels(m_size), QFont::Bold));
     painter.setFont(number);
     painter.setPen(DS::primary());
     const QString digits = QString::number(shown);
