@@ -26,8 +26,7 @@ CharBar::CharBar(QWidget *parent)
     m_track->setFixedHeight(barHeight);
     m_track->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(m_track, 1, Qt::AlignVCenter);
-    QFont digits = DS::font(DS::TextStyle::Caption);
-    m_text->setFont(digits);
+    m_text->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
     DS::setForeground(m_text, DS::secondary());
     row->addWidget(m_text);
     setCount(0, 1);

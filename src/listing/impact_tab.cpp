@@ -8,6 +8,7 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/stat_card.h"
 #include "ui/symbol_label.h"
 
@@ -65,22 +66,10 @@ ImpactTab::ImpactTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
 
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Değişiklik etki ölçer"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    texts->addWidget(title);
-    texts->addWidget(
-        secondaryLabel(QStringLiteral("introLabel"),
+    auto *header =
+        new PageHeader(tx("Değişiklik etki ölçer"),
                        tx("Metin değişikliğinden önceki ve sonraki 7 günün sıralarını karşılaştırır. "
-                          "Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle.")));
-    row->addLayout(texts, 1);
+                          "Kelime alanı değişikliği App Store'da görünmez, onu elle işaretle."));
     auto *mark = new QPushButton(tx("Bugün metni değiştirdim"));
     mark->setObjectName(QStringLiteral("markButton"));
     mark->setDefault(true);
@@ -88,7 +77,7 @@ ImpactTab::ImpactTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     hint(mark, tx("Bugünü metin değişikliği olarak işaretle. Etkisi 2 gün sonra burada görünmeye başlar."));
     connect(mark, &QPushButton::clicked, this,
             [this] { m_store.addMark(appKey(), Date::fromDateTime(m_store.now())); });
-    row->addWidget(mark, 0, Qt::AlignTop);
+    header->addTrailing(mark);
     page->addSection(header);
 
     auto *events = new QWidget;
@@ -271,7 +260,7 @@ QWidget *ImpactTab::resultView(const Result &result)
         line->addWidget(name, 1);
         QLabel *value =
             DS::plainLabel(QStringLiteral("changeLabel"), fill(tx("%@ sıra"), signedNumber(change, 0)));
-        value->setFont(DS::font(DS::TextStyle::Callout));
+        value->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Callout)));
         DS::setForeground(value, change >= 0 ? DS::up() : DS::down());
         line->addWidget(value);
         column->addLayout(line);

@@ -12,6 +12,7 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "word_chip.h"
 
 #include <QClipboard>
@@ -49,24 +50,10 @@ KeywordFieldTab::KeywordFieldTab(Store &store, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
 
-    auto *header = new QWidget;
-    auto *texts = new QVBoxLayout(header);
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Kelime alanı"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *intro =
-        new QLabel(tx("Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce popülerliği yüksek, "
-                      "zorluğu düşük ve henüz ilk 10'da olmayan kelimeler gelir."));
-    intro->setObjectName(QStringLiteral("introLabel"));
-    intro->setWordWrap(true);
-    DS::setForeground(intro, DS::secondary());
-    texts->addWidget(title);
-    texts->addWidget(intro);
-    page->addSection(header);
+    page->addSection(
+        new PageHeader(tx("Kelime alanı"), tx("Başlık ve alt başlıktaki kelimeler tekrar yazılmaz. Önce "
+                                              "popülerliği yüksek, zorluğu düşük ve henüz ilk 10'da "
+                                              "olmayan kelimeler gelir.")));
 
     auto *cards = new QWidget;
     auto *stack = new AdaptiveStack(stackSpacing, stackBreakpoint, cards);

@@ -33,8 +33,7 @@ LimitField::LimitField(const QString &label, int limit, const QString &objectNam
     name->setBuddy(m_edit);
     row->addWidget(name);
     row->addStretch(1);
-    QFont digits = DS::font(DS::TextStyle::Caption);
-    m_counter->setFont(digits);
+    m_counter->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
     row->addWidget(m_counter);
     column->addLayout(row);
 

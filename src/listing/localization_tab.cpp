@@ -6,15 +6,16 @@
 #include "core/store.h"
 #include "core/words.h"
 #include "ui/card.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -36,25 +37,11 @@ LocalizationTab::LocalizationTab(Store &store, QWidget *parent) : QWidget(parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
-    auto *header = new QWidget;
-    auto *texts = new QVBoxLayout(header);
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Çapraz yerelleştirme"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *intro =
-        new QLabel(tx("Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden "
-                      "fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli "
-                      "değişiklikten önce test et."));
-    intro->setObjectName(QStringLiteral("introLabel"));
-    intro->setWordWrap(true);
-    DS::setForeground(intro, DS::secondary());
-    texts->addWidget(title);
-    texts->addWidget(intro);
-    page->addSection(header);
+    page->addSection(
+        new PageHeader(tx("Çapraz yerelleştirme"),
+                       tx("Bazı mağazalar birden çok dilin kelime alanını sayar. Böylece 100 karakterden "
+                          "fazlasını kullanırsın. Liste resmi değil, ASO topluluklarından gelir. Önemli "
+                          "değişiklikten önce test et.")));
     auto *content = new QWidget;
     m_content = new QVBoxLayout(content);
     m_content->setContentsMargins(0, 0, 0, 0);
@@ -153,7 +140,7 @@ void LocalizationTab::refresh()
         row->addWidget(name, 1);
         QLabel *count = DS::plainLabel(QStringLiteral("countLabel"),
                                        QString::number(Graphemes::count(field)) + QStringLiteral("/100"));
-        count->setFont(DS::font(DS::TextStyle::Caption));
+        count->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
         DS::setForeground(count, DS::secondary());
         row->addWidget(count);
         auto *copy = new QToolButton;
@@ -182,9 +169,7 @@ void LocalizationTab::refresh()
         DS::setForeground(value, field.isEmpty() ? DS::secondary() : DS::primary());
         blockColumn->addWidget(value);
         column->addWidget(block);
-        auto *divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        column->addWidget(divider);
+        column->addWidget(new Divider);
     }
     auto *card = new Card(
         fill(tx("%@ · Dil: %lld · Toplam karakter: %lld"), countryName(country), qint64(langs.size()),

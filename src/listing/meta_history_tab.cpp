@@ -4,13 +4,14 @@
 #include "core/store.h"
 #include "diff_text.h"
 #include "ui/card.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/symbol_label.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -37,24 +38,9 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
 
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Değişiklikler"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *intro =
-        new QLabel(tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
-    intro->setObjectName(QStringLiteral("introLabel"));
-    intro->setWordWrap(true);
-    DS::setForeground(intro, DS::secondary());
-    texts->addWidget(title);
-    texts->addWidget(intro);
-    row->addLayout(texts, 1);
+    auto *header =
+        new PageHeader(tx("Değişiklikler"),
+                       tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
     m_picker = new QComboBox;
     m_picker->setObjectName(QStringLiteral("appPicker"));
     m_picker->setFixedWidth(pickerWidth);
@@ -63,7 +49,7 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
         m_appId = m_picker->itemData(index).toLongLong();
         refresh();
     });
-    row->addWidget(m_picker, 0, Qt::AlignVCenter);
+    header->addTrailing(m_picker, Qt::AlignVCenter);
     page->addSection(header);
 
     auto *entries = new QWidget;
@@ -166,11 +152,8 @@ QWidget *MetaHistoryTab::entryCard(const Entry &entry)
         else
             blockColumn->addWidget(valuesRow(change));
         column->addWidget(block);
-        if (i + 1 < entry.changes.size()) {
-            auto *divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
-            column->addWidget(divider);
-        }
+        if (i + 1 < entry.changes.size())
+            column->addWidget(new Divider);
     }
     auto *card = new Card(dateText(entry.date, QLocale::LongFormat), content);
     card->setObjectName(QStringLiteral("entryCard"));

@@ -11,6 +11,7 @@
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -34,30 +35,15 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Görsellerdeki yazılar"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *intro = new QLabel(
+    auto *header = new PageHeader(
+        tx("Görsellerdeki yazılar"),
         tx("Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez."));
-    intro->setObjectName(QStringLiteral("introLabel"));
-    intro->setWordWrap(true);
-    DS::setForeground(intro, DS::secondary());
-    texts->addWidget(title);
-    texts->addWidget(intro);
-    row->addLayout(texts, 1);
     m_read = new QPushButton(tx("Görselleri oku"));
     m_read->setObjectName(QStringLiteral("readButton"));
     m_read->setDefault(true);
     Icons::apply(m_read, QStringLiteral("text.viewfinder"), DS::primary());
     connect(m_read, &QPushButton::clicked, this, &ScreenshotTextTab::run);
-    row->addWidget(m_read, 0, Qt::AlignTop);
+    header->addTrailing(m_read);
     page->addSection(header);
 
     m_progressRow = new QWidget;

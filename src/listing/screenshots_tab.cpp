@@ -9,6 +9,7 @@
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -46,12 +47,7 @@ ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *title = new QLabel(tx("Görselleri karşılaştır"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    column->addWidget(title);
+    column->addWidget(new PageHeader(tx("Görselleri karşılaştır")));
     m_chips = new QWidget;
     m_chips->setObjectName(QStringLiteral("chipsBox"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);

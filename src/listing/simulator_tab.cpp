@@ -9,17 +9,18 @@
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
 #include "ui/clamped_label.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/stat_card.h"
 #include "ui/sub_tabs.h"
 #include "ui/symbol_label.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,29 +131,13 @@ SimulatorTab::SimulatorTab(Store &store, QWidget *parent) : QWidget(parent), m_s
 
 QWidget *SimulatorTab::buildHeader()
 {
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto *title = new QLabel(tx("Ne olur?"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    QFont titleFont = DS::font(DS::TextStyle::Title3);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *intro = new QLabel(tx("Yeni metni yayımlamadan önce dene. Takip ettiğin her kelime için yaklaşık "
-                                "sıra tahmini görürsün."));
-    intro->setObjectName(QStringLiteral("introLabel"));
-    intro->setWordWrap(true);
-    DS::setForeground(intro, DS::secondary());
-    texts->addWidget(title);
-    texts->addWidget(intro);
-    row->addLayout(texts, 1);
+    auto *header = new PageHeader(tx("Ne olur?"), tx("Yeni metni yayımlamadan önce dene. Takip ettiğin her "
+                                                     "kelime için yaklaşık sıra tahmini görürsün."));
     m_reset = new QPushButton(tx("Yeni metni sıfırla"));
     m_reset->setObjectName(QStringLiteral("resetButton"));
     Icons::apply(m_reset, QStringLiteral("arrow.uturn.backward"), DS::primary());
     connect(m_reset, &QPushButton::clicked, this, [this] { setListings(m_old, m_old); });
-    row->addWidget(m_reset, 0, Qt::AlignTop);
+    header->addTrailing(m_reset);
     return header;
 }
 
@@ -291,12 +276,11 @@ void SimulatorTab::refreshRows(const QList<Simulator::Row> &rows)
         DS::setForeground(header, DS::secondary());
         grid->addWidget(header, 0, column);
     }
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
+    auto *divider = new Divider;
     divider->setObjectName(QStringLiteral("dividerLine"));
     grid->addWidget(divider, 1, 0, 1, int(headers.size()));
 
-    QFont digits = DS::font(DS::TextStyle::Body);
+    const QFont digits = DS::monospacedDigits(DS::font(DS::TextStyle::Body));
     int line = 2;
     for (const Simulator::Row &row : std::as_const(shown)) {
         const QColor tint = isRising(row) ? DS::up() : isFalling(row) ? DS::down() : DS::primary();

@@ -147,9 +147,7 @@ QWidget *AIAssistantTab::buildHeader()
     titleRow->addWidget(new SymbolLabel(QStringLiteral("sparkles"), symbolSize));
     auto *title = new QLabel(tx("AI Asistan"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    QFont bold = DS::font(DS::TextStyle::Title3);
-    bold.setWeight(QFont::Bold);
-    title->setFont(bold);
+    title->setFont(DS::boldFont(DS::TextStyle::Title3));
     titleRow->addWidget(title);
     titleRow->addStretch(1);
     column->addLayout(titleRow);

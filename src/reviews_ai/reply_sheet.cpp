@@ -8,7 +8,6 @@
 #include "services/keychain.h"
 #include "ui/card.h"
 #include "ui/ds.h"
-#include "ui/esc_to_close.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
@@ -32,24 +31,13 @@ constexpr int spinnerSize = 14;
 } // namespace
 
 ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent)
-    : QDialog(parent), m_store(store), m_keychain(keychain), m_review(review), m_runner(store.pace())
+    : Sheet(tx("Yoruma cevap"), QSize(sheetWidth, 0), DS::TextStyle::Title3, parent), m_store(store),
+      m_keychain(keychain), m_review(review), m_runner(store.pace())
 {
     setObjectName(QStringLiteral("replySheet"));
-    setWindowTitle(tx("Yoruma cevap"));
-    setFixedWidth(sheetWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(padding, padding, padding, padding);
-    column->setSpacing(spacing);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto *title = new QLabel(tx("Yoruma cevap"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(DS::TextStyle::Title3));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    column->addWidget(title);
-    column->addWidget(buildReviewCard());
+    column()->setContentsMargins(padding, padding, padding, padding);
+    column()->setSpacing(spacing);
+    column()->addWidget(buildReviewCard());
 
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName(QStringLiteral("replyEditor"));
@@ -65,8 +53,8 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
             .arg(edge.name(QColor::HexArgb)));
     m_editor->setPlainText(review.response.value_or(QString()));
     connect(m_editor, &QPlainTextEdit::textChanged, this, &ReplySheet::updateControls);
-    column->addWidget(m_editor);
-    column->addWidget(buildButtonRow());
+    column()->addWidget(m_editor);
+    column()->addWidget(buildButtonRow());
 
     m_errorLabel = DS::plainLabel(QStringLiteral("errorLabel"), QString());
     m_errorLabel->setFont(DS::font(DS::TextStyle::Callout));
@@ -74,7 +62,7 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     DS::setForeground(m_errorLabel, DS::down());
     m_errorLabel->hide();
-    column->addWidget(m_errorLabel);
+    column()->addWidget(m_errorLabel);
 
     auto *note =
         new QLabel(tx("Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir."));
@@ -82,9 +70,8 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     note->setFont(DS::font(DS::TextStyle::Caption));
     note->setWordWrap(true);
     DS::setForeground(note, DS::secondary());
-    column->addWidget(note);
+    column()->addWidget(note);
 
-    escToClose(this);
     // Closed while a request runs: the sheet goes once the request has ended.
     connect(this, &QDialog::finished, this, [this] {
         m_closed = true;
@@ -126,7 +113,7 @@ QWidget *ReplySheet::buildButtonRow()
     layout->setContentsMargins(0, 0, 0, 0);
     m_counter = new QLabel;
     m_counter->setObjectName(QStringLiteral("counterLabel"));
-    m_counter->setFont(DS::font(DS::TextStyle::Caption));
+    m_counter->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Caption)));
     layout->addWidget(m_counter);
 
     m_draftButton = new QPushButton(tx("Taslak yaz"));

@@ -3,7 +3,7 @@
 #include "core/run.h"
 #include "services/app_store_connect.h"
 
-#include <QDialog>
+#include "ui/sheet.h"
 
 #include <QCoroTask>
 
@@ -20,7 +20,7 @@ class Store;
 // Writes the developer's public answer to one App Store Connect review: by hand or drafted by
 // Claude, then sent. The sheet outlives its closing while a request runs, so a send that succeeds
 // after "Vazgeç" still reports the answer.
-class ReplySheet : public QDialog
+class ReplySheet : public Sheet
 {
     Q_OBJECT
 

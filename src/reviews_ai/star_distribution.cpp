@@ -30,7 +30,7 @@ StarRow::StarRow(int stars, QWidget *parent) : QAbstractButton(parent), m_stars(
     setObjectName(QStringLiteral("star%1RowButton").arg(stars));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(DS::font(DS::TextStyle::Callout));
+    setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Callout)));
     setText(fill(tx("%lld ★"), qint64(stars)));
     setCount(0, 0);
 }

@@ -8,6 +8,7 @@
 #include "core/store_api.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
@@ -16,7 +17,6 @@
 #include "ui/symbol_label.h"
 #include "widgets/score_ring.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,6 @@ constexpr qreal chipMinimum = 210;
 constexpr qreal chipSpacing = 12;
 constexpr int loadingPadding = 40;
 constexpr int headerPadding = 24;
-constexpr int title2Pixels = 17;
 constexpr int statusSymbolSize = 18;
 
 QString statusSymbol(ASOAudit::Status status)
@@ -64,17 +63,6 @@ QColor statusColor(ASOAudit::Status status)
     return DS::down();
 }
 
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setObjectName(QStringLiteral("rowDivider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, DS::hairline());
-    line->setPalette(palette);
-    return line;
-}
 } // namespace
 
 ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
@@ -161,7 +149,7 @@ QWidget *ASOScoreTab::buildHeader()
     DS::setForeground(overline, DS::secondary());
     m_verdict = new QLabel;
     m_verdict->setObjectName(QStringLiteral("verdictLabel"));
-    m_verdict->setFont(DS::font(title2Pixels, QFont::Bold));
+    m_verdict->setFont(DS::boldFont(DS::TextStyle::Title2));
     m_passed = new QLabel;
     m_passed->setObjectName(QStringLiteral("passedLabel"));
     m_passed->setWordWrap(true);
@@ -264,8 +252,11 @@ void ASOScoreTab::refresh()
     }
     for (qsizetype index = 0; index < checks.size(); ++index) {
         rows->addWidget(checkRow(checks.at(index), audit));
-        if (index + 1 < checks.size())
-            rows->addWidget(divider());
+        if (index + 1 < checks.size()) {
+            auto *divider = new Divider;
+            divider->setObjectName(QStringLiteral("rowDivider"));
+            rows->addWidget(divider);
+        }
     }
 }
 
@@ -311,10 +302,7 @@ QWidget *ASOScoreTab::checkRow(const ASOAudit::Check &check, const ASOAudit &aud
     if (check.status != ASOAudit::Status::pass) {
         QLabel *gainLabel = DS::plainLabel(QStringLiteral("gainLabel"),
                                            QStringLiteral("+") + QString::number(gain(check, audit)));
-        QFont bold = DS::font(DS::TextStyle::Caption);
-        bold.setWeight(QFont::Bold);
-        bold.setStyleHint(QFont::Monospace);
-        gainLabel->setFont(bold);
+        gainLabel->setFont(DS::monospacedDigits(DS::boldFont(DS::TextStyle::Caption)));
         DS::setForeground(gainLabel, DS::up());
         hint(gainLabel, tx("Bu kontrol geçerse skorun bu kadar artar"));
         layout->addWidget(gainLabel, 0, Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/change_badge.h"
+#include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
@@ -16,7 +17,6 @@
 #include "ui/symbol_label.h"
 #include "weekly_card.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,6 @@ constexpr qreal statSpacing = 12;
 constexpr qreal columnsSpacing = 16;
 constexpr qreal columnsBreakpoint = 640;
 constexpr qint64 topTen = 10;
-constexpr int largeTitlePixels = 26;
 constexpr int iconColumn = 18;
 enum ListCard { jobsCard, moversCard, rivalsCard, changesCard };
 
@@ -64,24 +63,10 @@ void addEmptyText(Card *card, const QString &text)
     rowsOf(card)->addWidget(label);
 }
 
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setObjectName(QStringLiteral("rowDivider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, DS::hairline());
-    line->setPalette(palette);
-    return line;
-}
-
 QLabel *monoLabel(const QString &objectName, const QString &text, const QFont &font)
 {
     QLabel *label = DS::plainLabel(objectName, text);
-    QFont mono = font;
-    mono.setStyleHint(QFont::Monospace);
-    label->setFont(mono);
+    label->setFont(DS::monospacedDigits(font));
     return label;
 }
 
@@ -122,7 +107,7 @@ TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *p
     DS::setForeground(m_date, DS::secondary());
     auto *title = new QLabel(tx("Bugün"));
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::font(largeTitlePixels, QFont::Bold));
+    title->setFont(DS::boldFont(DS::TextStyle::LargeTitle));
     headColumn->addWidget(m_date);
     headColumn->addWidget(title);
     page->addSection(head);
@@ -258,8 +243,11 @@ void TodayTab::refreshJobs(const QList<TrackedKeyword> &visible)
     if (actions.isEmpty())
         addEmptyText(m_jobs, tx("Bugün acil iş yok."));
     for (qsizetype index = 0; index < actions.size(); ++index) {
-        if (index > 0)
-            rowsOf(m_jobs)->addWidget(divider());
+        if (index > 0) {
+            auto *divider = new Divider;
+            divider->setObjectName(QStringLiteral("rowDivider"));
+            rowsOf(m_jobs)->addWidget(divider);
+        }
         rowsOf(m_jobs)->addWidget(actionRow(actions.at(index)));
     }
 }

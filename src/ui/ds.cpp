@@ -61,6 +61,8 @@ QFont font(qreal pixels, QFont::Weight weight)
 QFont font(TextStyle style)
 {
     switch (style) {
+    case TextStyle::LargeTitle:
+        return font(26);
     case TextStyle::Title:
         return font(22);
     case TextStyle::Title2:

@@ -22,6 +22,7 @@ QColor caution();
 
 // The text styles the pages name, in points of the interface (logical pixels).
 enum class TextStyle {
+    LargeTitle,
     Title,
     Title2,
     Title3,

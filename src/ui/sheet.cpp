@@ -29,6 +29,9 @@ Sheet::Sheet(const QString &title, QSize size, DS::TextStyle titleStyle, QWidget
 
 bool Sheet::event(QEvent *event)
 {
+    // Fitting at Show too: the posted layout request may come only after the first clicks.
+    if (event->type() == QEvent::Show && m_fitsContent)
+        fitContent();
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::LayoutRequest && m_fitsContent)
         fitContent();

@@ -62,15 +62,16 @@ void TestPageChrome::sheetFramesItsContent()
     sheet.column()->addWidget(content);
     QPushButton *close = sheet.addCloseButton(QStringLiteral("Kapat"));
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-
-    QCOMPARE(sheet.windowTitle(), QStringLiteral("Kelime boşluğu"));
-    QVERIFY(sheet.titleLabel()->font().bold());
+    // At its size from the start, before any posted event has been handled.
     QCOMPARE(sheet.width(), size.width());
     if (size.height() > 0)
         QCOMPARE(sheet.height(), size.height());
     else
         QCOMPARE(sheet.height(), sheet.layout()->totalHeightForWidth(size.width()));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("Kelime boşluğu"));
+    QVERIFY(sheet.titleLabel()->font().bold());
     // Title, content, then the footer with its close button at the right.
     QVERIFY(sheet.titleLabel()->geometry().bottom() < content->geometry().top());
     QVERIFY(content->geometry().bottom() < close->geometry().top());
