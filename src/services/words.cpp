@@ -19,7 +19,7 @@ bool isStopWord(const QString &word)
 {
     static const QSet<QString> words = [] {
         QSet<QString> set;
-        for (const char *word :
+        for (const char *stop :
              {"the",  "and",   "for",  "with", "app",  "your",  "you",     "this",  "that",
               "are",  "was",   "but",  "not",  "have", "has",   "its",     "can",   "all",
               "just", "very",  "use",  "get",  "one",  "out",   "really",  "would", "will",
