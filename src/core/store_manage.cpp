@@ -74,7 +74,7 @@ QList<VersionMark> Store::versionMarks(const QList<qint64> &appIds) const
 bool Store::inTitle(const TrackedKeyword &keyword) const
 {
     const auto app = std::find_if(m_data.apps.cbegin(), m_data.apps.cend(),
-                                  [&keyword](const TrackedApp &app) { return app.id == keyword.appId; });
+                                  [&keyword](const TrackedApp &each) { return each.id == keyword.appId; });
     if (app == m_data.apps.cend())
         return false;
     const QString name = app->name.toLower();

@@ -112,8 +112,8 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
         &m_scan, &GapScan::searching, this, [this](qsizetype index, qsizetype total, const QString &term) {
             setStatus(QString::number(index) + u'/' + QString::number(total) + QStringLiteral(": ") + term);
         });
-    connect(&m_scan, &GapScan::found, this, [this](const GapRow &row) {
-        m_rows.append(row);
+    connect(&m_scan, &GapScan::found, this, [this](const GapRow &found) {
+        m_rows.append(found);
         showRows();
         Q_EMIT rowsChanged();
     });

@@ -91,8 +91,8 @@ QList<MetaHistoryTab::Entry> MetaHistoryTab::entries(const QList<MetaSnapshot> &
 
 QList<MetaSnapshot> MetaHistoryTab::snaps() const
 {
-    const AppData &data = m_store.data();
-    return data.snapshots ? data.snapshots->value(m_appId.value_or(0)) : QList<MetaSnapshot>();
+    const AppData &appData = m_store.data();
+    return appData.snapshots ? appData.snapshots->value(m_appId.value_or(0)) : QList<MetaSnapshot>();
 }
 
 void MetaHistoryTab::refresh()

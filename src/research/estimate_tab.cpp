@@ -118,10 +118,11 @@ void EstimateTab::refresh()
     m_content->setVisible(ready);
     if (!ready)
         return;
-    const AppData &data = m_store.data();
-    const QList<MetaSnapshot> snapshots = data.snapshots ? data.snapshots->value(*id) : QList<MetaSnapshot>{};
-    const Insights::Estimate estimate =
-        Insights::estimate(*m_app, snapshots, overallRank(data, *id, m_store.country()), m_store.country());
+    const AppData &appData = m_store.data();
+    const QList<MetaSnapshot> snapshots =
+        appData.snapshots ? appData.snapshots->value(*id) : QList<MetaSnapshot>{};
+    const Insights::Estimate estimate = Insights::estimate(
+        *m_app, snapshots, overallRank(appData, *id, m_store.country()), m_store.country());
     m_total->setTitle(fill(tx("Toplam indirme · %@"), m_store.country().toUpper()));
     m_total->setValue(estimate.lifetimeLow == 0 ? QStringLiteral("-")
                                                 : range(estimate.lifetimeLow, estimate.lifetimeHigh));

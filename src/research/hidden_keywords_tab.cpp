@@ -141,8 +141,8 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     results->setSpacing(16);
     page->addSection(m_results);
 
-    connect(&m_scan, &HiddenKeywordScan::titled, this, [this](const QString &title) {
-        m_title = title;
+    connect(&m_scan, &HiddenKeywordScan::titled, this, [this](const QString &scanned) {
+        m_title = scanned;
         refresh();
     });
     connect(&m_scan, &HiddenKeywordScan::searching, this,

@@ -187,7 +187,7 @@ QCoro::Task<QStringList> Refresher::keywordPass(Run run)
             continue;
         const TrackedKeyword before = data.keywords[index];
         const auto app = std::find_if(data.apps.cbegin(), data.apps.cend(),
-                                      [&before](const TrackedApp &app) { return app.id == before.appId; });
+                                      [&before](const TrackedApp &each) { return each.id == before.appId; });
         if (app == data.apps.cend())
             continue;
         const TrackedApp owner = *app;

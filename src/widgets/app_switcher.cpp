@@ -187,11 +187,11 @@ void AppSwitcher::showSelection()
 
 void AppSwitcher::rebuildRows()
 {
-    const AppData &data = m_store.data();
+    const AppData &appData = m_store.data();
     QList<ShownRow> shown;
-    for (const TrackedApp &app : data.apps) {
+    for (const TrackedApp &app : appData.apps) {
         const qint64 id = app.id;
-        const auto count = std::count_if(data.keywords.cbegin(), data.keywords.cend(),
+        const auto count = std::count_if(appData.keywords.cbegin(), appData.keywords.cend(),
                                          [id](const TrackedKeyword &keyword) { return keyword.appId == id; });
         shown.append({app, count, m_store.selectedAppId() == id});
     }
