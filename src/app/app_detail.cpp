@@ -2,9 +2,7 @@
 
 #include "app_header.h"
 #include "app_toolbar.h"
-#include "core/error.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "reviews_ai/ai_assistant_tab.h"
 #include "reviews_ai/reviews_tab.h"
 #include "section_hubs.h"
@@ -61,7 +59,7 @@ const QList<SectionPage> sectionPages{
 AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
       m_toolbar(new AppToolbar(store, tracker, opener)), m_header(new AppHeader(store, opener)),
-      m_column(new QVBoxLayout(this)), m_lookup(store.pace())
+      m_column(new QVBoxLayout(this)), m_lookup(store)
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());
@@ -81,14 +79,13 @@ AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSecti
     auto *statusBar = new StatusBar(store);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     m_column->addWidget(statusBar);
+    connect(&m_lookup, &SelectedAppLookup::found, this, &AppDetail::setInfo);
     connect(&m_store, &Store::changed, this, &AppDetail::followKey);
 }
 
 QString AppDetail::lookupKey() const
 {
-    // An id that no tracked app has any more counts as no app, as it does for the main window.
-    const std::optional<TrackedApp> app = m_store.selectedApp();
-    return QString::number(app ? app->id : 0) + m_store.country();
+    return m_lookup.key();
 }
 
 void AppDetail::showEvent(QShowEvent *event)
@@ -115,22 +112,11 @@ void AppDetail::followKey()
 {
     if (!m_onScreen)
         return;
-    const std::optional<Run> run = m_lookup.startIfChanged(lookupKey());
-    if (!run)
+    if (!m_lookup.stale())
         return;
     setInfo(std::nullopt);
-    if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        lookUp(*run, app->id, m_store.country());
-}
-
-QCoro::Task<> AppDetail::lookUp(Run run, qint64 id, QString country)
-{
-    try {
-        setInfo(co_await run(StoreAPI::lookup(id, std::move(country), run.context())));
-    } catch (const RunEnded &) {
-    } catch (const Error &) {
-        // A failed lookup leaves the header without the record's facts, silently.
-    }
+    // A failed lookup leaves the header without the record's facts, silently.
+    m_lookup.start();
 }
 
 void AppDetail::setInfo(const std::optional<StoreApp> &info)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model.h"
-#include "core/run.h"
 #include "core/store_records.h"
+#include "services/selected_app_lookup.h"
 #include "widgets/app_section.h"
 
 #include <QWidget>
@@ -61,9 +61,8 @@ protected:
 private:
     QWidget *createView(AppSection section);
     void setInfo(const std::optional<StoreApp> &info);
-    // Starts a lookup when the key differs from the one last looked up.
+    // Starts a lookup when the app or the country differs from the one last looked up.
     void followKey();
-    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
 
     Store &m_store;
     Tracker &m_tracker;
@@ -75,8 +74,8 @@ private:
     QWidget *m_view = nullptr;
     std::optional<StoreApp> m_info;
     bool m_onScreen = false;
-    // Keyed on the lookup key; stopping it aborts the lookup and drops a late answer.
-    Runner m_lookup;
+    // Stopping it aborts the lookup and drops a late answer.
+    SelectedAppLookup m_lookup;
 };
 
 } // namespace Zarvel

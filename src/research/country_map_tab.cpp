@@ -248,17 +248,13 @@ bool CountryMapTab::isTracked(const QString &country) const
 
 QCoro::Task<> CountryMapTab::track(QString country)
 {
-    try {
-        // The keyword is added in that country; the user's country stays as it was.
-        const QString remembered = m_store.country();
-        Store &store = m_store;
-        Onboarding &onboarding = m_tracker.onboarding();
-        QStringList places;
-        places.append(country);
-        co_await onboarding.addKeywords(m_term->text(), places);
-        store.setCountry(remembered);
-    } catch (...) {
-    }
+    // The keyword is added in that country; the user's country stays as it was. Only the store is
+    // touched after the wait: the page may have gone.
+    const QString remembered = m_store.country();
+    Store &store = m_store;
+    const QStringList places(country);
+    co_await m_tracker.onboarding().addKeywords(m_term->text(), places);
+    store.setCountry(remembered);
 }
 
 void CountryMapTab::fillTiles()

@@ -159,31 +159,28 @@ void DiscoverTab::loadReviews()
 
 QCoro::Task<> DiscoverTab::add(QStringList terms)
 {
-    try {
-        QStringList keys;
-        for (const QString &term : terms) {
-            // A term already on its way is not handed over twice.
-            if (m_pending.contains(pendingKey(term)))
-                continue;
-            keys.append(pendingKey(term));
-        }
-        if (keys.isEmpty() || !m_store.selectedApp())
-            co_return;
-        QStringList fresh;
-        for (const QString &key : std::as_const(keys)) {
-            m_pending.insert(key);
-            fresh.append(key.section(u'|', 2));
-        }
-        refresh();
-        QPointer<DiscoverTab> self(this);
-        co_await m_tracker.onboarding().addKeywords(fresh.join(u','));
-        if (!self)
-            co_return;
-        for (const QString &key : std::as_const(keys))
-            m_pending.remove(key);
-        refresh();
-    } catch (...) {
+    QStringList keys;
+    for (const QString &term : terms) {
+        // A term already on its way is not handed over twice.
+        if (m_pending.contains(pendingKey(term)))
+            continue;
+        keys.append(pendingKey(term));
     }
+    if (keys.isEmpty() || !m_store.selectedApp())
+        co_return;
+    QStringList fresh;
+    for (const QString &key : std::as_const(keys)) {
+        m_pending.insert(key);
+        fresh.append(key.section(u'|', 2));
+    }
+    refresh();
+    QPointer<DiscoverTab> self(this);
+    co_await m_tracker.onboarding().addKeywords(fresh.join(u','));
+    if (!self)
+        co_return;
+    for (const QString &key : std::as_const(keys))
+        m_pending.remove(key);
+    refresh();
 }
 
 void DiscoverTab::addAll()

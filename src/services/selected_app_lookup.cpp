@@ -12,7 +12,9 @@ SelectedAppLookup::SelectedAppLookup(Store &store, QObject *parent)
 
 QString SelectedAppLookup::key() const
 {
-    return QString::number(m_store.selectedAppId().value_or(0)) + m_store.country();
+    // An id that no tracked app has any more counts as no app.
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    return QString::number(app ? app->id : 0) + m_store.country();
 }
 
 bool SelectedAppLookup::stale() const
@@ -20,11 +22,16 @@ bool SelectedAppLookup::stale() const
     return m_runner.key() != key();
 }
 
+void SelectedAppLookup::stop()
+{
+    m_runner.stop();
+}
+
 void SelectedAppLookup::start()
 {
     Run run = m_runner.start(key());
-    if (const std::optional<qint64> id = m_store.selectedAppId())
-        lookUp(std::move(run), *id, m_store.country());
+    if (const std::optional<TrackedApp> app = m_store.selectedApp())
+        lookUp(std::move(run), app->id, m_store.country());
 }
 
 QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)

@@ -25,15 +25,18 @@ public:
 
     // Looks the selected app up, ending the lookup before; with no app selected nothing is asked.
     void start();
-    // Whether the selected app or the country differs from the last start's.
+    // Ends the lookup under way; the next start always asks again.
+    void stop();
+    // Whether the selected app or the country differs from the last start's, or it was stopped.
     bool stale() const;
+    // What the record depends on: the selected app's id (0 for none) and the country, as "42tr".
+    QString key() const;
 
 Q_SIGNALS:
     // Absent when the lookup failed or the store knows no such app.
     void found(const std::optional<Zarvel::StoreApp> &record);
 
 private:
-    QString key() const;
     QCoro::Task<> lookUp(Run run, qint64 id, QString country);
 
     Store &m_store;

@@ -1,6 +1,6 @@
 #include "weekly_summary.h"
 
-#include "core/app_language.h"
+#include "ai_prompts.h"
 #include "core/ranks.h"
 #include "core/store.h"
 #include "keychain.h"
@@ -16,20 +16,6 @@ constexpr double lastWeekAge = 518400;
 constexpr qsizetype keptNotes = 12;
 // 6.5 days: a weekly note is not asked for again sooner.
 constexpr double weeklyNoteAge = 561600;
-
-QString advisorSystem()
-{
-    return QStringLiteral(
-               "You are an experienced App Store Optimization (ASO) expert. Give short, actionable "
-               "advice. Reply in ") +
-           AppLanguage::activeEnglishName() +
-           QStringLiteral(
-               ". Apple rules: title max 30, subtitle max 30, keyword field max 100 characters; "
-               "keyword field is comma-separated single words with no spaces; do not repeat words "
-               "from the title or subtitle in the keyword field; do not use competitor brand names. "
-               "Base your advice on the given data; if data is missing, say so instead of guessing. "
-               "Use Markdown headings and bullet points.");
-}
 
 QString lastWeekRank(const QList<RankPoint> &history, Date now)
 {
@@ -64,7 +50,7 @@ QCoro::Task<> WeeklySummary::make()
         rows.join(u'\n');
 
     QPointer<WeeklySummary> self(this);
-    const QString answer = co_await m_ask(advisorSystem(), prompt, QStringLiteral("low"));
+    const QString answer = co_await m_ask(AIPrompts::systemText(), prompt, QStringLiteral("low"));
     if (!self)
         co_return;
     QList<WeeklyNote> notes = m_store.data().weekly.value_or(QList<WeeklyNote>());

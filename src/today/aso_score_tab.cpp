@@ -2,10 +2,8 @@
 
 #include "area_chip.h"
 #include "audit_fix.h"
-#include "core/error.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "core/store_api.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/divider.h"
@@ -65,8 +63,7 @@ QColor statusColor(ASOAudit::Status status)
 
 } // namespace
 
-ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_lookup(store.pace())
+ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +122,11 @@ ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent)
     blocks->addWidget(footer);
     page->addSection(m_shown);
 
+    connect(&m_lookup, &SelectedAppLookup::found, this, [this](const std::optional<StoreApp> &record) {
+        // A failed lookup stays on the loading line.
+        m_info = record;
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &ASOScoreTab::load);
     load();
 }
@@ -183,26 +185,13 @@ QString ASOScoreTab::verdict(int score)
 
 void ASOScoreTab::load()
 {
-    const std::optional<qint64> appId = m_store.selectedAppId();
-    const QString country = m_store.country();
     // Any store change redraws; only a new app or country looks the record up again.
-    const std::optional<Run> run = m_lookup.startIfChanged(QString::number(appId.value_or(0)) + country);
-    if (run)
+    const bool stale = m_lookup.stale();
+    if (stale)
         m_info.reset();
     refresh();
-    if (run && appId)
-        lookUp(*run, *appId, country);
-}
-
-QCoro::Task<> ASOScoreTab::lookUp(Run run, qint64 id, QString country)
-{
-    try {
-        m_info = co_await run(StoreAPI::lookup(id, country, run.context()));
-        refresh();
-    } catch (const RunEnded &) {
-    } catch (const Error &) {
-        // Stays loading: a failed lookup shows nothing else.
-    }
+    if (stale)
+        m_lookup.start();
 }
 
 void ASOScoreTab::chooseArea(ASOAudit::Area area)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/run.h"
 #include "core/store_records.h"
 #include "services/aso_audit.h"
+#include "services/selected_app_lookup.h"
 #include "widgets/app_section.h"
 
 #include <QWidget>
@@ -45,14 +45,13 @@ Q_SIGNALS:
 private:
     // Looks the record up again when the app or the country changed; redraws in any case.
     void load();
-    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
     void refresh();
     void chooseArea(ASOAudit::Area area);
     QWidget *buildHeader();
     QWidget *checkRow(const ASOAudit::Check &check, const ASOAudit &audit);
 
     Store &m_store;
-    Runner m_lookup;
+    SelectedAppLookup m_lookup;
     std::optional<StoreApp> m_info;
     std::optional<ASOAudit::Area> m_filter;
     QWidget *m_loading;
