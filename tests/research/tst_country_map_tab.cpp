@@ -45,6 +45,9 @@ class TestCountryMapTab : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A stopped scan unwinds on the next turn of the event loop; each test lets it, so none is left
+    // suspended when the program ends.
+    void cleanup() { settle(); }
     void score_data();
     void score();
     void sortKeepsStorefrontOrder();
