@@ -7,10 +7,6 @@
             <source />
             <translation>Add "%@" to the title. The title affects ranking the most.</translation>
         </message>
-        <message id="#%lld">
-            <source />
-            <translation>#%lld</translation>
-        </message>
         <message id="%@">
             <source />
             <translation>%@</translation>

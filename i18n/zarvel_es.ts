@@ -7,10 +7,6 @@
             <source />
             <translation>Añade "%@" al título. El título es lo que más influye en la posición.</translation>
         </message>
-        <message id="#%lld">
-            <source />
-            <translation>#%lld</translation>
-        </message>
         <message id="%@">
             <source />
             <translation>%@</translation>

@@ -1,6 +1,7 @@
 #include "menu_bar_summary.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "core/relative_time.h"
 #include "core/store.h"
 #include "services/refresher.h"
@@ -164,7 +165,7 @@ QWidget *MenuBarSummary::moverRow(const TrackedKeyword &keyword)
     line->addLayout(texts, 1);
 
     // A mover's newest point is always ranked.
-    auto *rank = new QLabel(fill(tx("#%lld"), keyword.currentRank().value_or(0)), row);
+    auto *rank = new QLabel(Ranks::text(keyword.currentRank()), row);
     rank->setObjectName(QStringLiteral("rankLabel"));
     rank->setFont(DS::monospacedDigits(rank->font()));
     line->addWidget(rank);

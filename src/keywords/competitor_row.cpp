@@ -1,6 +1,7 @@
 #include "competitor_row.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -29,7 +30,7 @@ CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent)
     setObjectName(QStringLiteral("competitorRow"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 2, 0, 2);
-    auto *rank = DS::plainLabel(QStringLiteral("positionLabel"), fill(tx("#%lld"), position));
+    auto *rank = DS::plainLabel(QStringLiteral("positionLabel"), Ranks::text(position));
     rank->setFont(DS::monospacedDigits(rank->font()));
     rank->setFixedWidth(positionWidth);
     rank->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/markdown_text.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/symbol_label.h"
 
 #include <QClipboard>
@@ -138,25 +139,10 @@ QCoro::Task<> AIAssistantTab::readKey()
 
 QWidget *AIAssistantTab::buildHeader()
 {
-    auto *header = new QWidget;
-    auto *column = new QVBoxLayout(header);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
-    titleRow->addWidget(new SymbolLabel(QStringLiteral("sparkles"), symbolSize));
-    auto *title = new QLabel(tx("AI Asistan"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::boldFont(DS::TextStyle::Title3));
-    titleRow->addWidget(title);
-    titleRow->addStretch(1);
-    column->addLayout(titleRow);
-    auto *model = new QLabel(
-        fill(tx("Claude, Zarvel verine bakıp öneri yazar. Model: %@"), QString(AIPrompts::modelName)));
-    model->setObjectName(QStringLiteral("modelLabel"));
-    model->setWordWrap(true);
-    DS::setForeground(model, DS::secondary());
-    column->addWidget(model);
+    auto *header =
+        new PageHeader(tx("AI Asistan"), fill(tx("Claude, Zarvel verine bakıp öneri yazar. Model: %@"),
+                                              QString(AIPrompts::modelName)));
+    header->addLeading(new SymbolLabel(QStringLiteral("sparkles"), symbolSize));
     return header;
 }
 

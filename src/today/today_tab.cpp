@@ -13,6 +13,7 @@
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
+#include "ui/page_header.h"
 #include "ui/stat_card.h"
 #include "ui/symbol_label.h"
 #include "weekly_card.h"
@@ -95,22 +96,9 @@ TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *p
     page->setObjectName(QStringLiteral("todayPage"));
     layout->addWidget(page);
 
-    auto *head = new QWidget;
-    auto *headColumn = new QVBoxLayout(head);
-    headColumn->setContentsMargins(0, 0, 0, 0);
-    headColumn->setSpacing(2);
-    m_date = new QLabel;
-    m_date->setObjectName(QStringLiteral("dateLabel"));
-    QFont overline = DS::font(DS::TextStyle::Subheadline);
-    overline.setWeight(QFont::Medium);
-    m_date->setFont(overline);
-    DS::setForeground(m_date, DS::secondary());
-    auto *title = new QLabel(tx("Bugün"));
-    title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFont(DS::boldFont(DS::TextStyle::LargeTitle));
-    headColumn->addWidget(m_date);
-    headColumn->addWidget(title);
-    page->addSection(head);
+    m_header = new PageHeader(tx("Bugün"));
+    m_header->setTitleStyle(DS::TextStyle::LargeTitle);
+    page->addSection(m_header);
 
     m_empty = new EmptyCard(QStringLiteral("text.magnifyingglass"), tx("Takip edilen kelime yok"),
                             tx("Kelimeler bölümünden kelime ekle. Bu ekran ilk yenilemeden sonra dolar."));
@@ -183,7 +171,7 @@ QString TodayTab::meanRank(const QList<TrackedKeyword> &keywords)
 
 void TodayTab::refresh()
 {
-    m_date->setText(DateFormat::weekdayDayMonth(m_store.now()));
+    m_header->setOverline(DateFormat::weekdayDayMonth(m_store.now()));
     const QList<TrackedKeyword> visible = m_store.visibleKeywords();
     m_empty->setVisible(visible.isEmpty());
     m_content->setVisible(!visible.isEmpty());

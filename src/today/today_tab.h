@@ -13,6 +13,7 @@ namespace Zarvel {
 
 class Card;
 class EmptyCard;
+class PageHeader;
 class StatCard;
 class Store;
 class Tracker;
@@ -49,7 +50,7 @@ private:
 
     Store &m_store;
     Tracker &m_tracker;
-    QLabel *m_date;
+    PageHeader *m_header;
     EmptyCard *m_empty;
     QWidget *m_content;
     StatCard *m_rising;

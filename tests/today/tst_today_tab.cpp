@@ -91,7 +91,7 @@ void TestTodayTab::emptyShowsOnlyTheHead()
     QCOMPARE(m_tab->findChild<EmptyCard *>(u"emptyCard"_s)->title(), u"Takip edilen kelime yok"_s);
     QVERIFY(!m_tab->findChild<QWidget *>(u"todayContent"_s)->isVisible());
     QVERIFY(!m_tab->findChild<QWidget *>(u"weeklyCard"_s)->isVisible());
-    QVERIFY(!m_tab->findChild<QLabel *>(u"dateLabel"_s)->text().isEmpty());
+    QVERIFY(!m_tab->findChild<QLabel *>(u"overlineLabel"_s)->text().isEmpty());
 }
 
 void TestTodayTab::figures_data()

@@ -17,6 +17,7 @@ class TestPageChrome : public QObject
 
 private Q_SLOTS:
     void headerTitleIntroAndControls();
+    void headerSymbolAndOverline();
     void sheetFramesItsContent_data();
     void sheetFramesItsContent();
     void dividerIsOneLine();
@@ -44,6 +45,26 @@ void TestPageChrome::headerTitleIntroAndControls()
     // No intro, no grey line taking room.
     header.setIntro(QString());
     QVERIFY(header.introLabel()->isHidden());
+    QVERIFY(header.overlineLabel()->isHidden());
+}
+
+void TestPageChrome::headerSymbolAndOverline()
+{
+    PageHeader header(QStringLiteral("Bugün"));
+    auto *symbol = new QLabel(QStringLiteral("*"));
+    header.addLeading(symbol);
+    header.setTitleStyle(DS::TextStyle::LargeTitle);
+    header.setOverline(QStringLiteral("Perşembe, 17 Aralık"));
+    header.resize(400, 100);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+
+    QVERIFY(header.titleLabel()->font().bold());
+    QCOMPARE(header.titleLabel()->font().pointSizeF(), DS::font(DS::TextStyle::LargeTitle).pointSizeF());
+    // The overline above the title, the symbol before it on its line.
+    QVERIFY(header.overlineLabel()->geometry().bottom() < header.titleLabel()->geometry().top());
+    QVERIFY(symbol->geometry().right() < header.titleLabel()->geometry().left());
+    QVERIFY(symbol->geometry().bottom() > header.titleLabel()->geometry().top());
 }
 
 void TestPageChrome::sheetFramesItsContent_data()
