@@ -11,8 +11,11 @@
 #include "app/zarvel_app.h"
 #include "core/data_file.h"
 #include "core/preferences.h"
+#include "core/relauncher.h"
 #include "core/store.h"
 #include "services/memory_secret_store.h"
+#include "settings/asc_probe.h"
+#include "ui/file_panels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,7 +92,10 @@ int child(int argc, char *argv[])
     // As the program's own start makes them; the key store is the one in memory.
     Preferences preferences(Preferences::standardPath());
     MemorySecretStore secrets;
-    ZarvelApp zarvel(preferences, secrets, StartupSteps::standard(std::nullopt));
+    FilePanels panels;
+    AscProbe probe;
+    Relauncher relauncher;
+    ZarvelApp zarvel(preferences, secrets, panels, probe, relauncher, StartupSteps::standard(std::nullopt));
     FirstFrame frame(zarvel.openMainWindow(), zarvel.store());
     return QApplication::exec();
 }

@@ -22,7 +22,8 @@ QAction *command(const QString &text, const QString &name, const QKeySequence &s
 }
 } // namespace
 
-AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener, QObject *parent)
+AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener,
+                         FilePanels &panels, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
       m_checkForUpdates(new CheckForUpdatesButton(updater, this)),
       m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
@@ -42,9 +43,10 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOp
     connect(m_refreshAll, &QAction::triggered, &tracker.refresher(), &Refresher::refreshAll);
     // The panels are modal to whichever window is in front.
     connect(m_exportCSV, &QAction::triggered, this,
-            [&store] { Zarvel::exportCSV(store, QApplication::activeWindow()); });
-    connect(m_exportPDF, &QAction::triggered, this,
-            [&store, &opener] { exportReportPDF(store.data(), opener, QApplication::activeWindow()); });
+            [&store, &panels] { Zarvel::exportCSV(store, panels, QApplication::activeWindow()); });
+    connect(m_exportPDF, &QAction::triggered, this, [&store, &opener, &panels] {
+        exportReportPDF(store.data(), opener, panels, QApplication::activeWindow());
+    });
 }
 
 } // namespace Zarvel

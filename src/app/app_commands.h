@@ -7,6 +7,7 @@ class QAction;
 
 namespace Zarvel {
 
+class FilePanels;
 class Store;
 class Tracker;
 class Updater;
@@ -19,7 +20,7 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener,
+    AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener, FilePanels &panels,
                 QObject *parent = nullptr);
 
     // The keys of the commands that help texts name.

@@ -56,9 +56,10 @@ const QList<SectionPage> sectionPages{
 };
 } // namespace
 
-AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section, QWidget *parent)
+AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+                     AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
-      m_toolbar(new AppToolbar(store, tracker, opener)), m_header(new AppHeader(store, opener)),
+      m_toolbar(new AppToolbar(store, tracker, opener, panels)), m_header(new AppHeader(store, opener)),
       m_column(new QVBoxLayout(this)), m_lookup(store)
 {
     QPalette canvas = palette();

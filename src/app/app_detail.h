@@ -17,6 +17,7 @@ namespace Zarvel {
 
 class AppHeader;
 class AppToolbar;
+class FilePanels;
 class Store;
 class Tracker;
 class UrlOpener;
@@ -30,7 +31,7 @@ class AppDetail : public QWidget
     Q_OBJECT
 
 public:
-    AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, AppSection section,
+    AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, AppSection section,
               QWidget *parent = nullptr);
 
     Store &store() const { return m_store; }

@@ -23,8 +23,8 @@ constexpr int spinnerSize = 14;
 constexpr int progressSpacing = 6;
 } // namespace
 
-AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QToolBar(parent), m_store(store), m_tracker(tracker), m_opener(opener)
+AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, QWidget *parent)
+    : QToolBar(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_panels(panels)
 {
     setObjectName(QStringLiteral("appToolbar"));
     setMovable(false);
@@ -44,12 +44,12 @@ AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
                   fill(tx("Haftalık raporu PDF olarak kaydet (%@)."),
                        AppCommands::shown(AppCommands::exportPDFKeys())));
     connect(report, &QToolButton::clicked, this,
-            [this] { exportReportPDF(m_store.data(), m_opener, window()); });
+            [this] { exportReportPDF(m_store.data(), m_opener, m_panels, window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
                   fill(tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@)."),
                        AppCommands::shown(AppCommands::exportCSVKeys())));
-    connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, window()); });
+    connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, m_panels, window()); });
     addWidget(buildRefreshItem());
 
     connect(&m_store, &Store::refreshStateChanged, this, &AppToolbar::showRefreshState);

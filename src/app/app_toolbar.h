@@ -7,6 +7,7 @@ class QToolButton;
 
 namespace Zarvel {
 
+class FilePanels;
 class Store;
 class UrlOpener;
 class Tracker;
@@ -18,7 +19,8 @@ class AppToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+               QWidget *parent = nullptr);
 
 private:
     QToolButton *addButton(const QString &name, const QString &text, const QString &symbol,
@@ -29,6 +31,7 @@ private:
     Store &m_store;
     Tracker &m_tracker;
     UrlOpener &m_opener;
+    FilePanels &m_panels;
     QWidget *m_refreshItem;
     QToolButton *m_refreshButton;
     QWidget *m_progress;

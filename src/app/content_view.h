@@ -14,6 +14,7 @@ namespace Zarvel {
 
 class AddAppSheet;
 class AppDetail;
+class FilePanels;
 class KeywordDetail;
 class Navigation;
 class Sidebar;
@@ -28,7 +29,7 @@ class ContentView : public QWidget
     Q_OBJECT
 
 public:
-    ContentView(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
+    ContentView(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, Navigation &navigation,
                 QWidget *parent = nullptr);
 
     bool showAddApp() const;

@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
-#include "core/app_language.h"
 #include "core/preferences.h"
+#include "core/relauncher.h"
 #include "core/store_api.h"
 #include "services/memory_secret_store.h"
 #include "services/secret_service_store.h"
+#include "settings/asc_probe.h"
+#include "ui/file_panels.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -17,14 +19,9 @@
 
 namespace {
 
-struct Relaunch
-{
-    QString program;
-    QStringList arguments;
-};
-
 // The run of the program; everything it made has ended when it returns.
-int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRequest> &snapshot)
+int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRequest> &snapshot,
+        Zarvel::Relauncher &relauncher)
 {
     // The one instance of the preferences; everything that reads or writes them is handed it.
     Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
@@ -35,7 +32,10 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
         secrets = std::make_unique<Zarvel::MemorySecretStore>();
     else
         secrets = std::make_unique<Zarvel::SecretServiceStore>();
-    Zarvel::ZarvelApp zarvel(preferences, *secrets, Zarvel::StartupSteps::standard(snapshot));
+    Zarvel::FilePanels panels;
+    Zarvel::AscProbe probe;
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, panels, probe, relauncher,
+                             Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();
@@ -66,15 +66,11 @@ int main(int argc, char *argv[])
         return 0;
     // A relaunch (a new interface language) ends this run first; the next program starts once the last
     // save is on disk and this one no longer answers as the running one.
-    std::optional<Relaunch> relaunch;
-    Zarvel::AppLanguage::setRelauncher([&relaunch](const QString &program, const QStringList &arguments) {
-        relaunch = Relaunch{program, arguments};
-        QCoreApplication::quit();
-    });
-    const int code = run(instance, snapshot);
-    if (relaunch) {
+    Zarvel::Relauncher relauncher;
+    const int code = run(instance, snapshot, relauncher);
+    if (const std::optional<Zarvel::Relaunch> &next = relauncher.requested()) {
         instance.release();
-        QProcess::startDetached(relaunch->program, relaunch->arguments);
+        QProcess::startDetached(next->program, next->arguments);
     }
     return code;
 }

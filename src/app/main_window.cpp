@@ -15,9 +15,9 @@ constexpr QSize contentMinimumSize(760, 520);
 constexpr QSize openingSize(1440, 900);
 } // namespace
 
-MainWindow::MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
-                       AppCommands &commands, QWidget *parent)
-    : QMainWindow(parent), m_content(new ContentView(store, tracker, opener, navigation))
+MainWindow::MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+                       Navigation &navigation, AppCommands &commands, QWidget *parent)
+    : QMainWindow(parent), m_content(new ContentView(store, tracker, opener, panels, navigation))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@ namespace Zarvel {
 
 class AppCommands;
 class ContentView;
+class FilePanels;
 class Navigation;
 class Store;
 class Tracker;
@@ -18,7 +19,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, Navigation &navigation,
+    MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, Navigation &navigation,
                AppCommands &commands, QWidget *parent = nullptr);
 
     ContentView *content() const { return m_content; }

@@ -52,8 +52,10 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                         snapshot};
 }
 
-ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_keychain(secrets)
+ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels &panels, AscProbe &probe,
+                     Relauncher &relauncher, StartupSteps steps, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_panels(panels), m_probe(probe), m_relauncher(relauncher),
+      m_keychain(secrets)
 {
     // The desktop finds the installed entry, and with it the name and icon, for every window.
     QGuiApplication::setDesktopFileName(AppInfo::desktopId());
@@ -83,7 +85,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupStep
     m_updater = std::make_unique<Updater>(m_preferences, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
                                           steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
-    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, this);
+    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, m_panels, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -123,7 +125,7 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_tracker, m_opener, *m_navigation, *m_commands);
+    auto *window = new MainWindow(*m_store, *m_tracker, m_opener, m_panels, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;
@@ -153,7 +155,8 @@ QWidget *ZarvelApp::openAbout()
 QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
-        m_settings = new SettingsView(*m_store, m_keychain, *m_updater, m_opener);
+        m_settings =
+            new SettingsView(*m_store, m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

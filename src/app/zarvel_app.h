@@ -16,11 +16,14 @@ class QWidget;
 namespace Zarvel {
 
 class AppCommands;
+class AscProbe;
+class FilePanels;
 class MainWindow;
 class MenuBarExtra;
 class Navigation;
 class Notifier;
 class Preferences;
+class Relauncher;
 class SecretStore;
 class Store;
 class Tracker;
@@ -42,14 +45,16 @@ struct StartupSteps
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
 // windows: any number of main windows, one about window, one settings window, and the tray item.
-// The preferences and the secret store are the application entry's and outlive it; the desktop's URL
-// opener and the keychain over that secret store are its own.
+// The preferences, the secret store, the file panels, the connection probe and the relauncher are the
+// application entry's and outlive it; the desktop's URL opener and the keychain over that secret store
+// are its own.
 class ZarvelApp : public QObject
 {
     Q_OBJECT
 
 public:
-    ZarvelApp(Preferences &preferences, SecretStore &secrets, StartupSteps steps = StartupSteps::standard(),
+    ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels &panels, AscProbe &probe,
+              Relauncher &relauncher, StartupSteps steps = StartupSteps::standard(),
               QObject *parent = nullptr);
     ~ZarvelApp() override;
 
@@ -76,6 +81,9 @@ private:
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
     Preferences &m_preferences;
+    FilePanels &m_panels;
+    AscProbe &m_probe;
+    Relauncher &m_relauncher;
     UrlOpener m_opener;
     Keychain m_keychain;
     std::unique_ptr<Notifier> m_notifier;

@@ -4,10 +4,8 @@
 #include "l10n.h"
 #include "preferences.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
-#include <QProcess>
 
 #include <algorithm>
 
@@ -17,18 +15,6 @@ namespace {
 
 const QString languagesKey = QStringLiteral("AppleLanguages");
 constexpr qsizetype codeCharacters = 2;
-
-void startAndQuit(const QString &program, const QStringList &arguments)
-{
-    QProcess::startDetached(program, arguments);
-    QCoreApplication::quit();
-}
-
-Relauncher &relauncher()
-{
-    static Relauncher instance = startAndQuit;
-    return instance;
-}
 
 } // namespace
 
@@ -110,16 +96,6 @@ QString startLanguage(Choice choice, const QStringList &desktopLanguages)
 void applyAtStartup(const Preferences &preferences)
 {
     L10n::install(startLanguage(selected(preferences), QLocale::system().uiLanguages()));
-}
-
-void relaunch()
-{
-    relauncher()(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-}
-
-void setRelauncher(Relauncher next)
-{
-    relauncher() = next ? std::move(next) : startAndQuit;
 }
 
 QString active()

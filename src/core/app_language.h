@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // The interface language: the user's choice for this application, stored as its "AppleLanguages"
@@ -35,14 +34,6 @@ void select(Preferences &preferences, Choice choice);
 QString startLanguage(Choice choice, const QStringList &desktopLanguages);
 // Loads the start language's translations; the application calls this once before its first window.
 void applyAtStartup(const Preferences &preferences);
-
-// Starts a new instance of the program with the same arguments and ends this one, also when the new
-// one did not start.
-void relaunch();
-// What relaunch does with the program and its arguments; tests record it instead. An empty one
-// restores the real start and quit.
-using Relauncher = std::function<void(const QString &program, const QStringList &arguments)>;
-void setRelauncher(Relauncher relauncher);
 
 // Two-letter code of the language the interface uses now.
 QString active();

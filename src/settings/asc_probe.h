@@ -4,21 +4,16 @@
 
 #include <QCoroTask>
 
-#include <memory>
-
 namespace Zarvel {
 
 // The App Store Connect connection test: one authenticated read with a configuration ("/v1/apps?limit=1").
-// Throws Error with the client's message when it fails. Tests put a scripted probe in its place.
+// Throws Error with the client's message when it fails. The application owns one and hands it to the
+// settings section; tests hand a scripted one instead.
 class AscProbe
 {
 public:
     virtual ~AscProbe();
     virtual QCoro::Task<> probe(Insights::ASCConfig config);
-
-    static AscProbe &current();
-    // nullptr restores the default.
-    static void setCurrent(std::unique_ptr<AscProbe> probe);
 };
 
 } // namespace Zarvel

@@ -18,8 +18,8 @@
 
 namespace Zarvel {
 
-AscSection::AscSection(Preferences &preferences, QWidget *parent)
-    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences)
+AscSection::AscSection(Preferences &preferences, FilePanels &panels, AscProbe &probe, QWidget *parent)
+    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_panels(panels), m_probe(probe)
 {
     setObjectName(QStringLiteral("ascSection"));
     auto *rows = new QFormLayout(this);
@@ -83,8 +83,7 @@ QLineEdit *AscSection::field(const QString &objectName, const QString &title, co
 
 void AscSection::chooseKeyFile()
 {
-    const QString path =
-        FilePanels::current().openFile(this, tx(".p8 dosyası"), tx("App Store Connect anahtarı (*.p8)"));
+    const QString path = m_panels.openFile(this, tx(".p8 dosyası"), tx("App Store Connect anahtarı (*.p8)"));
     if (path.isEmpty())
         return;
     m_keyPath = path;
@@ -112,7 +111,7 @@ QCoro::Task<> AscSection::test()
     QPointer<AscSection> self(this);
     QString outcome;
     try {
-        co_await AscProbe::current().probe(tried);
+        co_await m_probe.probe(tried);
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {
         outcome = error.message();

@@ -12,7 +12,9 @@ class QPushButton;
 
 namespace Zarvel {
 
+class AscProbe;
 class ClampedLabel;
+class FilePanels;
 class Preferences;
 
 // The settings section "App Store Connect": the key's ids and the path of its .p8 file, saved as
@@ -22,7 +24,7 @@ class AscSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit AscSection(Preferences &preferences, QWidget *parent = nullptr);
+    AscSection(Preferences &preferences, FilePanels &panels, AscProbe &probe, QWidget *parent = nullptr);
 
     Insights::ASCConfig config() const;
 
@@ -34,6 +36,8 @@ private:
     QCoro::Task<> test();
 
     Preferences &m_preferences;
+    FilePanels &m_panels;
+    AscProbe &m_probe;
     QString m_keyPath;
     QLineEdit *m_issuerId;
     QLineEdit *m_keyId;

@@ -22,8 +22,8 @@
 
 namespace Zarvel {
 
-DataPane::DataPane(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener)
+DataPane::DataPane(Store &store, UrlOpener &opener, FilePanels &panels, QWidget *parent)
+    : QWidget(parent), m_store(store), m_opener(opener), m_panels(panels)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,9 +74,9 @@ QWidget *DataPane::fileSection()
     rows->addRow(buttons);
 
     connect(reveal, &QPushButton::clicked, this, &DataPane::revealDataFile);
-    connect(csv, &QPushButton::clicked, this, [this] { exportCSV(m_store, window()); });
+    connect(csv, &QPushButton::clicked, this, [this] { exportCSV(m_store, m_panels, window()); });
     connect(pdf, &QPushButton::clicked, this,
-            [this] { exportReportPDF(m_store.data(), m_opener, window()); });
+            [this] { exportReportPDF(m_store.data(), m_opener, m_panels, window()); });
     return section;
 }
 

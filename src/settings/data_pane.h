@@ -7,6 +7,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class FilePanels;
 class Store;
 class UrlOpener;
 
@@ -17,7 +18,7 @@ class DataPane : public QWidget
     Q_OBJECT
 
 public:
-    DataPane(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    DataPane(Store &store, UrlOpener &opener, FilePanels &panels, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +32,7 @@ private:
 
     Store &m_store;
     UrlOpener &m_opener;
+    FilePanels &m_panels;
     QCheckBox *m_iCloud;
     QLabel *m_iCloudNote;
     QLabel *m_location;

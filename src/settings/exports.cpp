@@ -22,17 +22,17 @@ namespace {
 constexpr int pointsPerInch = 72;
 } // namespace
 
-void exportCSV(const Store &store, QWidget *parent)
+void exportCSV(const Store &store, FilePanels &panels, QWidget *parent)
 {
-    const QString path = FilePanels::current().saveFile(parent, tx("CSV olarak dışa aktar…"),
-                                                        CsvExport::suggestedName(store.now()),
-                                                        tx("CSV dosyası (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        panels.saveFile(parent, tx("CSV olarak dışa aktar…"), CsvExport::suggestedName(store.now()),
+                        tx("CSV dosyası (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     const QByteArray bytes = CsvExport::text(store).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        FilePanels::current().alert(parent, fill(tx("CSV dosyası yazılamadı: %@"), file.errorString()));
+        panels.alert(parent, fill(tx("CSV dosyası yazılamadı: %@"), file.errorString()));
 }
 
 std::optional<QString> writeReportPDF(const AppData &data, const QDateTime &now, const QString &path)
@@ -63,15 +63,15 @@ std::optional<QString> writeReportPDF(const AppData &data, const QDateTime &now,
     return std::nullopt;
 }
 
-void exportReportPDF(const AppData &data, UrlOpener &opener, QWidget *parent)
+void exportReportPDF(const AppData &data, UrlOpener &opener, FilePanels &panels, QWidget *parent)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = FilePanels::current().saveFile(parent, tx("PDF rapor…"), reportFileName(now),
-                                                        tx("PDF dosyası (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = panels.saveFile(parent, tx("PDF rapor…"), reportFileName(now),
+                                         tx("PDF dosyası (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = writeReportPDF(data, now, path)) {
-        FilePanels::current().alert(parent, fill(tx("Rapor yazılamadı: %@"), *failure));
+        panels.alert(parent, fill(tx("Rapor yazılamadı: %@"), *failure));
         return;
     }
     opener.open(QUrl::fromLocalFile(path));

@@ -32,14 +32,15 @@ QString shortcutText(const QKeySequence &keys)
 
 } // namespace
 
-GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent)
+GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, Relauncher &relauncher,
+                         QWidget *parent)
     : QWidget(parent), m_store(store), m_keychain(keychain)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The update section hides itself for good when updating is off.
     layout->addWidget(
-        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(), new UpdateSettings(updater),
+        SettingsForm::pane(QStringLiteral("generalScroll"), {basics(relauncher), new UpdateSettings(updater),
                                                              new PrivacyNote, statusSection(), shortcuts()}));
     connect(&m_store, &Store::changed, this, &GeneralPane::refreshStatus);
     // The rows show what is saved, whichever pane or window saved it.
@@ -49,11 +50,11 @@ GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWi
     readKey();
 }
 
-QWidget *GeneralPane::basics()
+QWidget *GeneralPane::basics(Relauncher &relauncher)
 {
     QGroupBox *section = SettingsForm::section(QStringLiteral("basicsSection"));
     QFormLayout *rows = SettingsForm::rows(section);
-    rows->addRow(new LanguagePicker(m_store.preferences()));
+    rows->addRow(new LanguagePicker(m_store.preferences(), relauncher));
 
     auto *country = new CountryPicker(m_store);
     country->setObjectName(QStringLiteral("defaultCountryPicker"));

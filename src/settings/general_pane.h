@@ -10,6 +10,7 @@ class QLabel;
 namespace Zarvel {
 
 class Keychain;
+class Relauncher;
 class Store;
 class Updater;
 
@@ -21,7 +22,8 @@ class GeneralPane : public QWidget
     Q_OBJECT
 
 public:
-    GeneralPane(Store &store, Keychain &keychain, Updater &updater, QWidget *parent = nullptr);
+    GeneralPane(Store &store, Keychain &keychain, Updater &updater, Relauncher &relauncher,
+                QWidget *parent = nullptr);
 
     static constexpr auto noticeMutedKey = "backgroundNoticeMuted";
 
@@ -31,7 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *basics();
+    QWidget *basics(Relauncher &relauncher);
     QWidget *statusSection();
     QWidget *shortcuts();
     // Has the key store read once, then shows the status again.

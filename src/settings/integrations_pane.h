@@ -4,6 +4,8 @@
 
 namespace Zarvel {
 
+class AscProbe;
+class FilePanels;
 class Preferences;
 
 // The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
@@ -13,7 +15,8 @@ class IntegrationsPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit IntegrationsPane(Preferences &preferences, QWidget *parent = nullptr);
+    IntegrationsPane(Preferences &preferences, FilePanels &panels, AscProbe &probe,
+                     QWidget *parent = nullptr);
 };
 
 } // namespace Zarvel

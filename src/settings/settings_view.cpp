@@ -39,9 +39,9 @@ constexpr PaneInfo panes[] = {
 } // namespace
 
 SettingsView::SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
-                           QWidget *parent)
+                           FilePanels &panels, AscProbe &probe, Relauncher &relauncher, QWidget *parent)
     : QWidget(parent), m_store(store), m_keychain(keychain), m_updater(updater), m_opener(opener),
-      m_tabs(new QTabWidget(this))
+      m_panels(panels), m_probe(probe), m_relauncher(relauncher), m_tabs(new QTabWidget(this))
 {
     setFixedSize(windowSize);
     auto *layout = new QVBoxLayout(this);
@@ -100,13 +100,13 @@ QWidget *SettingsView::content(Pane pane)
 {
     switch (pane) {
     case Pane::general:
-        return new GeneralPane(m_store, m_keychain, m_updater);
+        return new GeneralPane(m_store, m_keychain, m_updater, m_relauncher);
     case Pane::ai:
         return new ClaudePane(m_keychain, m_opener);
     case Pane::integrations:
-        return new IntegrationsPane(m_store.preferences());
+        return new IntegrationsPane(m_store.preferences(), m_panels, m_probe);
     case Pane::data:
-        return new DataPane(m_store, m_opener);
+        return new DataPane(m_store, m_opener, m_panels);
     case Pane::about:
         return about();
     }

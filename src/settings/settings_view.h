@@ -10,8 +10,11 @@ class QTabWidget;
 
 namespace Zarvel {
 
+class AscProbe;
+class FilePanels;
 class Keychain;
 class Preferences;
+class Relauncher;
 class Store;
 class Updater;
 class UrlOpener;
@@ -25,8 +28,8 @@ public:
     // The tabs in order. A pane's stored name is its Turkish title.
     enum class Pane { general, ai, integrations, data, about };
 
-    SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
-                 QWidget *parent = nullptr);
+    SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener, FilePanels &panels,
+                 AscProbe &probe, Relauncher &relauncher, QWidget *parent = nullptr);
 
     static constexpr auto paneKey = "settingsPane";
     static QList<Pane> allPanes();
@@ -46,6 +49,9 @@ private:
     Keychain &m_keychain;
     Updater &m_updater;
     UrlOpener &m_opener;
+    FilePanels &m_panels;
+    AscProbe &m_probe;
+    Relauncher &m_relauncher;
     QTabWidget *m_tabs;
 };
 

@@ -6,14 +6,6 @@
 
 namespace Zarvel {
 
-namespace {
-std::unique_ptr<FilePanels> &slot()
-{
-    static std::unique_ptr<FilePanels> panels = std::make_unique<FilePanels>();
-    return panels;
-}
-} // namespace
-
 FilePanels::~FilePanels() = default;
 
 QString FilePanels::saveFile(QWidget *parent, const QString &title, const QString &suggestedName,
@@ -49,16 +41,6 @@ QString FilePanels::openFile(QWidget *parent, const QString &title, const QStrin
 void FilePanels::alert(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, QString(), text);
-}
-
-FilePanels &FilePanels::current()
-{
-    return *slot();
-}
-
-void FilePanels::setCurrent(std::unique_ptr<FilePanels> panels)
-{
-    slot() = panels ? std::move(panels) : std::make_unique<FilePanels>();
 }
 
 } // namespace Zarvel

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include <memory>
-
 class QWidget;
 
 namespace Zarvel {
 
-// The desktop's save and open panels and its alert box. Tests put a scripted one in its place.
+// The desktop's save and open panels and its alert box. The application owns one and hands it to what
+// asks for files; tests hand a scripted one instead.
 class FilePanels
 {
 public:
@@ -21,11 +20,6 @@ public:
     virtual QString openFile(QWidget *parent, const QString &title, const QString &filter);
     // A modal message about a failure.
     virtual void alert(QWidget *parent, const QString &text);
-
-    // The panels in use; the desktop's unless replaced.
-    static FilePanels &current();
-    // Replaces the panels in use; nullptr restores the desktop's.
-    static void setCurrent(std::unique_ptr<FilePanels> panels);
 
     // `path` when it ends in "." + `suffix` (in any case), else `path` with that ending added.
     static QString withSuffix(const QString &path, const QString &suffix);

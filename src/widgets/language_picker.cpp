@@ -3,6 +3,7 @@
 #include "ui/ds.h"
 
 #include "core/l10n.h"
+#include "core/relauncher.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,9 +13,10 @@
 
 namespace Zarvel {
 
-LanguagePicker::LanguagePicker(Preferences &preferences, QWidget *parent)
-    : QWidget(parent), m_preferences(preferences), m_initial(AppLanguage::selected(preferences)),
-      m_choice(m_initial), m_languages(new QComboBox(this)), m_relaunchRow(new QWidget(this))
+LanguagePicker::LanguagePicker(Preferences &preferences, Relauncher &relauncher, QWidget *parent)
+    : QWidget(parent), m_preferences(preferences), m_relauncher(relauncher),
+      m_initial(AppLanguage::selected(preferences)), m_choice(m_initial), m_languages(new QComboBox(this)),
+      m_relaunchRow(new QWidget(this))
 {
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
@@ -41,7 +43,7 @@ LanguagePicker::LanguagePicker(Preferences &preferences, QWidget *parent)
     m_relaunchRow->setVisible(false);
 
     connect(m_languages, &QComboBox::currentIndexChanged, this, &LanguagePicker::choose);
-    connect(relaunch, &QPushButton::clicked, this, [] { AppLanguage::relaunch(); });
+    connect(relaunch, &QPushButton::clicked, this, [this] { m_relauncher.relaunch(); });
 }
 
 void LanguagePicker::choose(int index)

@@ -9,6 +9,7 @@ class QComboBox;
 namespace Zarvel {
 
 class Preferences;
+class Relauncher;
 
 // The interface-language choice of the settings window: two form rows, the language and, once the
 // choice differs from the one the window opened with, the note that it applies after a relaunch.
@@ -18,7 +19,7 @@ class LanguagePicker : public QWidget
     Q_OBJECT
 
 public:
-    explicit LanguagePicker(Preferences &preferences, QWidget *parent = nullptr);
+    LanguagePicker(Preferences &preferences, Relauncher &relauncher, QWidget *parent = nullptr);
 
     AppLanguage::Choice choice() const { return m_choice; }
     AppLanguage::Choice initial() const { return m_initial; }
@@ -27,6 +28,7 @@ private:
     void choose(int index);
 
     Preferences &m_preferences;
+    Relauncher &m_relauncher;
     const AppLanguage::Choice m_initial;
     AppLanguage::Choice m_choice;
     QComboBox *m_languages;

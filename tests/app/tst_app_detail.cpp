@@ -8,6 +8,7 @@
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
+#include "ui/file_panels.h"
 #include "widgets/section_hub.h"
 
 #include <QPointer>
@@ -57,6 +58,7 @@ private:
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
     RecordingOpener m_opener;
+    FilePanels m_panels;
     std::unique_ptr<AppDetail> m_page;
 };
 
@@ -99,7 +101,8 @@ void TestAppDetail::showPage(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(twoApps(), selected));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, AppSection::today);
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
+                                         AppSection::today);
     m_page->resize(900, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -210,7 +213,7 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     TrackerFixture tracker(m_fixture.store());
     Navigation navigation(m_fixture.preferences());
     navigation.show(from);
-    ContentView content(m_fixture.store(), tracker.tracker, m_opener, navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
     content.resize(1100, 700);
     content.show();
     QVERIFY(QTest::qWaitForWindowExposed(&content));
@@ -227,7 +230,7 @@ void TestAppDetail::assistantOpensTheSettings()
     TrackerFixture tracker(m_fixture.store());
     Navigation navigation(m_fixture.preferences());
     navigation.show(AppSection::ai);
-    ContentView content(m_fixture.store(), tracker.tracker, m_opener, navigation);
+    ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
     content.show();
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
@@ -239,8 +242,8 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page =
-        std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, AppSection::keywords);
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
+                                         AppSection::keywords);
     QPointer<SectionHub> hub = m_page->findChild<SectionHub *>(QStringLiteral("keywordsHub"));
     QVERIFY(hub);
     connect(hub, &QObject::objectNameChanged, m_page.get(), [this] { m_page->setSection(AppSection::aso); });

@@ -1,6 +1,6 @@
 #include "app/app_toolbar.h"
 #include "core/l10n.h"
-#include "support/recording_opener.h"
+#include "support/recording_desktop.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 #include "widgets/country_picker.h"
@@ -23,13 +23,14 @@ private Q_SLOTS:
     void items();
     void refreshGivesWayToItsProgress();
     void refreshButtonStartsARefresh();
+    void exportsAskWhereToSave();
 
 private:
     QWidget *item(const QString &name) const { return m_toolbar->findChild<QWidget *>(name); }
 
     StoreFixture m_fixture;
     std::unique_ptr<TrackerFixture> m_tracker;
-    Test::RecordingOpener m_opener;
+    std::unique_ptr<Test::RecordingDesktop> m_desktop;
     std::unique_ptr<AppToolbar> m_toolbar;
 };
 
@@ -37,7 +38,9 @@ void TestAppToolbar::init()
 {
     QVERIFY(m_fixture.start(AppData()));
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker, m_opener);
+    m_desktop = std::make_unique<Test::RecordingDesktop>();
+    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker, m_desktop->opener,
+                                             m_desktop->panels);
     m_toolbar->resize(700, m_toolbar->sizeHint().height());
     m_toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get()));
@@ -46,6 +49,7 @@ void TestAppToolbar::init()
 void TestAppToolbar::cleanup()
 {
     m_toolbar.reset();
+    m_desktop.reset();
     m_tracker.reset();
 }
 
@@ -109,6 +113,18 @@ void TestAppToolbar::refreshButtonStartsARefresh()
     // The refresh announces its start, then its end.
     QTRY_VERIFY(states.count() >= before + 2);
     QTRY_VERIFY(!m_fixture.store().refreshing());
+}
+
+void TestAppToolbar::exportsAskWhereToSave()
+{
+    // The answer is a cancel: nothing is written or opened.
+    m_toolbar->findChild<QToolButton *>(QStringLiteral("reportButton"))->click();
+    m_toolbar->findChild<QToolButton *>(QStringLiteral("csvButton"))->click();
+    QCOMPARE(m_desktop->log.suggested.size(), 2);
+    QVERIFY(m_desktop->log.suggested.first().endsWith(u".pdf"));
+    QVERIFY(m_desktop->log.suggested.last().endsWith(u".csv"));
+    QVERIFY(m_desktop->log.alerts.isEmpty());
+    QVERIFY(m_desktop->opener.opened.isEmpty());
 }
 
 QTEST_MAIN(TestAppToolbar)

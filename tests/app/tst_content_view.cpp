@@ -12,6 +12,7 @@
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
+#include "ui/file_panels.h"
 #include "widgets/section_hub.h"
 
 #include <QPushButton>
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<TrackerFixture> m_tracker;
     std::unique_ptr<Navigation> m_navigation;
     RecordingOpener m_opener;
+    FilePanels m_panels;
     std::unique_ptr<ContentView> m_content;
 };
 
@@ -105,7 +107,8 @@ void TestContentView::start(const AppData &data)
     m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_navigation = std::make_unique<Navigation>(m_home->preferences());
-    m_content = std::make_unique<ContentView>(*m_store, m_tracker->tracker, m_opener, *m_navigation);
+    m_content =
+        std::make_unique<ContentView>(*m_store, m_tracker->tracker, m_opener, m_panels, *m_navigation);
     m_content->resize(1000, 700);
     m_content->show();
 }

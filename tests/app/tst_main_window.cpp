@@ -3,9 +3,12 @@
 #include "app/splash_gate.h"
 #include "app/zarvel_app.h"
 #include "services/memory_secret_store.h"
+#include "settings/asc_probe.h"
 #include "support/data_fixture.h"
 #include "support/painter_warnings.h"
+#include "support/recording_relauncher.h"
 #include "support/test_env.h"
+#include "ui/file_panels.h"
 #include "ui/sub_tabs.h"
 
 #include <QAbstractButton>
@@ -46,9 +49,12 @@ void TestMainWindow::everyPagePaintsWithoutPainterWarnings()
     data.keywords = {keyword, trackedKeyword(1, QStringLiteral("avcı"), QStringLiteral("us"))};
     writeDataFile(data);
     MemorySecretStore secrets;
+    FilePanels panels;
+    AscProbe probe;
+    RecordingRelauncher relauncher;
 
     PainterWarnings warnings;
-    ZarvelApp app(home.preferences(), secrets);
+    ZarvelApp app(home.preferences(), secrets, panels, probe, relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *gate = window->findChild<SplashGate *>();

@@ -5,9 +5,12 @@
 #include "core/preferences.h"
 #include "core/store_api.h"
 #include "services/memory_secret_store.h"
+#include "settings/asc_probe.h"
 #include "support/data_fixture.h"
 #include "support/manual_pace.h"
+#include "support/recording_relauncher.h"
 #include "support/test_env.h"
+#include "ui/file_panels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,7 +141,10 @@ void TestSnapshotRun::capturesEverySection()
     QList<AppSection> shown;
     {
         MemorySecretStore secrets;
-        ZarvelApp zarvel(home.preferences(), secrets, steps);
+        FilePanels panels;
+        AscProbe probe;
+        RecordingRelauncher relauncher;
+        ZarvelApp zarvel(home.preferences(), secrets, panels, probe, relauncher, steps);
         connect(&zarvel.navigation(), &Navigation::sectionChanged, this,
                 [&shown](AppSection section) { shown.append(section); });
         QWidget window;

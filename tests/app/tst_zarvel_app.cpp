@@ -15,8 +15,10 @@
 #include "services/csv_export.h"
 #include "services/memory_secret_store.h"
 #include "services/report_model.h"
-#include "settings/recording_desktop.h"
+#include "settings/asc_probe.h"
 #include "support/data_fixture.h"
+#include "support/recording_desktop.h"
+#include "support/recording_relauncher.h"
 #include "support/test_env.h"
 #include "ui/brand_mark.h"
 
@@ -60,6 +62,9 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TempHome> m_home;
     MemorySecretStore m_secrets;
+    FilePanels m_panels;
+    AscProbe m_probe;
+    RecordingRelauncher m_relauncher;
 };
 
 namespace {
@@ -114,7 +119,7 @@ void TestZarvelApp::startsInOrder()
         return std::make_unique<Store>(preferences);
     };
 
-    ZarvelApp app(m_home->preferences(), m_secrets, recorded);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher, recorded);
     QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
                                  QStringLiteral("screenshot mode"), QStringLiteral("store")}));
     // The store read the data file; nothing is shown until a window is asked for.
@@ -142,13 +147,13 @@ void TestZarvelApp::languageFollowsTheChoice()
     QFETCH(QJsonArray, chosen);
     QFETCH(QString, language);
     m_home->preferences().setValue(QStringLiteral("AppleLanguages"), chosen);
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     QCOMPARE(L10n::current(), language);
 }
 
 void TestZarvelApp::mainWindowSize()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(1440, 900));
@@ -161,7 +166,7 @@ void TestZarvelApp::mainWindowSize()
 
 void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     QVERIFY(app.store().loading());
     MainWindow *window = app.openMainWindow();
     auto *switcher = window->findChild<QWidget *>(QStringLiteral("appSwitcherButton"));
@@ -173,7 +178,7 @@ void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 
 void TestZarvelApp::reloadsWhenActivated()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     waitForData(app);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
@@ -194,7 +199,7 @@ void TestZarvelApp::reloadsWhenActivated()
 
 void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int starts = 0;
@@ -222,11 +227,11 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 // written.
 void TestZarvelApp::exportShortcutsStartTheirExports()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    RecordingDesktop desktop;
+    ZarvelApp app(m_home->preferences(), m_secrets, desktop.panels, m_probe, m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     waitForData(app);
-    RecordingDesktop desktop;
     QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(desktop.log.suggested, QStringList{CsvExport::suggestedName(app.store().now())});
     QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
@@ -239,7 +244,7 @@ void TestZarvelApp::exportShortcutsStartTheirExports()
 // Every window shows the brand mark, and the desktop ties them to the installed entry.
 void TestZarvelApp::windowsCarryTheBrandMark()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
     QList<QSize> sizes;
     for (const int side : BrandMark::iconSizes())
@@ -252,7 +257,7 @@ void TestZarvelApp::windowsCarryTheBrandMark()
 
 void TestZarvelApp::aboutOpensOnce()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     app.openMainWindow();
     QAction *about = app.commands().about();
     QCOMPARE(about->text(), tx("Zarvel hakkında"));
@@ -279,7 +284,7 @@ void TestZarvelApp::aboutOpensOnce()
 void TestZarvelApp::windowsShareTheSection()
 {
     m_home->preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     MainWindow *first = app.openMainWindow();
     app.commands().newWindow()->trigger();
     QCOMPARE(app.mainWindows().size(), 2);
@@ -302,7 +307,7 @@ void TestZarvelApp::windowsShareTheSection()
 
 void TestZarvelApp::trayOpenShowsAWindow()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
 
     // No window yet: one opens.
@@ -326,7 +331,7 @@ void TestZarvelApp::trayOpenShowsAWindow()
 
 void TestZarvelApp::trayQuitEndsTheProgram()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     app.openMainWindow();
     QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
     QTimer::singleShot(0, quit, &QPushButton::click);
@@ -338,7 +343,7 @@ void TestZarvelApp::trayQuitEndsTheProgram()
 // What a second start asks of the running program.
 void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
     app.showMainWindow();
     QCOMPARE(app.mainWindows().size(), 1);
     MainWindow *window = app.mainWindows().first();

@@ -3,7 +3,6 @@
 #include "core/preferences.h"
 #include "support/test_env.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QTest>
 
@@ -34,7 +33,6 @@ private Q_SLOTS:
     void applyAtStartup();
     void active_data();
     void active();
-    void relaunch();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -53,7 +51,6 @@ void TestAppLanguage::cleanup()
 {
     m_home.reset();
     L10n::install(QStringLiteral("tr"));
-    AppLanguage::setRelauncher({});
 }
 
 void TestAppLanguage::fromRawValue_data()
@@ -198,24 +195,6 @@ void TestAppLanguage::active()
 
     QCOMPARE(AppLanguage::active(), active);
     QCOMPARE(AppLanguage::activeEnglishName(), englishName);
-}
-
-void TestAppLanguage::relaunch()
-{
-    QString program;
-    QStringList arguments;
-    int calls = 0;
-    AppLanguage::setRelauncher([&](const QString &p, const QStringList &a) {
-        program = p;
-        arguments = a;
-        ++calls;
-    });
-
-    AppLanguage::relaunch();
-
-    QCOMPARE(calls, 1);
-    QCOMPARE(program, QCoreApplication::applicationFilePath());
-    QCOMPARE(arguments, QCoreApplication::arguments().mid(1));
 }
 
 QTEST_GUILESS_MAIN(TestAppLanguage)

@@ -1,9 +1,9 @@
 #include "core/error.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
-#include "recording_desktop.h"
 #include "settings/asc_probe.h"
 #include "settings/asc_section.h"
+#include "support/recording_desktop.h"
 #include "support/test_env.h"
 #include "ui/clamped_label.h"
 
@@ -63,25 +63,24 @@ private:
     void fillIn();
 
     std::unique_ptr<Test::TempHome> m_home;
-    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<Test::RecordingDesktop> m_desktop;
     std::unique_ptr<AscSection> m_section;
     ProbeLog m_probe;
+    FakeProbe m_fakeProbe{m_probe};
 };
 
 void TestAscSection::init()
 {
     L10n::install(QStringLiteral("tr"));
     m_home = std::make_unique<Test::TempHome>();
-    m_desktop = std::make_unique<RecordingDesktop>();
+    m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_probe = ProbeLog{};
-    AscProbe::setCurrent(std::make_unique<FakeProbe>(m_probe));
-    m_section = std::make_unique<AscSection>(m_home->preferences());
+    m_section = std::make_unique<AscSection>(m_home->preferences(), m_desktop->panels, m_fakeProbe);
 }
 
 void TestAscSection::cleanup()
 {
     m_section.reset();
-    AscProbe::setCurrent(nullptr);
     m_desktop.reset();
     m_home.reset();
 }
@@ -159,12 +158,13 @@ void TestAscSection::startsFromTheSavedConfiguration()
     const Insights::ASCConfig config{QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("v"),
                                      QStringLiteral("/keys/a.p8")};
     Insights::saveASC(m_home->preferences(), config);
-    AscSection reopened(m_home->preferences());
+    AscSection reopened(m_home->preferences(), m_desktop->panels, m_fakeProbe);
     QCOMPARE(reopened.config(), config);
     // Without a key path the saved one counts as absent and the fields start empty.
     Insights::saveASC(m_home->preferences(),
                       Insights::ASCConfig{QStringLiteral("i"), QStringLiteral("k"), QString(), QString()});
-    QCOMPARE(AscSection(m_home->preferences()).config(), Insights::ASCConfig{});
+    QCOMPARE(AscSection(m_home->preferences(), m_desktop->panels, m_fakeProbe).config(),
+             Insights::ASCConfig{});
 }
 
 QTEST_MAIN(TestAscSection)

@@ -1,7 +1,7 @@
 #include "core/l10n.h"
 #include "core/paths.h"
-#include "recording_desktop.h"
 #include "settings/data_pane.h"
+#include "support/recording_desktop.h"
 #include "support/store_fixture.h"
 
 #include <QCheckBox>
@@ -28,6 +28,7 @@ private:
 
     StoreFixture m_fixture;
     Test::RecordingOpener m_opener;
+    FilePanels m_panels;
 };
 
 void TestDataPane::init()
@@ -38,7 +39,7 @@ void TestDataPane::init()
 void TestDataPane::locationAndCounts()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    DataPane pane(m_fixture.store(), m_opener);
+    DataPane pane(m_fixture.store(), m_opener, m_panels);
     QCOMPARE(label(pane, QStringLiteral("countsLabel"))->text(), QStringLiteral("Uygulama: 0 · Kelime: 0"));
     const QString location = label(pane, QStringLiteral("locationLabel"))->toolTip();
     QCOMPARE(location, QStringLiteral("~/.local/share/Zarvel/data.json"));
@@ -54,7 +55,7 @@ void TestDataPane::locationAndCounts()
 void TestDataPane::iCloudSwitchSpringsBackWithoutICloudDrive()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    DataPane pane(m_fixture.store(), m_opener);
+    DataPane pane(m_fixture.store(), m_opener, m_panels);
     auto *iCloud = pane.findChild<QCheckBox *>(QStringLiteral("iCloudCheckBox"));
     const QString hint = QStringLiteral(
         "iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.");
@@ -75,8 +76,8 @@ void TestDataPane::iCloudSwitchSpringsBackWithoutICloudDrive()
 void TestDataPane::revealAndExports()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    RecordingDesktop desktop;
-    DataPane pane(m_fixture.store(), desktop.opener);
+    Test::RecordingDesktop desktop;
+    DataPane pane(m_fixture.store(), desktop.opener, desktop.panels);
     pane.findChild<QPushButton *>(QStringLiteral("revealButton"))->click();
     QCOMPARE(desktop.opener.opened,
              QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_fixture.store().url()).absolutePath())});

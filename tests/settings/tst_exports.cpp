@@ -1,8 +1,8 @@
 #include "core/l10n.h"
-#include "recording_desktop.h"
 #include "services/csv_export.h"
 #include "settings/exports.h"
 #include "settings/report_view.h"
+#include "support/recording_desktop.h"
 #include "support/store_fixture.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ private Q_SLOTS:
 
 private:
     StoreFixture m_fixture;
-    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<Test::RecordingDesktop> m_desktop;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -60,7 +60,7 @@ void TestExports::init()
 {
     L10n::install(QStringLiteral("tr"));
     QVERIFY(m_fixture.start(sample()));
-    m_desktop = std::make_unique<RecordingDesktop>();
+    m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
@@ -74,7 +74,7 @@ void TestExports::csvWrittenWhereChosen()
 {
     const QString path = m_dir->filePath(QStringLiteral("out.csv"));
     m_desktop->log.answer = path;
-    exportCSV(m_fixture.store());
+    exportCSV(m_fixture.store(), m_desktop->panels);
     QCOMPARE(m_desktop->log.suggested, QStringList{CsvExport::suggestedName(m_fixture.store().now())});
     QCOMPARE(readFile(path), CsvExport::text(m_fixture.store()).toUtf8());
     QVERIFY(m_desktop->log.alerts.isEmpty());
@@ -83,8 +83,8 @@ void TestExports::csvWrittenWhereChosen()
 
 void TestExports::cancelWritesNothing()
 {
-    exportCSV(m_fixture.store());
-    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
+    exportCSV(m_fixture.store(), m_desktop->panels);
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener, m_desktop->panels);
     QCOMPARE(m_desktop->log.suggested.size(), 2);
     QVERIFY(m_desktop->log.suggested.last().startsWith(u"Zarvel-Rapor-"));
     QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -107,8 +107,8 @@ void TestExports::unwritablePlacesAreReported()
     for (const QString &folder : folders)
         QVERIFY(QDir(m_dir->path()).mkdir(folder));
     m_desktop->log.answer = m_dir->filePath(relative);
-    exportCSV(m_fixture.store());
-    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
+    exportCSV(m_fixture.store(), m_desktop->panels);
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener, m_desktop->panels);
     QCOMPARE(m_desktop->log.alerts.size(), 2);
     QVERIFY(m_desktop->log.alerts.first().startsWith(u"CSV dosyası yazılamadı: "));
     QVERIFY(m_desktop->log.alerts.last().startsWith(u"Rapor yazılamadı: "));
@@ -137,8 +137,8 @@ void TestExports::typedNameGetsItsType()
     QFETCH(QString, typed);
     QFETCH(QStringList, written);
     m_desktop->log.answer = m_dir->filePath(typed);
-    exportCSV(m_fixture.store());
-    exportReportPDF(m_fixture.store().data(), m_desktop->opener);
+    exportCSV(m_fixture.store(), m_desktop->panels);
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener, m_desktop->panels);
     QVERIFY(m_desktop->log.alerts.isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name), written);
     QCOMPARE(readFile(m_dir->filePath(written.first())), CsvExport::text(m_fixture.store()).toUtf8());
@@ -153,7 +153,7 @@ void TestExports::pdfIsOnePageWide595()
         data.keywords.append(trackedKeyword(1, QStringLiteral("term %1").arg(i), QStringLiteral("us")));
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
     m_desktop->log.answer = path;
-    exportReportPDF(data, m_desktop->opener);
+    exportReportPDF(data, m_desktop->opener, m_desktop->panels);
     QCOMPARE(m_desktop->opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
 
     const QByteArray pdf = readFile(path);

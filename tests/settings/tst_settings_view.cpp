@@ -1,12 +1,15 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "core/relauncher.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "services/updater.h"
+#include "settings/asc_probe.h"
 #include "settings/general_pane.h"
 #include "settings/settings_view.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
+#include "ui/file_panels.h"
 #include "widgets/privacy_note.h"
 
 #include <QCheckBox>
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<MemorySecretStore> m_secrets;
     std::unique_ptr<Keychain> m_keychain;
     Test::RecordingOpener m_opener;
+    FilePanels m_panels;
+    AscProbe m_probe;
+    Relauncher m_relauncher;
     // Without a feed, as in every test: updating is off.
     std::unique_ptr<Updater> m_updater;
 };
@@ -66,7 +72,7 @@ void TestSettingsView::init()
 
 void TestSettingsView::freshStart()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     QCOMPARE(view.size(), QSize(620, 560));
     QCOMPARE(view.currentPane(), Pane::general);
     auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
@@ -92,11 +98,13 @@ void TestSettingsView::freshStart()
 void TestSettingsView::paneStoredAndRestored()
 {
     {
-        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+                          m_relauncher);
         view.setCurrentPane(Pane::data);
     }
     QCOMPARE(m_fixture.preferences().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
-    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+                          m_relauncher);
     QCOMPARE(reopened.currentPane(), Pane::data);
 }
 
@@ -113,13 +121,13 @@ void TestSettingsView::unknownPaneOpensGeneral()
 {
     QFETCH(QJsonValue, stored);
     m_fixture.preferences().setValue(QStringLiteral("settingsPane"), stored);
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     QCOMPARE(view.currentPane(), Pane::general);
 }
 
 void TestSettingsView::noticeSwitch()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     auto *notice = view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"));
     const QString key = QString::fromLatin1(GeneralPane::noticeMutedKey);
     notice->setChecked(false);
@@ -127,13 +135,14 @@ void TestSettingsView::noticeSwitch()
     notice->setChecked(true);
     QCOMPARE(m_fixture.preferences().value(key), QJsonValue(false));
     notice->setChecked(false);
-    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+                          m_relauncher);
     QVERIFY(!reopened.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
 }
 
 void TestSettingsView::statusFollowsWhatIsSaved()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     auto *general = view.findChild<GeneralPane *>();
     // Typed, not saved: still unset.
     view.findChild<QLineEdit *>(QStringLiteral("webhookField"))
@@ -156,7 +165,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
 
 void TestSettingsView::shortcutsAsTheDesktopNamesThem()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     QStringList shown;
     for (QLabel *label : view.findChildren<QLabel *>(QStringLiteral("shortcutLabel")))
         shown.append(label->text());
@@ -177,7 +186,7 @@ void TestSettingsView::privacyNoteInItsPlace()
 {
     QFETCH(QString, scroll);
     QFETCH(int, index);
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
     QLayout *column = view.findChild<QScrollArea *>(scroll)->widget()->layout();
     QWidget *section = column->itemAt(index)->widget();
     QVERIFY(qobject_cast<PrivacyNote *>(section));

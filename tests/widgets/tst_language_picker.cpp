@@ -1,4 +1,5 @@
 #include "core/preferences.h"
+#include "support/recording_relauncher.h"
 #include "support/test_env.h"
 #include "widgets/language_picker.h"
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TempHome> m_home;
+    RecordingRelauncher m_relauncher;
 };
 
 namespace {
@@ -41,17 +43,17 @@ QJsonValue stored(Preferences &preferences)
 void TestLanguagePicker::init()
 {
     m_home = std::make_unique<TempHome>();
+    m_relauncher.asked.clear();
 }
 
 void TestLanguagePicker::cleanup()
 {
-    AppLanguage::setRelauncher({});
     m_home.reset();
 }
 
 void TestLanguagePicker::entries()
 {
-    LanguagePicker picker(m_home->preferences());
+    LanguagePicker picker(m_home->preferences(), m_relauncher);
     auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
     QVERIFY(languages);
 
@@ -67,7 +69,7 @@ void TestLanguagePicker::entries()
 void TestLanguagePicker::eachChoiceIsStoredAtOnce()
 {
     AppLanguage::select(m_home->preferences(), Choice::en);
-    LanguagePicker picker(m_home->preferences());
+    LanguagePicker picker(m_home->preferences(), m_relauncher);
     picker.show();
     auto *languages = picker.findChild<QComboBox *>(QStringLiteral("languageCombo"));
     auto *relaunchRow = picker.findChild<QWidget *>(QStringLiteral("relaunchRow"));
@@ -93,9 +95,7 @@ void TestLanguagePicker::eachChoiceIsStoredAtOnce()
 
 void TestLanguagePicker::relaunchButton()
 {
-    int relaunches = 0;
-    AppLanguage::setRelauncher([&relaunches](const QString &, const QStringList &) { ++relaunches; });
-    LanguagePicker picker(m_home->preferences());
+    LanguagePicker picker(m_home->preferences(), m_relauncher);
     picker.show();
     picker.findChild<QComboBox *>(QStringLiteral("languageCombo"))->setCurrentIndex(3);
     auto *relaunch = picker.findChild<QPushButton *>(QStringLiteral("relaunchButton"));
@@ -104,7 +104,7 @@ void TestLanguagePicker::relaunchButton()
 
     QTest::mouseClick(relaunch, Qt::LeftButton);
 
-    QCOMPARE(relaunches, 1);
+    QCOMPARE(m_relauncher.asked.size(), 1);
 }
 
 QTEST_MAIN(TestLanguagePicker)

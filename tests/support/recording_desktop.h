@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <memory>
+namespace Zarvel::Test {
 
 // Save and open panels that answer with a scripted path, an alert box and a URL opener that only
 // record, so that no test opens a window or a program.
@@ -16,7 +16,7 @@ struct PanelLog
     QStringList alerts;
 };
 
-class ScriptedPanels : public Zarvel::FilePanels
+class ScriptedPanels : public FilePanels
 {
 public:
     explicit ScriptedPanels(PanelLog &log) : m_log(log) {}
@@ -36,13 +36,12 @@ private:
     PanelLog &m_log;
 };
 
-// Puts the panels in place for the life of the object; the opener is handed to what opens addresses.
-class RecordingDesktop
+// The panels and the opener to hand to what asks for files and opens addresses, with their log.
+struct RecordingDesktop
 {
-public:
-    RecordingDesktop() { Zarvel::FilePanels::setCurrent(std::make_unique<ScriptedPanels>(log)); }
-    ~RecordingDesktop() { Zarvel::FilePanels::setCurrent(nullptr); }
-
     PanelLog log;
-    Zarvel::Test::RecordingOpener opener;
+    ScriptedPanels panels{log};
+    RecordingOpener opener;
 };
+
+} // namespace Zarvel::Test
