@@ -82,7 +82,7 @@ int main()
         QByteArray text = DataFile::encode(data);
         return text.isEmpty() ? std::nullopt : std::optional(std::move(text));
     });
-    const double read = bestSeconds([&] { return DataFile::read(path); });
+    const double read = bestSeconds([&] { return DataFile::read(path).data; });
 
     std::printf("%-26s %12s %13s %9s\n", "", "best of 5", "speed", "vs parse");
     report("simdjson DOM parse", parse, bytes, parse);

@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
 
         // What save() used to do on the calling thread.
         timer.start();
-        if (!DataFileWriter::writeAtomically(store.url(), DataFile::encode(store.data())))
+        if (!DataFileWriter::writeAtomically(store.url(), DataFile::encode(store.data())).isEmpty())
             qFatal("cannot write the data file");
         inline_ = std::min(inline_, msSince(timer));
     }

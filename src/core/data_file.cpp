@@ -4,6 +4,7 @@
 #include "json_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <simdjson.h>
 
@@ -593,14 +594,22 @@ std::optional<AppData> decode(std::string_view json)
     return parse(padded);
 }
 
-std::optional<AppData> read(const QString &path)
+ReadResult read(const QString &path)
 {
     // Read a window at a time: the whole text is never in memory at once.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        // Told apart after the fact: the open itself says only that it failed.
+        const ReadError error = QFileInfo::exists(path) ? ReadError::cannotOpen : ReadError::missing;
+        return {std::nullopt, error, file.errorString()};
+    }
     JsonSplitter split(file);
-    return parse(split);
+    std::optional<AppData> data = parse(split);
+    if (data)
+        return {std::move(data), ReadError::none, QString()};
+    // A fault while reading has the system's words; bytes that are not the data have none.
+    return {std::nullopt, ReadError::notData,
+            file.error() == QFileDevice::NoError ? QString() : file.errorString()};
 }
 
 QByteArray encode(const AppData &data)

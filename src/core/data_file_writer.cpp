@@ -3,6 +3,7 @@
 #include "data_file.h"
 #include "set_aside.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -35,10 +36,14 @@ DataFileWriter::~DataFileWriter()
     flush();
 }
 
-bool DataFileWriter::writeAtomically(const QString &path, const QByteArray &bytes)
+QString DataFileWriter::writeAtomically(const QString &path, const QByteArray &bytes)
 {
+    // A folder that cannot be made shows in the save file's own error.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return QString();
+    return file.errorString();
 }
 
 void DataFileWriter::save(AppData data, QString path)
@@ -76,10 +81,15 @@ void DataFileWriter::start()
         if (outcome.encoded) {
             // A file that failed to decode is moved aside first; while it cannot be, nothing is written
             // over it.
-            const bool blocked = setAsideFirst && QFileInfo::exists(path) && !Zarvel::setAside(path);
-            m_setAside = setAsideFirst && !blocked;
-            outcome.written = !blocked && m_write(path, bytes);
+            if (setAsideFirst && QFileInfo::exists(path))
+                outcome.error = Zarvel::setAside(path);
+            m_setAside = setAsideFirst && outcome.error.isEmpty();
+            if (outcome.error.isEmpty())
+                outcome.error = m_write(path, bytes);
+            outcome.written = outcome.error.isEmpty();
             outcome.modified = modifiedAt(path);
+        } else {
+            outcome.error = QStringLiteral("no JSON form");
         }
         m_outcome = std::move(outcome);
         QMetaObject::invokeMethod(

@@ -30,11 +30,14 @@ public:
         // The data had a JSON form; without one nothing was tried.
         bool encoded = false;
         bool written = false;
+        // Why it was not written: the system's words, or "no JSON form".
+        QString error;
         // The modification date of the file at `path` after the attempt.
         std::optional<QDateTime> modified;
     };
-    // Puts the bytes at the path whole or not at all; tests put in one that waits.
-    using Write = std::function<bool(const QString &path, const QByteArray &bytes)>;
+    // Puts the bytes at the path whole or not at all, and tells why not: empty once written. Tests put in
+    // one that waits.
+    using Write = std::function<QString(const QString &path, const QByteArray &bytes)>;
 
     explicit DataFileWriter(Write write = writeAtomically, QObject *parent = nullptr);
     // Waits for the saves asked for.
@@ -49,8 +52,8 @@ public:
     // The file at `path` failed to decode: before anything is written there, it is set aside.
     void setUnreadable(const QString &path, bool unreadable);
 
-    // The old file stays whole until the new one is complete.
-    static bool writeAtomically(const QString &path, const QByteArray &bytes);
+    // The old file stays whole until the new one is complete. Makes the file's folder first.
+    static QString writeAtomically(const QString &path, const QByteArray &bytes);
 
 Q_SIGNALS:
     // Once for each write that ran, on the writer's own thread.

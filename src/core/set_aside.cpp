@@ -6,16 +6,17 @@
 
 namespace Zarvel {
 
-bool setAside(const QString &path)
+QString setAside(const QString &path)
 {
+    QFile file(path);
     const QString stem = path + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (int n = 1;; ++n) {
         const QString target = n == 1 ? stem : stem + u'-' + QString::number(n);
-        if (QFile::rename(path, target))
-            return true;
+        if (file.rename(target))
+            return QString();
         if (!QFileInfo::exists(target))
-            return false;
+            return file.errorString();
     }
 }
 

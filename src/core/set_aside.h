@@ -5,7 +5,7 @@
 namespace Zarvel {
 
 // Renames a file that failed to decode to "<name>.unreadable-<UTC time>" beside it, never over an
-// earlier one; false when it could not be moved.
-bool setAside(const QString &path);
+// earlier one. Empty once moved, otherwise the system's reason.
+QString setAside(const QString &path);
 
 } // namespace Zarvel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "clock.h"
-#include "data_file_writer.h"
+#include "data_queries.h"
+#include "data_storage.h"
 #include "model.h"
 #include "pace.h"
+#include "session.h"
 #include "store_records.h"
 
 #include <QDateTime>
@@ -14,26 +16,15 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace Zarvel {
 
 class Preferences;
 
-// Where an app's version changed, drawn on rank and chart histories.
-struct VersionMark
-{
-    Date date;
-    QString label;
-    qint64 appId = 0;
-
-    bool operator==(const VersionMark &) const = default;
-};
-
-// The one state object of the application: owns the user's data and its file, and the selection
-// that every view shares. Views read through it; operations change mutableData() in place and then call
-// save(), which tells the views. Refresh, rank checks, onboarding and reports work on it from
-// src/services. Main thread only; only its writer and its loader work on threads of their own.
+// The one state object of the application: the user's data with its file (DataStorage), the selection
+// that every view shares (Session) and what the views read from both (DataQueries), behind one front.
+// Views read through it; operations change mutableData() in place and then call save(), which tells the
+// views. Refresh, rank checks, onboarding and reports work on it from src/services. Main thread only.
 class Store final : public QObject
 {
     Q_OBJECT
@@ -51,49 +42,47 @@ public:
     // Waits for the saves asked for: the newest data is on disk when the store goes.
     ~Store() override;
 
-    bool demo() const { return m_demo; }
+    bool demo() const { return m_storage.demo(); }
     // The application's preferences, for whoever holds the store.
     Preferences &preferences() const { return m_preferences; }
 
     // Empty while loading().
-    const AppData &data() const { return m_data; }
+    const AppData &data() const { return m_storage.data(); }
     // To change the data; waits for a load in the background first.
-    AppData &mutableData()
-    {
-        waitForLoad();
-        return m_data;
-    }
+    AppData &mutableData() { return m_storage.mutableData(); }
     // The data file is still being read in the background.
-    bool loading() const { return m_loader.joinable(); }
+    bool loading() const { return m_storage.loading(); }
 
-    std::optional<qint64> selectedAppId() const { return m_selectedAppId; }
-    void setSelectedAppId(std::optional<qint64> id);
-    QString country() const { return m_country; }
-    void setCountry(const QString &country);
-    bool refreshing() const { return m_refreshing; }
-    void setRefreshing(bool refreshing);
-    QString progress() const { return m_progress; }
-    void setProgress(const QString &progress);
-    QStringList pendingTerms() const { return m_pendingTerms; }
-    void setPendingTerms(const QStringList &terms);
-    std::optional<QString> tagFilter() const { return m_tagFilter; }
-    void setTagFilter(const std::optional<QString> &tag);
-    bool useICloud() const { return m_useICloud; }
+    std::optional<qint64> selectedAppId() const { return m_session.selectedAppId(); }
+    void setSelectedAppId(std::optional<qint64> id) { m_session.setSelectedAppId(id); }
+    QString country() const { return m_session.country(); }
+    void setCountry(const QString &country) { m_session.setCountry(country); }
+    bool refreshing() const { return m_session.refreshing(); }
+    void setRefreshing(bool refreshing) { m_session.setRefreshing(refreshing); }
+    QString progress() const { return m_session.progress(); }
+    void setProgress(const QString &progress) { m_session.setProgress(progress); }
+    QStringList pendingTerms() const { return m_session.pendingTerms(); }
+    void setPendingTerms(const QStringList &terms) { m_session.setPendingTerms(terms); }
+    std::optional<QString> tagFilter() const { return m_session.tagFilter(); }
+    void setTagFilter(const std::optional<QString> &tag) { m_session.setTagFilter(tag); }
+    bool useICloud() const { return m_storage.useICloud(); }
     // The last switch to iCloud Drive found no iCloud Drive folder.
-    bool iCloudUnavailable() const { return m_iCloudUnavailable; }
+    bool iCloudUnavailable() const { return m_storage.iCloudUnavailable(); }
 
-    // The data file's path: in iCloud Drive while that is chosen and present, otherwise local.
-    // Creates the file's folder on the way.
-    QString url() const;
+    // The data file's path: in iCloud Drive while that is chosen and present, otherwise local. The
+    // folder may not be there before the first save.
+    QString url() const { return m_storage.path(); }
     // Tells the views, and has the whole data written atomically on a worker: the data as it is now is
     // handed over, so later changes cannot tear it. Saves that come while one runs end in one more
     // write, of the newest data.
     void save();
     // Returns once every save asked for has reached the disk or failed, for whoever reads the file next.
-    void flush();
+    void flush() { m_storage.flush(); }
     // The last save did not reach the disk (or the data has no JSON form); the data is only in memory.
     // Known once that write is done; changed() tells when it turns.
-    bool saveFailed() const { return m_saveFailed; }
+    bool saveFailed() const { return m_storage.saveFailed(); }
+    // Why the last save failed, in the system's words; empty while saves succeed.
+    QString saveError() const { return m_storage.saveError(); }
     // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
     void setICloud(bool on);
 
@@ -143,40 +132,16 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    Store(Preferences &preferences, bool demo, bool inBackground, QObject *parent);
-    void startLoad();
-    void finishLoad();
-    void waitForLoad();
-    void takeOutcome(const DataFileWriter::Outcome &outcome);
-    std::optional<QDateTime> modDate() const;
-    std::optional<AppData> readFile(const QString &path);
-    // Passes the decoded file on, and has a file that failed to decode set aside before the next save.
-    std::optional<AppData> noteDecoded(const QString &path, std::optional<AppData> decoded);
+    Store(Preferences &preferences, DataStorage::Source source, QObject *parent);
+    // The data read in the background is in: its first app is selected at once, the views are told
+    // on the next turn.
+    void takeLoaded();
     std::optional<qint64> firstAppId() const;
     void selectFirstApp();
 
-    // Demo data instead of the file in the screenshot mode.
-    bool startSnapshotMode();
-
     Preferences &m_preferences;
-    bool m_demo = false;
-    AppData m_data;
-    std::optional<qint64> m_selectedAppId;
-    QString m_country = QStringLiteral("us");
-    bool m_refreshing = false;
-    QString m_progress;
-    QStringList m_pendingTerms;
-    std::optional<QString> m_tagFilter;
-    bool m_useICloud = false;
-    bool m_iCloudUnavailable = false;
-    std::optional<QDateTime> m_loadedModDate;
-    // Also knows which data files failed to decode: each is set aside before anything is saved over it.
-    DataFileWriter m_writer;
-    std::thread m_loader;
-    QString m_loadPath;
-    // Set by the loader; read once it has been joined.
-    std::optional<AppData> m_loadResult;
-    bool m_saveFailed = false;
+    DataStorage m_storage;
+    Session m_session;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
     Pace *m_pace = nullptr;
 };

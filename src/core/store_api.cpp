@@ -158,6 +158,7 @@ QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer
             }
         }
     } catch (const Error &) {
+        // The lookup's own figures stand.
     }
     co_return app;
 }
@@ -173,6 +174,7 @@ QCoro::Task<QList<StoreApp>> developerApps(qint64 artistId, QString country, Pla
     try {
         response = co_await Http::get(url, context);
     } catch (const Http::TransportError &) {
+        // No answer is no apps: the finder then shows its other sections.
         co_return {};
     }
     // The answer mixes the developer's own record with the apps; only app rows have a kind.
@@ -195,6 +197,7 @@ QCoro::Task<QList<StoreApp>> topFree(QString country, int limit, QPointer<QObjec
     try {
         response = co_await Http::get(url, context);
     } catch (const Http::TransportError &) {
+        // No answer is no apps: the finder then shows its other sections.
         co_return {};
     }
     co_return readFeed(response.body).value_or(QList<StoreApp>());

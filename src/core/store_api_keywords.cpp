@@ -154,6 +154,7 @@ QCoro::Task<QStringList> suggestions(QString seed, QString country, Platform pla
     try {
         hints = hintPhrases((co_await Http::send(request)).body, seed);
     } catch (const Http::TransportError &) {
+        // The search below stands in for the hints.
     }
     if (!hints.isEmpty())
         co_return hints.mid(0, maxHints);
@@ -164,6 +165,7 @@ QCoro::Task<QStringList> suggestions(QString seed, QString country, Platform pla
     try {
         results = co_await search(seed, country, platform, fallbackSearchLimit, context);
     } catch (const Error &) {
+        // Suggestions only add to what the user types: none is no failure.
         co_return {};
     }
     co_return fallbackPhrases(seed, results);

@@ -2,15 +2,13 @@
 
 #include "trim.h"
 
-#include <algorithm>
-
 namespace Zarvel {
 
 void Store::removeApp(qint64 id)
 {
     mutableData().apps.removeIf([id](const TrackedApp &app) { return app.id == id; });
     mutableData().keywords.removeIf([id](const TrackedKeyword &keyword) { return keyword.appId == id; });
-    if (m_selectedAppId == id)
+    if (selectedAppId() == id)
         selectFirstApp();
     save();
 }
@@ -58,29 +56,12 @@ void Store::removeMark(qint64 appId, Date date)
 
 QList<VersionMark> Store::versionMarks(const QList<qint64> &appIds) const
 {
-    QList<VersionMark> marks;
-    if (!m_data.snapshots)
-        return marks;
-    for (qint64 id : appIds) {
-        const QList<MetaSnapshot> snapshots = m_data.snapshots->value(id);
-        for (qsizetype i = 1; i < snapshots.size(); ++i) {
-            if (snapshots[i].version != snapshots[i - 1].version)
-                marks.append({snapshots[i].date, u'v' + snapshots[i].version.value_or(QString()), id});
-        }
-    }
-    return marks;
+    return DataQueries::versionMarks(data(), appIds);
 }
 
 bool Store::inTitle(const TrackedKeyword &keyword) const
 {
-    const auto app = std::find_if(m_data.apps.cbegin(), m_data.apps.cend(),
-                                  [&keyword](const TrackedApp &each) { return each.id == keyword.appId; });
-    if (app == m_data.apps.cend())
-        return false;
-    const QString name = app->name.toLower();
-    const QStringList pieces = keyword.term.split(u' ', Qt::SkipEmptyParts);
-    return std::all_of(pieces.cbegin(), pieces.cend(),
-                       [&name](const QString &piece) { return name.contains(piece); });
+    return DataQueries::inTitle(data(), keyword);
 }
 
 } // namespace Zarvel

@@ -29,6 +29,7 @@ QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, Run run)
     try {
         co_return co_await run(StoreAPI::lookup(id, store->country(), run.context()));
     } catch (const Error &) {
+        // The prompt is built from the tracked app alone; the AI service's answer is what can fail.
         co_return std::nullopt;
     }
 }

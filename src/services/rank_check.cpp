@@ -29,6 +29,7 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
         results =
             co_await StoreAPI::search(keyword.term, keyword.country, platform, Ranks::searchDepth, this);
     } catch (const Error &) {
+        // An unanswered search measures nothing: the keyword keeps what it had until the next check.
         co_return std::nullopt;
     }
     if (!self || !store)

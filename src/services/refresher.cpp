@@ -238,6 +238,7 @@ QCoro::Task<> Refresher::writeWeeklyIfDue()
     try {
         co_await m_weekly.make();
     } catch (const Error &) {
+        // The note stays due: the next refresh tries again, and the card that makes it by hand shows why.
         co_return;
     }
     if (self)
@@ -260,6 +261,7 @@ QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run 
     try {
         record = co_await run(StoreAPI::lookup(app.id, store.country(), run.context()));
     } catch (const Error &) {
+        // No record: nothing is measured for the app this time, and the next refresh asks again.
     }
     if (!record)
         co_return lines;

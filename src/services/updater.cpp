@@ -98,6 +98,7 @@ QCoro::Task<> Updater::check(bool byHand)
     try {
         response = co_await Http::send(request);
     } catch (const Http::TransportError &) {
+        // No answer: told below as a server that could not be reached.
     }
     if (!self)
         co_return;

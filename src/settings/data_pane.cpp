@@ -114,8 +114,11 @@ void DataPane::elideLocation()
 
 void DataPane::revealDataFile()
 {
-    // The desktop's file viewer opens the folder; few viewers take a file to select.
-    m_opener.open(QUrl::fromLocalFile(QFileInfo(m_store.url()).absolutePath()));
+    // The desktop's file viewer opens the folder; few viewers take a file to select. Before the first
+    // save the folder is not there yet.
+    const QString folder = QFileInfo(m_store.url()).absolutePath();
+    QDir().mkpath(folder);
+    m_opener.open(QUrl::fromLocalFile(folder));
 }
 
 } // namespace Zarvel

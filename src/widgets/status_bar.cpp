@@ -94,6 +94,9 @@ void StatusBar::refresh()
     m_progress->setVisible(refreshing);
     m_lastRefresh->setVisible(!refreshing);
     m_saveWarning->setVisible(m_store.saveFailed());
+    // The reason in the system's words, for whoever has to mend the folder or the disk.
+    m_saveWarning->setToolTip(m_store.saveError());
+    m_saveWarning->setAccessibleDescription(m_store.saveError());
     m_progressLabel->setText(m_store.progress());
     if (const std::optional<Date> last = m_store.data().lastRefresh) {
         m_lastRefreshSymbol->setSymbol(QStringLiteral("checkmark.circle"));

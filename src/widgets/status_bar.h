@@ -13,7 +13,7 @@ class SymbolLabel;
 // The thin bar under the app page: the refresh state on the left (its progress while it runs, the
 // time of the last one, or that there was none), then the store country, the number of the
 // selected app's keywords in that country and where the data file lives, and a warning while saves
-// fail. It only shows store state.
+// fail, with their reason. It only shows store state.
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -38,7 +38,7 @@ private:
     QLabel *m_keywordsLabel;
     SymbolLabel *m_storageSymbol;
     QLabel *m_storageLabel;
-    // Shown while the data reaches only memory.
+    // Shown while the data reaches only memory; its tooltip tells why.
     QLabel *m_saveWarning;
 };
 

@@ -2,6 +2,8 @@
 
 #include "support/test_env.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,8 @@
 #include <cmath>
 
 using namespace Zarvel;
+
+Q_DECLARE_METATYPE(Zarvel::DataFile::ReadError)
 
 class TestDataFile : public QObject
 {
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void unreadable();
     void readsOnlyWithinTheText();
     void missingFileReadsAsNothing();
+    void readFailsWithItsKind_data();
+    void readFailsWithItsKind();
     void nonFiniteDateEncodesNothing();
 };
 
@@ -131,7 +137,7 @@ QByteArray keywordWithRank(const QByteArray &rank)
 
 void TestDataFile::readsFullFile()
 {
-    const auto data = DataFile::read(Test::dataPath(QStringLiteral("datafile/full.json")));
+    const auto data = DataFile::read(Test::dataPath(QStringLiteral("datafile/full.json"))).data;
     QVERIFY(data);
     QCOMPARE(*data, fullData());
 }
@@ -334,8 +340,47 @@ void TestDataFile::readsOnlyWithinTheText()
 void TestDataFile::missingFileReadsAsNothing()
 {
     QTemporaryDir dir;
-    QCOMPARE(DataFile::read(dir.filePath(QStringLiteral("data.json"))), std::nullopt);
-    QCOMPARE(DataFile::read(dir.path()), std::nullopt);
+    QCOMPARE(DataFile::read(dir.filePath(QStringLiteral("data.json"))).data, std::nullopt);
+    QCOMPARE(DataFile::read(dir.path()).data, std::nullopt);
+}
+
+void TestDataFile::readFailsWithItsKind_data()
+{
+    // Null content: nothing at the path; "/" alone: a folder in place of the file.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<DataFile::ReadError>("error");
+    QTest::newRow("missing") << QByteArray() << DataFile::ReadError::missing;
+    QTest::newRow("folder in place of the file") << QByteArray("/") << DataFile::ReadError::cannotOpen;
+    QTest::newRow("bytes that are no JSON")
+        << QByteArray("\xff\xfe{\"apps\"") << DataFile::ReadError::notData;
+    QTest::newRow("an array at the top") << QByteArray("[]") << DataFile::ReadError::notData;
+    QTest::newRow("a field of the wrong type")
+        << QByteArray(R"({"apps":"none","keywords":[]})") << DataFile::ReadError::notData;
+}
+
+// The system's words come with a file that does not open, as QFile gives them; data that do not decode
+// have none.
+void TestDataFile::readFailsWithItsKind()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(DataFile::ReadError, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.json"));
+    if (content == "/") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QFile probe(path);
+    const QString systemWords = probe.open(QIODevice::ReadOnly) ? QString() : probe.errorString();
+
+    const DataFile::ReadResult result = DataFile::read(path);
+    QCOMPARE(result.data, std::nullopt);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.message, systemWords);
+    QCOMPARE(result.message.isEmpty(), error == DataFile::ReadError::notData);
 }
 
 void TestDataFile::nonFiniteDateEncodesNothing()

@@ -1,6 +1,9 @@
 #include "core/data_file.h"
 #include "core/data_file_writer.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void goingAwayWritesWhatWaits();
     void outcomeArrivesOnTheOwnThread();
     void dataWithoutJsonFormIsNotWritten();
+    void failedWriteKeepsItsReason_data();
+    void failedWriteKeepsItsReason();
 };
 
 namespace {
@@ -53,7 +58,7 @@ public:
             }
             m_written.append(bytes);
             m_inside.fetch_sub(1);
-            return true;
+            return QString();
         };
     }
     // Returns once the first write is held.
@@ -126,7 +131,7 @@ void TestDataFileWriter::outcomeArrivesOnTheOwnThread()
     QCOMPARE(outcome.path, path);
     QVERIFY(outcome.encoded && outcome.written);
     QCOMPARE(outcome.modified, QFileInfo(path).lastModified());
-    QCOMPARE(DataFile::read(path), std::optional<AppData>(appsNamed({"one"})));
+    QCOMPARE(DataFile::read(path).data, std::optional<AppData>(appsNamed({"one"})));
 }
 
 void TestDataFileWriter::dataWithoutJsonFormIsNotWritten()
@@ -144,6 +149,41 @@ void TestDataFileWriter::dataWithoutJsonFormIsNotWritten()
     QCOMPARE(written.count(), 1);
     const auto outcome = written.first().first().value<DataFileWriter::Outcome>();
     QVERIFY(!outcome.encoded && !outcome.written);
+    QCOMPARE(outcome.error, QStringLiteral("no JSON form"));
+}
+
+void TestDataFileWriter::failedWriteKeepsItsReason_data()
+{
+    // Null: the real write, into a folder that cannot be made because a file has its name.
+    QTest::addColumn<QString>("ownError");
+    QTest::newRow("the write's own words") << QStringLiteral("disk full");
+    QTest::newRow("the system's words") << QString();
+}
+
+void TestDataFileWriter::failedWriteKeepsItsReason()
+{
+    QFETCH(QString, ownError);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath(QStringLiteral("folder/data.json"));
+    QSaveFile probe(path);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    const QString expected = ownError.isNull() ? probe.errorString() : ownError;
+    QVERIFY(!expected.isEmpty());
+
+    DataFileWriter writer(ownError.isNull()
+                              ? DataFileWriter::Write(DataFileWriter::writeAtomically)
+                              : [ownError](const QString &, const QByteArray &) { return ownError; });
+    QSignalSpy written(&writer, &DataFileWriter::written);
+    writer.save(appsNamed({"one"}), path);
+    writer.flush();
+    QCOMPARE(written.count(), 1);
+    const auto outcome = written.first().first().value<DataFileWriter::Outcome>();
+    QVERIFY(outcome.encoded && !outcome.written);
+    QCOMPARE(outcome.error, expected);
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestDataFileWriter)

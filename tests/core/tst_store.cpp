@@ -161,13 +161,15 @@ void TestStore::firstLaunch()
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(store.url(), localFile());
     QVERIFY(!QFile::exists(localFile()));
+    // Asking for the path makes nothing; the first save makes the folder.
+    QVERIFY(!QFileInfo::exists(Paths::localDataDir()));
 
     QSignalSpy changed(&store, &Store::changed);
     store.mutableData().apps = dataWith({1}).apps;
     store.save();
     store.flush();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(store.data()));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(store.data()));
 
     // Its own write is not taken for another process's.
     store.mutableData().apps.append(dataWith({2}).apps);
@@ -217,7 +219,7 @@ void TestStore::unreadableFileIsSetAside()
                  .hasMatch(),
              qPrintable(aside[0]));
     QCOMPARE(readFile(Paths::localDataDir() + u'/' + aside[0]), content);
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1})));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({1})));
 
     // Once set aside, later saves write as usual.
     store.save();
@@ -294,7 +296,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     store.save();
     store.flush();
     QVERIFY(!store.saveFailed());
-    const std::optional<AppData> saved = DataFile::read(localFile());
+    const std::optional<AppData> saved = DataFile::read(localFile()).data;
     QVERIFY(saved);
     QCOMPARE(saved->apps.size(), 2);
 }
@@ -309,7 +311,7 @@ void TestStore::quittingLeavesTheNewestDataOnDisk()
             store.save();
         }
     }
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1, 2, 3, 4, 5})));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({1, 2, 3, 4, 5})));
 }
 
 // Our own write can land before its outcome is taken on this thread: the file's new date is not another
@@ -373,7 +375,7 @@ void TestStore::changesWhileLoadingWaitForTheFile()
     store.save();
     QVERIFY(!store.loading());
     store.flush();
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(saved));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(saved));
     // The views still hear of the data once it is in.
     QVERIFY(loaded.wait());
     QCOMPARE(store.selectedAppId(), 1);
@@ -391,7 +393,7 @@ void TestStore::unreadableFileLoadedInTheBackgroundIsSetAside()
     store.save();
     store.flush();
     QCOMPARE(setAsideFiles(localFile()).size(), 1);
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1})));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({1})));
 }
 
 void TestStore::goingAwayWhileLoadingLeavesTheFile()
@@ -467,7 +469,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
     store.save();
     store.flush();
     QCOMPARE(setAsideFiles(localFile()).size(), 1);
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({1, 2})));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({1, 2})));
 }
 
 void TestStore::switchOnICloud_data()
@@ -514,7 +516,7 @@ void TestStore::switchOnICloud()
     const AppData expected = adopted ? *DataFile::decode(iCloud.toStdString()) : local;
     QCOMPARE(store.data(), expected);
     QCOMPARE(store.selectedAppId(), firstAppId(expected));
-    QCOMPARE(DataFile::read(iCloudFile()), std::optional<AppData>(expected));
+    QCOMPARE(DataFile::read(iCloudFile()).data, std::optional<AppData>(expected));
     if (adopted)
         QCOMPARE(readFile(iCloudFile()), iCloud);
     QCOMPARE(readFile(localFile()), localBytes);
@@ -580,7 +582,7 @@ void TestStore::switchOff()
     QVERIFY(!home.preferences().boolValue(QStringLiteral("useICloud"), true));
     QCOMPARE(store.url(), localFile());
     // The local file is older, so the current data replaces it; the iCloud file stays as it was.
-    QCOMPARE(DataFile::read(localFile()), std::optional<AppData>(dataWith({7}, 200)));
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({7}, 200)));
     QCOMPARE(readFile(iCloudFile()), iCloudBytes);
 }
 

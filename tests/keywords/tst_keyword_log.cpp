@@ -361,7 +361,7 @@ void TestKeywordLog::contextMenu()
     QTEST(shownTerms(), "left");
     QCOMPARE(m_store->data().keywords.size(), shownTerms().size());
     m_store->flush();
-    QCOMPARE(DataFile::read(m_store->url())->keywords.size(), shownTerms().size());
+    QCOMPARE(DataFile::read(m_store->url()).data->keywords.size(), shownTerms().size());
     QCOMPARE(details.size(), detail ? 1 : 0);
     if (detail)
         QCOMPARE(details.first().first().value<TrackedKeyword>(), b);

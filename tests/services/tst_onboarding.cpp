@@ -56,7 +56,7 @@ private:
     AppData onDisk() const
     {
         m_store->flush();
-        return DataFile::read(m_store->url()).value_or(AppData());
+        return DataFile::read(m_store->url()).data.value_or(AppData());
     }
 
     std::unique_ptr<TempHome> m_home;

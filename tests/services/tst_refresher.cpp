@@ -350,7 +350,7 @@ void TestRefresher::failedSearchChangesNothing()
     QCOMPARE(m_store->data().top10, data.top10);
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
     m_store->flush();
-    QCOMPARE(DataFile::read(m_store->url()), std::optional<AppData>(m_store->data()));
+    QCOMPARE(DataFile::read(m_store->url()).data, std::optional<AppData>(m_store->data()));
     // The lines come from the unchanged data: yesterday's move is reported again.
     QCOMPARE(m_tracker->reports(), QList<QStringList>{{QStringLiteral("Notes · budget: #8 (▲4)")}});
 }
@@ -372,7 +372,7 @@ void TestRefresher::refreshReportsItsChanges()
                                   QStringLiteral("Notes · budget: #9 (▼4)")}}));
     QCOMPARE(m_store->data().lastRefresh, Date::fromDateTime(at(monday, 9)));
     m_store->flush();
-    QCOMPARE(DataFile::read(m_store->url()), std::optional<AppData>(m_store->data()));
+    QCOMPARE(DataFile::read(m_store->url()).data, std::optional<AppData>(m_store->data()));
     QVERIFY(!m_store->refreshing());
     QCOMPARE(m_store->progress(), QString());
 }
@@ -482,7 +482,7 @@ void TestRefresher::launchAndHourlyTriggers()
     QVERIFY(startStore(AppData(), at(monday, 9)));
     // The launch refresh of an empty start stamps the day and writes the file.
     m_store->flush();
-    QCOMPARE(DataFile::read(m_store->url())->lastRefresh, Date::fromDateTime(at(monday, 9)));
+    QCOMPARE(DataFile::read(m_store->url()).data->lastRefresh, Date::fromDateTime(at(monday, 9)));
     m_store->mutableData().lastRefresh = Date::fromDateTime(at(monday, 9));
 
     auto *timer = m_tracker->tracker.refresher().findChild<QTimer *>(QStringLiteral("refreshTimer"));

@@ -242,7 +242,7 @@ void TestWeeklySummary::keepsTwelveNotes()
     expected.append({Date::fromDateTime(now), QStringLiteral("## Öne çıkanlar\n- *budget* yükseldi\n")});
     QCOMPARE(m_store->data().weekly, std::optional<QList<WeeklyNote>>(expected));
     m_store->flush();
-    QCOMPARE(DataFile::read(m_store->url())->weekly, m_store->data().weekly);
+    QCOMPARE(DataFile::read(m_store->url()).data->weekly, m_store->data().weekly);
 }
 
 void TestWeeklySummary::failedRequestChangesNothing()

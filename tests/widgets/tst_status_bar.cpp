@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSaveFile>
 #include <QTest>
 
 using namespace Zarvel;
@@ -162,11 +163,19 @@ void TestStatusBar::warnsWhileSavesFail()
     m_fixture.store().flush();
     QVERIFY(visible("saveWarningLabel"));
     QCOMPARE(text("saveWarningLabel"), QStringLiteral("Veriler kaydedilemedi"));
+    // The reason, in the words the system gives for that file.
+    QSaveFile probe(m_fixture.store().url());
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    QVERIFY(!probe.errorString().isEmpty());
+    const auto *warning = m_bar->findChild<QLabel *>(QStringLiteral("saveWarningLabel"));
+    QCOMPARE(warning->toolTip(), probe.errorString());
+    QCOMPARE(warning->accessibleDescription(), probe.errorString());
 
     QVERIFY(blocker.remove());
     m_fixture.store().save();
     m_fixture.store().flush();
     QVERIFY(!visible("saveWarningLabel"));
+    QCOMPARE(warning->toolTip(), QString());
 }
 
 QTEST_MAIN(TestStatusBar)
