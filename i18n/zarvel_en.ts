@@ -2047,6 +2047,10 @@
             <source />
             <translation>Data: %lld days</translation>
         </message>
+        <message id="Verilerde JSON olarak yazılamayan bir değer var">
+            <source />
+            <translation>The data holds a value that can't be written as JSON</translation>
+        </message>
         <message id="Veriler kaydedilemedi">
             <source />
             <translation>Couldn't save your data</translation>

@@ -2047,6 +2047,10 @@
             <source />
             <translation>Datos: %lld días</translation>
         </message>
+        <message id="Verilerde JSON olarak yazılamayan bir değer var">
+            <source />
+            <translation>Los datos contienen un valor que no se puede escribir como JSON</translation>
+        </message>
         <message id="Veriler kaydedilemedi">
             <source />
             <translation>No se pudieron guardar los datos</translation>

@@ -1,6 +1,7 @@
 #include "data_file_writer.h"
 
 #include "data_file.h"
+#include "l10n.h"
 #include "set_aside.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ void DataFileWriter::start()
             outcome.written = outcome.error.isEmpty();
             outcome.modified = modifiedAt(path);
         } else {
-            outcome.error = QStringLiteral("no JSON form");
+            outcome.error = tx("Verilerde JSON olarak yazılamayan bir değer var");
         }
         m_outcome = std::move(outcome);
         QMetaObject::invokeMethod(

@@ -30,7 +30,7 @@ public:
         // The data had a JSON form; without one nothing was tried.
         bool encoded = false;
         bool written = false;
-        // Why it was not written: the system's words, or "no JSON form".
+        // Why it was not written: the system's words, or that the data has no JSON form.
         QString error;
         // The modification date of the file at `path` after the attempt.
         std::optional<QDateTime> modified;

@@ -149,7 +149,7 @@ void TestDataFileWriter::dataWithoutJsonFormIsNotWritten()
     QCOMPARE(written.count(), 1);
     const auto outcome = written.first().first().value<DataFileWriter::Outcome>();
     QVERIFY(!outcome.encoded && !outcome.written);
-    QCOMPARE(outcome.error, QStringLiteral("no JSON form"));
+    QCOMPARE(outcome.error, QStringLiteral("Verilerde JSON olarak yazılamayan bir değer var"));
 }
 
 void TestDataFileWriter::failedWriteKeepsItsReason_data()
