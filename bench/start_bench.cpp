@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/zarvel_app.h"
 #include "core/data_file.h"
+#include "core/http.h"
 #include "core/preferences.h"
 #include "core/store.h"
 #include "services/memory_secret_store.h"
@@ -89,7 +90,8 @@ int child(int argc, char *argv[])
     // As the program's own start makes them; the key store is the one in memory.
     Preferences preferences(Preferences::standardPath());
     MemorySecretStore secrets;
-    ZarvelApp zarvel(preferences, secrets, StartupSteps::standard(std::nullopt));
+    Http::Client http(Http::hostsFromEnvironment(), Http::certificatesFromEnvironment());
+    ZarvelApp zarvel(preferences, secrets, http, StartupSteps::standard(std::nullopt));
     FirstFrame frame(zarvel.openMainWindow(), zarvel.store());
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
 #include "core/app_language.h"
+#include "core/http.h"
 #include "core/preferences.h"
 #include "core/store_api.h"
 #include "services/memory_secret_store.h"
@@ -35,7 +36,10 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
         secrets = std::make_unique<Zarvel::MemorySecretStore>();
     else
         secrets = std::make_unique<Zarvel::SecretServiceStore>();
-    Zarvel::ZarvelApp zarvel(preferences, *secrets, Zarvel::StartupSteps::standard(snapshot));
+    // The one HTTP client, aimed where the environment says; it goes before the application object.
+    Zarvel::Http::Client http(Zarvel::Http::hostsFromEnvironment(),
+                              Zarvel::Http::certificatesFromEnvironment());
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, http, Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();

@@ -38,14 +38,18 @@ bool codePointLess(const QString &a, const QString &b)
 
 } // namespace
 
-Store::Store(Preferences &preferences, bool demo, QObject *parent) : Store(preferences, demo, false, parent)
+Store::Store(Preferences &preferences, Http::Client &http, bool demo, QObject *parent)
+    : Store(preferences, http, demo, false, parent)
 {
 }
 
-Store::Store(Preferences &preferences, Load, QObject *parent) : Store(preferences, false, true, parent) {}
+Store::Store(Preferences &preferences, Http::Client &http, Load, QObject *parent)
+    : Store(preferences, http, false, true, parent)
+{
+}
 
-Store::Store(Preferences &preferences, bool demo, bool inBackground, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_demo(demo)
+Store::Store(Preferences &preferences, Http::Client &http, bool demo, bool inBackground, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_http(http), m_demo(demo)
 {
     // Before the setting is read and before any data path is formed: an imported "useICloud" and a
     // renamed data folder must both count.

@@ -12,9 +12,9 @@ std::unique_ptr<AscProbe> &slot()
 
 AscProbe::~AscProbe() = default;
 
-QCoro::Task<> AscProbe::probe(Insights::ASCConfig config)
+QCoro::Task<> AscProbe::probe(Http::Client &http, Insights::ASCConfig config)
 {
-    co_await Insights::ascGet(std::move(config), QStringLiteral("/v1/apps?limit=1"));
+    co_await Insights::ascGet(http, std::move(config), QStringLiteral("/v1/apps?limit=1"));
 }
 
 AscProbe &AscProbe::current()

@@ -14,7 +14,7 @@ class AscProbe
 {
 public:
     virtual ~AscProbe();
-    virtual QCoro::Task<> probe(Insights::ASCConfig config);
+    virtual QCoro::Task<> probe(Http::Client &http, Insights::ASCConfig config);
 
     static AscProbe &current();
     // nullptr restores the default.

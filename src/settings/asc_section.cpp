@@ -18,8 +18,8 @@
 
 namespace Zarvel {
 
-AscSection::AscSection(Preferences &preferences, QWidget *parent)
-    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences)
+AscSection::AscSection(Preferences &preferences, Http::Client &http, QWidget *parent)
+    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_http(http)
 {
     setObjectName(QStringLiteral("ascSection"));
     auto *rows = new QFormLayout(this);
@@ -112,7 +112,7 @@ QCoro::Task<> AscSection::test()
     QPointer<AscSection> self(this);
     QString outcome;
     try {
-        co_await AscProbe::current().probe(tried);
+        co_await AscProbe::current().probe(m_http, tried);
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {
         outcome = error.message();

@@ -22,7 +22,7 @@ class AscSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit AscSection(Preferences &preferences, QWidget *parent = nullptr);
+    AscSection(Preferences &preferences, Http::Client &http, QWidget *parent = nullptr);
 
     Insights::ASCConfig config() const;
 
@@ -34,6 +34,7 @@ private:
     QCoro::Task<> test();
 
     Preferences &m_preferences;
+    Http::Client &m_http;
     QString m_keyPath;
     QLineEdit *m_issuerId;
     QLineEdit *m_keyId;

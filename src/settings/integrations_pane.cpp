@@ -11,13 +11,15 @@
 
 namespace Zarvel {
 
-IntegrationsPane::IntegrationsPane(Preferences &preferences, QWidget *parent) : QWidget(parent)
+IntegrationsPane::IntegrationsPane(Preferences &preferences, Http::Client &http, QWidget *parent)
+    : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(SettingsForm::pane(QStringLiteral("integrationsScroll"),
-                                         {new PrivacyNote, new MCPSection(preferences),
-                                          new WebhookSection(preferences), new AscSection(preferences)}));
+    layout->addWidget(
+        SettingsForm::pane(QStringLiteral("integrationsScroll"),
+                           {new PrivacyNote, new MCPSection(preferences),
+                            new WebhookSection(preferences, http), new AscSection(preferences, http)}));
 }
 
 } // namespace Zarvel

@@ -5,6 +5,9 @@
 namespace Zarvel {
 
 class Preferences;
+namespace Http {
+class Client;
+}
 
 // The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
 // App Store Connect key.
@@ -13,7 +16,7 @@ class IntegrationsPane : public QWidget
     Q_OBJECT
 
 public:
-    explicit IntegrationsPane(Preferences &preferences, QWidget *parent = nullptr);
+    IntegrationsPane(Preferences &preferences, Http::Client &http, QWidget *parent = nullptr);
 };
 
 } // namespace Zarvel

@@ -4,6 +4,7 @@
 #include "app/zarvel_app.h"
 #include "services/memory_secret_store.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/painter_warnings.h"
 #include "support/test_env.h"
 #include "ui/sub_tabs.h"
@@ -46,9 +47,10 @@ void TestMainWindow::everyPagePaintsWithoutPainterWarnings()
     data.keywords = {keyword, trackedKeyword(1, QStringLiteral("avcı"), QStringLiteral("us"))};
     writeDataFile(data);
     MemorySecretStore secrets;
+    Test::FakeServices services;
 
     PainterWarnings warnings;
-    ZarvelApp app(home.preferences(), secrets);
+    ZarvelApp app(home.preferences(), secrets, services.client());
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *gate = window->findChild<SplashGate *>();

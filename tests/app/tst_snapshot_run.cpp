@@ -6,6 +6,7 @@
 #include "core/store_api.h"
 #include "services/memory_secret_store.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/test_env.h"
 
@@ -138,7 +139,8 @@ void TestSnapshotRun::capturesEverySection()
     QList<AppSection> shown;
     {
         MemorySecretStore secrets;
-        ZarvelApp zarvel(home.preferences(), secrets, steps);
+        Test::FakeServices services;
+        ZarvelApp zarvel(home.preferences(), secrets, services.client(), steps);
         connect(&zarvel.navigation(), &Navigation::sectionChanged, this,
                 [&shown](AppSection section) { shown.append(section); });
         QWidget window;

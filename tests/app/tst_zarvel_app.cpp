@@ -17,6 +17,7 @@
 #include "services/report_model.h"
 #include "settings/recording_desktop.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 #include "ui/brand_mark.h"
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void showMainWindowOpensAWindowOnlyWhenNoneIsOpen();
 
 private:
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     MemorySecretStore m_secrets;
 };
@@ -109,12 +111,12 @@ void TestZarvelApp::startsInOrder()
     recorded.migrate = [&steps](Preferences &) { steps << QStringLiteral("migrate"); };
     recorded.startDockPolicy = [&steps](Preferences &, QObject *) { steps << QStringLiteral("dock policy"); };
     recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
-    recorded.makeStore = [&steps](Preferences &preferences) {
+    recorded.makeStore = [&steps](Preferences &preferences, Http::Client &http) {
         steps << QStringLiteral("store");
-        return std::make_unique<Store>(preferences);
+        return std::make_unique<Store>(preferences, http);
     };
 
-    ZarvelApp app(m_home->preferences(), m_secrets, recorded);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), recorded);
     QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
                                  QStringLiteral("screenshot mode"), QStringLiteral("store")}));
     // The store read the data file; nothing is shown until a window is asked for.
@@ -142,13 +144,13 @@ void TestZarvelApp::languageFollowsTheChoice()
     QFETCH(QJsonArray, chosen);
     QFETCH(QString, language);
     m_home->preferences().setValue(QStringLiteral("AppleLanguages"), chosen);
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     QCOMPARE(L10n::current(), language);
 }
 
 void TestZarvelApp::mainWindowSize()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(1440, 900));
@@ -161,7 +163,7 @@ void TestZarvelApp::mainWindowSize()
 
 void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     QVERIFY(app.store().loading());
     MainWindow *window = app.openMainWindow();
     auto *switcher = window->findChild<QWidget *>(QStringLiteral("appSwitcherButton"));
@@ -173,7 +175,7 @@ void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 
 void TestZarvelApp::reloadsWhenActivated()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     waitForData(app);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
@@ -194,7 +196,7 @@ void TestZarvelApp::reloadsWhenActivated()
 
 void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int starts = 0;
@@ -222,7 +224,7 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 // written.
 void TestZarvelApp::exportShortcutsStartTheirExports()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     waitForData(app);
@@ -239,7 +241,7 @@ void TestZarvelApp::exportShortcutsStartTheirExports()
 // Every window shows the brand mark, and the desktop ties them to the installed entry.
 void TestZarvelApp::windowsCarryTheBrandMark()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
     QList<QSize> sizes;
     for (const int side : BrandMark::iconSizes())
@@ -252,7 +254,7 @@ void TestZarvelApp::windowsCarryTheBrandMark()
 
 void TestZarvelApp::aboutOpensOnce()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     app.openMainWindow();
     QAction *about = app.commands().about();
     QCOMPARE(about->text(), tx("Zarvel hakkında"));
@@ -279,7 +281,7 @@ void TestZarvelApp::aboutOpensOnce()
 void TestZarvelApp::windowsShareTheSection()
 {
     m_home->preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     MainWindow *first = app.openMainWindow();
     app.commands().newWindow()->trigger();
     QCOMPARE(app.mainWindows().size(), 2);
@@ -302,7 +304,7 @@ void TestZarvelApp::windowsShareTheSection()
 
 void TestZarvelApp::trayOpenShowsAWindow()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
 
     // No window yet: one opens.
@@ -326,7 +328,7 @@ void TestZarvelApp::trayOpenShowsAWindow()
 
 void TestZarvelApp::trayQuitEndsTheProgram()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     app.openMainWindow();
     QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
     QTimer::singleShot(0, quit, &QPushButton::click);
@@ -338,7 +340,7 @@ void TestZarvelApp::trayQuitEndsTheProgram()
 // What a second start asks of the running program.
 void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client());
     app.showMainWindow();
     QCOMPARE(app.mainWindows().size(), 1);
     MainWindow *window = app.mainWindows().first();
