@@ -36,6 +36,7 @@ private Q_SLOTS:
     void secretFollowsNoRedirectToAnotherHost();
     void trustsTheExtraCertificates();
     void loopbackBypassesTheProxy();
+    void goingAwayEndsItsRequests();
 
 private:
     std::unique_ptr<FakeServices> m_services;
@@ -298,6 +299,21 @@ void TestHttp::loopbackBypassesTheProxy()
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->body, QByteArray("direct"));
+}
+
+// A client that goes lets every caller still waiting on it finish, as cancelled.
+void TestHttp::goingAwayEndsItsRequests()
+{
+    m_server->setHolding(true);
+    auto client = std::make_unique<Http::Client>(FakeServices::hostsAt(m_server->baseUrl()));
+    QCoro::Task<Http::Response> waiting =
+        client->get(client->url(Http::Service::Store, QStringLiteral("/a")));
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    client.reset();
+    QVERIFY(waiting.isReady());
+    const auto error = outcomeOf(std::move(waiting)).errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Kind::Cancelled);
 }
 
 QTEST_GUILESS_MAIN(TestHttp)
