@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "keywords/keyword_row.h"
 #include "keywords/keyword_table_model.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -40,8 +41,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The store reads and writes under a throw-away home and never reaches a service.
     Test::TempHome home;
-    qputenv("ZARVEL_STORE_URL", "http://127.0.0.1:9");
     QApplication app(argc, argv);
+    Test::FakeServices services;
 
     AppData data = Bench::heavyData();
     const qint64 appId = data.apps.first().id;
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
         keyword.appId = appId;
         keyword.country = QStringLiteral("us");
     }
-    Store store(home.preferences());
+    Store store(home.preferences(), services.client());
     store.mutableData() = data;
     store.setSelectedAppId(appId);
     store.setCountry(QStringLiteral("us"));

@@ -8,6 +8,7 @@
 #include "core/data_file.h"
 #include "core/data_file_writer.h"
 #include "core/store.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ int main(int argc, char *argv[])
             qFatal("cannot write the heavy data file");
     }
 
-    Store store(home.preferences());
+    Test::FakeServices services;
+    Store store(home.preferences(), services.client());
     if (store.data().keywords.isEmpty())
         qFatal("the heavy data file did not load");
     const qint64 appId = store.data().apps.first().id;

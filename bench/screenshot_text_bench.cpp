@@ -6,7 +6,7 @@
 #include "core/store.h"
 #include "listing/render_text.h"
 #include "listing/screenshot_text_tab.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -132,10 +132,8 @@ int main(int argc, char *argv[])
     Test::TempHome home;
     QApplication app(argc, argv);
 
-    Test::FakeHttpServer server;
-    if (!server.listen())
-        qFatal("the local server does not start");
-    qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
+    Test::FakeServices services;
+    Test::FakeHttpServer &server = services.server();
     QList<QByteArray> images;
     QList<Test::FakeResponse> lookups;
     AppData data;
@@ -148,7 +146,7 @@ int main(int argc, char *argv[])
         lookups.append(Test::FakeResponse{200, lookupAnswer(bench, server.baseUrl()), {}, 0, false});
         data.apps.append(TrackedApp{bench.id, bench.name, std::nullopt, Platform::iphone, std::nullopt});
     }
-    Store store(home.preferences());
+    Store store(home.preferences(), services.client());
     store.mutableData() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);

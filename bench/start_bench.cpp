@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/zarvel_app.h"
 #include "core/data_file.h"
+#include "core/http.h"
 #include "core/preferences.h"
 #include "core/relauncher.h"
 #include "core/store.h"
@@ -92,10 +93,12 @@ int child(int argc, char *argv[])
     // As the program's own start makes them; the key store is the one in memory.
     Preferences preferences(Preferences::standardPath());
     MemorySecretStore secrets;
+    Http::Client http(Http::hostsFromEnvironment(), Http::certificatesFromEnvironment());
     FilePanels panels;
     AscProbe probe;
     Relauncher relauncher;
-    ZarvelApp zarvel(preferences, secrets, panels, probe, relauncher, StartupSteps::standard(std::nullopt));
+    ZarvelApp zarvel(preferences, secrets, http, panels, probe, relauncher,
+                     StartupSteps::standard(std::nullopt));
     FirstFrame frame(zarvel.openMainWindow(), zarvel.store());
     return QApplication::exec();
 }

@@ -47,7 +47,7 @@ AppHeader::AppHeader(Store &store, UrlOpener &opener, QWidget *parent)
 {
     auto *layout = row(this, spacing);
     layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
-    m_icon = new AppIcon({}, iconSize);
+    m_icon = new AppIcon(m_store.http(), {}, iconSize);
     m_icon->setObjectName(QStringLiteral("appIcon"));
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto *lines = new QVBoxLayout;
@@ -211,7 +211,7 @@ void AppHeader::refresh()
 void AppHeader::openStorePage()
 {
     if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        openInStore(m_opener, app->id, m_store.country(), app->platform == Platform::mac);
+        openInStore(m_opener, m_store.http(), app->id, m_store.country(), app->platform == Platform::mac);
 }
 
 } // namespace Zarvel

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
+#include "core/http.h"
 #include "core/preferences.h"
 #include "core/relauncher.h"
 #include "core/store_api.h"
@@ -32,9 +33,12 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
         secrets = std::make_unique<Zarvel::MemorySecretStore>();
     else
         secrets = std::make_unique<Zarvel::SecretServiceStore>();
+    // The one HTTP client, aimed where the environment says; it goes before the application object.
+    Zarvel::Http::Client http(Zarvel::Http::hostsFromEnvironment(),
+                              Zarvel::Http::certificatesFromEnvironment());
     Zarvel::FilePanels panels;
     Zarvel::AscProbe probe;
-    Zarvel::ZarvelApp zarvel(preferences, *secrets, panels, probe, relauncher,
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, http, panels, probe, relauncher,
                              Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);

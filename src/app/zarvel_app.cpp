@@ -44,16 +44,17 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                             if (snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
-                        [demo = snapshot.has_value()](Preferences &preferences) {
+                        [demo = snapshot.has_value()](Preferences &preferences, Http::Client &http) {
                             // A large data file is read while the window shows.
-                            return demo ? std::make_unique<Store>(preferences, true)
-                                        : std::make_unique<Store>(preferences, Store::Load::inBackground);
+                            return demo ? std::make_unique<Store>(preferences, http, true)
+                                        : std::make_unique<Store>(preferences, http,
+                                                                  Store::Load::inBackground);
                         },
                         snapshot};
 }
 
-ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels &panels, AscProbe &probe,
-                     Relauncher &relauncher, StartupSteps steps, QObject *parent)
+ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Client &http, FilePanels &panels,
+                     AscProbe &probe, Relauncher &relauncher, StartupSteps steps, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_panels(panels), m_probe(probe), m_relauncher(relauncher),
       m_keychain(secrets)
 {
@@ -66,14 +67,14 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels 
     steps.startDockPolicy(m_preferences, this);
     m_navigation = new Navigation(m_preferences, steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
-    m_store = steps.makeStore(m_preferences);
+    m_store = steps.makeStore(m_preferences, http);
     // Quitting waits for the last save: the newest data is on disk before anything is torn down.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(
         *m_store, m_keychain, *m_notifier,
-        [&keychain = m_keychain](QString system, QString prompt, QString effort) {
-            return Claude::ask(keychain, std::move(system), std::move(prompt), std::move(effort));
+        [&http, &keychain = m_keychain](QString system, QString prompt, QString effort) {
+            return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
         });
     m_tracker->refresher().start();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
@@ -82,7 +83,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels 
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    m_updater = std::make_unique<Updater>(m_preferences, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
+    m_updater = std::make_unique<Updater>(m_preferences, http, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
                                           steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
     m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, m_panels, this);

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace Zarvel {
 
+namespace Http {
+class Client;
+}
+
 class AppCommands;
 class AscProbe;
 class FilePanels;
@@ -36,7 +40,7 @@ struct StartupSteps
     std::function<void(Preferences &preferences)> migrate;
     std::function<void(Preferences &preferences, QObject *owner)> startDockPolicy;
     std::function<void(Navigation &navigation)> runSnapshotIfRequested;
-    std::function<std::unique_ptr<Store>(Preferences &preferences)> makeStore;
+    std::function<std::unique_ptr<Store>(Preferences &preferences, Http::Client &http)> makeStore;
     // The screenshot mode, as the application entry read it.
     std::optional<SnapshotRequest> snapshot;
 
@@ -45,16 +49,16 @@ struct StartupSteps
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
 // windows: any number of main windows, one about window, one settings window, and the tray item.
-// The preferences, the secret store, the file panels, the connection probe and the relauncher are the
-// application entry's and outlive it; the desktop's URL opener and the keychain over that secret store
-// are its own.
+// The preferences, the secret store, the HTTP client, the file panels, the connection probe and the
+// relauncher are the application entry's and outlive it; the desktop's URL opener and the keychain over
+// that secret store are its own.
 class ZarvelApp : public QObject
 {
     Q_OBJECT
 
 public:
-    ZarvelApp(Preferences &preferences, SecretStore &secrets, FilePanels &panels, AscProbe &probe,
-              Relauncher &relauncher, StartupSteps steps = StartupSteps::standard(),
+    ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Client &http, FilePanels &panels,
+              AscProbe &probe, Relauncher &relauncher, StartupSteps steps = StartupSteps::standard(),
               QObject *parent = nullptr);
     ~ZarvelApp() override;
 

@@ -19,12 +19,6 @@ namespace {
 
 constexpr char timedOutProperty[] = "zarvelTimedOut";
 
-std::chrono::milliseconds &timeoutLimit()
-{
-    static std::chrono::milliseconds limit{0};
-    return limit;
-}
-
 bool isLoopbackHost(const QString &host)
 {
     if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
@@ -34,18 +28,13 @@ bool isLoopbackHost(const QString &host)
 }
 
 // Adding certificates turns off the on-demand loading of the system's, so both go in explicitly.
-QSslConfiguration sslConfiguration(const QString &caFile)
+QSslConfiguration sslConfiguration(const QList<QSslCertificate> &trusted)
 {
-    static QString cachedPath;
-    static QSslConfiguration cached;
-    if (caFile != cachedPath || cached.isNull()) {
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                 QSslCertificate::fromPath(caFile, QSsl::Pem));
-        cached = config;
-        cachedPath = caFile;
-    }
-    return cached;
+    if (trusted.isEmpty())
+        return {};
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(QSslConfiguration::systemCaCertificates() + trusted);
+    return config;
 }
 
 // A status that Qt reports as an error but that came with a whole HTTP answer.
@@ -88,46 +77,26 @@ void armTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout)
 
 } // namespace
 
-QString baseUrl(Service service)
+Hosts hostsFromEnvironment()
 {
-    struct Setting
-    {
-        const char *variable;
-        const char *fallback;
+    Hosts hosts;
+    const std::pair<const char *, QString *> settings[] = {
+        {"ZARVEL_STORE_URL", &hosts.store},   {"ZARVEL_MARKETING_URL", &hosts.marketing},
+        {"ZARVEL_HINTS_URL", &hosts.hints},   {"ZARVEL_WEB_URL", &hosts.web},
+        {"ZARVEL_CLAUDE_URL", &hosts.claude}, {"ZARVEL_ASC_URL", &hosts.appStoreConnect},
     };
-    static constexpr Setting settings[] = {
-        {"ZARVEL_STORE_URL", "https://itunes.apple.com"},
-        {"ZARVEL_MARKETING_URL", "https://rss.applemarketingtools.com"},
-        {"ZARVEL_HINTS_URL", "https://search.itunes.apple.com"},
-        {"ZARVEL_WEB_URL", "https://apps.apple.com"},
-        {"ZARVEL_CLAUDE_URL", "https://api.anthropic.com"},
-        {"ZARVEL_ASC_URL", "https://api.appstoreconnect.apple.com"},
-    };
-    const Setting &setting = settings[static_cast<int>(service)];
-    QString base = qEnvironmentVariable(setting.variable);
-    if (base.isEmpty())
-        base = QString::fromLatin1(setting.fallback);
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
-}
-
-QUrl url(Service service, const QString &pathAndQuery)
-{
-    return QUrl(baseUrl(service) + pathAndQuery);
-}
-
-QUrl url(Service service, const QString &path, const QueryItems &query)
-{
-    QByteArray encoded;
-    for (const auto &[name, value] : query) {
-        if (!encoded.isEmpty())
-            encoded += '&';
-        encoded += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    for (const auto &[variable, host] : settings) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            *host = value;
     }
-    QUrl result(baseUrl(service) + path);
-    result.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
-    return result;
+    return hosts;
+}
+
+QList<QSslCertificate> certificatesFromEnvironment()
+{
+    const QString caFile = qEnvironmentVariable("ZARVEL_CA_FILE");
+    return caFile.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(caFile, QSsl::Pem);
 }
 
 bool isLoopback(const QUrl &url)
@@ -152,8 +121,6 @@ namespace {
 // A coroutine may start another request as it finishes, so this runs until none is left.
 void cancelRunning(QNetworkAccessManager *manager)
 {
-    if (!manager)
-        return;
     for (;;) {
         QList<QNetworkReply *> running = manager->findChildren<QNetworkReply *>();
         running.removeIf([](QNetworkReply *reply) { return !reply->isRunning(); });
@@ -167,29 +134,48 @@ void cancelRunning(QNetworkAccessManager *manager)
 }
 } // namespace
 
-QNetworkAccessManager *manager()
+Client::Client(Hosts hosts, const QList<QSslCertificate> &trusted)
+    : m_hosts(std::move(hosts)), m_tls(sslConfiguration(trusted)), m_manager(new QNetworkAccessManager)
 {
-    static QPointer<QNetworkAccessManager> instance;
-    if (!instance) {
-        QCoreApplication *app = QCoreApplication::instance();
-        Q_ASSERT_X(!app || QThread::currentThread() == app->thread(), "Http::manager",
-                   "network requests belong to the main thread");
-        instance = new QNetworkAccessManager;
-        // Gone before the application object: its TLS sockets still need it to close.
-        qAddPostRoutine([] {
-            cancelRunning(instance);
-            delete instance.data();
-        });
+    [[maybe_unused]] QCoreApplication *app = QCoreApplication::instance();
+    Q_ASSERT_X(!app || QThread::currentThread() == app->thread(), "Http::Client",
+               "network requests belong to the main thread");
+}
+
+Client::~Client()
+{
+    cancelRunning(m_manager.get());
+}
+
+QString Client::baseUrl(Service service) const
+{
+    const QString *hosts[] = {&m_hosts.store, &m_hosts.marketing, &m_hosts.hints,
+                              &m_hosts.web,   &m_hosts.claude,    &m_hosts.appStoreConnect};
+    QString base = *hosts[static_cast<int>(service)];
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+QUrl Client::url(Service service, const QString &pathAndQuery) const
+{
+    return QUrl(baseUrl(service) + pathAndQuery);
+}
+
+QUrl Client::url(Service service, const QString &path, const QueryItems &query) const
+{
+    QByteArray encoded;
+    for (const auto &[name, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
-    return instance;
+    QUrl result(baseUrl(service) + path);
+    result.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return result;
 }
 
-void setTimeoutLimit(std::chrono::milliseconds limit)
-{
-    timeoutLimit() = limit;
-}
-
-QCoro::Task<Response> send(Request request)
+QCoro::Task<Response> Client::send(Request request)
 {
     if (request.carriesSecret && !maySendSecret(request.url))
         throw TransportError(TransportError::Kind::InsecureSecret,
@@ -201,18 +187,17 @@ QCoro::Task<Response> send(Request request)
     if (request.carriesSecret)
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                     QNetworkRequest::SameOriginRedirectPolicy);
-    const QString caFile = qEnvironmentVariable("ZARVEL_CA_FILE");
-    if (!caFile.isEmpty() && request.url.scheme() == u"https")
-        networkRequest.setSslConfiguration(sslConfiguration(caFile));
+    if (!m_tls.isNull() && request.url.scheme() == u"https")
+        networkRequest.setSslConfiguration(m_tls);
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        request.method == "GET" ? manager()->get(networkRequest)
-                                : manager()->sendCustomRequest(networkRequest, request.method, request.body),
+        request.method == "GET" ? m_manager->get(networkRequest)
+                                : m_manager->sendCustomRequest(networkRequest, request.method, request.body),
         [](QNetworkReply *r) { r->deleteLater(); });
 
     std::chrono::milliseconds timeout = request.timeout;
-    if (timeoutLimit().count() > 0)
-        timeout = std::min(timeout, timeoutLimit());
+    if (m_timeoutLimit.count() > 0)
+        timeout = std::min(timeout, m_timeoutLimit);
     armTimeout(reply.get(), timeout);
     // Queued, so that the caller does not resume inside the context's destructor.
     if (request.context)
@@ -232,7 +217,7 @@ QCoro::Task<Response> send(Request request)
     co_return Response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
-QCoro::Task<Response> get(QUrl url, QPointer<QObject> context)
+QCoro::Task<Response> Client::get(QUrl url, QPointer<QObject> context)
 {
     Request request;
     request.url = std::move(url);

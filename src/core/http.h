@@ -5,26 +5,29 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <memory>
 #include <utility>
 
 class QNetworkAccessManager;
 
-// The one HTTP client of the program. Every request is awaited on the main thread through the
-// one QNetworkAccessManager, which is made on first use.
+// The program's HTTP client. The application makes one at start and hands it down; every request
+// is awaited on the main thread through the client's one QNetworkAccessManager.
 //
 // - An HTTP answer of any status is an answer: `send` returns its status and body, and the caller
 //   decides what a 4xx or 5xx means. Only a transport failure (no connection, a broken answer, a
 //   time-out, a cancellation, a refused secret) throws `Http::TransportError`.
 // - The time-out counts the time without traffic, as the platform's loaders do; when it passes,
 //   the reply is aborted and the request fails.
-// - Hosts come from the environment (ZARVEL_STORE_URL and its siblings); the defaults are the
-//   public services. Certificates of ZARVEL_CA_FILE are trusted beside the system's.
+// - Hosts are the client's own (the application reads them from ZARVEL_STORE_URL and its siblings);
+//   the defaults are the public services. Its extra certificates (the application reads those of
+//   ZARVEL_CA_FILE) are trusted beside the system's.
 // - Requests to a loopback address go without a proxy (Qt's own proxy lookup skips them).
 // - A request that carries a secret goes only over https or plain http to a loopback address, and
 //   follows redirects only to the same scheme, host and port.
@@ -32,17 +35,24 @@ namespace Zarvel::Http {
 
 enum class Service { Store, Marketing, Hints, Web, Claude, AppStoreConnect };
 
-// The base address of a service, without a trailing "/".
-QString baseUrl(Service service);
-// The base address followed by `pathAndQuery` as it stands: the fixed text of a request, with
-// numbers and country codes that need no encoding.
-QUrl url(Service service, const QString &pathAndQuery);
+// The base address of each service.
+struct Hosts
+{
+    QString store = QStringLiteral("https://itunes.apple.com");
+    QString marketing = QStringLiteral("https://rss.applemarketingtools.com");
+    QString hints = QStringLiteral("https://search.itunes.apple.com");
+    QString web = QStringLiteral("https://apps.apple.com");
+    QString claude = QStringLiteral("https://api.anthropic.com");
+    QString appStoreConnect = QStringLiteral("https://api.appstoreconnect.apple.com");
+};
+
+// The hosts set in ZARVEL_STORE_URL, ZARVEL_MARKETING_URL, ZARVEL_HINTS_URL, ZARVEL_WEB_URL,
+// ZARVEL_CLAUDE_URL and ZARVEL_ASC_URL, the public ones for those unset or empty; and the
+// certificates of the PEM file ZARVEL_CA_FILE names, none without it.
+Hosts hostsFromEnvironment();
+QList<QSslCertificate> certificatesFromEnvironment();
 
 using QueryItems = QList<std::pair<QString, QString>>;
-// The base address, `path` and the query items in order; each name and value is percent-encoded
-// whole (everything but letters, digits and "-._~"), so "&", "=", "#", "+" and spaces stay inside
-// their value.
-QUrl url(Service service, const QString &path, const QueryItems &query);
 
 inline constexpr std::chrono::milliseconds defaultTimeout = std::chrono::seconds(60);
 
@@ -78,11 +88,6 @@ private:
     Kind m_kind;
 };
 
-// Sends a request and waits for its whole answer. Throws TransportError.
-QCoro::Task<Response> send(Request request);
-// A GET with the default headers and time-out.
-QCoro::Task<Response> get(QUrl url, QPointer<QObject> context = {});
-
 bool isLoopback(const QUrl &url);
 // Whether an address from outside data (a store record's artwork or screenshots) may be fetched
 // or opened: http or https with a host.
@@ -90,11 +95,44 @@ bool isWebAddress(const QUrl &url);
 // The secret rule: https, or plain http to a loopback address.
 bool maySendSecret(const QUrl &url);
 
-// The program's one manager; made on the main thread at the first call.
-QNetworkAccessManager *manager();
+class Client
+{
+public:
+    // Made on the main thread, after the application object and gone before it: its TLS sockets
+    // still need the manager to close.
+    explicit Client(Hosts hosts = {}, const QList<QSslCertificate> &trusted = {});
+    // Aborts the requests still running, so that their callers finish.
+    ~Client();
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
 
-// Shortens every later request's time-out to at most `limit` (zero lifts it). Tests use it to
-// cut slow answers quickly.
-void setTimeoutLimit(std::chrono::milliseconds limit);
+    // The base address of a service, without a trailing "/".
+    QString baseUrl(Service service) const;
+    // The base address followed by `pathAndQuery` as it stands: the fixed text of a request, with
+    // numbers and country codes that need no encoding.
+    QUrl url(Service service, const QString &pathAndQuery) const;
+    // The base address, `path` and the query items in order; each name and value is
+    // percent-encoded whole (everything but letters, digits and "-._~"), so "&", "=", "#", "+"
+    // and spaces stay inside their value.
+    QUrl url(Service service, const QString &path, const QueryItems &query) const;
+
+    // Sends a request and waits for its whole answer. Throws TransportError.
+    QCoro::Task<Response> send(Request request);
+    // A GET with the default headers and time-out.
+    QCoro::Task<Response> get(QUrl url, QPointer<QObject> context = {});
+
+    // Shortens every later request's time-out to at most `limit` (zero lifts it). Tests use it to
+    // cut slow answers quickly.
+    void setTimeoutLimit(std::chrono::milliseconds limit) { m_timeoutLimit = limit; }
+    // The replies live as its children while they run.
+    QNetworkAccessManager *manager() const { return m_manager.get(); }
+
+private:
+    Hosts m_hosts;
+    // Null without extra certificates: the system's are then loaded on demand.
+    QSslConfiguration m_tls;
+    std::chrono::milliseconds m_timeoutLimit{0};
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+};
 
 } // namespace Zarvel::Http

@@ -28,22 +28,22 @@ QString piece(const QString &country)
 }
 
 // The body of a GET, or nothing on a transport failure. The status is not looked at.
-QCoro::Task<std::optional<QByteArray>> fetch(Http::Request request)
+QCoro::Task<std::optional<QByteArray>> fetch(Http::Client &http, Http::Request request)
 {
     try {
-        const Http::Response response = co_await Http::send(std::move(request));
+        const Http::Response response = co_await http.send(std::move(request));
         co_return response.body;
     } catch (const Http::TransportError &) {
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, QPointer<QObject> context)
+QCoro::Task<std::optional<QByteArray>> fetch(Http::Client &http, QUrl url, QPointer<QObject> context)
 {
     Http::Request request;
     request.url = std::move(url);
     request.context = std::move(context);
-    return fetch(std::move(request));
+    return fetch(http, std::move(request));
 }
 
 // The entries of a feed answer: an array whose members are all objects.
@@ -122,9 +122,10 @@ QString chartFeed(bool free, bool mac)
 }
 
 // The app's 1-based place among the chart's entries that carry an id.
-QCoro::Task<std::optional<qint64>> chartPosition(QUrl url, qint64 appId, QPointer<QObject> context)
+QCoro::Task<std::optional<qint64>> chartPosition(Http::Client &http, QUrl url, qint64 appId,
+                                                 QPointer<QObject> context)
 {
-    const std::optional<QByteArray> body = co_await fetch(std::move(url), std::move(context));
+    const std::optional<QByteArray> body = co_await fetch(http, std::move(url), std::move(context));
     const std::optional<QJsonObject> feed = body ? feedOf(*body) : std::nullopt;
     const std::optional<QJsonArray> entries =
         feed && !feed->isEmpty() ? objectArray(feed->value(u"entry")) : std::nullopt;
@@ -160,15 +161,16 @@ QStringList boughtTogether(const QString &page, const QString &ownId)
 
 } // namespace
 
-QCoro::Task<QList<Review>> reviews(qint64 appId, QString country, int pages, QPointer<QObject> context)
+QCoro::Task<QList<Review>> reviews(Http::Client &http, qint64 appId, QString country, int pages,
+                                   QPointer<QObject> context)
 {
     QList<Review> collected;
     for (int page = 1; page <= pages; ++page) {
-        const QUrl url = Http::url(Http::Service::Store,
-                                   u'/' + piece(country) + QStringLiteral("/rss/customerreviews/page=") +
-                                       QString::number(page) + QStringLiteral("/id=") +
-                                       QString::number(appId) + QStringLiteral("/sortby=mostrecent/json"));
-        const std::optional<QByteArray> body = co_await fetch(url, context);
+        const QUrl url = http.url(Http::Service::Store,
+                                  u'/' + piece(country) + QStringLiteral("/rss/customerreviews/page=") +
+                                      QString::number(page) + QStringLiteral("/id=") +
+                                      QString::number(appId) + QStringLiteral("/sortby=mostrecent/json"));
+        const std::optional<QByteArray> body = co_await fetch(http, url, context);
         const std::optional<QJsonArray> entries = body ? reviewEntries(*body) : std::nullopt;
         if (!entries)
             break;
@@ -180,35 +182,35 @@ QCoro::Task<QList<Review>> reviews(qint64 appId, QString country, int pages, QPo
     co_return collected;
 }
 
-QCoro::Task<ChartRank> chartRank(qint64 appId, std::optional<qint64> genreId, QString country, bool free,
-                                 bool mac, QPointer<QObject> context)
+QCoro::Task<ChartRank> chartRank(Http::Client &http, qint64 appId, std::optional<qint64> genreId,
+                                 QString country, bool free, bool mac, QPointer<QObject> context)
 {
     const QString base =
         u'/' + piece(country) + QStringLiteral("/rss/") + chartFeed(free, mac) + QStringLiteral("/limit=200");
     const QString genre = genreId ? QStringLiteral("/genre=") + QString::number(*genreId) : QString();
     // Both requests are under way before either is awaited.
     QCoro::Task<std::optional<qint64>> category = chartPosition(
-        Http::url(Http::Service::Store, base + genre + QStringLiteral("/json")), appId, context);
+        http, http.url(Http::Service::Store, base + genre + QStringLiteral("/json")), appId, context);
     QCoro::Task<std::optional<qint64>> overall =
-        chartPosition(Http::url(Http::Service::Store, base + QStringLiteral("/json")), appId, context);
+        chartPosition(http, http.url(Http::Service::Store, base + QStringLiteral("/json")), appId, context);
     ChartRank rank;
     rank.category = co_await std::move(category);
     rank.overall = co_await std::move(overall);
     co_return rank;
 }
 
-QCoro::Task<QList<StoreApp>> alsoLike(qint64 appId, QString country, Platform platform,
+QCoro::Task<QList<StoreApp>> alsoLike(Http::Client &http, qint64 appId, QString country, Platform platform,
                                       QPointer<QObject> context)
 {
     Http::Request pageRequest;
     pageRequest.url =
-        Http::url(Http::Service::Web,
-                  u'/' + piece(country) + QStringLiteral("/app/id") + QString::number(appId) +
-                      QStringLiteral("?platform=") +
-                      (platform == Platform::mac ? QStringLiteral("mac") : QStringLiteral("iphone")));
+        http.url(Http::Service::Web,
+                 u'/' + piece(country) + QStringLiteral("/app/id") + QString::number(appId) +
+                     QStringLiteral("?platform=") +
+                     (platform == Platform::mac ? QStringLiteral("mac") : QStringLiteral("iphone")));
     pageRequest.headers = {{"User-Agent", desktopBrowser}};
     pageRequest.context = context;
-    const std::optional<QByteArray> page = co_await fetch(std::move(pageRequest));
+    const std::optional<QByteArray> page = co_await fetch(http, std::move(pageRequest));
     if (!page)
         co_return {};
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -220,9 +222,9 @@ QCoro::Task<QList<StoreApp>> alsoLike(qint64 appId, QString country, Platform pl
     if (ids.isEmpty())
         co_return {};
     const QUrl lookupUrl =
-        Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + ids.mid(0, lookupLimit).join(u',') +
-                                            QStringLiteral("&country=") + piece(country));
-    const std::optional<QByteArray> answer = co_await fetch(lookupUrl, context);
+        http.url(Http::Service::Store, QStringLiteral("/lookup?id=") + ids.mid(0, lookupLimit).join(u',') +
+                                           QStringLiteral("&country=") + piece(country));
+    const std::optional<QByteArray> answer = co_await fetch(http, lookupUrl, context);
     std::optional<SearchResponse> decoded = answer ? SearchResponse::decode(*answer) : std::nullopt;
     if (!decoded)
         co_return {};

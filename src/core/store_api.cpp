@@ -104,15 +104,15 @@ std::atomic<bool> &demoMode()
 
 DecodingError::DecodingError() : Error(tx("App Store cevabı okunamadı.")) {}
 
-QCoro::Task<QList<StoreApp>> search(QString term, QString country, Platform platform, int limit,
-                                    QPointer<QObject> context)
+QCoro::Task<QList<StoreApp>> search(Http::Client &http, QString term, QString country, Platform platform,
+                                    int limit, QPointer<QObject> context)
 {
-    const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/search"),
-                               {{QStringLiteral("term"), term},
-                                {QStringLiteral("country"), country},
-                                {QStringLiteral("entity"), entity(platform)},
-                                {QStringLiteral("limit"), QString::number(limit)}});
-    const Http::Response response = co_await Http::get(url, context);
+    const QUrl url = http.url(Http::Service::Store, QStringLiteral("/search"),
+                              {{QStringLiteral("term"), term},
+                               {QStringLiteral("country"), country},
+                               {QStringLiteral("entity"), entity(platform)},
+                               {QStringLiteral("limit"), QString::number(limit)}});
+    const Http::Response response = co_await http.get(url, context);
     std::optional<SearchResponse> decoded = SearchResponse::decode(response.body);
     if (!decoded)
         throw DecodingError();
@@ -129,14 +129,15 @@ bool demo()
     return demoMode().load();
 }
 
-QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer<QObject> context)
+QCoro::Task<std::optional<StoreApp>> lookup(Http::Client &http, qint64 id, QString country,
+                                            QPointer<QObject> context)
 {
     if (demo())
         co_return Snapshot::demoStoreApp(id);
     const bool cancellable = !context.isNull();
-    const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +
-                                                         QStringLiteral("&country=") + piece(country));
-    const Http::Response response = co_await Http::get(url, context);
+    const QUrl url = http.url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +
+                                                        QStringLiteral("&country=") + piece(country));
+    const Http::Response response = co_await http.get(url, context);
     const std::optional<SearchResponse> decoded = SearchResponse::decode(response.body);
     if (!decoded)
         throw DecodingError();
@@ -149,7 +150,7 @@ QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer
     // The lookup service often leaves the rating count at 0 where the search service knows it.
     const Platform platform = app.kind == u"mac-software" ? Platform::mac : Platform::iphone;
     try {
-        const QList<StoreApp> found = co_await search(app.trackName, country, platform, 50, context);
+        const QList<StoreApp> found = co_await search(http, app.trackName, country, platform, 50, context);
         for (const StoreApp &row : found) {
             if (row.trackId == id) {
                 app.userRatingCount = row.userRatingCount;
@@ -163,16 +164,16 @@ QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, QString country, QPointer
     co_return app;
 }
 
-QCoro::Task<QList<StoreApp>> developerApps(qint64 artistId, QString country, Platform platform,
-                                           QPointer<QObject> context)
+QCoro::Task<QList<StoreApp>> developerApps(Http::Client &http, qint64 artistId, QString country,
+                                           Platform platform, QPointer<QObject> context)
 {
     const QUrl url =
-        Http::url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(artistId) +
-                                            QStringLiteral("&entity=") + entity(platform) +
-                                            QStringLiteral("&limit=25&country=") + piece(country));
+        http.url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(artistId) +
+                                           QStringLiteral("&entity=") + entity(platform) +
+                                           QStringLiteral("&limit=25&country=") + piece(country));
     Http::Response response;
     try {
-        response = co_await Http::get(url, context);
+        response = co_await http.get(url, context);
     } catch (const Http::TransportError &) {
         // No answer is no apps: the finder then shows its other sections.
         co_return {};
@@ -187,15 +188,16 @@ QCoro::Task<QList<StoreApp>> developerApps(qint64 artistId, QString country, Pla
     co_return apps;
 }
 
-QCoro::Task<QList<StoreApp>> topFree(QString country, int limit, QPointer<QObject> context)
+QCoro::Task<QList<StoreApp>> topFree(Http::Client &http, QString country, int limit,
+                                     QPointer<QObject> context)
 {
     const QUrl url =
-        Http::url(Http::Service::Marketing, QStringLiteral("/api/v2/") + piece(country) +
-                                                QStringLiteral("/apps/top-free/") + QString::number(limit) +
-                                                QStringLiteral("/apps.json"));
+        http.url(Http::Service::Marketing, QStringLiteral("/api/v2/") + piece(country) +
+                                               QStringLiteral("/apps/top-free/") + QString::number(limit) +
+                                               QStringLiteral("/apps.json"));
     Http::Response response;
     try {
-        response = co_await Http::get(url, context);
+        response = co_await http.get(url, context);
     } catch (const Http::TransportError &) {
         // No answer is no apps: the finder then shows its other sections.
         co_return {};

@@ -140,19 +140,19 @@ QString storefront(const QString &country)
     return QString::number(number) + QStringLiteral(",29");
 }
 
-QCoro::Task<QStringList> suggestions(QString seed, QString country, Platform platform,
+QCoro::Task<QStringList> suggestions(Http::Client &http, QString seed, QString country, Platform platform,
                                      QPointer<QObject> context)
 {
     const bool cancellable = !context.isNull();
     Http::Request request;
-    request.url = Http::url(
+    request.url = http.url(
         Http::Service::Hints, QStringLiteral("/WebObjects/MZSearchHints.woa/wa/hints"),
         {{QStringLiteral("clientApplication"), QStringLiteral("Software")}, {QStringLiteral("term"), seed}});
     request.headers = {{"X-Apple-Store-Front", storefront(country).toLatin1()}};
     request.context = context;
     QStringList hints;
     try {
-        hints = hintPhrases((co_await Http::send(request)).body, seed);
+        hints = hintPhrases((co_await http.send(request)).body, seed);
     } catch (const Http::TransportError &) {
         // The search below stands in for the hints.
     }
@@ -163,7 +163,7 @@ QCoro::Task<QStringList> suggestions(QString seed, QString country, Platform pla
 
     QList<StoreApp> results;
     try {
-        results = co_await search(seed, country, platform, fallbackSearchLimit, context);
+        results = co_await search(http, seed, country, platform, fallbackSearchLimit, context);
     } catch (const Error &) {
         // Suggestions only add to what the user types: none is no failure.
         co_return {};

@@ -33,7 +33,7 @@ QColor accent()
 }
 } // namespace
 
-AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
+AddAppRow::AddAppRow(Http::Client &http, const StoreApp &app, bool tracked, QWidget *parent)
     : QWidget(parent), m_app(app), m_follow(new QPushButton(tx("Takip et"))), m_trackedMark(new QWidget)
 {
     setObjectName(QStringLiteral("addAppRow"));
@@ -41,7 +41,7 @@ AddAppRow::AddAppRow(const StoreApp &app, bool tracked, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     row->setSpacing(rowSpacing);
-    row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
+    row->addWidget(new AppIcon(http, app.artworkUrl100.value_or(QString()), iconSize));
 
     // The two lines stay together, centred beside the icon.
     auto *texts = new QVBoxLayout;

@@ -9,6 +9,10 @@ class QPushButton;
 
 namespace Zarvel {
 
+namespace Http {
+class Client;
+}
+
 // One store app in the add-app sheet: icon, name, seller, category and rating, a button that opens
 // its store page, and either "Takip et" or the "Takipte" mark.
 class AddAppRow : public QWidget
@@ -16,7 +20,7 @@ class AddAppRow : public QWidget
     Q_OBJECT
 
 public:
-    AddAppRow(const StoreApp &app, bool tracked, QWidget *parent = nullptr);
+    AddAppRow(Http::Client &http, const StoreApp &app, bool tracked, QWidget *parent = nullptr);
 
     const StoreApp &app() const { return m_app; }
     bool isTracked() const { return m_tracked; }

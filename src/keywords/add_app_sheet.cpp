@@ -281,7 +281,7 @@ void AddAppSheet::showList()
         DS::setForeground(header, DS::secondary());
         column->addWidget(header);
         for (const StoreApp &app : section.apps) {
-            auto *row = new AddAppRow(app, false);
+            auto *row = new AddAppRow(m_store.http(), app, false);
             connect(row, &AddAppRow::followRequested, this, [this, app] { follow(app); });
             connect(row, &AddAppRow::openRequested, this, [this, app] { openStorePage(app); });
             m_rows.append(row);
@@ -312,7 +312,7 @@ void AddAppSheet::follow(const StoreApp &app)
 
 void AddAppSheet::openStorePage(const StoreApp &app)
 {
-    Zarvel::openInStore(m_opener, app.trackId, m_store.country(),
+    Zarvel::openInStore(m_opener, m_store.http(), app.trackId, m_store.country(),
                         app.detectedPlatform().value_or(m_finder.platform()) == Platform::mac);
 }
 

@@ -25,7 +25,8 @@ constexpr int reviewsWidth = 110;
 constexpr int openIconSize = 16;
 } // namespace
 
-CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent) : QWidget(parent), m_app(app)
+CompetitorRow::CompetitorRow(Http::Client &http, int position, const StoreApp &app, QWidget *parent)
+    : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("competitorRow"));
     auto *row = new QHBoxLayout(this);
@@ -35,7 +36,7 @@ CompetitorRow::CompetitorRow(int position, const StoreApp &app, QWidget *parent)
     rank->setFixedWidth(positionWidth);
     rank->setAlignment(Qt::AlignCenter);
     row->addWidget(rank);
-    row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
+    row->addWidget(new AppIcon(http, app.artworkUrl100.value_or(QString()), iconSize));
 
     auto *lines = new QVBoxLayout;
     lines->setSpacing(0);

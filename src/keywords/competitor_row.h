@@ -8,6 +8,10 @@ class QLabel;
 
 namespace Zarvel {
 
+namespace Http {
+class Client;
+}
+
 // One result of the competitors sheet: its rank, icon, name and developer, rating and review
 // count, a button to its store page and one that tracks it as a rival.
 class CompetitorRow : public QWidget
@@ -15,7 +19,7 @@ class CompetitorRow : public QWidget
     Q_OBJECT
 
 public:
-    CompetitorRow(int position, const StoreApp &app, QWidget *parent = nullptr);
+    CompetitorRow(Http::Client &http, int position, const StoreApp &app, QWidget *parent = nullptr);
 
     const StoreApp &app() const { return m_app; }
     // The selected app's own row is bold.

@@ -116,8 +116,8 @@ QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)
     try {
         QList<StoreApp> results;
         try {
-            results = co_await run(
-                StoreAPI::search(term, m_store.country(), platform, Ranks::searchDepth, run.context()));
+            results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), platform,
+                                                    Ranks::searchDepth, run.context()));
         } catch (const Error &) {
             // A failed search is an empty list.
         }
@@ -137,12 +137,12 @@ void CompetitorsSheet::showApps()
     m_rows.clear();
     const QString country = m_store.country();
     for (qsizetype i = 0; i < std::min(m_apps.size(), shownResults); ++i) {
-        auto *row = new CompetitorRow(int(i + 1), m_apps[i]);
+        auto *row = new CompetitorRow(m_store.http(), int(i + 1), m_apps[i]);
         const StoreApp app = m_apps[i];
         connect(row, &CompetitorRow::followRequested, this, [this, app] { follow(app); });
         connect(row, &CompetitorRow::openRequested, this, [this, app] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(m_opener, app.trackId, m_store.country(),
+            openInStore(m_opener, m_store.http(), app.trackId, m_store.country(),
                         selected && selected->platform == Platform::mac);
         });
         m_list->insertWidget(m_list->count() - 1, row);

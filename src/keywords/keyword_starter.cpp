@@ -129,8 +129,8 @@ QCoro::Task<> KeywordStarter::load(Run run)
     }
     try {
         // Hints only add to the name's own words; asking for them never fails.
-        const QStringList hints = co_await run(
-            StoreAPI::suggestions(words.first(), m_store.country(), app->platform, run.context()));
+        const QStringList hints = co_await run(StoreAPI::suggestions(
+            m_store.http(), words.first(), m_store.country(), app->platform, run.context()));
         setIdeas(proposals(words, hints));
         setLoading(false);
     } catch (const RunEnded &) {

@@ -15,7 +15,8 @@ constexpr double pickedOpacity = 0.15;
 constexpr double idleOpacity = 0.05;
 } // namespace
 
-AppChip::AppChip(qint64 appId, const QString &iconUrl, const QString &name, QWidget *parent)
+AppChip::AppChip(Http::Client &http, qint64 appId, const QString &iconUrl, const QString &name,
+                 QWidget *parent)
     : QAbstractButton(parent), m_appId(appId)
 {
     setObjectName(QStringLiteral("appChip"));
@@ -25,7 +26,7 @@ AppChip::AppChip(qint64 appId, const QString &iconUrl, const QString &name, QWid
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(6);
-    row->addWidget(new AppIcon(iconUrl, chipIconSize));
+    row->addWidget(new AppIcon(http, iconUrl, chipIconSize));
     QLabel *label = DS::plainLabel(QStringLiteral("chipLabel"), name);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(label);

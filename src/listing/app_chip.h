@@ -4,13 +4,18 @@
 
 namespace Zarvel {
 
+namespace Http {
+class Client;
+}
+
 // A toggle chip for one tracked app: its icon and short name on a capsule.
 class AppChip : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    AppChip(qint64 appId, const QString &iconUrl, const QString &name, QWidget *parent = nullptr);
+    AppChip(Http::Client &http, qint64 appId, const QString &iconUrl, const QString &name,
+            QWidget *parent = nullptr);
 
     qint64 appId() const { return m_appId; }
     QSize sizeHint() const override;

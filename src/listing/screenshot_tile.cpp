@@ -33,8 +33,8 @@ QImage decoded(const QByteArray &bytes)
 }
 } // namespace
 
-ScreenshotTile::ScreenshotTile(UrlOpener &opener, const QString &address, QWidget *parent)
-    : QWidget(parent), m_opener(opener), m_url(QUrl(address, QUrl::StrictMode))
+ScreenshotTile::ScreenshotTile(Http::Client &http, UrlOpener &opener, const QString &address, QWidget *parent)
+    : QWidget(parent), m_http(http), m_opener(opener), m_url(QUrl(address, QUrl::StrictMode))
 {
     setObjectName(QStringLiteral("screenshotTile"));
     setFixedHeight(tileHeight);
@@ -57,7 +57,7 @@ QSize ScreenshotTile::sizeHint() const
 QCoro::Task<> ScreenshotTile::fetch(Run run)
 {
     try {
-        const Http::Response response = co_await run(Http::get(m_url, run.context()));
+        const Http::Response response = co_await run(m_http.get(m_url, run.context()));
         m_runner.stop();
         m_image = decoded(response.body);
         if (m_image.isNull())

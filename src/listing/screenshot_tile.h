@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/http.h"
 #include "core/run.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@ class ScreenshotTile : public QWidget
     Q_OBJECT
 
 public:
-    ScreenshotTile(UrlOpener &opener, const QString &address, QWidget *parent = nullptr);
+    ScreenshotTile(Http::Client &http, UrlOpener &opener, const QString &address, QWidget *parent = nullptr);
 
     QUrl url() const { return m_url; }
     bool hasImage() const { return !m_image.isNull(); }
@@ -39,6 +40,7 @@ private:
     QCoro::Task<> fetch(Run run);
     void open();
 
+    Http::Client &m_http;
     UrlOpener &m_opener;
     QUrl m_url;
     QImage m_image;

@@ -129,7 +129,8 @@ void ScreenshotsTab::refreshChips()
     if (shown != tracked) {
         clear(m_chipFlow);
         for (const TrackedApp &app : m_store.data().apps) {
-            auto *chip = new AppChip(app.id, app.iconURL.value_or(QString()), shortName(app.name));
+            auto *chip =
+                new AppChip(m_store.http(), app.id, app.iconURL.value_or(QString()), shortName(app.name));
             connect(chip, &AppChip::clicked, this, [this, id = app.id] { toggle(id); });
             m_chipFlow->addWidget(chip);
         }
@@ -158,7 +159,7 @@ void ScreenshotsTab::showStrips()
         tiles->setContentsMargins(0, 0, 0, 6);
         tiles->setSpacing(tileSpacing);
         for (const QString &address : shots)
-            tiles->addWidget(new ScreenshotTile(m_opener, address));
+            tiles->addWidget(new ScreenshotTile(m_store.http(), m_opener, address));
         tiles->addStretch(1);
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("stripScroll"));

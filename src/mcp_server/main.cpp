@@ -1,5 +1,7 @@
 #include "mcp_server.h"
 
+#include "core/http.h"
+
 #include <QCoreApplication>
 
 #include <clocale>
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     // Qt takes the system's locale for C formatting; printed figures keep the point as their
     // decimal sign whatever the system's language.
     std::setlocale(LC_NUMERIC, "C");
-    Zarvel::McpServer server;
+    Zarvel::Http::Client http(Zarvel::Http::hostsFromEnvironment(),
+                              Zarvel::Http::certificatesFromEnvironment());
+    Zarvel::McpServer server(http);
     return server.run(STDIN_FILENO, STDOUT_FILENO);
 }

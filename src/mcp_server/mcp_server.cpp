@@ -62,7 +62,10 @@ void writeAll(int fd, const QByteArray &bytes)
 }
 } // namespace
 
-McpServer::McpServer(QString dataPath) : m_dataPath(std::move(dataPath)), m_tools(McpTools::make()) {}
+McpServer::McpServer(Http::Client &http, QString dataPath)
+    : m_dataPath(std::move(dataPath)), m_tools(McpTools::make()), m_store(http)
+{
+}
 
 QString McpServer::chooseDataPath()
 {

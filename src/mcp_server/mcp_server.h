@@ -16,7 +16,8 @@ namespace Zarvel {
 class McpServer
 {
 public:
-    explicit McpServer(QString dataPath = chooseDataPath());
+    // Asks the store through `http`, which outlives it.
+    explicit McpServer(Http::Client &http, QString dataPath = chooseDataPath());
 
     // The local data file, or the iCloud Drive one when "useICloud" is on and that file exists.
     static QString chooseDataPath();

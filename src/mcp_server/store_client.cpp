@@ -15,17 +15,17 @@ namespace {
 constexpr std::chrono::seconds defaultWait{20};
 
 // QCoro::waitFor never returns from a task that throws, so failures end here as no answer.
-QCoro::Task<std::optional<Http::Response>> answerOf(Http::Request request)
+QCoro::Task<std::optional<Http::Response>> answerOf(Http::Client &http, Http::Request request)
 {
     try {
-        co_return co_await Http::send(std::move(request));
+        co_return co_await http.send(std::move(request));
     } catch (const Http::TransportError &) {
         co_return std::nullopt;
     }
 }
 } // namespace
 
-StoreClient::StoreClient() : m_wait(defaultWait) {}
+StoreClient::StoreClient(Http::Client &http) : m_http(http), m_wait(defaultWait) {}
 
 std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
 {
@@ -41,7 +41,7 @@ std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
     request.url = address;
     request.timeout = m_wait;
     request.context = context;
-    const std::optional<Http::Response> response = QCoro::waitFor(answerOf(request));
+    const std::optional<Http::Response> response = QCoro::waitFor(answerOf(m_http, request));
     delete context.data();
     // An HTTP error status is still an answer; only a transport failure has no status.
     if (!response || response->status == 0 || response->body.isEmpty())
@@ -56,11 +56,11 @@ std::optional<QJsonValue> StoreClient::fetchJSON(const QString &url)
 QJsonArray StoreClient::search(const QString &term, const QString &country, const QString &entity,
                                qint64 limit)
 {
-    const QUrl url = Http::url(Http::Service::Store, QStringLiteral("/search"),
-                               {{QStringLiteral("term"), term},
-                                {QStringLiteral("country"), country},
-                                {QStringLiteral("entity"), entity},
-                                {QStringLiteral("limit"), QString::number(limit)}});
+    const QUrl url = m_http.url(Http::Service::Store, QStringLiteral("/search"),
+                                {{QStringLiteral("term"), term},
+                                 {QStringLiteral("country"), country},
+                                 {QStringLiteral("entity"), entity},
+                                 {QStringLiteral("limit"), QString::number(limit)}});
     const auto answer = fetchJSON(url.toString(QUrl::FullyEncoded));
     if (!answer)
         return {};
@@ -72,7 +72,7 @@ std::optional<QJsonValue> StoreClient::reviewFeed(const QString &country, qint64
     const QString path = u'/' + QString::fromLatin1(QUrl::toPercentEncoding(country)) +
                          QStringLiteral("/rss/customerreviews/page=1/id=") + QString::number(appId) +
                          QStringLiteral("/sortby=mostrecent/json");
-    return fetchJSON(Http::url(Http::Service::Store, path).toString(QUrl::FullyEncoded));
+    return fetchJSON(m_http.url(Http::Service::Store, path).toString(QUrl::FullyEncoded));
 }
 
 } // namespace Zarvel

@@ -9,12 +9,16 @@
 
 namespace Zarvel {
 
-// The live store requests of the server: one blocking GET at a time through the program's HTTP
-// layer, each with a bounded wait.
+namespace Http {
+class Client;
+}
+
+// The live store requests of the server: one blocking GET at a time through the HTTP client it is
+// given, which outlives it, each with a bounded wait.
 class StoreClient
 {
 public:
-    StoreClient();
+    explicit StoreClient(Http::Client &http);
 
     void setWait(std::chrono::milliseconds wait) { m_wait = wait; }
 
@@ -27,6 +31,7 @@ public:
     std::optional<QJsonValue> reviewFeed(const QString &country, qint64 appId);
 
 private:
+    Http::Client &m_http;
     std::chrono::milliseconds m_wait;
 };
 

@@ -113,7 +113,7 @@ void AlsoLikeTab::fillCards()
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
-        row->addWidget(new AppIcon(app.artworkUrl100.value_or(QString()), iconSize));
+        row->addWidget(new AppIcon(m_store.http(), app.artworkUrl100.value_or(QString()), iconSize));
         auto *text = new QVBoxLayout;
         text->setSpacing(3);
         QFont semibold = DS::font(DS::TextStyle::Body);
@@ -151,7 +151,8 @@ void AlsoLikeTab::fillCards()
         tip(open, tx("App Store'da aç"));
         connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(m_opener, id, m_store.country(), selected && selected->platform == Platform::mac);
+            openInStore(m_opener, m_store.http(), id, m_store.country(),
+                        selected && selected->platform == Platform::mac);
         });
         row->addWidget(open);
         if (isTracked(app.trackId)) {

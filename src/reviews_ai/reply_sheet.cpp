@@ -191,8 +191,8 @@ QCoro::Task<> ReplySheet::runDraft(Run run, QString prompt)
         QString answer;
         QString failure;
         try {
-            answer = co_await run(
-                Claude::ask(m_keychain, draftSystem(), prompt, QStringLiteral("low"), run.context()));
+            answer = co_await run(Claude::ask(m_store.http(), m_keychain, draftSystem(), prompt,
+                                              QStringLiteral("low"), run.context()));
         } catch (const Error &error) {
             failure = error.message();
         }
@@ -225,7 +225,7 @@ QCoro::Task<> ReplySheet::runSend(Run run, Insights::ASCConfig config, QString r
     try {
         QString failure;
         try {
-            co_await run(Insights::ascReply(config, reviewId, text, run.context()));
+            co_await run(Insights::ascReply(m_store.http(), config, reviewId, text, run.context()));
         } catch (const Error &error) {
             failure = error.message();
         }

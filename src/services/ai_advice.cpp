@@ -32,7 +32,7 @@ QCoro::Task<> AIAdvice::ask(Run run, QString id, TrackedApp app)
         QString failure;
         try {
             const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, run));
-            answer = co_await run(Claude::ask(m_keychain, AIPrompts::systemText(), prompt,
+            answer = co_await run(Claude::ask(m_store.http(), m_keychain, AIPrompts::systemText(), prompt,
                                               AIPrompts::effort(id), run.context()));
         } catch (const Error &error) {
             failure = error.message();

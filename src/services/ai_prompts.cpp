@@ -27,7 +27,7 @@ constexpr qsizetype rivalBodyCut = 300;
 QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, Run run)
 {
     try {
-        co_return co_await run(StoreAPI::lookup(id, store->country(), run.context()));
+        co_return co_await run(StoreAPI::lookup(store->http(), id, store->country(), run.context()));
     } catch (const Error &) {
         // The prompt is built from the tracked app alone; the AI service's answer is what can fail.
         co_return std::nullopt;
@@ -45,8 +45,8 @@ QString header(const TrackedApp &app, const std::optional<StoreApp> &record, con
 QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<StoreApp> record, Store *store,
                                 Run run)
 {
-    const QList<StoreApp> similar =
-        co_await run(Insights::alsoLike(app.id, store->country(), app.platform, run.context()));
+    const QList<StoreApp> similar = co_await run(
+        Insights::alsoLike(store->http(), app.id, store->country(), app.platform, run.context()));
     QStringList names;
     for (const StoreApp &each : similar.mid(0, similarNames))
         names.append(each.trackName);
@@ -64,7 +64,7 @@ QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<Stor
 QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, Run run)
 {
     const QList<Review> reviews =
-        co_await run(Insights::reviews(app.id, store->country(), reviewPages, run.context()));
+        co_await run(Insights::reviews(store->http(), app.id, store->country(), reviewPages, run.context()));
     if (reviews.isEmpty())
         throw Claude::APIError(tx("Bu ülkede yorum yok. Başka ülke seç."));
     QStringList lines;
@@ -87,15 +87,15 @@ QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, Ru
         if (other.id != app.id)
             rivals.append(other.id);
     if (rivals.isEmpty()) {
-        const QList<StoreApp> similar =
-            co_await run(Insights::alsoLike(app.id, store->country(), app.platform, run.context()));
+        const QList<StoreApp> similar = co_await run(
+            Insights::alsoLike(store->http(), app.id, store->country(), app.platform, run.context()));
         for (const StoreApp &each : similar.mid(0, fallbackRivals))
             rivals.append(each.trackId);
     }
     QString sections;
     for (const qint64 rival : rivals.mid(0, rivalsRead)) {
-        const QList<Review> reviews =
-            co_await run(Insights::reviews(rival, store->country(), rivalPages, run.context()));
+        const QList<Review> reviews = co_await run(
+            Insights::reviews(store->http(), rival, store->country(), rivalPages, run.context()));
         QStringList lines;
         for (const Review &review : reviews)
             if (review.rating <= lowRating && lines.size() < rivalLines)

@@ -79,8 +79,9 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
         if (const std::optional<TrackedApp> base = baseApp(m_store, platform)) {
             QList<StoreApp> similar;
             try {
-                similar = co_await run(StoreAPI::search(shortName(base->name), m_store.country(), platform,
-                                                        similarLimit, run.context()));
+                similar =
+                    co_await run(StoreAPI::search(m_store.http(), shortName(base->name), m_store.country(),
+                                                  platform, similarLimit, run.context()));
             } catch (const Error &) {
                 // A failed search only drops its section.
             }
@@ -90,14 +91,15 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
 
             std::optional<StoreApp> record;
             try {
-                record = co_await run(StoreAPI::lookup(base->id, m_store.country(), run.context()));
+                record = co_await run(
+                    StoreAPI::lookup(m_store.http(), base->id, m_store.country(), run.context()));
             } catch (const Error &) {
                 // Without the record there is no developer to ask.
             }
             if (record && record->artistId) {
                 const QList<StoreApp> others =
-                    without(co_await run(StoreAPI::developerApps(*record->artistId, m_store.country(),
-                                                                 platform, run.context())),
+                    without(co_await run(StoreAPI::developerApps(m_store.http(), *record->artistId,
+                                                                 m_store.country(), platform, run.context())),
                             base->id, developerShown);
                 if (!others.isEmpty())
                     sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
@@ -107,8 +109,8 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
         }
         // The popular chart is of iPhone apps only.
         if (platform == Platform::iphone) {
-            const QList<StoreApp> popular =
-                co_await run(StoreAPI::topFree(m_store.country(), topFreeLimit, run.context()));
+            const QList<StoreApp> popular = co_await run(
+                StoreAPI::topFree(m_store.http(), m_store.country(), topFreeLimit, run.context()));
             if (!popular.isEmpty())
                 sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
         }
@@ -128,11 +130,11 @@ QCoro::Task<> AppFinder::find(Run run, QString query, bool delay)
             // An id or a store link names the app itself, on whatever platform it is.
             if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
                 if (const std::optional<StoreApp> app =
-                        co_await run(StoreAPI::lookup(*id, m_store.country(), run.context())))
+                        co_await run(StoreAPI::lookup(m_store.http(), *id, m_store.country(), run.context())))
                     answer.append(*app);
             } else {
-                answer = co_await run(
-                    StoreAPI::search(query, m_store.country(), m_platform, searchLimit, run.context()));
+                answer = co_await run(StoreAPI::search(m_store.http(), query, m_store.country(), m_platform,
+                                                       searchLimit, run.context()));
             }
         } catch (const Error &) {
             // A failed request is an empty answer.

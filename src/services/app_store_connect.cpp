@@ -28,13 +28,13 @@ QString bodyStart(const QByteArray &body)
     return Graphemes::left(text, bodyShown);
 }
 
-Http::Request request(const ASCConfig &config, const QString &path)
+Http::Request request(const Http::Client &http, const ASCConfig &config, const QString &path)
 {
     Http::Request request;
     // The token is made first: a bad key file ends here, before any traffic.
     request.headers.append(
         std::pair<QByteArray, QByteArray>("Authorization", "Bearer " + jwt(config).toLatin1()));
-    request.url = Http::url(Http::Service::AppStoreConnect, path);
+    request.url = http.url(Http::Service::AppStoreConnect, path);
     request.timeout = timeout;
     request.carriesSecret = true;
     return request;
@@ -129,11 +129,11 @@ void saveASC(Preferences &preferences, const ASCConfig &config)
     preferences.setValue(QStringLiteral("asc"), QString::fromUtf8(config.toJson()));
 }
 
-QCoro::Task<QJsonObject> ascGet(ASCConfig config, QString path, QPointer<QObject> context)
+QCoro::Task<QJsonObject> ascGet(Http::Client &http, ASCConfig config, QString path, QPointer<QObject> context)
 {
-    Http::Request get = request(config, path);
+    Http::Request get = request(http, config, path);
     get.context = std::move(context);
-    const Http::Response response = co_await Http::send(std::move(get));
+    const Http::Response response = co_await http.send(std::move(get));
     if (response.status == 200) {
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(response.body, &parseError);
@@ -146,17 +146,19 @@ QCoro::Task<QJsonObject> ascGet(ASCConfig config, QString path, QPointer<QObject
                                          bodyStart(response.body)));
 }
 
-QCoro::Task<QList<ASCReview>> ascReviews(ASCConfig config, qint64 appId, QPointer<QObject> context)
+QCoro::Task<QList<ASCReview>> ascReviews(Http::Client &http, ASCConfig config, qint64 appId,
+                                         QPointer<QObject> context)
 {
     const QJsonObject answer =
-        co_await ascGet(config,
+        co_await ascGet(http, config,
                         QStringLiteral("/v1/apps/") + QString::number(appId) +
                             QStringLiteral("/customerReviews?sort=-createdDate&limit=100&include=response"),
                         std::move(context));
     co_return reviewsOf(answer);
 }
 
-QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text, QPointer<QObject> context)
+QCoro::Task<> ascReply(Http::Client &http, ASCConfig config, QString reviewId, QString text,
+                       QPointer<QObject> context)
 {
     const QJsonObject review{{QStringLiteral("type"), QStringLiteral("customerReviews")},
                              {QStringLiteral("id"), reviewId}};
@@ -166,12 +168,12 @@ QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text, QPointe
         {QStringLiteral("relationships"),
          QJsonObject{{QStringLiteral("review"), QJsonObject{{QStringLiteral("data"), review}}}}},
     };
-    Http::Request post = request(config, QStringLiteral("/v1/customerReviewResponses"));
+    Http::Request post = request(http, config, QStringLiteral("/v1/customerReviewResponses"));
     post.method = "POST";
     post.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
     post.body = QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact);
     post.context = std::move(context);
-    const Http::Response response = co_await Http::send(std::move(post));
+    const Http::Response response = co_await http.send(std::move(post));
     if (response.status != 200 && response.status != 201)
         throw ASCError(response.status, fill(tx("Cevap gönderilemedi (%lld): %@"), qint64(response.status),
                                              bodyStart(response.body)));

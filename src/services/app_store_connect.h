@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/error.h"
+#include "core/http.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -86,13 +87,16 @@ QString jwt(const ASCConfig &config);
 
 // A GET of `path` (with its query) answered by a JSON object. Throws ASCKeyError, ASCError, Error
 // for a 200 that is no JSON, and Http::TransportError.
-QCoro::Task<QJsonObject> ascGet(ASCConfig config, QString path, QPointer<QObject> context = {});
+QCoro::Task<QJsonObject> ascGet(Http::Client &http, ASCConfig config, QString path,
+                                QPointer<QObject> context = {});
 
 // The app's newest 100 reviews, newest first, each with its published answer.
-QCoro::Task<QList<ASCReview>> ascReviews(ASCConfig config, qint64 appId, QPointer<QObject> context = {});
+QCoro::Task<QList<ASCReview>> ascReviews(Http::Client &http, ASCConfig config, qint64 appId,
+                                         QPointer<QObject> context = {});
 
 // Publishes `text` as the answer to the review. Throws as ascGet does.
-QCoro::Task<> ascReply(ASCConfig config, QString reviewId, QString text, QPointer<QObject> context = {});
+QCoro::Task<> ascReply(Http::Client &http, ASCConfig config, QString reviewId, QString text,
+                       QPointer<QObject> context = {});
 
 } // namespace Insights
 

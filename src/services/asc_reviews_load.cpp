@@ -4,7 +4,10 @@
 
 namespace Zarvel {
 
-ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent)
+    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+{
+}
 
 void ASCReviewsLoad::start(const Insights::ASCConfig &config, qint64 appId)
 {
@@ -26,7 +29,7 @@ QCoro::Task<> ASCReviewsLoad::load(Run run, Insights::ASCConfig config, qint64 a
     try {
         QList<ASCReview> reviews;
         try {
-            reviews = co_await run(Insights::ascReviews(config, appId, run.context()));
+            reviews = co_await run(Insights::ascReviews(m_http, config, appId, run.context()));
         } catch (const Error &error) {
             Q_EMIT failed(appId, error.message());
             co_return;

@@ -37,6 +37,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> load(Run run, Insights::ASCConfig config, qint64 appId);
 
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -11,8 +11,8 @@ namespace {
 constexpr int shownLines = 4;
 } // namespace
 
-ChangeReport::ChangeReport(Notifier &notifier, const Preferences &preferences)
-    : m_notifier(notifier), m_preferences(preferences)
+ChangeReport::ChangeReport(Notifier &notifier, const Preferences &preferences, Http::Client &http)
+    : m_notifier(notifier), m_preferences(preferences), m_http(http)
 {
 }
 
@@ -27,7 +27,7 @@ void ChangeReport::notify(QStringList lines)
 void ChangeReport::sendWebhook(QStringList lines)
 {
     // Not awaited: the refresh goes on while the message is under way.
-    Webhook::post(m_preferences.stringValue(QStringLiteral("webhook")), std::move(lines));
+    Webhook::post(m_http, m_preferences.stringValue(QStringLiteral("webhook")), std::move(lines));
 }
 
 } // namespace Zarvel

@@ -6,12 +6,15 @@ namespace Zarvel {
 
 class Notifier;
 class Preferences;
+namespace Http {
+class Client;
+}
 
 // Tells the user what a refresh changed: a desktop notification and the team chat's webhook.
 class ChangeReport
 {
 public:
-    ChangeReport(Notifier &notifier, const Preferences &preferences);
+    ChangeReport(Notifier &notifier, const Preferences &preferences, Http::Client &http);
 
     // One notification, then the webhook message.
     void notify(QStringList lines);
@@ -21,6 +24,7 @@ public:
 private:
     Notifier &m_notifier;
     const Preferences &m_preferences;
+    Http::Client &m_http;
 };
 
 } // namespace Zarvel

@@ -66,8 +66,8 @@ QString answerText(const Http::Response &response)
 }
 } // namespace
 
-Http::Request messagesRequest(const QString &system, const QString &prompt, const QString &effort,
-                              const QString &key)
+Http::Request messagesRequest(const Http::Client &http, const QString &system, const QString &prompt,
+                              const QString &effort, const QString &key)
 {
     const QJsonObject message{{QStringLiteral("role"), QStringLiteral("user")},
                               {QStringLiteral("content"), prompt}};
@@ -80,7 +80,7 @@ Http::Request messagesRequest(const QString &system, const QString &prompt, cons
         {QStringLiteral("messages"), QJsonArray{message}},
     };
     Http::Request request;
-    request.url = Http::url(Http::Service::Claude, QStringLiteral("/v1/messages"));
+    request.url = http.url(Http::Service::Claude, QStringLiteral("/v1/messages"));
     request.method = "POST";
     request.headers = {
         {"Content-Type", "application/json"},
@@ -94,8 +94,8 @@ Http::Request messagesRequest(const QString &system, const QString &prompt, cons
     return request;
 }
 
-QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort,
-                         QPointer<QObject> context)
+QCoro::Task<QString> ask(Http::Client &http, Keychain &keychain, QString system, QString prompt,
+                         QString effort, QPointer<QObject> context)
 {
     const bool tied = !context.isNull();
     const QString key = co_await keychain.get(QString(Keychain::claudeKey));
@@ -104,9 +104,9 @@ QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QSt
         throw Http::TransportError(Http::TransportError::Kind::Cancelled, tx("İstek iptal edildi."));
     if (key.isEmpty())
         throw APIError(tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
-    Http::Request request = messagesRequest(system, prompt, effort, key);
+    Http::Request request = messagesRequest(http, system, prompt, effort, key);
     request.context = std::move(context);
-    const Http::Response response = co_await Http::send(std::move(request));
+    const Http::Response response = co_await http.send(std::move(request));
     co_return answerText(response);
 }
 

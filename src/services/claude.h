@@ -23,15 +23,15 @@ public:
     using Error::Error;
 };
 
-// The text of the answer's text blocks, joined, never empty, asked with the key in `keychain`,
-// which must outlive the call. Throws APIError for a missing key and for every answer that holds
-// no text; transport failures come as Http::TransportError. Destroying `context` cancels the
-// request, also before it is sent.
-QCoro::Task<QString> ask(Keychain &keychain, QString system, QString prompt, QString effort,
-                         QPointer<QObject> context = {});
+// The text of the answer's text blocks, joined, never empty, asked through `http` with the key in
+// `keychain`, which both must outlive the call. Throws APIError for a missing key and for every answer that
+// holds no text; transport failures come as Http::TransportError. Destroying `context` cancels the request,
+// also before it is sent.
+QCoro::Task<QString> ask(Http::Client &http, Keychain &keychain, QString system, QString prompt,
+                         QString effort, QPointer<QObject> context = {});
 
 // The request `ask` sends with `key`.
-Http::Request messagesRequest(const QString &system, const QString &prompt, const QString &effort,
-                              const QString &key);
+Http::Request messagesRequest(const Http::Client &http, const QString &system, const QString &prompt,
+                              const QString &effort, const QString &key);
 
 } // namespace Zarvel::Claude

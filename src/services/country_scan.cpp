@@ -25,7 +25,10 @@ qint64 CountryScan::Row::score() const
     return std::clamp<qint64>(qint64(std::trunc(v)), 0, 100);
 }
 
-CountryScan::CountryScan(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+CountryScan::CountryScan(Store &store, QObject *parent)
+    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+{
+}
 
 void CountryScan::start(QString term, TrackedApp app)
 {
@@ -48,8 +51,8 @@ QCoro::Task<> CountryScan::walk(Run run, QString term, TrackedApp app)
             QList<StoreApp> results;
             m_searching = true;
             try {
-                results = co_await run(
-                    StoreAPI::search(term, country.code, app.platform, Ranks::searchDepth, run.context()));
+                results = co_await run(StoreAPI::search(m_http, term, country.code, app.platform,
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // No answer counts as no results.
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/http.h"
 #include "core/model.h"
 #include "core/run.h"
 
@@ -47,6 +48,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> walk(Run run, QString term, TrackedApp app);
 
+    Http::Client &m_http;
     Runner m_runner;
     bool m_searching = false;
     bool m_stopping = false;

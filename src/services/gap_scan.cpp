@@ -25,7 +25,8 @@ QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
     try {
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(rival.id, m_store.country(), run.context()));
+            record =
+                co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
         } catch (const Error &) {
             // Without a record the tracked name stands in, without a description.
         }
@@ -37,8 +38,8 @@ QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
             QList<StoreApp> results;
             try {
                 // The country of the moment: a change during the scan applies to the rest of it.
-                results = co_await run(StoreAPI::search(terms[i], m_store.country(), own.platform,
-                                                        Ranks::searchDepth, run.context()));
+                results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
+                                                        own.platform, Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search: neither app found.
             }

@@ -75,7 +75,8 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
         // The country is read for every request: a change during the scan applies to what follows.
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(rival.id, m_store.country(), run.context()));
+            record =
+                co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
         } catch (const Error &) {
             // The stored name serves.
         }
@@ -88,8 +89,8 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
                 terms.append(keyword.term);
         }
         for (const QString &word : Words::split(title, Words::storeIndex(suggestedWord))) {
-            const QStringList phrases =
-                co_await run(StoreAPI::suggestions(word, m_store.country(), rival.platform, run.context()));
+            const QStringList phrases = co_await run(StoreAPI::suggestions(
+                m_store.http(), word, m_store.country(), rival.platform, run.context()));
             for (const QString &phrase : phrases) {
                 if (!terms.contains(phrase))
                     terms.append(phrase);
@@ -101,8 +102,8 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
             Q_EMIT searching(i + 1, terms.size(), terms[i]);
             QList<StoreApp> results;
             try {
-                results = co_await run(StoreAPI::search(terms[i], m_store.country(), rival.platform,
-                                                        Ranks::searchDepth, run.context()));
+                results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
+                                                        rival.platform, Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips its term.
                 continue;

@@ -22,14 +22,14 @@ void IdeaSearch::start(QString seed, Platform platform)
 QCoro::Task<> IdeaSearch::walk(Run run, QString seed, Platform platform)
 {
     try {
-        const QStringList phrases =
-            co_await run(StoreAPI::suggestions(seed, m_store.country(), platform, run.context()));
+        const QStringList phrases = co_await run(
+            StoreAPI::suggestions(m_store.http(), seed, m_store.country(), platform, run.context()));
         for (const QString &phrase : phrases) {
             QList<StoreApp> results;
             try {
                 // The country of the moment: a change during the run applies to the rest of it.
-                results = co_await run(
-                    StoreAPI::search(phrase, m_store.country(), platform, Ranks::searchDepth, run.context()));
+                results = co_await run(StoreAPI::search(m_store.http(), phrase, m_store.country(), platform,
+                                                        Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search still lists the phrase, with the estimates of no results.
             }

@@ -36,8 +36,8 @@ QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)
         const QStringList list = queries(seed);
         for (qsizetype i = 0; i < list.size(); ++i) {
             Q_EMIT searching(i + 1, list.size());
-            const QStringList hints =
-                co_await run(StoreAPI::suggestions(list[i], m_store.country(), app.platform, run.context()));
+            const QStringList hints = co_await run(StoreAPI::suggestions(
+                m_store.http(), list[i], m_store.country(), app.platform, run.context()));
             for (const QString &hint : hints) {
                 const QString lower = hint.toLower();
                 if (lower.contains(seed) && !found.contains(lower))

@@ -160,7 +160,8 @@ QCoro::Task<QStringList> Onboarding::starterIdeas(TrackedApp app, std::optional<
     appendNew(ideas, words);
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         ideas.append(words[i] + u' ' + words[i + 1]);
-    appendNew(ideas, co_await StoreAPI::suggestions(words.first(), m_store.country(), app.platform, this));
+    appendNew(ideas, co_await StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(),
+                                                    app.platform, this));
     appendNew(ideas, StoreAPI::candidateTerms(app.name, description, starterCandidates));
     co_return ideas;
 }

@@ -97,7 +97,7 @@ QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
             Q_EMIT searching(i + 1, n);
             QList<StoreApp> results;
             try {
-                results = co_await run(StoreAPI::search(term, m_store.country(), app.platform,
+                results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), app.platform,
                                                         Ranks::searchDepth, run.context()));
             } catch (const Error &) {
                 // A failed search skips the term.
@@ -129,7 +129,7 @@ QCoro::Task<> OpportunityScan::lookUp(Run run, qint64 appId)
 {
     try {
         const std::optional<StoreApp> record =
-            co_await run(StoreAPI::lookup(appId, m_store.country(), run.context()));
+            co_await run(StoreAPI::lookup(m_store.http(), appId, m_store.country(), run.context()));
         m_mineRunner.stop();
         if (record)
             Q_EMIT mineLoaded(

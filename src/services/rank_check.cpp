@@ -26,8 +26,8 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
     QPointer<Store> store(&m_store);
     QList<StoreApp> results;
     try {
-        results =
-            co_await StoreAPI::search(keyword.term, keyword.country, platform, Ranks::searchDepth, this);
+        results = co_await StoreAPI::search(m_store.http(), keyword.term, keyword.country, platform,
+                                            Ranks::searchDepth, this);
     } catch (const Error &) {
         // An unanswered search measures nothing: the keyword keeps what it had until the next check.
         co_return std::nullopt;

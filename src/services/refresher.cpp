@@ -259,7 +259,7 @@ QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run 
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(app.id, store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(store.http(), app.id, store.country(), run.context()));
     } catch (const Error &) {
         // No record: nothing is measured for the app this time, and the next refresh asks again.
     }
@@ -273,13 +273,15 @@ QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run 
     // while the charts are under way.
     const QString chartCountry = store.country();
     const bool free = record->price.value_or(0) == 0;
-    const Insights::ChartRank rank = co_await run(Insights::chartRank(
-        app.id, record->primaryGenreId, chartCountry, free, app.platform == Platform::mac, run.context()));
+    const Insights::ChartRank rank =
+        co_await run(Insights::chartRank(store.http(), app.id, record->primaryGenreId, chartCountry, free,
+                                         app.platform == Platform::mac, run.context()));
     keepChartPoint(store.mutableData(), app.id,
                    ChartPoint{Date::fromDateTime(store.now()), chartCountry,
                               record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
-    const QList<Review> reviews = co_await run(Insights::reviews(app.id, store.country(), 1, run.context()));
+    const QList<Review> reviews =
+        co_await run(Insights::reviews(store.http(), app.id, store.country(), 1, run.context()));
     if (std::optional<QString> line =
             keepNewestReview(store.mutableData(), app.id, record->trackName, reviews))
         lines.append(*line);

@@ -36,7 +36,8 @@ QCoro::Task<> ReleaseCadenceLoad::build(Run run)
             const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
             std::optional<StoreApp> record;
             try {
-                record = co_await run(StoreAPI::lookup(app.id, m_store.country(), run.context()));
+                record =
+                    co_await run(StoreAPI::lookup(m_store.http(), app.id, m_store.country(), run.context()));
             } catch (const Error &) {
                 // A failed lookup counts as no record.
             }

@@ -53,7 +53,8 @@ QCoro::Task<> ReviewWordsLoad::read(Run run)
         QList<Review> all;
         const QList<TrackedApp> apps = m_store.data().apps;
         for (const TrackedApp &app : apps)
-            all += co_await run(Insights::reviews(app.id, m_store.country(), reviewPages, run.context()));
+            all += co_await run(
+                Insights::reviews(m_store.http(), app.id, m_store.country(), reviewPages, run.context()));
         m_runner.stop();
         Q_EMIT finished(countWords(all));
     } catch (const RunEnded &) {

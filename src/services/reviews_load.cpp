@@ -9,7 +9,10 @@ namespace {
 constexpr int feedPages = 4;
 } // namespace
 
-ReviewsLoad::ReviewsLoad(Store &store, QObject *parent) : QObject(parent), m_runner(store.pace()) {}
+ReviewsLoad::ReviewsLoad(Store &store, QObject *parent)
+    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+{
+}
 
 QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 {
@@ -36,7 +39,7 @@ QCoro::Task<> ReviewsLoad::load(Run run, qint64 appId, QString country)
     try {
         // The feed reader gives what it has instead of failing.
         const QList<Review> reviews =
-            co_await run(Insights::reviews(appId, country, feedPages, run.context()));
+            co_await run(Insights::reviews(m_http, appId, country, feedPages, run.context()));
         Q_EMIT loaded(reviews);
     } catch (const RunEnded &) {
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/http.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -36,6 +37,7 @@ private:
     static QString keyOf(qint64 appId, const QString &country);
     QCoro::Task<> load(Run run, qint64 appId, QString country);
 
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -26,7 +26,7 @@ QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)
         for (const qint64 id : ids) {
             std::optional<StoreApp> record;
             try {
-                record = co_await run(StoreAPI::lookup(id, country, run.context()));
+                record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
             } catch (const Error &) {
                 // An app the store does not answer for gets no strip.
             }

@@ -33,7 +33,7 @@ QCoro::Task<> ScreenshotTextScan::walk(Run run)
             Q_EMIT reading(app.name);
             std::optional<StoreApp> record;
             try {
-                record = co_await run(StoreAPI::lookup(app.id, country, run.context()));
+                record = co_await run(StoreAPI::lookup(m_store.http(), app.id, country, run.context()));
             } catch (const Error &) {
                 // An app the store does not answer for gets no text.
             }
@@ -47,7 +47,7 @@ QCoro::Task<> ScreenshotTextScan::walk(Run run)
                     continue;
                 QByteArray bytes;
                 try {
-                    bytes = (co_await run(Http::get(url, run.context()))).body;
+                    bytes = (co_await run(m_store.http().get(url, run.context()))).body;
                 } catch (const Error &) {
                     // A failed download adds no lines.
                     continue;

@@ -39,7 +39,7 @@ QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
     try {
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(id, country, run.context()));
+            record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
         } catch (const Error &) {
             // No record: nothing is retried.
         }

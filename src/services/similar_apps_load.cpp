@@ -31,7 +31,7 @@ QCoro::Task<> SimilarAppsLoad::fetch(Run run, TrackedApp app, QString country)
 {
     try {
         const QList<StoreApp> apps =
-            co_await run(Insights::alsoLike(app.id, country, app.platform, run.context()));
+            co_await run(Insights::alsoLike(m_store.http(), app.id, country, app.platform, run.context()));
         Q_EMIT loaded(apps);
     } catch (const RunEnded &) {
     }

@@ -36,8 +36,9 @@ std::optional<QList<qulonglong>> versionNumbers(const QString &text)
 }
 } // namespace
 
-Updater::Updater(Preferences &preferences, QString feed, bool screenshotMode, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_feed(QUrl(feed.trimmed())),
+Updater::Updater(Preferences &preferences, Http::Client &http, QString feed, bool screenshotMode,
+                 QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_http(http), m_feed(QUrl(feed.trimmed())),
       // A feed that is not https could not be checked at all: updating is off, as without one.
       m_active(m_feed.isValid() && m_feed.scheme() == u"https" && !m_feed.host().isEmpty() && !screenshotMode)
 {
@@ -96,7 +97,7 @@ QCoro::Task<> Updater::check(bool byHand)
     request.context = this;
     std::optional<Http::Response> response;
     try {
-        response = co_await Http::send(request);
+        response = co_await m_http.send(request);
     } catch (const Http::TransportError &) {
         // No answer: told below as a server that could not be reached.
     }

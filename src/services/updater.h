@@ -13,6 +13,9 @@ class QTimer;
 namespace Zarvel {
 
 class Preferences;
+namespace Http {
+class Client;
+}
 
 // The update check: an https RSS feed (ZARVEL_UPDATE_FEED) whose newest item names a version and a
 // download page. A newer version than ours is offered; nothing is ever downloaded or run. Without a
@@ -29,8 +32,10 @@ public:
         QUrl page;
     };
 
-    // The preferences keep the automatic choice and the last check's time; they outlive it.
-    Updater(Preferences &preferences, QString feed, bool screenshotMode, QObject *parent = nullptr);
+    // The preferences keep the automatic choice and the last check's time; they and the HTTP client
+    // outlive it.
+    Updater(Preferences &preferences, Http::Client &http, QString feed, bool screenshotMode,
+            QObject *parent = nullptr);
 
     bool isActive() const { return m_active; }
     // A check can start now: updating is on and none is running.
@@ -63,6 +68,7 @@ private:
     void setChecking(bool checking);
 
     Preferences &m_preferences;
+    Http::Client &m_http;
     QUrl m_feed;
     bool m_active = false;
     bool m_automatic = false;

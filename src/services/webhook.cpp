@@ -34,13 +34,13 @@ std::optional<Http::Request> request(const QString &address, const QStringList &
     return request;
 }
 
-QCoro::Task<> post(QString address, QStringList lines)
+QCoro::Task<> post(Http::Client &http, QString address, QStringList lines)
 {
     std::optional<Http::Request> message = request(address, lines);
     if (!message)
         co_return;
     try {
-        co_await Http::send(std::move(*message));
+        co_await http.send(std::move(*message));
     } catch (const Http::TransportError &) {
         // A lost report is not sent again.
     }

@@ -17,8 +17,8 @@ namespace Zarvel::Webhook {
 QString text(const QStringList &lines);
 // The POST of the lines to `address`; nothing unless the address is an https URL.
 std::optional<Http::Request> request(const QString &address, const QStringList &lines);
-// Sends the request and waits for the answer, which is ignored. Never fails; an address that is not
-// https sends nothing.
-QCoro::Task<> post(QString address, QStringList lines);
+// Sends the request through `http` and waits for the answer, which is ignored. Never fails; an address that
+// is not https sends nothing.
+QCoro::Task<> post(Http::Client &http, QString address, QStringList lines);
 
 } // namespace Zarvel::Webhook

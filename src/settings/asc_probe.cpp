@@ -4,9 +4,9 @@ namespace Zarvel {
 
 AscProbe::~AscProbe() = default;
 
-QCoro::Task<> AscProbe::probe(Insights::ASCConfig config)
+QCoro::Task<> AscProbe::probe(Http::Client &http, Insights::ASCConfig config)
 {
-    co_await Insights::ascGet(std::move(config), QStringLiteral("/v1/apps?limit=1"));
+    co_await Insights::ascGet(http, std::move(config), QStringLiteral("/v1/apps?limit=1"));
 }
 
 } // namespace Zarvel

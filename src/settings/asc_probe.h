@@ -13,7 +13,7 @@ class AscProbe
 {
 public:
     virtual ~AscProbe();
-    virtual QCoro::Task<> probe(Insights::ASCConfig config);
+    virtual QCoro::Task<> probe(Http::Client &http, Insights::ASCConfig config);
 };
 
 } // namespace Zarvel

@@ -18,8 +18,10 @@
 
 namespace Zarvel {
 
-AscSection::AscSection(Preferences &preferences, FilePanels &panels, AscProbe &probe, QWidget *parent)
-    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_panels(panels), m_probe(probe)
+AscSection::AscSection(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
+                       QWidget *parent)
+    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_http(http), m_panels(panels),
+      m_probe(probe)
 {
     setObjectName(QStringLiteral("ascSection"));
     auto *rows = new QFormLayout(this);
@@ -111,7 +113,7 @@ QCoro::Task<> AscSection::test()
     QPointer<AscSection> self(this);
     QString outcome;
     try {
-        co_await m_probe.probe(tried);
+        co_await m_probe.probe(m_http, tried);
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {
         outcome = error.message();

@@ -24,7 +24,8 @@ class AscSection : public QGroupBox
     Q_OBJECT
 
 public:
-    AscSection(Preferences &preferences, FilePanels &panels, AscProbe &probe, QWidget *parent = nullptr);
+    AscSection(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
+               QWidget *parent = nullptr);
 
     Insights::ASCConfig config() const;
 
@@ -36,6 +37,7 @@ private:
     QCoro::Task<> test();
 
     Preferences &m_preferences;
+    Http::Client &m_http;
     FilePanels &m_panels;
     AscProbe &m_probe;
     QString m_keyPath;

@@ -27,8 +27,8 @@ constexpr int spinnerSize = 14;
 constexpr int footerSpacing = 6;
 } // namespace
 
-ClaudePane::ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_keychain(keychain), m_opener(opener)
+ClaudePane::ClaudePane(Http::Client &http, Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_http(http), m_keychain(keychain), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,8 +130,8 @@ QCoro::Task<> ClaudePane::test()
     }
     QString outcome;
     try {
-        co_await Claude::ask(m_keychain, QStringLiteral("Kısa cevap ver."), QStringLiteral("Sadece OK yaz."),
-                             QStringLiteral("low"));
+        co_await Claude::ask(m_http, m_keychain, QStringLiteral("Kısa cevap ver."),
+                             QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
         outcome = tx("Bağlantı çalışıyor.");
     } catch (const Error &error) {
         outcome = error.message();

@@ -10,6 +10,9 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
+namespace Http {
+class Client;
+}
 class Keychain;
 class Spinner;
 class UrlOpener;
@@ -21,7 +24,7 @@ class ClaudePane : public QWidget
     Q_OBJECT
 
 public:
-    ClaudePane(Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
+    ClaudePane(Http::Client &http, Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
 
     // Where the link "Anahtar al" leads.
     static QUrl keysPage();
@@ -37,6 +40,7 @@ private:
     QCoro::Task<> test();
     void showTesting(bool testing);
 
+    Http::Client &m_http;
     Keychain &m_keychain;
     UrlOpener &m_opener;
     QLineEdit *m_key;

@@ -7,6 +7,9 @@ namespace Zarvel {
 class AscProbe;
 class FilePanels;
 class Preferences;
+namespace Http {
+class Client;
+}
 
 // The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
 // App Store Connect key.
@@ -15,7 +18,7 @@ class IntegrationsPane : public QWidget
     Q_OBJECT
 
 public:
-    IntegrationsPane(Preferences &preferences, FilePanels &panels, AscProbe &probe,
+    IntegrationsPane(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
                      QWidget *parent = nullptr);
 };
 

@@ -102,9 +102,9 @@ QWidget *SettingsView::content(Pane pane)
     case Pane::general:
         return new GeneralPane(m_store, m_keychain, m_updater, m_relauncher);
     case Pane::ai:
-        return new ClaudePane(m_keychain, m_opener);
+        return new ClaudePane(m_store.http(), m_keychain, m_opener);
     case Pane::integrations:
-        return new IntegrationsPane(m_store.preferences(), m_panels, m_probe);
+        return new IntegrationsPane(m_store.preferences(), m_store.http(), m_panels, m_probe);
     case Pane::data:
         return new DataPane(m_store, m_opener, m_panels);
     case Pane::about:

@@ -17,8 +17,8 @@
 
 namespace Zarvel {
 
-WebhookSection::WebhookSection(Preferences &preferences, QWidget *parent)
-    : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences)
+WebhookSection::WebhookSection(Preferences &preferences, Http::Client &http, QWidget *parent)
+    : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences), m_http(http)
 {
     setObjectName(QStringLiteral("webhookSection"));
     auto *rows = new QFormLayout(this);
@@ -75,7 +75,7 @@ QCoro::Task<> WebhookSection::sendTest()
     QPointer<WebhookSection> self(this);
     QString outcome;
     try {
-        const Http::Response response = co_await Http::send(std::move(*request));
+        const Http::Response response = co_await m_http.send(std::move(*request));
         outcome = response.status >= 200 && response.status < 300
                       ? tx("Gönderildi.")
                       : fill(tx("Gönderilemedi (HTTP %lld)."), qint64(response.status));

@@ -11,6 +11,9 @@ namespace Zarvel {
 
 class ClampedLabel;
 class Preferences;
+namespace Http {
+class Client;
+}
 
 // The settings section "Slack / Discord": the incoming-webhook address that change reports also go
 // to, saved trimmed of spaces and tabs, and a test message whose outcome is shown as it is.
@@ -19,7 +22,7 @@ class WebhookSection : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit WebhookSection(Preferences &preferences, QWidget *parent = nullptr);
+    WebhookSection(Preferences &preferences, Http::Client &http, QWidget *parent = nullptr);
 
     static constexpr auto webhookKey = "webhook";
 
@@ -28,6 +31,7 @@ private:
     QCoro::Task<> sendTest();
 
     Preferences &m_preferences;
+    Http::Client &m_http;
     QLineEdit *m_address;
     QPushButton *m_send;
     ClampedLabel *m_status;

@@ -18,7 +18,8 @@ QColor placeholder()
 }
 } // namespace
 
-AppIcon::AppIcon(const QString &url, int size, QWidget *parent) : QWidget(parent), m_size(size)
+AppIcon::AppIcon(Http::Client &http, const QString &url, int size, QWidget *parent)
+    : QWidget(parent), m_http(http), m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setUrl(url);
@@ -47,7 +48,7 @@ void AppIcon::setUrl(const QString &url)
 QCoro::Task<> AppIcon::load(Run run, QUrl url)
 {
     try {
-        const Http::Response answer = co_await run(Http::get(url, run.context()));
+        const Http::Response answer = co_await run(m_http.get(url, run.context()));
         m_load.stop();
         QImage image;
         if (answer.status >= 200 && answer.status < 300 && image.loadFromData(answer.body)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/http.h"
 #include "core/run.h"
 
 #include <QImage>
@@ -18,7 +19,8 @@ class AppIcon : public QWidget
     Q_OBJECT
 
 public:
-    explicit AppIcon(const QString &url = {}, int size = 40, QWidget *parent = nullptr);
+    // Loads through `http`, which outlives it.
+    explicit AppIcon(Http::Client &http, const QString &url = {}, int size = 40, QWidget *parent = nullptr);
 
     QString url() const { return m_url; }
     // A new address drops the image and any load still running, then loads afresh.
@@ -36,6 +38,7 @@ protected:
 private:
     QCoro::Task<> load(Run run, QUrl url);
 
+    Http::Client &m_http;
     QString m_url;
     int m_size;
     QImage m_image;

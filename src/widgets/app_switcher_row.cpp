@@ -24,7 +24,8 @@ constexpr int verticalPadding = 5;
 constexpr int markSize = 10;
 } // namespace
 
-AppSwitcherRow::AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bool selected, QWidget *parent)
+AppSwitcherRow::AppSwitcherRow(Http::Client &http, const TrackedApp &app, qsizetype keywordCount,
+                               bool selected, QWidget *parent)
     : QAbstractButton(parent), m_appId(app.id), m_selected(selected), m_remove(new QToolButton),
       m_check(new SymbolLabel(QStringLiteral("checkmark"), markSize))
 {
@@ -35,7 +36,7 @@ AppSwitcherRow::AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bo
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     row->setSpacing(itemSpacing);
-    row->addWidget(new AppIcon(app.iconURL.value_or(QString()), appIconSize));
+    row->addWidget(new AppIcon(http, app.iconURL.value_or(QString()), appIconSize));
     auto *name = new ClampedLabel(app.name, 1);
     name->setObjectName(QStringLiteral("nameLabel"));
     row->addWidget(name, 1);

@@ -10,6 +10,9 @@ class QToolButton;
 namespace Zarvel {
 
 class SymbolLabel;
+namespace Http {
+class Client;
+}
 
 // One tracked app in the app switcher's list: icon, name and keyword count, then a checkmark on
 // the selected app or, while the pointer is over the row, a remove button in its place. The
@@ -19,7 +22,8 @@ class AppSwitcherRow : public QAbstractButton
     Q_OBJECT
 
 public:
-    AppSwitcherRow(const TrackedApp &app, qsizetype keywordCount, bool selected, QWidget *parent = nullptr);
+    AppSwitcherRow(Http::Client &http, const TrackedApp &app, qsizetype keywordCount, bool selected,
+                   QWidget *parent = nullptr);
 
     qint64 appId() const { return m_appId; }
     bool isSelectedApp() const { return m_selected; }

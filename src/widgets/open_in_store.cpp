@@ -14,9 +14,9 @@ constexpr bool hasMacStore = false;
 #endif
 } // namespace
 
-QUrl storePageUrl(qint64 id, const QString &country, bool mac)
+QUrl storePageUrl(const Http::Client &http, qint64 id, const QString &country, bool mac)
 {
-    QString base = Http::baseUrl(Http::Service::Web);
+    QString base = http.baseUrl(Http::Service::Web);
     if (mac) {
         const qsizetype schemeEnd = base.indexOf(QStringLiteral("://"));
         base = QStringLiteral("macappstore://") + (schemeEnd < 0 ? base : base.mid(schemeEnd + 3));
@@ -25,9 +25,9 @@ QUrl storePageUrl(qint64 id, const QString &country, bool mac)
     return url.isValid() ? url : QUrl();
 }
 
-void openInStore(UrlOpener &opener, qint64 id, const QString &country, bool mac)
+void openInStore(UrlOpener &opener, const Http::Client &http, qint64 id, const QString &country, bool mac)
 {
-    const QUrl url = storePageUrl(id, country, mac && hasMacStore);
+    const QUrl url = storePageUrl(http, id, country, mac && hasMacStore);
     if (!url.isEmpty())
         opener.open(url);
 }

@@ -3,7 +3,7 @@
 #include "app/content_view.h"
 #include "app/navigation.h"
 #include "support/all_answered.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -54,8 +54,8 @@ private:
     static constexpr qint64 ownApp = 42;
     static constexpr qint64 rivalApp = 7;
 
-    FakeHttpServer m_server;
     StoreFixture m_fixture;
+    FakeHttpServer &m_server = m_fixture.server();
     std::unique_ptr<TrackerFixture> m_tracker;
     RecordingOpener m_opener;
     FilePanels m_panels;
@@ -80,11 +80,7 @@ AppData twoApps()
 }
 } // namespace
 
-void TestAppDetail::initTestCase()
-{
-    QVERIFY(m_server.listen());
-    qputenv("ZARVEL_STORE_URL", m_server.baseUrl().toUtf8());
-}
+void TestAppDetail::initTestCase() {}
 
 void TestAppDetail::init()
 {
@@ -158,7 +154,7 @@ void TestAppDetail::staleAnswerIsDropped()
     QTRY_COMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
     // The stale answer is let go only now.
     m_server.release();
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_fixture.services().client()));
     settle();
     QCOMPARE(m_page->info().value_or(StoreApp()).primaryGenreName, QStringLiteral("Fresh"));
 }
@@ -169,7 +165,7 @@ void TestAppDetail::failedLookupIsSilent()
     showPage();
     QTRY_COMPARE(m_server.requestsTo(QStringLiteral("/lookup")).size(), 1);
     // The failure has landed; nothing of it shows.
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_fixture.services().client()));
     settle();
     QVERIFY(!m_page->info());
     QVERIFY(!scoreShown());

@@ -205,7 +205,8 @@ void TestAppHeader::storeButton()
     QCOMPARE(button->accessibleDescription(), tx("App Store sayfasını seçili ülkede aç"));
     button->click();
     // The page of the selected country.
-    QCOMPARE(m_opener.opened, QList<QUrl>{storePageUrl(appId, QStringLiteral("tr"), false)});
+    QCOMPARE(m_opener.opened,
+             QList<QUrl>{storePageUrl(m_fixture.store().http(), appId, QStringLiteral("tr"), false)});
 }
 
 void TestAppHeader::noSelection()

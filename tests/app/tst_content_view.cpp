@@ -9,6 +9,7 @@
 #include "keywords/keyword_detail.h"
 #include "keywords/keyword_log.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -48,6 +49,8 @@ private:
     SidebarRow *row(AppSection section) const;
     QWidget *shownDetail() const;
 
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
@@ -104,7 +107,7 @@ void TestContentView::cleanup()
 void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_navigation = std::make_unique<Navigation>(m_home->preferences());
     m_content =

@@ -5,6 +5,7 @@
 #include "services/memory_secret_store.h"
 #include "settings/asc_probe.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/painter_warnings.h"
 #include "support/recording_relauncher.h"
 #include "support/test_env.h"
@@ -49,12 +50,13 @@ void TestMainWindow::everyPagePaintsWithoutPainterWarnings()
     data.keywords = {keyword, trackedKeyword(1, QStringLiteral("avcı"), QStringLiteral("us"))};
     writeDataFile(data);
     MemorySecretStore secrets;
+    Test::FakeServices services;
     FilePanels panels;
     AscProbe probe;
     RecordingRelauncher relauncher;
 
     PainterWarnings warnings;
-    ZarvelApp app(home.preferences(), secrets, panels, probe, relauncher);
+    ZarvelApp app(home.preferences(), secrets, services.client(), panels, probe, relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *gate = window->findChild<SplashGate *>();

@@ -2,6 +2,7 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void choosingWritesTheTitle();
 
 private:
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
@@ -85,7 +88,7 @@ QString storedOnDisk(const Preferences &preferences, const QString &key)
 void TestSectionHubs::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
 }
 

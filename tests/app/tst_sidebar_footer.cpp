@@ -3,6 +3,7 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "core/store.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void feedbackCarriesTheLanguage();
 
 private:
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
 };
 
@@ -53,7 +56,7 @@ void TestSidebarFooter::sidebarEndsWithTheFooter_data()
 void TestSidebarFooter::sidebarEndsWithTheFooter()
 {
     QFETCH(bool, screenshotMode);
-    Store store(m_home->preferences(), screenshotMode);
+    Store store(m_home->preferences(), m_services.client(), screenshotMode);
     RecordingOpener opener;
     Sidebar sidebar(store, opener, AppSection::today);
     sidebar.resize(260, 600);

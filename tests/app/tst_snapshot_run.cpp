@@ -7,6 +7,7 @@
 #include "services/memory_secret_store.h"
 #include "settings/asc_probe.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/recording_relauncher.h"
 #include "support/test_env.h"
@@ -141,10 +142,11 @@ void TestSnapshotRun::capturesEverySection()
     QList<AppSection> shown;
     {
         MemorySecretStore secrets;
+        Test::FakeServices services;
         FilePanels panels;
         AscProbe probe;
         RecordingRelauncher relauncher;
-        ZarvelApp zarvel(home.preferences(), secrets, panels, probe, relauncher, steps);
+        ZarvelApp zarvel(home.preferences(), secrets, services.client(), panels, probe, relauncher, steps);
         connect(&zarvel.navigation(), &Navigation::sectionChanged, this,
                 [&shown](AppSection section) { shown.append(section); });
         QWidget window;

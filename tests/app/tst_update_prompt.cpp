@@ -2,6 +2,7 @@
 #include "core/app_info.h"
 #include "core/l10n.h"
 #include "services/updater.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/test_env.h"
 
@@ -18,13 +19,16 @@ class TestUpdatePrompt : public QObject
 private Q_SLOTS:
     void offersTheDownloadPage();
     void saysUpToDateOrWhyNot();
+
+private:
+    Test::FakeServices m_services;
 };
 
 void TestUpdatePrompt::offersTheDownloadPage()
 {
     Test::TempHome home;
     Test::RecordingOpener opener;
-    Updater updater(home.preferences(), QString(), false);
+    Updater updater(home.preferences(), m_services.client(), QString(), false);
     UpdatePrompt prompt(updater, opener);
     const QUrl page(QStringLiteral("https://example.org/zarvel/download"));
     Q_EMIT updater.updateAvailable(QStringLiteral("9.0"), page);
@@ -41,7 +45,7 @@ void TestUpdatePrompt::saysUpToDateOrWhyNot()
 {
     Test::TempHome home;
     Test::RecordingOpener opener;
-    Updater updater(home.preferences(), QString(), false);
+    Updater updater(home.preferences(), m_services.client(), QString(), false);
     UpdatePrompt prompt(updater, opener);
     Q_EMIT updater.upToDate(AppInfo::version());
     QCOMPARE(prompt.message()->text(), tx("Zarvel güncel"));

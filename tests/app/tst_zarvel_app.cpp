@@ -17,6 +17,7 @@
 #include "services/report_model.h"
 #include "settings/asc_probe.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/recording_desktop.h"
 #include "support/recording_relauncher.h"
 #include "support/test_env.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void showMainWindowOpensAWindowOnlyWhenNoneIsOpen();
 
 private:
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     MemorySecretStore m_secrets;
     FilePanels m_panels;
@@ -114,12 +116,13 @@ void TestZarvelApp::startsInOrder()
     recorded.migrate = [&steps](Preferences &) { steps << QStringLiteral("migrate"); };
     recorded.startDockPolicy = [&steps](Preferences &, QObject *) { steps << QStringLiteral("dock policy"); };
     recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
-    recorded.makeStore = [&steps](Preferences &preferences) {
+    recorded.makeStore = [&steps](Preferences &preferences, Http::Client &http) {
         steps << QStringLiteral("store");
-        return std::make_unique<Store>(preferences);
+        return std::make_unique<Store>(preferences, http);
     };
 
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher, recorded);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher,
+                  recorded);
     QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
                                  QStringLiteral("screenshot mode"), QStringLiteral("store")}));
     // The store read the data file; nothing is shown until a window is asked for.
@@ -147,13 +150,13 @@ void TestZarvelApp::languageFollowsTheChoice()
     QFETCH(QJsonArray, chosen);
     QFETCH(QString, language);
     m_home->preferences().setValue(QStringLiteral("AppleLanguages"), chosen);
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     QCOMPARE(L10n::current(), language);
 }
 
 void TestZarvelApp::mainWindowSize()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(1440, 900));
@@ -166,7 +169,7 @@ void TestZarvelApp::mainWindowSize()
 
 void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     QVERIFY(app.store().loading());
     MainWindow *window = app.openMainWindow();
     auto *switcher = window->findChild<QWidget *>(QStringLiteral("appSwitcherButton"));
@@ -178,7 +181,7 @@ void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 
 void TestZarvelApp::reloadsWhenActivated()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     waitForData(app);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
@@ -199,7 +202,7 @@ void TestZarvelApp::reloadsWhenActivated()
 
 void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int starts = 0;
@@ -228,7 +231,8 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 void TestZarvelApp::exportShortcutsStartTheirExports()
 {
     RecordingDesktop desktop;
-    ZarvelApp app(m_home->preferences(), m_secrets, desktop.panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), desktop.panels, m_probe,
+                  m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     waitForData(app);
@@ -244,7 +248,7 @@ void TestZarvelApp::exportShortcutsStartTheirExports()
 // Every window shows the brand mark, and the desktop ties them to the installed entry.
 void TestZarvelApp::windowsCarryTheBrandMark()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
     QList<QSize> sizes;
     for (const int side : BrandMark::iconSizes())
@@ -257,7 +261,7 @@ void TestZarvelApp::windowsCarryTheBrandMark()
 
 void TestZarvelApp::aboutOpensOnce()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     app.openMainWindow();
     QAction *about = app.commands().about();
     QCOMPARE(about->text(), tx("Zarvel hakkında"));
@@ -284,7 +288,7 @@ void TestZarvelApp::aboutOpensOnce()
 void TestZarvelApp::windowsShareTheSection()
 {
     m_home->preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     MainWindow *first = app.openMainWindow();
     app.commands().newWindow()->trigger();
     QCOMPARE(app.mainWindows().size(), 2);
@@ -307,7 +311,7 @@ void TestZarvelApp::windowsShareTheSection()
 
 void TestZarvelApp::trayOpenShowsAWindow()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
 
     // No window yet: one opens.
@@ -331,7 +335,7 @@ void TestZarvelApp::trayOpenShowsAWindow()
 
 void TestZarvelApp::trayQuitEndsTheProgram()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     app.openMainWindow();
     QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
     QTimer::singleShot(0, quit, &QPushButton::click);
@@ -343,7 +347,7 @@ void TestZarvelApp::trayQuitEndsTheProgram()
 // What a second start asks of the running program.
 void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
     app.showMainWindow();
     QCOMPARE(app.mainWindows().size(), 1);
     MainWindow *window = app.mainWindows().first();

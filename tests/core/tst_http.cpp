@@ -1,6 +1,6 @@
 #include "core/http.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -36,8 +36,10 @@ private Q_SLOTS:
     void secretFollowsNoRedirectToAnotherHost();
     void trustsTheExtraCertificates();
     void loopbackBypassesTheProxy();
+    void goingAwayEndsItsRequests();
 
 private:
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
 };
 
@@ -52,17 +54,13 @@ Http::Request requestTo(const QString &url)
 
 void TestHttp::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestHttp::cleanup()
 {
-    delete m_server;
-    qunsetenv("ZARVEL_STORE_URL");
-    qunsetenv("ZARVEL_CA_FILE");
-    Http::setTimeoutLimit({});
+    m_services.reset();
 }
 
 void TestHttp::baseUrls_data()
@@ -90,9 +88,11 @@ void TestHttp::baseUrls()
     QFETCH(QByteArray, variable);
     QFETCH(QString, publicHost);
     qunsetenv(variable.constData());
-    QCOMPARE(Http::baseUrl(service), publicHost);
+    QCOMPARE(Http::Client(Http::hostsFromEnvironment()).baseUrl(service), publicHost);
     qputenv(variable.constData(), "http://127.0.0.1:8123/");
-    QCOMPARE(Http::url(service, QStringLiteral("/lookup?id=1&country=us")).toString(),
+    QCOMPARE(Http::Client(Http::hostsFromEnvironment())
+                 .url(service, QStringLiteral("/lookup?id=1&country=us"))
+                 .toString(),
              QStringLiteral("http://127.0.0.1:8123/lookup?id=1&country=us"));
     qunsetenv(variable.constData());
 }
@@ -114,10 +114,10 @@ void TestHttp::queryValuesAreEncodedWhole()
     QFETCH(QString, term);
     QFETCH(QByteArray, encoded);
     m_server->on(QStringLiteral("/search"), 200, "{}");
-    const QUrl url =
-        Http::url(Http::Service::Store, QStringLiteral("/search"),
-                  {{QStringLiteral("term"), term}, {QStringLiteral("country"), QStringLiteral("us")}});
-    QVERIFY(!outcomeOf(Http::get(url)).error);
+    const QUrl url = m_services->client().url(
+        Http::Service::Store, QStringLiteral("/search"),
+        {{QStringLiteral("term"), term}, {QStringLiteral("country"), QStringLiteral("us")}});
+    QVERIFY(!outcomeOf(m_services->client().get(url)).error);
     const ReceivedRequest received = m_server->requests().value(0);
     QCOMPARE(received.rawTarget, "/search?term=" + encoded + "&country=us");
     QCOMPARE(received.query.queryItemValue(QStringLiteral("term"), QUrl::FullyDecoded), term);
@@ -142,7 +142,8 @@ void TestHttp::everyStatusIsAnAnswer()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     m_server->on(QStringLiteral("/a"), status, body);
-    const auto outcome = outcomeOf(Http::get(Http::url(Http::Service::Store, QStringLiteral("/a"))));
+    const auto outcome = outcomeOf(
+        m_services->client().get(m_services->client().url(Http::Service::Store, QStringLiteral("/a"))));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->status, status);
     QCOMPARE(outcome.value->body, body);
@@ -178,7 +179,7 @@ void TestHttp::transportFailures()
         request.context = context;
         connect(m_server, &FakeHttpServer::requestReceived, context, &QObject::deleteLater);
     }
-    const auto outcome = outcomeOf(Http::send(request));
+    const auto outcome = outcomeOf(m_services->client().send(request));
     const auto error = outcome.errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), kind);
@@ -193,7 +194,7 @@ void TestHttp::sendsMethodHeadersAndBody()
     request.headers = {{"Content-Type", "application/json"}, {"x-api-key", "k"}};
     request.body = R"({"a":1})";
     request.carriesSecret = true;
-    const auto outcome = outcomeOf(Http::send(request));
+    const auto outcome = outcomeOf(m_services->client().send(request));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->status, 201);
     const ReceivedRequest received = m_server->requests().value(0);
@@ -229,7 +230,7 @@ void TestHttp::secretRefusedBeforeAnyTraffic()
 {
     Http::Request request = requestTo(QStringLiteral("http://api.example.invalid/v1/messages"));
     request.carriesSecret = true;
-    const auto error = outcomeOf(Http::send(request)).errorAs<Http::TransportError>();
+    const auto error = outcomeOf(m_services->client().send(request)).errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), Kind::InsecureSecret);
 }
@@ -245,18 +246,18 @@ void TestHttp::secretFollowsNoRedirectToAnotherHost()
     m_server->on(QStringLiteral("/new"), 200, "moved");
 
     Http::Request plain = requestTo(m_server->baseUrl() + QStringLiteral("/away"));
-    QCOMPARE(outcomeOf(Http::send(plain)).value->body, QByteArray("elsewhere"));
+    QCOMPARE(outcomeOf(m_services->client().send(plain)).value->body, QByteArray("elsewhere"));
     QCOMPARE(other.requests().size(), 1);
 
     Http::Request secret = plain;
     secret.carriesSecret = true;
     secret.headers = {{"x-api-key", "k"}};
-    QVERIFY(outcomeOf(Http::send(secret)).errorAs<Http::TransportError>());
+    QVERIFY(outcomeOf(m_services->client().send(secret)).errorAs<Http::TransportError>());
     QCOMPARE(other.requests().size(), 1);
 
     Http::Request sameHost = requestTo(m_server->baseUrl() + QStringLiteral("/old"));
     sameHost.carriesSecret = true;
-    QCOMPARE(outcomeOf(Http::send(sameHost)).value->body, QByteArray("moved"));
+    QCOMPARE(outcomeOf(m_services->client().send(sameHost)).value->body, QByteArray("moved"));
 }
 
 void TestHttp::trustsTheExtraCertificates()
@@ -264,19 +265,22 @@ void TestHttp::trustsTheExtraCertificates()
     QTemporaryDir dir;
     const QString caFile = dir.filePath(QStringLiteral("ca.pem"));
     const TlsIdentity identity = makeTlsIdentity(caFile);
-    // Two servers: the network manager keeps a host's connection with its first TLS settings.
+    // Two servers: no kept connection carries over from the refused attempt.
     FakeHttpServer untrusted, trusted;
     QVERIFY(untrusted.listenTls(identity.certificate, identity.key));
     QVERIFY(trusted.listenTls(identity.certificate, identity.key));
     trusted.on(QStringLiteral("/v1/apps"), 200, "{}");
 
-    const auto refused = outcomeOf(Http::send(requestTo(untrusted.baseUrl() + QStringLiteral("/v1/apps"))))
-                             .errorAs<Http::TransportError>();
+    const auto refused =
+        outcomeOf(m_services->client().send(requestTo(untrusted.baseUrl() + QStringLiteral("/v1/apps"))))
+            .errorAs<Http::TransportError>();
     QVERIFY(refused);
     QCOMPARE(refused->kind(), Kind::Network);
 
     qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
-    const auto outcome = outcomeOf(Http::send(requestTo(trusted.baseUrl() + QStringLiteral("/v1/apps"))));
+    Http::Client trusting(Http::hostsFromEnvironment(), Http::certificatesFromEnvironment());
+    qunsetenv("ZARVEL_CA_FILE");
+    const auto outcome = outcomeOf(trusting.send(requestTo(trusted.baseUrl() + QStringLiteral("/v1/apps"))));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->status, 200);
 }
@@ -290,10 +294,26 @@ void TestHttp::loopbackBypassesTheProxy()
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
     m_server->on(QStringLiteral("/a"), 200, "direct");
-    const auto outcome = outcomeOf(Http::get(QUrl(m_server->baseUrl() + QStringLiteral("/a"))));
+    const auto outcome =
+        outcomeOf(m_services->client().get(QUrl(m_server->baseUrl() + QStringLiteral("/a"))));
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->body, QByteArray("direct"));
+}
+
+// A client that goes lets every caller still waiting on it finish, as cancelled.
+void TestHttp::goingAwayEndsItsRequests()
+{
+    m_server->setHolding(true);
+    auto client = std::make_unique<Http::Client>(FakeServices::hostsAt(m_server->baseUrl()));
+    QCoro::Task<Http::Response> waiting =
+        client->get(client->url(Http::Service::Store, QStringLiteral("/a")));
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    client.reset();
+    QVERIFY(waiting.isReady());
+    const auto error = outcomeOf(std::move(waiting)).errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Kind::Cancelled);
 }
 
 QTEST_GUILESS_MAIN(TestHttp)

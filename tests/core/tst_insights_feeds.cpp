@@ -1,7 +1,7 @@
 #include "core/http.h"
 #include "core/insights_feeds.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -37,6 +37,7 @@ private Q_SLOTS:
     void alsoLikeFailures();
 
 private:
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
 };
 
@@ -101,22 +102,21 @@ QList<qint64> idsOf(const QList<StoreApp> &apps)
 
 void TestInsightsFeeds::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    for (const char *variable : {"ZARVEL_STORE_URL", "ZARVEL_WEB_URL"})
-        qputenv(variable, m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestInsightsFeeds::cleanup()
 {
-    delete m_server;
+    m_services.reset();
 }
 
 void TestInsightsFeeds::reviewsMapsEntries()
 {
     m_server->on(reviewPage(QStringLiteral("gb"), 1, 1510826067),
                  answer(QStringLiteral("reviews-1510826067_gb_1.json")));
-    const auto outcome = outcomeOf(Insights::reviews(1510826067, QStringLiteral("gb"), 1));
+    const auto outcome =
+        outcomeOf(Insights::reviews(m_services->client(), 1510826067, QStringLiteral("gb"), 1));
     QVERIFY(outcome.value);
     const QList<Review> reviews = *outcome.value;
     QCOMPARE(reviews.size(), 4);
@@ -140,7 +140,7 @@ void TestInsightsFeeds::reviewsMapsEntries()
 void TestInsightsFeeds::reviewsSurviveOddEntries()
 {
     m_server->on(reviewPage(QStringLiteral("us"), 1, 42), answer(QStringLiteral("reviews-oddities.json")));
-    const auto outcome = outcomeOf(Insights::reviews(42, QStringLiteral("us"), 1));
+    const auto outcome = outcomeOf(Insights::reviews(m_services->client(), 42, QStringLiteral("us"), 1));
     QVERIFY(outcome.value);
     const QList<Review> reviews = *outcome.value;
     // "five" is not a rating: that entry is left out.
@@ -218,7 +218,7 @@ void TestInsightsFeeds::reviewsPaging()
     for (int page = 1; page <= answers.size(); ++page)
         m_server->on(reviewPage(QStringLiteral("cn"), page, 7), answers[page - 1]);
 
-    const auto outcome = outcomeOf(Insights::reviews(7, QStringLiteral("cn"), pages));
+    const auto outcome = outcomeOf(Insights::reviews(m_services->client(), 7, QStringLiteral("cn"), pages));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->size(), reviews);
     // Qt sends a GET once more when the connection closes before an answer.
@@ -264,7 +264,8 @@ void TestInsightsFeeds::chartFeeds()
     m_server->on(categoryPath, answer(QStringLiteral("chart-100.json")));
     m_server->on(overallPath, answer(QStringLiteral("chart-100.json")));
 
-    const auto outcome = outcomeOf(Insights::chartRank(1500000017, genre, QStringLiteral("de"), free, mac));
+    const auto outcome = outcomeOf(
+        Insights::chartRank(m_services->client(), 1500000017, genre, QStringLiteral("de"), free, mac));
     QVERIFY(outcome.value);
     QCOMPARE(*outcome.value, (Insights::ChartRank{17, 17}));
     QStringList paths;
@@ -316,7 +317,8 @@ void TestInsightsFeeds::chartPositions()
     m_server->on(QStringLiteral("/us/rss/topfreeapplications/limit=200/genre=6014/json"), categoryAnswer);
     m_server->on(QStringLiteral("/us/rss/topfreeapplications/limit=200/json"), overallAnswer);
 
-    const auto outcome = outcomeOf(Insights::chartRank(appId, 6014, QStringLiteral("us"), true, false));
+    const auto outcome =
+        outcomeOf(Insights::chartRank(m_services->client(), appId, 6014, QStringLiteral("us"), true, false));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->category, category);
     QCOMPARE(outcome.value->overall, overall);
@@ -329,7 +331,8 @@ void TestInsightsFeeds::alsoLikeInPageOrder()
     m_server->on(QStringLiteral("/lookup"), 200,
                  lookupAnswer({1500000077, 1500000004, 1500000002, 1500000003}));
 
-    const auto outcome = outcomeOf(Insights::alsoLike(1500000001, QStringLiteral("tr"), Platform::iphone));
+    const auto outcome = outcomeOf(
+        Insights::alsoLike(m_services->client(), 1500000001, QStringLiteral("tr"), Platform::iphone));
     QVERIFY(outcome.value);
     QCOMPARE(idsOf(*outcome.value), (QList<qint64>{1500000002, 1500000003, 1500000004, 1500000077}));
 
@@ -352,7 +355,8 @@ void TestInsightsFeeds::alsoLikeLooksUpThirty()
     m_server->on(QStringLiteral("/us/app/id5"), 200, pageListing(listed));
     m_server->on(QStringLiteral("/lookup"), 200, lookupAnswer(listed.mid(0, 30)));
 
-    const auto outcome = outcomeOf(Insights::alsoLike(5, QStringLiteral("us"), Platform::mac));
+    const auto outcome =
+        outcomeOf(Insights::alsoLike(m_services->client(), 5, QStringLiteral("us"), Platform::mac));
     QVERIFY(outcome.value);
     QCOMPARE(idsOf(*outcome.value), listed.mid(0, 30));
     QCOMPARE(m_server->requests().first().rawTarget, QByteArray("/us/app/id5?platform=mac"));
@@ -390,7 +394,8 @@ void TestInsightsFeeds::alsoLikeFailures()
     m_server->on(QStringLiteral("/us/app/id1"), page);
     m_server->on(QStringLiteral("/lookup"), lookup);
 
-    const auto outcome = outcomeOf(Insights::alsoLike(1, QStringLiteral("us"), Platform::iphone));
+    const auto outcome =
+        outcomeOf(Insights::alsoLike(m_services->client(), 1, QStringLiteral("us"), Platform::iphone));
     QVERIFY(outcome.value);
     QVERIFY(outcome.value->isEmpty());
     QCOMPARE(!m_server->requestsTo(QStringLiteral("/lookup")).isEmpty(), lookedUp);

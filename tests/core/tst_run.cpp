@@ -1,6 +1,6 @@
 #include "core/http.h"
 #include "core/run.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ struct Trail
 class Walker : public QObject
 {
 public:
-    Walker(QString base, Pace *pace) : m_base(std::move(base)), m_runner(pace) {}
+    Walker(Http::Client &http, Pace *pace) : m_http(http), m_runner(pace) {}
 
     std::shared_ptr<Trail> walk(const QString &key = {})
     {
@@ -43,9 +43,10 @@ private:
     {
         try {
             for (int i = 1; i <= 3; ++i) {
-                const QUrl url(m_base + QStringLiteral("/step/") + QString::number(i));
+                const QUrl url =
+                    m_http.url(Http::Service::Store, QStringLiteral("/step/") + QString::number(i));
                 try {
-                    const Http::Response response = co_await run(Http::get(url, run.context()));
+                    const Http::Response response = co_await run(m_http.get(url, run.context()));
                     trail->answers.append(QString::fromUtf8(response.body));
                     ++writes;
                 } catch (const Http::TransportError &) {
@@ -59,7 +60,7 @@ private:
         trail->returned = true;
     }
 
-    QString m_base;
+    Http::Client &m_http;
     Runner m_runner;
 };
 
@@ -79,27 +80,28 @@ private Q_SLOTS:
     void startIfChangedKeepsTheRunningKey();
 
 private:
-    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
 };
 
 void TestRun::init()
 {
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
     m_server->on(QStringLiteral("/step/*"), 200, "ok");
     m_pace = std::make_unique<ManualPace>();
 }
 
 void TestRun::cleanup()
 {
-    m_server.reset();
+    m_services.reset();
     m_pace.reset();
 }
 
 void TestRun::walksAtItsPace()
 {
-    Walker walker(m_server->baseUrl(), m_pace.get());
+    Walker walker(m_services->client(), m_pace.get());
     const auto trail = walker.walk();
     for (int step = 1; step <= 3; ++step) {
         QTRY_COMPARE(m_pace->waiting(), 1);
@@ -117,7 +119,7 @@ void TestRun::aFailedRequestIsTheRunsToHandle()
 {
     m_server->onSequence(QStringLiteral("/step/1"), {{200, {}, {}, 0, true}});
     ManualPace instant(true);
-    Walker walker(m_server->baseUrl(), &instant);
+    Walker walker(m_services->client(), &instant);
     const auto trail = walker.walk();
     QTRY_VERIFY(trail->returned);
     QVERIFY(trail->finished);
@@ -142,7 +144,7 @@ void TestRun::endsAtOnce()
     QFETCH(QString, how);
     QFETCH(bool, inFlight);
     m_server->setHolding(inFlight);
-    auto walker = std::make_unique<Walker>(m_server->baseUrl(), m_pace.get());
+    auto walker = std::make_unique<Walker>(m_services->client(), m_pace.get());
     const auto trail = walker->walk(QStringLiteral("a"));
     if (inFlight)
         QTRY_COMPARE(m_server->heldCount(), 1);

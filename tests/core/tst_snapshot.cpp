@@ -1,7 +1,7 @@
 #include "core/snapshot.h"
 #include "core/store_api.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -172,16 +172,14 @@ void TestSnapshot::demoStoreApp()
 
 void TestSnapshot::lookupAnswersWithoutTheNetwork()
 {
-    FakeHttpServer server;
-    QVERIFY(server.listen());
-    const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
-    qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
+    FakeServices services;
+    FakeHttpServer &server = services.server();
 
     StoreAPI::setDemo(true);
-    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(own, QStringLiteral("de"))));
-    const auto rival = QCoro::waitFor(settle(StoreAPI::lookup(rival1, QStringLiteral("us"))));
+    const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(services.client(), own, QStringLiteral("de"))));
+    const auto rival =
+        QCoro::waitFor(settle(StoreAPI::lookup(services.client(), rival1, QStringLiteral("us"))));
     StoreAPI::setDemo(false);
-    qputenv("ZARVEL_STORE_URL", oldStore);
 
     QVERIFY(!demo.error && !rival.error);
     QVERIFY(demo.value && *demo.value);

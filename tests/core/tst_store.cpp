@@ -2,6 +2,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QDeadlineTimer>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void iCloudDriveGoneWhileOn();
     void derivedLists();
     void selectedAppAndAppName();
+
+private:
+    Test::FakeServices m_services;
 };
 
 namespace {
@@ -156,7 +160,7 @@ void setPreference(Preferences &preferences, const QByteArray &json)
 void TestStore::firstLaunch()
 {
     Test::TempHome home;
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(store.url(), localFile());
@@ -184,7 +188,7 @@ void TestStore::startsFromTheFile()
     data.keywords = {keyword(5, "notes", "us")};
     writeData(localFile(), data);
 
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QCOMPARE(store.data(), data);
     QCOMPARE(store.selectedAppId(), 5);
     QCOMPARE(store.selectedApp()->name, QStringLiteral("App 5"));
@@ -204,7 +208,7 @@ void TestStore::unreadableFileIsSetAside()
     Test::TempHome home;
     writeFile(localFile(), content);
 
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(readFile(localFile()), content);
@@ -241,7 +245,7 @@ void TestStore::setAsideNeverReplacesAnEarlierFile()
     }
     writeFile(localFile(), "{broken");
 
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.save();
     store.flush();
 
@@ -258,7 +262,7 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
 
     QSignalSpy changed(&store, &Store::changed);
     store.mutableData().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
@@ -278,7 +282,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QVERIFY(!store.saveFailed());
 
     const QString folder = Paths::localDataDir();
@@ -305,7 +309,7 @@ void TestStore::quittingLeavesTheNewestDataOnDisk()
 {
     Test::TempHome home;
     {
-        Store store(home.preferences());
+        Store store(home.preferences(), m_services.client());
         for (qint64 id = 1; id <= 5; ++id) {
             store.mutableData().apps.append(dataWith({id}).apps);
             store.save();
@@ -320,7 +324,7 @@ void TestStore::ownSaveInFlightIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.mutableData().apps = dataWith({1, 2}).apps;
     store.save();
     QVERIFY(fileBecomes(localFile(), DataFile::encode(store.data())));
@@ -334,7 +338,7 @@ void TestStore::loadsInTheBackground()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), Store::Load::inBackground);
+    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
     QSignalSpy loaded(&store, &Store::loaded);
     QSignalSpy selected(&store, &Store::selectedAppChanged);
     QSignalSpy changed(&store, &Store::changed);
@@ -368,7 +372,7 @@ void TestStore::changesWhileLoadingWaitForTheFile()
     QFETCH(AppData, saved);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), Store::Load::inBackground);
+    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
     QSignalSpy loaded(&store, &Store::loaded);
     if (change)
         store.mutableData().apps.append(dataWith({3}).apps);
@@ -385,7 +389,7 @@ void TestStore::unreadableFileLoadedInTheBackgroundIsSetAside()
 {
     Test::TempHome home;
     writeFile(localFile(), "{ not json");
-    Store store(home.preferences(), Store::Load::inBackground);
+    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
     QVERIFY(QSignalSpy(&store, &Store::loaded).wait());
     QCOMPARE(std::as_const(store).data(), AppData());
 
@@ -402,7 +406,7 @@ void TestStore::goingAwayWhileLoadingLeavesTheFile()
     writeData(localFile(), dataWith({1, 2}));
     const QByteArray before = readFile(localFile());
     {
-        Store store(home.preferences(), Store::Load::inBackground);
+        Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
     }
     QCoreApplication::processEvents();
     QCOMPARE(readFile(localFile()), before);
@@ -423,7 +427,7 @@ void TestStore::reloadsAfterAnotherProcessWrote()
     QFETCH(std::optional<qint64>, selection);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setSelectedAppId(2);
 
     const AppData written = dataWith(newApps, 5000);
@@ -440,7 +444,7 @@ void TestStore::noReloadWhileRefreshing()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}));
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setRefreshing(true);
     writeData(localFile(), dataWith({7}), later());
 
@@ -458,7 +462,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setSelectedAppId(2);
     writeFile(localFile(), "{broken", later());
 
@@ -505,7 +509,7 @@ void TestStore::switchOnICloud()
         writeFile(iCloudFile(), iCloud);
     const QByteArray localBytes = readFile(localFile());
 
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setICloud(true);
     store.flush();
 
@@ -536,7 +540,7 @@ void TestStore::switchOnICloud()
 void TestStore::switchOnWithoutICloudDrive()
 {
     Test::TempHome home;
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setICloud(true);
     QVERIFY(store.iCloudUnavailable());
     QVERIFY(!store.useICloud());
@@ -554,7 +558,7 @@ void TestStore::switchOnWhenAlreadyOn()
     makeICloudDrive();
     const QDateTime written = QDateTime::currentDateTime().addDays(-1);
     writeData(iCloudFile(), dataWith({7}, 100), written);
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QCOMPARE(store.data(), dataWith({7}, 100));
 
     setPreference(home.preferences(), "{}");
@@ -574,7 +578,7 @@ void TestStore::switchOff()
     writeData(iCloudFile(), dataWith({7}, 200));
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray iCloudBytes = readFile(iCloudFile());
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
 
     store.setICloud(false);
     store.flush();
@@ -592,7 +596,7 @@ void TestStore::iCloudDriveGoneWhileOn()
     setPreference(home.preferences(), R"({"useICloud":true})");
     writeData(localFile(), dataWith({1}));
 
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     QVERIFY(store.useICloud());
     QCOMPARE(store.url(), localFile());
     QCOMPARE(store.data(), dataWith({1}));
@@ -615,7 +619,7 @@ void TestStore::derivedLists()
         keyword(1, "memo", "us", QStringList{fullWidth, QStringLiteral("Z"), QStringLiteral("a")}),
     };
     writeData(localFile(), data);
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     auto terms = [](const QList<TrackedKeyword> &keywords) {
         QStringList list;
         for (const TrackedKeyword &k : keywords)
@@ -650,7 +654,7 @@ void TestStore::selectedAppAndAppName()
     AppData data = dataWith({1, 2});
     data.apps.append({1, u"Later duplicate"_s, std::nullopt, Platform::mac, std::nullopt});
     writeData(localFile(), data);
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
 
     QSignalSpy selection(&store, &Store::selectedAppChanged);
     store.setSelectedAppId(2);

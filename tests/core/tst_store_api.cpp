@@ -1,7 +1,7 @@
 #include "core/http.h"
 #include "core/store_api.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QTest>
@@ -38,6 +38,7 @@ private Q_SLOTS:
     void parseID();
 
 private:
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
 };
 
@@ -58,16 +59,13 @@ QList<qint64> idsOf(const QList<StoreApp> &apps)
 
 void TestStoreAPI::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    for (const char *variable : {"ZARVEL_STORE_URL", "ZARVEL_MARKETING_URL", "ZARVEL_HINTS_URL"})
-        qputenv(variable, m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestStoreAPI::cleanup()
 {
-    delete m_server;
-    Http::setTimeoutLimit({});
+    m_services.reset();
 }
 
 void TestStoreAPI::searchSendsItsQuery_data()
@@ -98,7 +96,7 @@ void TestStoreAPI::searchSendsItsQuery()
     QFETCH(int, limit);
     QFETCH(QByteArray, target);
     m_server->on(QStringLiteral("/search"), answer(QStringLiteral("mac-search-things.json")));
-    const auto outcome = outcomeOf(StoreAPI::search(term, country, platform, limit));
+    const auto outcome = outcomeOf(StoreAPI::search(m_services->client(), term, country, platform, limit));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->size(), 12);
     QCOMPARE(outcome.value->first().trackName, QStringLiteral("Things 3"));
@@ -110,8 +108,8 @@ void TestStoreAPI::searchSendsItsQuery()
 void TestStoreAPI::searchOfNothingIsEmpty()
 {
     m_server->on(QStringLiteral("/search"), answer(QStringLiteral("lookup-none.json")));
-    const auto outcome =
-        outcomeOf(StoreAPI::search(QStringLiteral("zzqx"), QStringLiteral("us"), Platform::iphone, 200));
+    const auto outcome = outcomeOf(StoreAPI::search(m_services->client(), QStringLiteral("zzqx"),
+                                                    QStringLiteral("us"), Platform::iphone, 200));
     QVERIFY(outcome.value);
     QVERIFY(outcome.value->isEmpty());
 }
@@ -161,9 +159,10 @@ void TestStoreAPI::lookupRepairsRatings()
     const StoreApp asLookedUp = SearchResponse::decode(lookupBody)->results.first();
     m_server->on(QStringLiteral("/lookup"), 200, lookupBody);
     m_server->on(QStringLiteral("/search"), searchAnswer);
-    Http::setTimeoutLimit(std::chrono::milliseconds(100));
+    m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
 
-    const auto outcome = outcomeOf(StoreAPI::lookup(asLookedUp.trackId, QStringLiteral("gb")));
+    const auto outcome =
+        outcomeOf(StoreAPI::lookup(m_services->client(), asLookedUp.trackId, QStringLiteral("gb")));
     QVERIFY(outcome.value && *outcome.value);
     const StoreApp app = **outcome.value;
     QCOMPARE(app.userRatingCount, ratingCount);
@@ -184,7 +183,7 @@ void TestStoreAPI::lookupRepairsRatings()
 void TestStoreAPI::lookupOfAnAppNotSoldThere()
 {
     m_server->on(QStringLiteral("/lookup"), answer(QStringLiteral("lookup-none.json")));
-    const auto outcome = outcomeOf(StoreAPI::lookup(803453959, QStringLiteral("cn")));
+    const auto outcome = outcomeOf(StoreAPI::lookup(m_services->client(), 803453959, QStringLiteral("cn")));
     QVERIFY(outcome.value);
     QVERIFY(!*outcome.value);
     QCOMPARE(m_server->requests().size(), 1);
@@ -193,7 +192,8 @@ void TestStoreAPI::lookupOfAnAppNotSoldThere()
 void TestStoreAPI::developerAppsKeepsAppRows()
 {
     m_server->on(QStringLiteral("/lookup"), answer(QStringLiteral("developer-apps.json")));
-    const auto outcome = outcomeOf(StoreAPI::developerApps(1500000001, QStringLiteral("de"), Platform::mac));
+    const auto outcome = outcomeOf(
+        StoreAPI::developerApps(m_services->client(), 1500000001, QStringLiteral("de"), Platform::mac));
     QVERIFY(outcome.value);
     QCOMPARE(idsOf(*outcome.value), (QList<qint64>{1234567890, 1234567891}));
     QCOMPARE(m_server->requests().first().rawTarget,
@@ -204,7 +204,7 @@ void TestStoreAPI::topFreeMapsFeedRows()
 {
     m_server->on(QStringLiteral("/api/v2/tr/apps/top-free/50/apps.json"),
                  answer(QStringLiteral("top-free.json")));
-    const auto outcome = outcomeOf(StoreAPI::topFree(QStringLiteral("tr"), 50));
+    const auto outcome = outcomeOf(StoreAPI::topFree(m_services->client(), QStringLiteral("tr"), 50));
     QVERIFY(outcome.value);
     QCOMPARE(outcome.value->size(), 2);
     StoreApp first;
@@ -234,7 +234,7 @@ void TestStoreAPI::topFreeOfAnUnreadableFeed()
 {
     QFETCH(QByteArray, body);
     m_server->on(QStringLiteral("/api/v2/us/apps/top-free/10/apps.json"), 200, body);
-    const auto outcome = outcomeOf(StoreAPI::topFree(QStringLiteral("us"), 10));
+    const auto outcome = outcomeOf(StoreAPI::topFree(m_services->client(), QStringLiteral("us"), 10));
     QVERIFY(outcome.value);
     QVERIFY(outcome.value->isEmpty());
 }
@@ -262,7 +262,7 @@ void TestStoreAPI::misbehavingServices()
     QFETCH(FakeResponse, response);
     QFETCH(bool, transportFailure);
     m_server->setFallback(response);
-    Http::setTimeoutLimit(std::chrono::milliseconds(100));
+    m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
     const QString us = QStringLiteral("us");
 
     const auto checkThrows = [&](const std::exception_ptr &error) {
@@ -275,10 +275,13 @@ void TestStoreAPI::misbehavingServices()
             QVERIFY(!transportFailure);
         }
     };
-    checkThrows(outcomeOf(StoreAPI::search(QStringLiteral("notes"), us, Platform::iphone, 200)).error);
-    checkThrows(outcomeOf(StoreAPI::lookup(904280696, us)).error);
-    QCOMPARE(outcomeOf(StoreAPI::developerApps(1, us, Platform::iphone)).value, QList<StoreApp>());
-    QCOMPARE(outcomeOf(StoreAPI::topFree(us, 50)).value, QList<StoreApp>());
+    checkThrows(
+        outcomeOf(StoreAPI::search(m_services->client(), QStringLiteral("notes"), us, Platform::iphone, 200))
+            .error);
+    checkThrows(outcomeOf(StoreAPI::lookup(m_services->client(), 904280696, us)).error);
+    QCOMPARE(outcomeOf(StoreAPI::developerApps(m_services->client(), 1, us, Platform::iphone)).value,
+             QList<StoreApp>());
+    QCOMPARE(outcomeOf(StoreAPI::topFree(m_services->client(), us, 50)).value, QList<StoreApp>());
 }
 
 void TestStoreAPI::cancelledByTheContext()
@@ -286,8 +289,8 @@ void TestStoreAPI::cancelledByTheContext()
     m_server->setFallback(FakeResponse{200, "{\"results\":[]}", {}, 5000, false});
     auto *context = new QObject;
     connect(m_server, &FakeHttpServer::requestReceived, context, &QObject::deleteLater);
-    const auto searched = outcomeOf(
-        StoreAPI::search(QStringLiteral("notes"), QStringLiteral("us"), Platform::iphone, 200, context));
+    const auto searched = outcomeOf(StoreAPI::search(m_services->client(), QStringLiteral("notes"),
+                                                     QStringLiteral("us"), Platform::iphone, 200, context));
     const auto error = searched.errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), Http::TransportError::Kind::Cancelled);

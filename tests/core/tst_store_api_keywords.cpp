@@ -1,7 +1,7 @@
 #include "core/http.h"
 #include "core/store_api.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QTest>
@@ -37,6 +37,7 @@ private Q_SLOTS:
     void fallbackKeepsTwelve();
 
 private:
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
 };
 
@@ -73,16 +74,13 @@ void compareRanked(const QStringList &actual, const Ranked &expected)
 
 void TestStoreAPIKeywords::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    for (const char *variable : {"ZARVEL_STORE_URL", "ZARVEL_HINTS_URL"})
-        qputenv(variable, m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestStoreAPIKeywords::cleanup()
 {
-    delete m_server;
-    Http::setTimeoutLimit({});
+    m_services.reset();
 }
 
 void TestStoreAPIKeywords::storefront_data()
@@ -276,9 +274,10 @@ void TestStoreAPIKeywords::suggestions()
     m_server->on(hintsPath, hints);
     m_server->on(QStringLiteral("/search"),
                  FakeResponse{200, readData(QStringLiteral("store/search-photo-editor.json")), {}, 0, false});
-    Http::setTimeoutLimit(std::chrono::milliseconds(100));
+    m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
 
-    const auto outcome = outcomeOf(StoreAPI::suggestions(seed, QStringLiteral("tr"), Platform::mac));
+    const auto outcome =
+        outcomeOf(StoreAPI::suggestions(m_services->client(), seed, QStringLiteral("tr"), Platform::mac));
     QVERIFY(outcome.value);
     compareRanked(*outcome.value, expected);
 
@@ -301,15 +300,17 @@ void TestStoreAPIKeywords::fallbackKeepsTwelve()
                 R"(,"trackName":"Word)" + QByteArray(1, char('a' + i)) + "\"}";
     m_server->on(hintsPath, 403, {});
     m_server->on(QStringLiteral("/search"), 200, R"({"resultCount":14,"results":[)" + rows + "]}");
-    QCOMPARE(outcomeOf(StoreAPI::suggestions(QStringLiteral("x"), QStringLiteral("us"), Platform::iphone))
+    QCOMPARE(outcomeOf(StoreAPI::suggestions(m_services->client(), QStringLiteral("x"), QStringLiteral("us"),
+                                             Platform::iphone))
                  .value->size(),
              12);
 
     // Both services failing leaves nothing to offer.
     m_server->on(QStringLiteral("/search"), 403, {});
-    QCOMPARE(
-        outcomeOf(StoreAPI::suggestions(QStringLiteral("x"), QStringLiteral("us"), Platform::iphone)).value,
-        QStringList());
+    QCOMPARE(outcomeOf(StoreAPI::suggestions(m_services->client(), QStringLiteral("x"), QStringLiteral("us"),
+                                             Platform::iphone))
+                 .value,
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestStoreAPIKeywords)

@@ -3,7 +3,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -56,6 +56,7 @@ private:
     }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
 };
@@ -111,22 +112,20 @@ Places placesOf(const QList<TrackedKeyword> &keywords, std::optional<qint64> app
 void TestStoreManage::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
-    qputenv("ZARVEL_HINTS_URL", m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestStoreManage::cleanup()
 {
     m_store.reset();
-    delete m_server;
+    m_services.reset();
     m_home.reset();
 }
 
 bool TestStoreManage::startStore(const AppData &data)
 {
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt

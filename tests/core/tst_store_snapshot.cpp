@@ -3,7 +3,7 @@
 #include "core/snapshot.h"
 #include "core/store.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -29,6 +29,7 @@ private Q_SLOTS:
     void neverReadsNorWritesTheFile();
 
 private:
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     QByteArray m_userFile;
 };
@@ -77,17 +78,13 @@ void TestStoreSnapshot::cleanup()
 
 void TestStoreSnapshot::startsOnDemoDataAlone()
 {
-    FakeHttpServer server;
-    QVERIFY(server.listen());
-    const QByteArray oldStore = qgetenv("ZARVEL_STORE_URL");
-    qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
+    FakeHttpServer &server = m_services.server();
 
-    Store store(m_home->preferences(), true);
+    Store store(m_home->preferences(), m_services.client(), true);
     // A clock days past the demo's last refresh: a launch refresh would start at the first turn.
     store.setClock(std::make_unique<FakeClock>(QDateTime::currentDateTime().addDays(3)));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    qputenv("ZARVEL_STORE_URL", oldStore);
 
     QCOMPARE(store.data().apps.size(), 3);
     QCOMPARE(store.data().apps.first().id, Snapshot::demoAppId);
@@ -102,7 +99,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
 
 void TestStoreSnapshot::neverReadsNorWritesTheFile()
 {
-    Store store(m_home->preferences(), true);
+    Store store(m_home->preferences(), m_services.client(), true);
     QSignalSpy changed(&store, &Store::changed);
     const AppData demo = store.data();
 

@@ -47,12 +47,4 @@ inline QByteArray searchIds(const QList<qint64> &ids)
     return searchAnswer(rows);
 }
 
-// Every service host of the store client pointed at the fake server.
-inline void useServer(const FakeHttpServer &server)
-{
-    for (const char *variable :
-         {"ZARVEL_STORE_URL", "ZARVEL_MARKETING_URL", "ZARVEL_WEB_URL", "ZARVEL_HINTS_URL"})
-        qputenv(variable, server.baseUrl().toUtf8());
-}
-
 } // namespace Zarvel::Test

@@ -1,12 +1,14 @@
 #include "keywords/add_app_row.h"
 
 #include "core/number_format.h"
+#include "support/fake_services.h"
 #include "ui/clamped_label.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
+
 #include <QTest>
 
 using namespace Zarvel;
@@ -26,6 +28,9 @@ private Q_SLOTS:
     void outsideTextIsPlain();
     void trackedMark();
     void readByAssistiveTechnology();
+
+private:
+    Test::FakeServices m_services;
 };
 
 namespace {
@@ -86,7 +91,7 @@ void TestAddAppRow::caption()
     app.primaryGenreName = genre;
     app.averageUserRating = rating;
     app.userRatingCount = count;
-    const AddAppRow row(app, false);
+    const AddAppRow row(m_services.client(), app, false);
     QCOMPARE(captions(row), expected);
 }
 
@@ -96,7 +101,7 @@ void TestAddAppRow::outsideTextIsPlain()
     app.trackId = 1;
     app.trackName = u"<b>Bold</b> & Co"_s;
     app.primaryGenreName = u"<i>Games</i>"_s;
-    const AddAppRow row(app, false);
+    const AddAppRow row(m_services.client(), app, false);
     QCOMPARE(row.findChild<ClampedLabel *>(u"nameLabel"_s)->text(), app.trackName);
     auto *genre = row.findChild<QLabel *>(u"genreLabel"_s);
     QCOMPARE(genre->text(), u"· <i>Games</i>"_s);
@@ -108,7 +113,7 @@ void TestAddAppRow::trackedMark()
     StoreApp app;
     app.trackId = 1;
     app.trackName = u"Sleep"_s;
-    AddAppRow row(app, false);
+    AddAppRow row(m_services.client(), app, false);
     auto *follow = row.findChild<QAbstractButton *>(u"followButton"_s);
     auto *mark = row.findChild<QLabel *>(u"trackedLabel"_s);
     QCOMPARE(follow->text(), u"Takip et"_s);
@@ -131,7 +136,7 @@ void TestAddAppRow::readByAssistiveTechnology()
     StoreApp app;
     app.trackId = 1;
     app.trackName = u"Sleep Sounds"_s;
-    AddAppRow row(app, false);
+    AddAppRow row(m_services.client(), app, false);
     QCOMPARE(QAccessible::queryAccessibleInterface(&row)->text(QAccessible::Name), app.trackName);
     QAccessibleInterface *name =
         QAccessible::queryAccessibleInterface(row.findChild<ClampedLabel *>(u"nameLabel"_s));

@@ -4,7 +4,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "support/data_fixture.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
@@ -65,6 +65,7 @@ private:
     QList<ReceivedRequest> searches() const { return m_server->requestsTo(u"/search"_s); }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
     // Typing pauses wait for the test.
     std::unique_ptr<ManualPace> m_pace;
@@ -120,11 +121,8 @@ TrackedApp tracked(qint64 id, const QString &name, Platform platform, std::optio
 void TestAddAppSheet::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    for (const char *variable :
-         {"ZARVEL_STORE_URL", "ZARVEL_MARKETING_URL", "ZARVEL_WEB_URL", "ZARVEL_HINTS_URL"})
-        qputenv(variable, m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestAddAppSheet::cleanup()
@@ -135,7 +133,7 @@ void TestAddAppSheet::cleanup()
     m_tracker.reset();
     m_store.reset();
     m_opener.opened.clear();
-    delete m_server;
+    m_services.reset();
     m_home.reset();
 }
 
@@ -144,7 +142,7 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     AppData data;
     data.apps = apps;
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_pace = std::make_unique<ManualPace>();
     m_store->setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);

@@ -3,6 +3,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -48,9 +49,7 @@ private:
 
 void TestCompetitorsSheet::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestCompetitorsSheet::cleanup()
@@ -58,7 +57,6 @@ void TestCompetitorsSheet::cleanup()
     m_sheet.reset();
     m_tracker.reset();
     QCoreApplication::sendPostedEvents();
-    delete m_server;
 }
 
 void TestCompetitorsSheet::open(const QList<TrackedKeyword> &keywords)

@@ -3,6 +3,7 @@
 #include "core/store_api.h"
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -69,9 +70,7 @@ QByteArray rivalRecord()
 
 void TestGapSheet::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestGapSheet::cleanup()
@@ -79,7 +78,6 @@ void TestGapSheet::cleanup()
     m_sheet.reset();
     m_tracker.reset();
     QCoreApplication::sendPostedEvents();
-    delete m_server;
 }
 
 void TestGapSheet::classification_data()

@@ -2,6 +2,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
@@ -43,9 +44,7 @@ private:
 
 void TestIdeasSheet::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestIdeasSheet::cleanup()
@@ -53,7 +52,6 @@ void TestIdeasSheet::cleanup()
     m_sheet.reset();
     m_tracker.reset();
     QCoreApplication::sendPostedEvents();
-    delete m_server;
 }
 
 void TestIdeasSheet::open(std::optional<qint64> selected)

@@ -2,6 +2,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/fake_services.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
 
@@ -62,9 +63,7 @@ MetaSnapshot snapshot(int daysAgo, std::optional<QString> version)
 
 void TestKeywordDetail::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestKeywordDetail::cleanup()
@@ -72,7 +71,6 @@ void TestKeywordDetail::cleanup()
     m_sheet.reset();
     m_tracker.reset();
     QCoreApplication::sendPostedEvents();
-    delete m_server;
 }
 
 void TestKeywordDetail::chartPoints_data()

@@ -4,7 +4,7 @@
 #include "keywords/keyword_table_model.h"
 #include "keywords/tag_sheet.h"
 #include "store_answers.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
 #include "support/test_env.h"
@@ -68,6 +68,7 @@ private:
     QString pendingText() const { return m_log->findChild<QLabel *>(u"pendingLabel"_s)->text(); }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
@@ -107,9 +108,8 @@ QList<TrackedKeyword> demoKeywords()
 void TestKeywordLog::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestKeywordLog::cleanup()
@@ -117,14 +117,14 @@ void TestKeywordLog::cleanup()
     m_log.reset();
     m_tracker.reset();
     m_store.reset();
-    delete m_server;
+    m_services.reset();
     m_home.reset();
 }
 
 void TestKeywordLog::start(const QList<TrackedKeyword> &keywords)
 {
     writeDataFile(tracking(keywords));
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_log = std::make_unique<KeywordLog>(*m_store, m_tracker->tracker, m_opener);
     m_log->resize(1100, 480);

@@ -2,6 +2,7 @@
 
 #include "keyword_fixture.h"
 #include "store_answers.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/flow_chips.h"
@@ -40,16 +41,13 @@ private:
 
 void TestKeywordStarter::init()
 {
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    useServer(*m_server);
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestKeywordStarter::cleanup()
 {
     m_starter.reset();
     QCoreApplication::sendPostedEvents();
-    delete m_server;
 }
 
 void TestKeywordStarter::proposals()

@@ -2,6 +2,7 @@
 #include "core/store.h"
 #include "keyword_fixture.h"
 #include "keywords/keyword_table_model.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 #include "ui/ds.h"
 
@@ -49,6 +50,8 @@ private:
         return m_model->data(m_model->index(row, column), role);
     }
 
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<Model> m_model;
@@ -82,7 +85,7 @@ void TestKeywordTableModel::start(const QList<TrackedKeyword> &keywords, AppData
     if (data.apps.isEmpty())
         data = tracking(keywords);
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     m_model = std::make_unique<Model>(*m_store);
 }
 
@@ -178,7 +181,7 @@ void TestKeywordTableModel::titleMatch()
     TrackedKeyword k = keyword(term);
     k.appId = appId;
     writeDataFile(tracking({k}));
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     // A gone app can still be the selected id.
     m_store->setSelectedAppId(appId);
     m_model = std::make_unique<Model>(*m_store);

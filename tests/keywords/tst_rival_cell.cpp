@@ -2,6 +2,7 @@
 #include "core/store.h"
 #include "keyword_fixture.h"
 #include "keywords/rival_cell.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QTest>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void shortName();
 
 private:
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
 };
@@ -39,7 +42,7 @@ void TestRivalCell::initTestCase()
 {
     m_home = std::make_unique<TempHome>();
     writeDataFile(tracking({}));
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
 }
 
 void TestRivalCell::cleanupTestCase()

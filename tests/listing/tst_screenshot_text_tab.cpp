@@ -42,9 +42,8 @@ void TestScreenshotTextTab::missingCounts()
 
 void TestScreenshotTextTab::runReadsAtMostSixWebImages()
 {
-    Test::FakeHttpServer server;
-    QVERIFY(server.listen());
-    qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
+    StoreFixture fixture;
+    Test::FakeHttpServer &server = fixture.server();
     const QString base = server.baseUrl();
     server.on(u"/text.png"_s, 200, renderedText({u"FOCUS TIMER PLANNER"_s}));
     server.on(u"/junk"_s, 200, "not an image");
@@ -58,7 +57,6 @@ void TestScreenshotTextTab::runReadsAtMostSixWebImages()
                   .toUtf8());
     AppData data;
     data.apps = {trackedApp(1, u"Focus"_s)};
-    StoreFixture fixture;
     QVERIFY(fixture.start(data, 1));
     ScreenshotTextTab tab(fixture.store());
     tab.show();

@@ -2,7 +2,7 @@
 #include "listing/app_chip.h"
 #include "listing/screenshot_tile.h"
 #include "listing/screenshots_tab.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -34,7 +34,9 @@ private Q_SLOTS:
     void onlyWebAddresses();
 
 private:
-    std::unique_ptr<Test::FakeHttpServer> m_server;
+    // A fresh store and server per test.
+    std::unique_ptr<StoreFixture> m_fixture;
+    Test::FakeHttpServer *m_server = nullptr;
 };
 
 namespace {
@@ -64,9 +66,8 @@ QByteArray lookup(qint64 id, const QString &name, const QStringList &shots)
 
 void TestScreenshotsTab::init()
 {
-    m_server = std::make_unique<Test::FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    m_fixture = std::make_unique<StoreFixture>();
+    m_server = &m_fixture->server();
 }
 
 void TestScreenshotsTab::defaultChoice()
@@ -111,7 +112,7 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
          {200, lookup(3, u"Three"_s, {base + u"/shot.png"_s, base + u"/page.html"_s}), {}, 0, false}});
     AppData data;
     data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s), trackedApp(3, u"Three: Pro"_s)};
-    StoreFixture fixture;
+    StoreFixture &fixture = *m_fixture;
     QVERIFY(fixture.start(data, 3));
     Test::RecordingOpener opener;
     ScreenshotsTab tab(fixture.store(), opener);
@@ -158,7 +159,7 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
     };
     AppData data;
     data.apps = {trackedApp(1, u"One"_s), trackedApp(2, u"Two"_s)};
-    StoreFixture fixture;
+    StoreFixture &fixture = *m_fixture;
     QVERIFY(fixture.start(data, 1));
     Test::RecordingOpener opener;
     ScreenshotsTab tab(fixture.store(), opener);
@@ -167,7 +168,8 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
     // Each lookup waits for the one before: one request is out.
     QTRY_VERIFY(asked().contains(u"1"_s));
     Test::settle();
-    const QList<QNetworkReply *> replies = Http::manager()->findChildren<QNetworkReply *>();
+    const QList<QNetworkReply *> replies =
+        fixture.services().client().manager()->findChildren<QNetworkReply *>();
     QCOMPARE(std::count_if(replies.cbegin(), replies.cend(),
                            [](QNetworkReply *reply) { return reply->isRunning(); }),
              1);
@@ -200,7 +202,7 @@ void TestScreenshotsTab::onlyWebAddresses()
 {
     QFETCH(QString, address);
     Test::RecordingOpener opener;
-    ScreenshotTile tile(opener, address);
+    ScreenshotTile tile(m_fixture->services().client(), opener, address);
     tile.show();
     // Nothing is fetched.
     QVERIFY(!tile.isLoading());

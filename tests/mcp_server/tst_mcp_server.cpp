@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "mcp_server/mcp_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void program();
 
 private:
+    Test::FakeServices m_services;
     std::optional<Test::TempHome> m_home;
 };
 
@@ -176,7 +178,7 @@ void TestMcpServer::protocol()
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, reply);
     writePreferences(enabled ? R"({"mcpEnabled":true})" : R"({"mcpEnabled":false})");
-    McpServer server;
+    McpServer server(m_services.client());
     const auto answer = server.handle(line);
     if (reply.isEmpty()) {
         QVERIFY2(!answer, answer ? answer->constData() : "");
@@ -190,7 +192,7 @@ void TestMcpServer::protocol()
 void TestMcpServer::toolsList()
 {
     // The list does not depend on the switch.
-    McpServer server;
+    McpServer server(m_services.client());
     const QJsonObject reply =
         parsed(server.handle(R"({"id":1,"method":"tools/list"})").value_or(QByteArray()));
     const QJsonArray tools = reply[u"result"][u"tools"].toArray();
@@ -241,7 +243,7 @@ void TestMcpServer::gate()
     if (!preferences.isEmpty())
         writePreferences(preferences);
     QCOMPARE(McpServer::mcpEnabled(), enabled);
-    McpServer server(QStringLiteral("/nonexistent/data.json"));
+    McpServer server(m_services.client(), QStringLiteral("/nonexistent/data.json"));
     const QJsonObject reply = call(server, QStringLiteral("list_apps"));
     QCOMPARE(reply[u"result"][u"isError"].toBool(), !enabled);
     QCOMPARE(toolText(reply),
@@ -250,7 +252,7 @@ void TestMcpServer::gate()
 
 void TestMcpServer::gateIsReadOnEveryCall()
 {
-    McpServer server(QStringLiteral("/nonexistent/data.json"));
+    McpServer server(m_services.client(), QStringLiteral("/nonexistent/data.json"));
     QCOMPARE(toolText(call(server, QStringLiteral("list_apps"))), QString::fromUtf8(gateText));
     writePreferences(R"({"mcpEnabled":true})");
     QCOMPARE(toolText(call(server, QStringLiteral("list_apps"))), u"Takip edilen uygulama yok.");
@@ -285,7 +287,7 @@ void TestMcpServer::dataFileIsReadOnEveryCall()
 {
     writePreferences(R"({"mcpEnabled":true})");
     writeFile(localDataFile(), R"({"apps":[{"id":1,"name":"One","platform":"iphone"}]})");
-    McpServer server;
+    McpServer server(m_services.client());
     QCOMPARE(toolText(call(server, QStringLiteral("list_apps"))), u"1 · One · iphone · ");
     writeFile(localDataFile(), R"({"apps":[{"id":2,"name":"Two","platform":"mac","seller":"S"}]})");
     QCOMPARE(toolText(call(server, QStringLiteral("list_apps"))), u"2 · Two · mac · S");
@@ -308,7 +310,7 @@ void TestMcpServer::loop()
     input.flush();
     input.seek(0);
 
-    McpServer server;
+    McpServer server(m_services.client());
     QCOMPARE(server.run(input.handle(), output.handle()), 0);
 
     output.seek(0);

@@ -1,6 +1,6 @@
 #include "mcp_server/mcp_tools.h"
 #include "mcp_server/store_client.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -17,7 +17,6 @@ class TestMcpTools : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void dataTools_data();
     void dataTools();
@@ -38,8 +37,9 @@ private:
     QString run(const QString &tool, const QByteArray &arguments,
                 const QString &dataPath = Test::dataPath(u"mcp/data.json"_s));
 
-    Test::FakeHttpServer m_server;
-    StoreClient m_store;
+    Test::FakeServices m_services;
+    Test::FakeHttpServer &m_server = m_services.server();
+    StoreClient m_store{m_services.client()};
 };
 
 namespace {
@@ -72,12 +72,6 @@ QJsonObject entry(const QString &rating, const QString &version, const QString &
             {u"content"_s, label(content)}};
 }
 } // namespace
-
-void TestMcpTools::initTestCase()
-{
-    QVERIFY(m_server.listen());
-    qputenv("ZARVEL_STORE_URL", m_server.baseUrl().toUtf8());
-}
 
 void TestMcpTools::init()
 {

@@ -1,6 +1,6 @@
 #include "core/http.h"
 #include "mcp_server/store_client.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -21,6 +21,11 @@ private Q_SLOTS:
     void invalidAddress();
     void searchQueryIsEncoded();
     void timeoutAbortsTheRequest();
+
+private:
+    Test::FakeServices m_services;
+    // A trailing slash in the host makes no double slash.
+    Http::Client m_http{Test::FakeServices::hostsAt(m_services.server().baseUrl() + u'/')};
 };
 
 namespace {
@@ -29,10 +34,7 @@ Test::FakeHttpServer *server;
 
 void TestStoreClient::initTestCase()
 {
-    server = new Test::FakeHttpServer(this);
-    QVERIFY(server->listen());
-    // A trailing slash in the setting makes no double slash.
-    qputenv("ZARVEL_STORE_URL", (server->baseUrl() + u'/').toUtf8());
+    server = &m_services.server();
 }
 
 void TestStoreClient::init()
@@ -61,7 +63,7 @@ void TestStoreClient::answers()
     QFETCH(bool, drop);
     QFETCH(bool, parsed);
     server->on(u"/x"_s, Test::FakeResponse{status, body, {}, 0, drop});
-    StoreClient client;
+    StoreClient client(m_http);
     const auto answer = client.fetchJSON(server->baseUrl() + u"/x"_s);
     QCOMPARE(answer.has_value(), parsed);
     // Qt sends a GET once more when the connection drops before an answer.
@@ -71,7 +73,7 @@ void TestStoreClient::answers()
 
 void TestStoreClient::invalidAddress()
 {
-    StoreClient client;
+    StoreClient client(m_http);
     QVERIFY(!client.fetchJSON(u"http://[::1"_s));
     QVERIFY(!client.fetchJSON(u"no address"_s));
     QCOMPARE(server->requests().size(), 0);
@@ -80,7 +82,7 @@ void TestStoreClient::invalidAddress()
 void TestStoreClient::searchQueryIsEncoded()
 {
     server->on(u"/search"_s, 200, R"({"results":[{"trackId":1},{"trackId":2}]})");
-    StoreClient client;
+    StoreClient client(m_http);
     const QString term = u"c++ & notes=1#top ğüş"_s;
     QCOMPARE(client.search(term, u"tr"_s, u"software"_s, 7).size(), 2);
     const auto requests = server->requestsTo(u"/search"_s);
@@ -93,11 +95,11 @@ void TestStoreClient::timeoutAbortsTheRequest()
 {
     server->on(u"/slow"_s, 200, R"({"late":true})", 5000);
     server->on(u"/fast"_s, 200, R"({"fast":true})");
-    StoreClient client;
+    StoreClient client(m_http);
     client.setWait(std::chrono::milliseconds(100));
     QVERIFY(!client.fetchJSON(server->baseUrl() + u"/slow"_s));
     // Nothing is left running, and the next answer is the next request's own.
-    QTRY_VERIFY(Http::manager()->findChildren<QNetworkReply *>().isEmpty());
+    QTRY_VERIFY(m_http.manager()->findChildren<QNetworkReply *>().isEmpty());
     const auto answer = client.fetchJSON(server->baseUrl() + u"/fast"_s);
     QVERIFY(answer);
     QCOMPARE(answer->toObject(), QJsonObject({{u"fast"_s, true}}));

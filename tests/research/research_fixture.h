@@ -2,7 +2,7 @@
 
 #include "core/store.h"
 #include "support/data_fixture.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -37,7 +37,7 @@ inline QJsonObject storeRow(qint64 id, const QString &name, std::optional<qint64
     return row;
 }
 
-// A temporary home, a fake store server that every service host points at, and a store that reads
+// A temporary home, fake services with one server for every host, and a store that reads
 // the data the test hands it.
 class ResearchFixture
 {
@@ -45,12 +45,8 @@ public:
     ResearchFixture()
     {
         m_home = std::make_unique<TempHome>();
-        m_server = std::make_unique<FakeHttpServer>();
-        if (!m_server->listen())
-            qFatal("fake server");
-        for (const char *variable :
-             {"ZARVEL_STORE_URL", "ZARVEL_MARKETING_URL", "ZARVEL_WEB_URL", "ZARVEL_HINTS_URL"})
-            qputenv(variable, m_server->baseUrl().toUtf8());
+        m_services = std::make_unique<FakeServices>();
+        m_server = &m_services->server();
     }
     ~ResearchFixture()
     {
@@ -59,14 +55,14 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_tracker.reset();
         m_store.reset();
-        m_server.reset();
+        m_services.reset();
         m_home.reset();
     }
     Store &start(const AppData &data, std::optional<qint64> selected)
     {
         writeDataFile(data);
         m_tracker.reset();
-        m_store = std::make_unique<Store>(m_home->preferences());
+        m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
         m_tracker = std::make_unique<TrackerFixture>(*m_store);
         m_store->setSelectedAppId(selected);
         return *m_store;
@@ -77,7 +73,8 @@ public:
 
 private:
     std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
 };

@@ -3,6 +3,7 @@
 #include "core/countries.h"
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void trackRestoresCountry();
     void trackedFollowsTheField();
     void emptyTermStartsNothing();
+
+private:
+    FakeServices m_services;
 };
 
 void TestCountryMapTab::score_data()
@@ -102,7 +106,7 @@ void TestCountryMapTab::noNetwork()
     connect(&pace, &ManualPace::resting, &pace, &ManualPace::release, Qt::QueuedConnection);
     TempHome home;
     writeDataFile(oneApp());
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.setPace(&pace);
     store.setSelectedAppId(ownId);
     TrackerFixture tracker(store);

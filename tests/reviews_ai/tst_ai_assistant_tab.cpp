@@ -4,7 +4,7 @@
 #include "reviews_ai/ai_assistant_tab.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
@@ -86,7 +86,7 @@ private:
                                                    : QString();
     }
 
-    std::unique_ptr<FakeHttpServer> m_server;
+    FakeHttpServer *m_server = nullptr;
     ManualPace m_pace;
     StoreFixture m_fixture;
     MemorySecretStore m_secrets;
@@ -98,10 +98,7 @@ private:
 void TestAIAssistantTab::init()
 {
     m_tab.reset();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    for (const char *name : {"ZARVEL_STORE_URL", "ZARVEL_WEB_URL", "ZARVEL_CLAUDE_URL"})
-        qputenv(name, m_server->baseUrl().toUtf8());
+    m_server = &m_fixture.renewServices().server();
     QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
 }
 

@@ -5,7 +5,7 @@
 #include "services/ai_prompts.h"
 #include "services/claude.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/store_fixture.h"
 
 #include <QTest>
@@ -68,17 +68,14 @@ private:
         return u"Uygulama: Notes\nÜlke: "_s + countryName(u"us"_s) + u"\nKategori: "_s + genre + u'\n';
     }
 
-    std::unique_ptr<FakeHttpServer> m_server;
+    FakeHttpServer *m_server = nullptr;
     StoreFixture m_fixture;
 };
 
 void TestAIPrompts::init()
 {
     // A fresh server per test: no answer of an earlier test remains.
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
-    qputenv("ZARVEL_WEB_URL", m_server->baseUrl().toUtf8());
+    m_server = &m_fixture.renewServices().server();
 }
 
 void TestAIPrompts::start(QList<TrackedApp> apps, QList<TrackedKeyword> keywords)

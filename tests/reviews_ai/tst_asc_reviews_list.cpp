@@ -7,7 +7,7 @@
 
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -85,15 +85,13 @@ private:
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
-    std::unique_ptr<FakeHttpServer> m_server;
+    FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
 };
 
 void TestASCReviewsList::init()
 {
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_ASC_URL", m_server->baseUrl().toUtf8());
+    m_server = &m_fixture.renewServices().server();
     AppData data;
     data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
     QVERIFY(m_fixture.start(data, appA));
@@ -106,7 +104,6 @@ void TestASCReviewsList::init()
 void TestASCReviewsList::cleanup()
 {
     ASCFixture::forget(m_fixture.preferences());
-    qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
 }
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()

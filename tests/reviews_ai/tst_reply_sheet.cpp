@@ -4,7 +4,7 @@
 
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -66,16 +66,13 @@ private:
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
-    std::unique_ptr<FakeHttpServer> m_server;
+    FakeHttpServer *m_server = nullptr;
     ManualPace m_pace;
 };
 
 void TestReplySheet::init()
 {
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_ASC_URL", m_server->baseUrl().toUtf8());
-    qputenv("ZARVEL_CLAUDE_URL", m_server->baseUrl().toUtf8());
+    m_server = &m_fixture.renewServices().server();
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
@@ -87,8 +84,6 @@ void TestReplySheet::init()
 void TestReplySheet::cleanup()
 {
     ASCFixture::forget(m_fixture.preferences());
-    qputenv("ZARVEL_ASC_URL", "http://127.0.0.1:9");
-    qputenv("ZARVEL_CLAUDE_URL", "http://127.0.0.1:9");
 }
 
 std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)

@@ -8,7 +8,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
@@ -105,16 +105,14 @@ private:
     StoreFixture m_fixture;
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
-    std::unique_ptr<FakeHttpServer> m_server;
+    FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
 };
 
 void TestReviewsTab::init()
 {
     // Every test scripts its own pages.
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    m_server = &m_fixture.renewServices().server();
     AppData data;
     data.apps = {trackedApp(appId, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, appId));
@@ -127,7 +125,6 @@ void TestReviewsTab::init()
 void TestReviewsTab::cleanup()
 {
     L10n::install(QStringLiteral("tr"));
-    qputenv("ZARVEL_STORE_URL", "http://127.0.0.1:9");
 }
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()

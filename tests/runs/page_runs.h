@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/model.h"
-#include "support/fake_http_server.h"
 #include "support/manual_pace.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
@@ -21,15 +20,14 @@ namespace Zarvel::Test {
 class RunBench
 {
 public:
-    RunBench();
     ~RunBench();
 
     // Starts the store on the data (a fresh one each call) with `selected` chosen.
     void start(const AppData &data, std::optional<qint64> selected);
 
-    FakeHttpServer server;
     ManualPace pace;
     StoreFixture fixture;
+    FakeHttpServer &server = fixture.server();
     std::unique_ptr<TrackerFixture> tracker;
     RecordingOpener opener;
 

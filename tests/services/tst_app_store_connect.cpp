@@ -4,7 +4,7 @@
 #include "core/preferences.h"
 #include "services/app_store_connect.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QDateTime>
@@ -76,9 +76,9 @@ bool verifies(EVP_PKEY *key, const QByteArray &input, const QByteArray &raw)
     return ok;
 }
 
-QCoro::Task<bool> replied(Insights::ASCConfig config, QString text)
+QCoro::Task<bool> replied(Http::Client &http, Insights::ASCConfig config, QString text)
 {
-    co_await Insights::ascReply(config, QStringLiteral("r1"), text);
+    co_await Insights::ascReply(http, config, QStringLiteral("r1"), text);
     co_return true;
 }
 
@@ -118,7 +118,8 @@ private:
 
     std::unique_ptr<TempHome> m_home;
     QTemporaryDir m_dir;
-    FakeHttpServer m_server;
+    FakeServices m_services;
+    FakeHttpServer &m_server = m_services.server();
     Key m_key{nullptr, EVP_PKEY_free};
     QString m_keyPath;
 };
@@ -126,8 +127,7 @@ private:
 void TestAppStoreConnect::initTestCase()
 {
     m_home = std::make_unique<TempHome>();
-    QVERIFY(m_server.listen());
-    Http::setTimeoutLimit(std::chrono::seconds(5));
+    m_services.client().setTimeoutLimit(std::chrono::seconds(5));
     m_key.reset(EVP_EC_gen("P-256"));
     QVERIFY(m_key);
     m_keyPath = m_dir.filePath(QStringLiteral("AuthKey_ABC123.p8"));
@@ -136,7 +136,6 @@ void TestAppStoreConnect::initTestCase()
 
 void TestAppStoreConnect::init()
 {
-    qputenv("ZARVEL_ASC_URL", m_server.baseUrl().toUtf8());
     m_server.clearRequests();
     L10n::install(QStringLiteral("tr"));
 }
@@ -242,7 +241,8 @@ void TestAppStoreConnect::badKeyFilesFailBeforeAnyRequest()
 {
     QFETCH(QString, path);
     QFETCH(QString, message);
-    const Outcome<QList<ASCReview>> outcome = outcomeOf(Insights::ascReviews(config(path), 1510826067));
+    const Outcome<QList<ASCReview>> outcome =
+        outcomeOf(Insights::ascReviews(m_services.client(), config(path), 1510826067));
     const auto error = outcome.errorAs<Insights::ASCKeyError>();
     QVERIFY(error);
     QCOMPARE(error->message(), message);
@@ -280,7 +280,8 @@ void TestAppStoreConnect::readFailures()
     QFETCH(int, code);
     QFETCH(QString, message);
     m_server.on(reviewsPath, status, body);
-    const Outcome<QList<ASCReview>> outcome = outcomeOf(Insights::ascReviews(config(m_keyPath), 1510826067));
+    const Outcome<QList<ASCReview>> outcome =
+        outcomeOf(Insights::ascReviews(m_services.client(), config(m_keyPath), 1510826067));
     QVERIFY(outcome.error);
     const auto error = outcome.errorAs<Insights::ASCError>();
     if (code < 0) {
@@ -296,7 +297,8 @@ void TestAppStoreConnect::readFailures()
 void TestAppStoreConnect::reviewsWithTheirResponses()
 {
     m_server.on(reviewsPath, 200, readData(QStringLiteral("asc/reviews.json")));
-    const Outcome<QList<ASCReview>> outcome = outcomeOf(Insights::ascReviews(config(m_keyPath), 1510826067));
+    const Outcome<QList<ASCReview>> outcome =
+        outcomeOf(Insights::ascReviews(m_services.client(), config(m_keyPath), 1510826067));
     QVERIFY(outcome.value);
     const QList<ASCReview> reviews = *outcome.value;
 
@@ -357,7 +359,7 @@ void TestAppStoreConnect::reply()
     QFETCH(QString, message);
     m_server.on(replyPath, status, R"({"errors":[]})");
     const QString text = QStringLiteral("  Teşekkürler, düzelttik! 🙏\n");
-    const Outcome<bool> outcome = outcomeOf(replied(config(m_keyPath), text));
+    const Outcome<bool> outcome = outcomeOf(replied(m_services.client(), config(m_keyPath), text));
 
     if (message.isEmpty()) {
         QVERIFY(outcome.value);
@@ -381,9 +383,9 @@ void TestAppStoreConnect::reply()
 
 void TestAppStoreConnect::tokenOnlyOverHttpsOrLoopback()
 {
-    qputenv("ZARVEL_ASC_URL", "http://api.example.com");
+    Http::Client plain(FakeServices::hostsAt(QStringLiteral("http://api.example.com")));
     const Outcome<QJsonObject> outcome =
-        outcomeOf(Insights::ascGet(config(m_keyPath), QStringLiteral("/v1/apps?limit=1")));
+        outcomeOf(Insights::ascGet(plain, config(m_keyPath), QStringLiteral("/v1/apps?limit=1")));
     const auto error = outcome.errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), Http::TransportError::Kind::InsecureSecret);

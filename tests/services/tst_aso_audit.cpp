@@ -2,6 +2,7 @@
 #include "core/number_format.h"
 #include "core/store.h"
 #include "services/aso_audit.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QLocale>
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void areas();
     void localeAndLanguage();
     void fromStore();
+
+private:
+    Test::FakeServices m_services;
 };
 
 namespace {
@@ -707,7 +711,7 @@ void TestASOAudit::localeAndLanguage()
 void TestASOAudit::fromStore()
 {
     Test::TempHome home;
-    Store store(home.preferences());
+    Store store(home.preferences(), m_services.client());
     store.mutableData().apps = {tracked(1), tracked(2), tracked(3)};
     const auto keywordOf = [](qint64 appId, const QString &country, std::optional<qint64> rank) {
         TrackedKeyword k = keyword(u"term"_s, std::nullopt, {rank});

@@ -2,7 +2,7 @@
 #include "core/preferences.h"
 #include "services/change_report.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/recording_notifier.h"
 #include "support/test_env.h"
 
@@ -23,7 +23,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void reportOfSixLines();
     void reportOfOneLine();
     void noWebhookStillNotifies_data();
@@ -33,6 +32,8 @@ private:
     QTemporaryDir m_dir;
     TlsIdentity m_identity;
     std::unique_ptr<TempHome> m_home;
+    // The chat service: https with a certificate the client trusts.
+    std::unique_ptr<FakeServices> m_services;
     RecordingNotifier m_notifier;
     std::unique_ptr<ChangeReport> m_report;
 };
@@ -51,31 +52,26 @@ void TestChangeReport::initTestCase()
 {
     const QString caFile = m_dir.filePath(QStringLiteral("ca.pem"));
     m_identity = makeTlsIdentity(caFile);
-    qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
 }
 
 void TestChangeReport::init()
 {
     m_home = std::make_unique<TempHome>();
+    m_services = std::make_unique<FakeServices>(m_identity);
     m_notifier.shown.clear();
-    m_report = std::make_unique<ChangeReport>(m_notifier, m_home->preferences());
+    m_report = std::make_unique<ChangeReport>(m_notifier, m_home->preferences(), m_services->client());
 }
 
 void TestChangeReport::cleanup()
 {
     m_report.reset();
+    m_services.reset();
     m_home.reset();
-}
-
-void TestChangeReport::cleanupTestCase()
-{
-    qunsetenv("ZARVEL_CA_FILE");
 }
 
 void TestChangeReport::reportOfSixLines()
 {
-    FakeHttpServer chat;
-    QVERIFY(chat.listenTls(m_identity.certificate, m_identity.key));
+    FakeHttpServer &chat = m_services->server();
     chat.on(QStringLiteral("/services/T0/B0/abc"), 200, "ok");
     m_home->preferences().setValue(QStringLiteral("webhook"),
                                    QString(chat.baseUrl() + QStringLiteral("/services/T0/B0/abc")));
@@ -127,7 +123,7 @@ void TestChangeReport::noWebhookStillNotifies()
 
     QCOMPARE(m_notifier.shown.size(), 1);
     // A message that went out would reach the server before this request is answered.
-    QVERIFY(outcomeOf(Http::get(QUrl(chat.baseUrl() + QStringLiteral("/after")))).value);
+    QVERIFY(outcomeOf(m_services->client().get(QUrl(chat.baseUrl() + QStringLiteral("/after")))).value);
     QCOMPARE(chat.requests().size(), 1);
     QCOMPARE(chat.requests().first().path, QStringLiteral("/after"));
 }

@@ -3,8 +3,8 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
+#include "support/fake_services.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,9 +19,9 @@ using namespace Zarvel::Test;
 namespace {
 const QString messagesPath = QStringLiteral("/v1/messages");
 
-Outcome<QString> ask(Keychain &keychain)
+Outcome<QString> ask(Http::Client &http, Keychain &keychain)
 {
-    return outcomeOf(Claude::ask(keychain, QStringLiteral("Sen bir ASO uzmanısın."),
+    return outcomeOf(Claude::ask(http, keychain, QStringLiteral("Sen bir ASO uzmanısın."),
                                  QStringLiteral("Başlığımı öner."), QStringLiteral("low")));
 }
 
@@ -51,20 +51,19 @@ private Q_SLOTS:
     void keyNotRedirectedToAnotherHost();
 
 private:
-    FakeHttpServer m_server;
+    FakeServices m_services;
+    FakeHttpServer &m_server = m_services.server();
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
 };
 
 void TestClaude::initTestCase()
 {
-    QVERIFY(m_server.listen());
-    Http::setTimeoutLimit(std::chrono::seconds(5));
+    m_services.client().setTimeoutLimit(std::chrono::seconds(5));
 }
 
 void TestClaude::init()
 {
-    qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_server.clearRequests();
 }
@@ -78,7 +77,7 @@ void TestClaude::sendsTheRequest()
 {
     m_server.on(messagesPath, 200,
                 R"({"content":[{"type":"text","text":"Merhaba"}],"stop_reason":"end_turn"})");
-    const Outcome<QString> outcome = ask(m_keychain);
+    const Outcome<QString> outcome = ask(m_services.client(), m_keychain);
     QCOMPARE(outcome.value, QStringLiteral("Merhaba"));
 
     QCOMPARE(m_server.requests().size(), 1);
@@ -103,8 +102,8 @@ void TestClaude::sendsTheRequest()
     QCOMPARE(QJsonDocument::fromJson(request.body).object(), expected);
     QVERIFY(!request.body.contains('\n')); // compact
 
-    const Http::Request built =
-        Claude::messagesRequest(QString(), QString(), QStringLiteral("high"), QStringLiteral("k"));
+    const Http::Request built = Claude::messagesRequest(m_services.client(), QString(), QString(),
+                                                        QStringLiteral("high"), QStringLiteral("k"));
     QCOMPARE(built.timeout, std::chrono::milliseconds(std::chrono::seconds(300)));
     QVERIFY(built.carriesSecret);
 }
@@ -112,10 +111,12 @@ void TestClaude::sendsTheRequest()
 void TestClaude::noKeyNoRequest()
 {
     QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
-    QCOMPARE(errorOf(ask(m_keychain)), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+    QCOMPARE(errorOf(ask(m_services.client(), m_keychain)),
+             QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
     // Looked up for the interface language when the error is made, naming this desktop's shortcut.
     L10n::install(QStringLiteral("en"));
-    QCOMPARE(errorOf(ask(m_keychain)), QStringLiteral("No Claude API key. Add one in Settings (Ctrl+,)."));
+    QCOMPARE(errorOf(ask(m_services.client(), m_keychain)),
+             QStringLiteral("No Claude API key. Add one in Settings (Ctrl+,)."));
     QCOMPARE(m_server.requests().size(), 0);
 }
 
@@ -132,8 +133,9 @@ void TestClaude::keyReadRunsNoNestedLoop()
     QSignalSpy handled(&queued, &QTimer::timeout);
     queued.start(0);
 
-    QCoro::Task<QString> answer = Claude::ask(keychain, QStringLiteral("Kısa cevap ver."),
-                                              QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
+    QCoro::Task<QString> answer =
+        Claude::ask(m_services.client(), keychain, QStringLiteral("Kısa cevap ver."),
+                    QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
     QVERIFY(!answer.isReady());
     QCOMPARE(secrets.waiting(), 1);
     QCOMPARE(handled.size(), 0);
@@ -155,7 +157,8 @@ void TestClaude::contextGoneSendsNothing()
     Keychain keychain(secrets);
     auto context = std::make_unique<QObject>();
     QCoro::Task<QString> whileReading =
-        Claude::ask(keychain, QStringLiteral("s"), QStringLiteral("p"), QStringLiteral("low"), context.get());
+        Claude::ask(m_services.client(), keychain, QStringLiteral("s"), QStringLiteral("p"),
+                    QStringLiteral("low"), context.get());
     QCOMPARE(secrets.waiting(), 1);
     context.reset();
     const auto cancelled = outcomeOf(std::move(whileReading)).errorAs<Http::TransportError>();
@@ -165,7 +168,8 @@ void TestClaude::contextGoneSendsNothing()
 
     context = std::make_unique<QObject>();
     QCoro::Task<QString> whileAnswering =
-        Claude::ask(keychain, QStringLiteral("s"), QStringLiteral("p"), QStringLiteral("low"), context.get());
+        Claude::ask(m_services.client(), keychain, QStringLiteral("s"), QStringLiteral("p"),
+                    QStringLiteral("low"), context.get());
     QVERIFY(QTest::qWaitFor([&] { return m_server.heldCount() == 1; }));
     context.reset();
     const auto aborted = outcomeOf(std::move(whileAnswering)).errorAs<Http::TransportError>();
@@ -229,7 +233,7 @@ void TestClaude::answers()
     QFETCH(QString, error);
     m_server.on(messagesPath, status, body);
 
-    const Outcome<QString> outcome = ask(m_keychain);
+    const Outcome<QString> outcome = ask(m_services.client(), m_keychain);
     QCOMPARE(outcome.value.value_or(QString()), text);
     QCOMPARE(errorOf(outcome), error);
     QCOMPARE(outcome.error != nullptr, !error.isEmpty());
@@ -238,7 +242,7 @@ void TestClaude::answers()
 void TestClaude::transportFailurePassesThrough()
 {
     m_server.on(messagesPath, FakeResponse{200, {}, {}, 0, true});
-    const Outcome<QString> outcome = ask(m_keychain);
+    const Outcome<QString> outcome = ask(m_services.client(), m_keychain);
     QVERIFY(outcome.errorAs<Http::TransportError>());
     QVERIFY(!outcome.errorAs<Claude::APIError>());
 }
@@ -247,8 +251,9 @@ void TestClaude::keyStaysOffPlainHttp()
 {
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"x"}]})");
     // Not a loopback address, yet Linux delivers it to this machine, so a leak would show in the log.
-    qputenv("ZARVEL_CLAUDE_URL", QByteArrayLiteral("http://0.0.0.0:") + QByteArray::number(m_server.port()));
-    const auto error = ask(m_keychain).errorAs<Http::TransportError>();
+    Http::Client plain(
+        FakeServices::hostsAt(QStringLiteral("http://0.0.0.0:") + QString::number(m_server.port())));
+    const auto error = ask(plain, m_keychain).errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), Http::TransportError::Kind::InsecureSecret);
     QCOMPARE(m_server.requests().size(), 0);
@@ -262,7 +267,7 @@ void TestClaude::keyNotRedirectedToAnotherHost()
     const QByteArray elsewhere = "http://localhost:" + QByteArray::number(other.port()) + "/v1/messages";
     m_server.on(messagesPath, FakeResponse{307, {}, {{"Location", elsewhere}}, 0, false});
 
-    QVERIFY(ask(m_keychain).errorAs<Http::TransportError>());
+    QVERIFY(ask(m_services.client(), m_keychain).errorAs<Http::TransportError>());
     QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(other.requests().size(), 0);
 }

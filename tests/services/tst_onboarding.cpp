@@ -3,7 +3,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -60,6 +60,7 @@ private:
     }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
@@ -148,24 +149,22 @@ StoreApp record(qint64 id, const QString &name, std::optional<QString> descripti
 void TestOnboarding::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
-    qputenv("ZARVEL_HINTS_URL", m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestOnboarding::cleanup()
 {
     m_tracker.reset();
     m_store.reset();
-    delete m_server;
+    m_services.reset();
     m_home.reset();
 }
 
 bool TestOnboarding::startStore(const AppData &data)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_store->mutableData() = data;

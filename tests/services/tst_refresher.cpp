@@ -6,8 +6,8 @@
 #include "core/store_records.h"
 #include "support/coro.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
+#include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -72,6 +72,7 @@ private:
     Date today() const { return Date::fromDateTime(m_clock->now()).startOfDay(); }
 
     std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
     std::unique_ptr<Store> m_store;
@@ -161,23 +162,22 @@ QStringList termsOf(const QList<TrackedKeyword> &keywords)
 void TestRefresher::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = new FakeHttpServer(this);
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
 }
 
 void TestRefresher::cleanup()
 {
     m_tracker.reset();
     m_store.reset();
-    delete m_server;
+    m_services.reset();
     m_home.reset();
 }
 
 bool TestRefresher::startStore(const AppData &data, const QDateTime &now, bool heldRests)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_pace = std::make_unique<ManualPace>(!heldRests);
     m_store->setPace(m_pace.get());
     m_clock = new FakeClock(now);
@@ -520,7 +520,7 @@ void TestRefresher::launchRefreshWaitsForTheData()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(DataFile::encode(data));
     file.close();
-    m_store = std::make_unique<Store>(m_home->preferences(), Store::Load::inBackground);
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client(), Store::Load::inBackground);
     m_pace = std::make_unique<ManualPace>(true);
     m_store->setPace(m_pace.get());
     m_clock = new FakeClock(at(monday, 9));

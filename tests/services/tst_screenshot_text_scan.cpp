@@ -57,9 +57,8 @@ private Q_SLOTS:
 // The reading of an ended run is told to stop, and its lines reach nobody.
 void TestScreenshotTextScan::aNewerRunEndsTheReadingInHand()
 {
-    FakeHttpServer server;
-    QVERIFY(server.listen());
-    qputenv("ZARVEL_STORE_URL", server.baseUrl().toUtf8());
+    StoreFixture fixture;
+    FakeHttpServer &server = fixture.server();
     server.on(u"/shot.png"_s, 200, "image");
     server.on(u"/lookup"_s, 200,
               (uR"({"resultCount":1,"results":[{"trackId":1,"trackName":"Focus","screenshotUrls":[")"_s +
@@ -67,7 +66,6 @@ void TestScreenshotTextScan::aNewerRunEndsTheReadingInHand()
                   .toUtf8());
     AppData data;
     data.apps = {trackedApp(1, u"Focus"_s)};
-    StoreFixture fixture;
     QVERIFY(fixture.start(data, 1));
     Readings readings;
     held = &readings;

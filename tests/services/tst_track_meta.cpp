@@ -2,7 +2,7 @@
 #include "core/store_records.h"
 #include "support/coro.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 
@@ -46,7 +46,8 @@ private:
     QStringList track();
 
     std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     FakeClock *m_clock = nullptr;
     std::unique_ptr<TrackerFixture> m_tracker;
@@ -126,10 +127,9 @@ QDateTime at(QDate day, int hour, int minute = 0)
 void TestTrackMeta::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
-    qputenv("ZARVEL_STORE_URL", m_server->baseUrl().toUtf8());
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_clock = new FakeClock(at(today, 8));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
@@ -147,7 +147,7 @@ void TestTrackMeta::cleanup()
 {
     m_tracker.reset();
     m_store.reset();
-    m_server.reset();
+    m_services.reset();
     m_home.reset();
 }
 

@@ -1,7 +1,7 @@
 #include "core/app_info.h"
 #include "core/preferences.h"
 #include "services/updater.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/test_env.h"
 
@@ -40,7 +40,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void offWithoutFeedOrInScreenshots_data();
     void offWithoutFeedOrInScreenshots();
     void compareVersions_data();
@@ -55,32 +54,27 @@ private:
     QTemporaryDir m_dir;
     TlsIdentity m_identity;
     std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_server = nullptr;
 };
 
 void TestUpdater::initTestCase()
 {
     const QString caFile = m_dir.filePath(QStringLiteral("ca.pem"));
     m_identity = makeTlsIdentity(caFile);
-    qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
 }
 
 void TestUpdater::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listenTls(m_identity.certificate, m_identity.key));
+    m_services = std::make_unique<FakeServices>(m_identity);
+    m_server = &m_services->server();
 }
 
 void TestUpdater::cleanup()
 {
-    m_server.reset();
+    m_services.reset();
     m_home.reset();
-}
-
-void TestUpdater::cleanupTestCase()
-{
-    qunsetenv("ZARVEL_CA_FILE");
 }
 
 void TestUpdater::offWithoutFeedOrInScreenshots_data()
@@ -99,7 +93,7 @@ void TestUpdater::offWithoutFeedOrInScreenshots()
 {
     QFETCH(QString, feedUrl);
     QFETCH(bool, screenshots);
-    Updater updater(m_home->preferences(), feedUrl, screenshots);
+    Updater updater(m_home->preferences(), m_services->client(), feedUrl, screenshots);
     QVERIFY(!updater.isActive());
     QVERIFY(!updater.canCheck());
     QVERIFY(!updater.automatic());
@@ -183,7 +177,8 @@ void TestUpdater::byHand()
     QFETCH(QString, outcome);
     m_server->on(QStringLiteral("/feed.xml"), status, body);
     m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_home->preferences(), m_server->baseUrl() + QStringLiteral("/feed.xml"), false);
+    Updater updater(m_home->preferences(), m_services->client(),
+                    m_server->baseUrl() + QStringLiteral("/feed.xml"), false);
     QVERIFY(updater.isActive());
     QVERIFY(updater.canCheck());
     QSignalSpy offered(&updater, &Updater::updateAvailable);
@@ -214,7 +209,7 @@ void TestUpdater::automaticCheckOncePerDay()
     m_server->on(QStringLiteral("/feed.xml"), 200, feed(AppInfo::version()));
     const QString address = m_server->baseUrl() + QStringLiteral("/feed.xml");
     {
-        Updater updater(m_home->preferences(), address, false);
+        Updater updater(m_home->preferences(), m_services->client(), address, false);
         QVERIFY(updater.automatic());
         QSignalSpy current(&updater, &Updater::upToDate);
         QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
@@ -224,14 +219,14 @@ void TestUpdater::automaticCheckOncePerDay()
     }
     {
         // Started again the same day: no second request.
-        Updater updater(m_home->preferences(), address, false);
+        Updater updater(m_home->preferences(), m_services->client(), address, false);
         Zarvel::Test::settle();
         QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
         // Turned off, the choice is kept for the next run.
         updater.setAutomatic(false);
     }
     m_home->preferences().setValue(QStringLiteral("lastUpdateCheck"), 0.0);
-    Updater updater(m_home->preferences(), address, false);
+    Updater updater(m_home->preferences(), m_services->client(), address, false);
     QVERIFY(!updater.automatic());
     Zarvel::Test::settle();
     QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);

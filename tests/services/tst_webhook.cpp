@@ -1,7 +1,7 @@
 #include "core/http.h"
 #include "services/webhook.h"
 #include "support/coro.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,14 +105,12 @@ void TestWebhook::postsOverTls()
 {
     QTemporaryDir dir;
     const QString caFile = dir.filePath(QStringLiteral("ca.pem"));
-    const TlsIdentity identity = makeTlsIdentity(caFile);
-    FakeHttpServer server;
-    QVERIFY(server.listenTls(identity.certificate, identity.key));
+    FakeServices services(makeTlsIdentity(caFile));
+    FakeHttpServer &server = services.server();
     server.on(QStringLiteral("/services/T0/B0/abc"), 200, "ok");
-    qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
 
-    QCoro::waitFor(Webhook::post(server.baseUrl() + QStringLiteral("/services/T0/B0/abc"), sixLines()));
-    qunsetenv("ZARVEL_CA_FILE");
+    QCoro::waitFor(Webhook::post(services.client(), server.baseUrl() + QStringLiteral("/services/T0/B0/abc"),
+                                 sixLines()));
 
     QCOMPARE(server.requests().size(), 1);
     const ReceivedRequest request = server.requests().first();
@@ -125,13 +123,13 @@ void TestWebhook::postsOverTls()
 
 void TestWebhook::plainHttpSendsNothing()
 {
-    FakeHttpServer server;
-    QVERIFY(server.listen());
+    FakeServices services;
+    FakeHttpServer &server = services.server();
     server.setFallback(FakeResponse{200, "ok", {}, 0, false});
-    QCoro::waitFor(Webhook::post(server.baseUrl() + QStringLiteral("/hook"), sixLines()));
-    QCoro::waitFor(Webhook::post(QString(), sixLines()));
+    QCoro::waitFor(Webhook::post(services.client(), server.baseUrl() + QStringLiteral("/hook"), sixLines()));
+    QCoro::waitFor(Webhook::post(services.client(), QString(), sixLines()));
     // A request that went out would reach the server before this one is answered.
-    QVERIFY(outcomeOf(Http::get(QUrl(server.baseUrl() + QStringLiteral("/after")))).value);
+    QVERIFY(outcomeOf(services.client().get(QUrl(server.baseUrl() + QStringLiteral("/after")))).value);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().first().path, QStringLiteral("/after"));
 }

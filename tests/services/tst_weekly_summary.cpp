@@ -8,7 +8,7 @@
 #include "support/coro.h"
 #include "support/fake_ai.h"
 #include "support/fake_clock.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -46,6 +46,8 @@ private:
     // The scripted AI service.
     AskAi fakeAi();
 
+    // Made first and gone last: the stores hold its client.
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<Store> m_store;
     MemorySecretStore m_secrets;
@@ -131,7 +133,7 @@ void TestWeeklySummary::cleanup()
 void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, AskAi ask)
 {
     m_weekly.reset();
-    m_store = std::make_unique<Store>(m_home->preferences());
+    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     m_store->setClock(std::make_unique<FakeClock>(now));
     m_store->mutableData() = data;
     m_weekly = std::make_unique<WeeklySummary>(*m_store, m_keychain, std::move(ask));
@@ -262,16 +264,15 @@ void TestWeeklySummary::failedRequestChangesNothing()
 
 void TestWeeklySummary::throughTheClaudeClient()
 {
-    FakeHttpServer server;
-    QVERIFY(server.listen());
-    qputenv("ZARVEL_CLAUDE_URL", server.baseUrl().toUtf8());
+    FakeHttpServer &server = m_services.server();
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     server.on(
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
     const AppData data = tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})});
     startStore(data, QDateTime(monday, QTime(9, 0)), [this](QString system, QString prompt, QString effort) {
-        return Claude::ask(m_keychain, std::move(system), std::move(prompt), std::move(effort));
+        return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
+                           std::move(effort));
     });
 
     QCoro::waitFor(m_weekly->make());

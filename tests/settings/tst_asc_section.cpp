@@ -3,6 +3,7 @@
 #include "core/preferences.h"
 #include "settings/asc_probe.h"
 #include "settings/asc_section.h"
+#include "support/fake_services.h"
 #include "support/recording_desktop.h"
 #include "support/test_env.h"
 #include "ui/clamped_label.h"
@@ -26,7 +27,7 @@ class FakeProbe : public AscProbe
 {
 public:
     explicit FakeProbe(ProbeLog &log) : m_log(log) {}
-    QCoro::Task<> probe(Insights::ASCConfig config) override
+    QCoro::Task<> probe(Http::Client &, Insights::ASCConfig config) override
     {
         m_log.tried.append(config);
         if (!m_log.failure.isEmpty())
@@ -62,6 +63,7 @@ private:
     }
     void fillIn();
 
+    Test::FakeServices m_services;
     std::unique_ptr<Test::TempHome> m_home;
     std::unique_ptr<Test::RecordingDesktop> m_desktop;
     std::unique_ptr<AscSection> m_section;
@@ -75,7 +77,8 @@ void TestAscSection::init()
     m_home = std::make_unique<Test::TempHome>();
     m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_probe = ProbeLog{};
-    m_section = std::make_unique<AscSection>(m_home->preferences(), m_desktop->panels, m_fakeProbe);
+    m_section = std::make_unique<AscSection>(m_home->preferences(), m_services.client(), m_desktop->panels,
+                                             m_fakeProbe);
 }
 
 void TestAscSection::cleanup()
@@ -158,12 +161,12 @@ void TestAscSection::startsFromTheSavedConfiguration()
     const Insights::ASCConfig config{QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("v"),
                                      QStringLiteral("/keys/a.p8")};
     Insights::saveASC(m_home->preferences(), config);
-    AscSection reopened(m_home->preferences(), m_desktop->panels, m_fakeProbe);
+    AscSection reopened(m_home->preferences(), m_services.client(), m_desktop->panels, m_fakeProbe);
     QCOMPARE(reopened.config(), config);
     // Without a key path the saved one counts as absent and the fields start empty.
     Insights::saveASC(m_home->preferences(),
                       Insights::ASCConfig{QStringLiteral("i"), QStringLiteral("k"), QString(), QString()});
-    QCOMPARE(AscSection(m_home->preferences(), m_desktop->panels, m_fakeProbe).config(),
+    QCOMPARE(AscSection(m_home->preferences(), m_services.client(), m_desktop->panels, m_fakeProbe).config(),
              Insights::ASCConfig{});
 }
 

@@ -3,8 +3,8 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
-#include "support/fake_http_server.h"
 #include "support/fake_secret_store.h"
+#include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
 #include "ui/clamped_label.h"
@@ -58,7 +58,8 @@ private:
     }
     QString status() { return m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->text(); }
 
-    FakeHttpServer m_server;
+    FakeServices m_services;
+    FakeHttpServer &m_server = m_services.server();
     RecordingOpener m_opener;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<Keychain> m_keychain;
@@ -67,18 +68,16 @@ private:
 
 void TestClaudePane::initTestCase()
 {
-    QVERIFY(m_server.listen());
-    Http::setTimeoutLimit(std::chrono::seconds(5));
+    m_services.client().setTimeoutLimit(std::chrono::seconds(5));
     L10n::install(QStringLiteral("tr"));
 }
 
 void TestClaudePane::init()
 {
-    qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
     useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
     m_opener.opened.clear();
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -90,9 +89,10 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(
-        ClaudePane(*m_keychain, m_opener).findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
-        QStringLiteral("sk-ant-abc"));
+    QCOMPARE(ClaudePane(m_services.client(), *m_keychain, m_opener)
+                 .findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))
+                 ->text(),
+             QStringLiteral("sk-ant-abc"));
 
     field()->clear();
     button(QStringLiteral("saveKeyButton"))->click();
@@ -106,7 +106,7 @@ void TestClaudePane::refusedSaveSaysSo()
     FakeSecretStore &refusing = laterStore();
     refusing.refuseRemove = true;
     refusing.refuseWrite = true;
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
     QTRY_COMPARE(refusing.waiting(), 0);
     const QString refused = QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.");
     field()->setText(QStringLiteral("sk-ant-abc"));
@@ -130,7 +130,7 @@ void TestClaudePane::storedKeyArrivesLater()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
     secrets.held = true;
 
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
     QCOMPARE(field()->text(), QString());
     QCOMPARE(secrets.waiting(), 1);
     secrets.release();
@@ -138,13 +138,13 @@ void TestClaudePane::storedKeyArrivesLater()
 
     FakeSecretStore &fresh = laterStore();
     fresh.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
     QTest::keyClicks(field(), QStringLiteral("sk-typed"));
     QTRY_COMPARE(fresh.waiting(), 0);
     QCOMPARE(field()->text(), QStringLiteral("sk-typed"));
 
     FakeSecretStore &closing = laterStore();
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
     QCOMPARE(closing.waiting(), 1);
     m_pane.reset();
     QTRY_COMPARE(closing.waiting(), 0);
@@ -155,7 +155,7 @@ void TestClaudePane::closedWhileStoringSendsNothing()
 {
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
     FakeSecretStore &secrets = laterStore();
-    m_pane = std::make_unique<ClaudePane>(*m_keychain, m_opener);
+    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
     QTRY_COMPARE(secrets.waiting(), 0);
     secrets.held = true;
     field()->setText(QStringLiteral("sk-ant-new"));

@@ -2,6 +2,7 @@
 #include "core/preferences.h"
 #include "services/updater.h"
 #include "settings/update_settings.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void withAFeed();
 
 private:
+    FakeServices m_services;
     std::unique_ptr<TempHome> m_home;
 };
 
@@ -53,7 +55,7 @@ void TestUpdateSettings::hiddenWhenUpdatingIsOff()
 {
     QFETCH(QString, feed);
     QFETCH(bool, screenshots);
-    Updater updater(m_home->preferences(), feed, screenshots);
+    Updater updater(m_home->preferences(), m_services.client(), feed, screenshots);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);
     auto *section = new UpdateSettings(updater);
@@ -69,7 +71,8 @@ void TestUpdateSettings::withAFeed()
 {
     // The check of the first run is due at once; an unreachable feed keeps it quiet.
     m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_home->preferences(), QStringLiteral("https://127.0.0.1:9/feed.xml"), false);
+    Updater updater(m_home->preferences(), m_services.client(),
+                    QStringLiteral("https://127.0.0.1:9/feed.xml"), false);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);
     auto *section = new UpdateSettings(updater);

@@ -2,7 +2,7 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "settings/webhook_section.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/test_env.h"
 #include "ui/clamped_label.h"
@@ -21,7 +21,6 @@ class TestWebhookSection : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void savedTrimmedOfSpacesAndTabs();
@@ -40,7 +39,9 @@ private:
     QString stored() { return m_home->preferences().stringValue(QStringLiteral("webhook")); }
 
     QTemporaryDir m_caDir;
-    FakeHttpServer m_tls;
+    // The chat service over https, with a certificate the client trusts.
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_tls = nullptr;
     FakeHttpServer m_plain;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<WebhookSection> m_section;
@@ -49,25 +50,19 @@ private:
 void TestWebhookSection::initTestCase()
 {
     const QString caFile = m_caDir.filePath(QStringLiteral("ca.pem"));
-    const TlsIdentity identity = makeTlsIdentity(caFile);
-    QVERIFY(m_tls.listenTls(identity.certificate, identity.key));
+    m_services = std::make_unique<FakeServices>(makeTlsIdentity(caFile));
+    m_tls = &m_services->server();
     QVERIFY(m_plain.listen());
-    qputenv("ZARVEL_CA_FILE", caFile.toUtf8());
-    Http::setTimeoutLimit(std::chrono::seconds(5));
+    m_services->client().setTimeoutLimit(std::chrono::seconds(5));
     L10n::install(QStringLiteral("tr"));
-}
-
-void TestWebhookSection::cleanupTestCase()
-{
-    qunsetenv("ZARVEL_CA_FILE");
 }
 
 void TestWebhookSection::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_tls.clearRequests();
+    m_tls->clearRequests();
     m_plain.clearRequests();
-    m_section = std::make_unique<WebhookSection>(m_home->preferences());
+    m_section = std::make_unique<WebhookSection>(m_home->preferences(), m_services->client());
 }
 
 void TestWebhookSection::cleanup()
@@ -85,9 +80,10 @@ void TestWebhookSection::savedTrimmedOfSpacesAndTabs()
     // Only spaces and tabs go: the line break at the end stays.
     QCOMPARE(stored(), QStringLiteral("https://hooks.example/T0 \t\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
-    QCOMPARE(
-        WebhookSection(m_home->preferences()).findChild<QLineEdit *>(QStringLiteral("webhookField"))->text(),
-        stored());
+    QCOMPARE(WebhookSection(m_home->preferences(), m_services->client())
+                 .findChild<QLineEdit *>(QStringLiteral("webhookField"))
+                 ->text(),
+             stored());
 
     field()->setText(QStringLiteral("  "));
     button(QStringLiteral("saveWebhookButton"))->click();
@@ -108,14 +104,14 @@ void TestWebhookSection::sentOnlyAfterTheServiceTookIt()
 {
     QFETCH(FakeResponse, answer);
     QFETCH(QString, shown);
-    m_tls.on(QStringLiteral("/services/T0"), answer);
-    field()->setText(u'\t' + m_tls.baseUrl() + QStringLiteral("/services/T0"));
+    m_tls->on(QStringLiteral("/services/T0"), answer);
+    field()->setText(u'\t' + m_tls->baseUrl() + QStringLiteral("/services/T0"));
     button(QStringLiteral("sendWebhookButton"))->click();
-    QCOMPARE(stored(), m_tls.baseUrl() + QStringLiteral("/services/T0"));
+    QCOMPARE(stored(), m_tls->baseUrl() + QStringLiteral("/services/T0"));
     QTRY_VERIFY(status() != QStringLiteral("Gönderiliyor…"));
     QVERIFY2(status().startsWith(shown), qPrintable(status()));
-    QCOMPARE(m_tls.requestsTo(QStringLiteral("/services/T0")).size(), 1);
-    QCOMPARE(m_tls.requests().first().body,
+    QCOMPARE(m_tls->requestsTo(QStringLiteral("/services/T0")).size(), 1);
+    QCOMPARE(m_tls->requests().first().body,
              QByteArray(R"({"text":"*Zarvel*\nZarvel bağlantısı çalışıyor."})"));
 }
 

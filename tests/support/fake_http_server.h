@@ -99,7 +99,7 @@ private:
 };
 
 // A self-signed certificate for 127.0.0.1 and localhost, made with OpenSSL, written as PEM to
-// `certificatePath` so that the program can trust it through ZARVEL_CA_FILE.
+// `certificatePath`, the kind of file ZARVEL_CA_FILE names.
 struct TlsIdentity
 {
     QSslCertificate certificate;

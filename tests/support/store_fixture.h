@@ -3,13 +3,14 @@
 #include "core/preferences.h"
 #include "core/store.h"
 #include "support/data_fixture.h"
+#include "support/fake_services.h"
 #include "support/test_env.h"
 
 #include <QTest>
 
 #include <memory>
 
-// A store in a temporary home holding the data a test hands it.
+// A store in a temporary home holding the data a test hands it, asking the fake services.
 class StoreFixture
 {
 public:
@@ -25,7 +26,7 @@ public:
         m_home = std::make_unique<Zarvel::Test::TempHome>();
         if (iCloud)
             m_home->preferences().setValue(QStringLiteral("useICloud"), true);
-        m_store = std::make_unique<Zarvel::Store>(m_home->preferences());
+        m_store = std::make_unique<Zarvel::Store>(m_home->preferences(), m_services->client());
         m_store->mutableData() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();
@@ -35,8 +36,20 @@ public:
 
     Zarvel::Store &store() { return *m_store; }
     Zarvel::Preferences &preferences() { return m_home->preferences(); }
+    Zarvel::Test::FakeServices &services() { return *m_services; }
+    Zarvel::Test::FakeHttpServer &server() { return m_services->server(); }
+    // Fresh services for the next start, for a test that wants a clean server each time; the store
+    // on the old ones goes first.
+    Zarvel::Test::FakeServices &renewServices()
+    {
+        m_store.reset();
+        m_services = std::make_unique<Zarvel::Test::FakeServices>();
+        return *m_services;
+    }
 
 private:
+    // Made first and gone last: the store holds its client.
+    std::unique_ptr<Zarvel::Test::FakeServices> m_services = std::make_unique<Zarvel::Test::FakeServices>();
     std::unique_ptr<Zarvel::Test::TempHome> m_home;
     std::unique_ptr<Zarvel::Store> m_store;
 };

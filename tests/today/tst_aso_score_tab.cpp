@@ -2,7 +2,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/all_answered.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "today/area_chip.h"
@@ -90,20 +90,16 @@ private:
     Card *list() const { return m_tab->findChild<Card *>(u"checksCard"_s); }
     int rowCount() const { return int(list()->findChildren<QWidget *>(u"checkRow"_s).size()); }
 
-    FakeHttpServer m_server;
     StoreFixture m_fixture;
+    FakeHttpServer &m_server = m_fixture.server();
     std::unique_ptr<ASOScoreTab> m_tab;
 };
 
-void TestASOScoreTab::initTestCase()
-{
-    QVERIFY(m_server.listen());
-}
+void TestASOScoreTab::initTestCase() {}
 
 void TestASOScoreTab::init()
 {
     m_tab.reset();
-    qputenv("ZARVEL_STORE_URL", m_server.baseUrl().toUtf8());
     m_server.clearRequests();
     m_server.on(u"/lookup"_s, 200, lookupAnswer(u"Notes"_s));
 }
@@ -241,7 +237,7 @@ void TestASOScoreTab::countrySwitchReloadsAndDropsTheOldAnswer()
     QTRY_VERIFY(m_tab->info().has_value());
     QCOMPARE(m_tab->info()->trackName, u"Notes UK"_s);
     m_server.release();
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_fixture.services().client()));
     settle();
     QCOMPARE(m_tab->info()->trackName, u"Notes UK"_s);
     QCOMPARE(m_tab->filter(), ASOAudit::Area::metadata);
@@ -253,7 +249,7 @@ void TestASOScoreTab::failedLookupKeepsLoading()
     m_server.on(u"/lookup"_s, 500, "Internal error");
     start();
     QTRY_COMPARE(m_server.requestsTo(u"/lookup"_s).size(), 1);
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_fixture.services().client()));
     settle();
     QVERIFY(!m_tab->info());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
@@ -261,7 +257,7 @@ void TestASOScoreTab::failedLookupKeepsLoading()
     // Without an app nothing is asked.
     m_tab.reset();
     start(std::nullopt);
-    QVERIFY(allAnswered());
+    QVERIFY(allAnswered(m_fixture.services().client()));
     settle();
     QVERIFY(m_server.requestsTo(u"/lookup"_s).isEmpty());
     QVERIFY(m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());
@@ -283,7 +279,7 @@ void TestASOScoreTab::fixGoesToTheSection()
 void TestASOScoreTab::demoModeAnswersWithoutTheNetwork()
 {
     TempHome home;
-    Store demo(home.preferences(), true);
+    Store demo(home.preferences(), m_fixture.services().client(), true);
     StoreAPI::setDemo(true);
     m_tab = std::make_unique<ASOScoreTab>(demo);
     m_tab->show();

@@ -3,7 +3,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "services/tracker.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/recording_notifier.h"
 #include "support/recording_opener.h"
 #include "support/store_fixture.h"
@@ -50,8 +50,8 @@ private:
     QString subtitle() const { return m_card->findChild<Card *>(u"weeklyCard"_s)->subtitle(); }
     MarkdownText *note() const { return m_card->findChild<MarkdownText *>(u"weeklyNoteText"_s); }
 
-    FakeHttpServer m_server;
     StoreFixture m_fixture;
+    FakeHttpServer &m_server = m_fixture.server();
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
     RecordingNotifier m_notifier;
@@ -60,14 +60,10 @@ private:
     std::unique_ptr<WeeklyCard> m_card;
 };
 
-void TestWeeklyCard::initTestCase()
-{
-    QVERIFY(m_server.listen());
-}
+void TestWeeklyCard::initTestCase() {}
 
 void TestWeeklyCard::init()
 {
-    qputenv("ZARVEL_CLAUDE_URL", m_server.baseUrl().toUtf8());
     QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
     m_server.clearRequests();
 }
@@ -84,7 +80,8 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
     // The tracker asks the real Claude client, which talks to the fake server.
     m_tracker = std::make_unique<Tracker>(
         m_fixture.store(), m_keychain, m_notifier, [this](QString system, QString prompt, QString effort) {
-            return Claude::ask(m_keychain, std::move(system), std::move(prompt), std::move(effort));
+            return Claude::ask(m_fixture.services().client(), m_keychain, std::move(system),
+                               std::move(prompt), std::move(effort));
         });
     m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
     m_card->resize(600, 300);

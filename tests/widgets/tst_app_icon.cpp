@@ -1,6 +1,6 @@
 #include "core/snapshot.h"
 #include "support/all_answered.h"
-#include "support/fake_http_server.h"
+#include "support/fake_services.h"
 #include "support/settle.h"
 #include "widgets/app_icon.h"
 
@@ -26,7 +26,8 @@ private Q_SLOTS:
     void destroyedWhileLoading();
 
 private:
-    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeServices> m_services;
+    FakeHttpServer *m_server = nullptr;
 };
 
 namespace {
@@ -53,15 +54,15 @@ QImage shown(AppIcon &icon)
 
 void TestAppIcon::init()
 {
-    m_server = std::make_unique<FakeHttpServer>();
-    QVERIFY(m_server->listen());
+    m_services = std::make_unique<FakeServices>();
+    m_server = &m_services->server();
     m_server->on(QStringLiteral("/red.png"), 200, png(red));
     m_server->on(QStringLiteral("/blue.png"), 200, png(blue));
 }
 
 void TestAppIcon::loadsAndRoundsTheImage()
 {
-    AppIcon icon(m_server->baseUrl() + QStringLiteral("/red.png"), 64);
+    AppIcon icon(m_services->client(), m_server->baseUrl() + QStringLiteral("/red.png"), 64);
     QCOMPARE(icon.sizeHint(), QSize(64, 64));
     QTRY_VERIFY(icon.hasImage());
     QVERIFY(!icon.isLoading());
@@ -88,7 +89,7 @@ void TestAppIcon::placeholderWithoutWebAddress_data()
 void TestAppIcon::placeholderWithoutWebAddress()
 {
     QFETCH(QString, url);
-    AppIcon icon(url, 40);
+    AppIcon icon(m_services->client(), url, 40);
     QVERIFY(!icon.isLoading());
     QVERIFY(!icon.hasImage());
     // A light grey fill at once.
@@ -115,7 +116,7 @@ void TestAppIcon::failedLoadKeepsPlaceholder()
     QFETCH(QString, path);
     QFETCH(Test::FakeResponse, response);
     m_server->on(path, response);
-    AppIcon icon(m_server->baseUrl() + path, 40);
+    AppIcon icon(m_services->client(), m_server->baseUrl() + path, 40);
     QVERIFY(icon.isLoading());
     QTRY_VERIFY(!icon.isLoading());
     QVERIFY(!icon.hasImage());
@@ -125,14 +126,14 @@ void TestAppIcon::failedLoadKeepsPlaceholder()
 void TestAppIcon::newAddressDropsTheOldLoad()
 {
     m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 0, false, true});
-    AppIcon icon(m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
+    AppIcon icon(m_services->client(), m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
     QTRY_COMPARE(m_server->heldCount(), 1);
     icon.setUrl(m_server->baseUrl() + QStringLiteral("/blue.png"));
     QTRY_VERIFY(icon.hasImage());
     QCOMPARE(shown(icon).pixelColor(20, 20), blue);
     // The old answer comes too late to count.
     m_server->release();
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_services->client()));
     settle();
     QCOMPARE(shown(icon).pixelColor(20, 20), blue);
     // The same address again neither reloads nor drops the image.
@@ -144,7 +145,7 @@ void TestAppIcon::newAddressDropsTheOldLoad()
 
 void TestAppIcon::showsTheDemoIcon()
 {
-    AppIcon icon(Snapshot::demoIconURL(), 64);
+    AppIcon icon(m_services->client(), Snapshot::demoIconURL(), 64);
     QVERIFY(icon.hasImage());
     QVERIFY(!icon.isLoading());
     // The warm gradient, drawn in the process: nothing is fetched or read.
@@ -156,12 +157,12 @@ void TestAppIcon::showsTheDemoIcon()
 void TestAppIcon::destroyedWhileLoading()
 {
     m_server->on(QStringLiteral("/slow.png"), Test::FakeResponse{200, png(red), {}, 0, false, true});
-    auto *icon = new AppIcon(m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
+    auto *icon = new AppIcon(m_services->client(), m_server->baseUrl() + QStringLiteral("/slow.png"), 40);
     QTRY_COMPARE(m_server->heldCount(), 1);
     delete icon;
     m_server->release();
     // The aborted load ends without touching the deleted widget (the sanitizer build checks).
-    QTRY_VERIFY(allAnswered());
+    QTRY_VERIFY(allAnswered(m_services->client()));
     settle();
 }
 

@@ -295,13 +295,13 @@ void TestAppSwitcher::cancellingKeepsTheApp()
 
 void TestAppSwitcher::opensTheStorePage()
 {
-    qputenv("ZARVEL_WEB_URL", "https://apps.example.test");
     QVERIFY(m_fixture.start(threeApps(), 1));
     m_fixture.store().setCountry(QStringLiteral("tr"));
     AppSwitcher switcher(m_fixture.store(), m_opener);
     open(switcher);
     find<QAction>(switcher.rows()[1], "openInStoreAction")->trigger();
-    QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://apps.example.test/tr/app/id2"))});
+    QCOMPARE(m_opener.opened,
+             QList<QUrl>{QUrl(m_fixture.server().baseUrl() + QStringLiteral("/tr/app/id2"))});
     QVERIFY(switcher.isOpen());
     QCOMPARE(m_fixture.store().selectedAppId(), std::optional<qint64>(1));
 }

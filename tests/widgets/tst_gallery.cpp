@@ -234,14 +234,16 @@ void TestGallery::layouts()
 
 void TestGallery::appIcons()
 {
-    Test::FakeHttpServer server;
-    QVERIFY(server.listen());
+    Test::FakeServices services;
+    Test::FakeHttpServer &server = services.server();
     server.on(QStringLiteral("/icon.png"), 200, gradientPng());
     const QString url = server.baseUrl() + QStringLiteral("/icon.png");
-    QList<AppIcon *> loaded{new AppIcon(url, 64), new AppIcon(url, 40), new AppIcon(url, 20)};
+    Http::Client &http = services.client();
+    QList<AppIcon *> loaded{new AppIcon(http, url, 64), new AppIcon(http, url, 40),
+                            new AppIcon(http, url, 20)};
     // Last the screenshot mode's demo icon, which is drawn rather than loaded.
-    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon({}, 64), new AppIcon({}, 40),
-                        new AppIcon(Snapshot::demoIconURL(), 64)});
+    auto *widget = row({loaded[0], loaded[1], loaded[2], new AppIcon(http, {}, 64), new AppIcon(http, {}, 40),
+                        new AppIcon(http, Snapshot::demoIconURL(), 64)});
     for (AppIcon *icon : loaded)
         QTRY_VERIFY(icon->hasImage());
     save(widget, QStringLiteral("app_icons"));

@@ -1,3 +1,4 @@
+#include "core/http.h"
 #include "support/recording_opener.h"
 #include "widgets/open_in_store.h"
 
@@ -40,18 +41,21 @@ void TestOpenInStore::addressForms()
     QFETCH(QString, country);
     QFETCH(bool, mac);
     QFETCH(QString, address);
-    qputenv("ZARVEL_WEB_URL", web.toUtf8());
-    QCOMPARE(storePageUrl(id, country, mac).toString(), address);
+    Http::Hosts hosts;
+    hosts.web = web;
+    QCOMPARE(storePageUrl(Http::Client(hosts), id, country, mac).toString(), address);
 }
 
 void TestOpenInStore::opensTheWebPageThroughTheOpener()
 {
-    qputenv("ZARVEL_WEB_URL", "https://apps.example.test");
+    Http::Hosts hosts;
+    hosts.web = QStringLiteral("https://apps.example.test");
+    const Http::Client http(hosts);
     Test::RecordingOpener opener;
-    openInStore(opener, 42, QStringLiteral("tr"), false);
+    openInStore(opener, http, 42, QStringLiteral("tr"), false);
     // Without a Mac store application a Mac app's page opens in the browser too.
-    openInStore(opener, 9, QStringLiteral("us"), true);
-    openInStore(opener, 5, QStringLiteral("t r"), false);
+    openInStore(opener, http, 9, QStringLiteral("us"), true);
+    openInStore(opener, http, 5, QStringLiteral("t r"), false);
     const QList<QUrl> expected{QUrl(QStringLiteral("https://apps.example.test/tr/app/id42")),
                                QUrl(QStringLiteral("https://apps.example.test/us/app/id9"))};
     QCOMPARE(opener.opened, expected);
