@@ -126,6 +126,12 @@ void AppDetail::setInfo(const std::optional<StoreApp> &info)
     m_header->setInfo(info);
 }
 
+AppDetail::~AppDetail()
+{
+    for (const QPointer<QWidget> &view : std::as_const(m_leaving))
+        delete view;
+}
+
 void AppDetail::setSection(AppSection section)
 {
     if (section == m_section)
@@ -139,6 +145,8 @@ void AppDetail::setSection(AppSection section)
     m_view->hide();
     m_view->setParent(nullptr);
     m_view->deleteLater();
+    m_leaving.removeAll(nullptr);
+    m_leaving.append(m_view);
     m_view = view;
 }
 

@@ -5,6 +5,8 @@
 #include "services/selected_app_lookup.h"
 #include "widgets/app_section.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoroTask>
@@ -33,6 +35,8 @@ class AppDetail : public QWidget
 public:
     AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, AppSection section,
               QWidget *parent = nullptr);
+    // Views replaced but not yet deleted go with it: they read the store, which may go next.
+    ~AppDetail() override;
 
     Store &store() const { return m_store; }
     Tracker &tracker() const { return m_tracker; }
@@ -73,6 +77,8 @@ private:
     AppHeader *m_header;
     QVBoxLayout *m_column;
     QWidget *m_view = nullptr;
+    // Replaced views waiting for their deletion.
+    QList<QPointer<QWidget>> m_leaving;
     std::optional<StoreApp> m_info;
     bool m_onScreen = false;
     // Stopping it aborts the lookup and drops a late answer.

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void scoreButtonShowsTheScoreSection();
     void assistantOpensTheSettings();
     void viewLeavesAfterItsOwnSignal();
+    void leavingViewGoesWithThePage();
 
 private:
     void showPage(std::optional<qint64> selected = ownApp);
@@ -248,6 +249,20 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
     QVERIFY(!m_page->findChild<SectionHub *>());
     QCOMPARE(m_page->section(), AppSection::aso);
     QTRY_VERIFY(!hub);
+}
+
+// A replaced view still waiting for its deletion goes with the page, before the store it reads.
+void TestAppDetail::leavingViewGoesWithThePage()
+{
+    QVERIFY(m_fixture.start(twoApps(), ownApp));
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
+                                         AppSection::keywords);
+    const QPointer<QWidget> old = m_page->sectionView();
+    m_page->setSection(AppSection::aso);
+    QVERIFY(old);
+    m_page.reset();
+    QVERIFY(!old);
 }
 
 QTEST_MAIN(TestAppDetail)
