@@ -13,7 +13,8 @@ class AscProbe
 {
 public:
     virtual ~AscProbe();
-    virtual QCoro::Task<> probe(Http::Client &http, Insights::ASCConfig config);
+    // Destroying `context` cancels the read.
+    virtual QCoro::Task<> probe(Http::Client &http, Insights::ASCConfig config, QPointer<QObject> context);
 };
 
 } // namespace Zarvel

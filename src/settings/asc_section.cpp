@@ -110,18 +110,19 @@ QCoro::Task<> AscSection::test()
     const Insights::ASCConfig tried = config();
     Insights::saveASC(m_preferences, tried);
     SettingsForm::showResult(m_status, tx("Deneniyor…"));
-    QPointer<AscSection> self(this);
+    const Run run = m_runner.start();
     QString outcome;
     try {
-        co_await m_probe.probe(m_http, tried);
+        co_await run(m_probe.probe(m_http, tried, run.context()));
         outcome = tx("Bağlantı çalışıyor.");
+    } catch (const RunEnded &) {
+        co_return;
     } catch (const Error &error) {
         outcome = error.message();
     } catch (const std::exception &error) {
         outcome = QString::fromUtf8(error.what());
     }
-    if (self)
-        SettingsForm::showResult(m_status, outcome);
+    SettingsForm::showResult(m_status, outcome);
 }
 
 } // namespace Zarvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run.h"
 #include "services/app_store_connect.h"
 
 #include <QGroupBox>
@@ -48,6 +49,8 @@ private:
     QPushButton *m_save;
     QPushButton *m_test;
     ClampedLabel *m_status;
+    // The connection test; the section's end ends it.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

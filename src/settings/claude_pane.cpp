@@ -128,18 +128,19 @@ QCoro::Task<> ClaudePane::test()
         showTesting(false);
         co_return;
     }
+    const Run run = m_runner.start();
     QString outcome;
     try {
-        co_await Claude::ask(m_http, m_keychain, QStringLiteral("Kısa cevap ver."),
-                             QStringLiteral("Sadece OK yaz."), QStringLiteral("low"));
+        co_await run(Claude::ask(m_http, m_keychain, QStringLiteral("Kısa cevap ver."),
+                                 QStringLiteral("Sadece OK yaz."), QStringLiteral("low"), run.context()));
         outcome = tx("Bağlantı çalışıyor.");
+    } catch (const RunEnded &) {
+        co_return;
     } catch (const Error &error) {
         outcome = error.message();
     } catch (const std::exception &error) {
         outcome = QString::fromUtf8(error.what());
     }
-    if (!self)
-        co_return;
     SettingsForm::showResult(m_status, outcome);
     showTesting(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/run.h"
+
 #include <QWidget>
 
 #include <QCoroTask>
@@ -48,6 +50,8 @@ private:
     Spinner *m_spinner;
     ClampedLabel *m_status;
     bool m_testing = false;
+    // The test prompt; the pane's end ends it.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

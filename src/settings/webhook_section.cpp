@@ -70,20 +70,21 @@ QCoro::Task<> WebhookSection::sendTest()
         SettingsForm::showResult(m_status, tx("Adres https:// ile başlamalı; mesaj gönderilmedi."));
         co_return;
     }
-    request->context = this;
+    const Run run = m_runner.start();
+    request->context = run.context();
     SettingsForm::showResult(m_status, tx("Gönderiliyor…"));
-    QPointer<WebhookSection> self(this);
     QString outcome;
     try {
-        const Http::Response response = co_await m_http.send(std::move(*request));
+        const Http::Response response = co_await run(m_http.send(std::move(*request)));
         outcome = response.status >= 200 && response.status < 300
                       ? tx("Gönderildi.")
                       : fill(tx("Gönderilemedi (HTTP %lld)."), qint64(response.status));
+    } catch (const RunEnded &) {
+        co_return;
     } catch (const Error &error) {
         outcome = fill(tx("Gönderilemedi: %@"), error.message());
     }
-    if (self)
-        SettingsForm::showResult(m_status, outcome);
+    SettingsForm::showResult(m_status, outcome);
 }
 
 } // namespace Zarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/run.h"
+
 #include <QGroupBox>
 
 #include <QCoroTask>
@@ -35,6 +37,8 @@ private:
     QLineEdit *m_address;
     QPushButton *m_send;
     ClampedLabel *m_status;
+    // The test message; the section's end ends it.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -27,7 +27,7 @@ class FakeProbe : public AscProbe
 {
 public:
     explicit FakeProbe(ProbeLog &log) : m_log(log) {}
-    QCoro::Task<> probe(Http::Client &, Insights::ASCConfig config) override
+    QCoro::Task<> probe(Http::Client &, Insights::ASCConfig config, QPointer<QObject>) override
     {
         m_log.tried.append(config);
         if (!m_log.failure.isEmpty())

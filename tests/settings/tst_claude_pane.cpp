@@ -3,6 +3,7 @@
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
+#include "support/all_answered.h"
 #include "support/fake_secret_store.h"
 #include "support/fake_services.h"
 #include "support/recording_opener.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void refusedSaveSaysSo();
     void storedKeyArrivesLater();
     void closedWhileStoringSendsNothing();
+    void closedWithTheTestOutEndsIt();
     void testAnswers_data();
     void testAnswers();
     void spacesOnlyKeyIsDeletedAndTested();
@@ -171,6 +173,21 @@ void TestClaudePane::closedWhileStoringSendsNothing()
     // A request would have been started as soon as the key was kept.
     Zarvel::Test::settle();
     QVERIFY(m_server.requests().isEmpty());
+}
+
+// Closed while the test prompt is out: the request ends with the pane and nothing is left waiting.
+void TestClaudePane::closedWithTheTestOutEndsIt()
+{
+    m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
+    m_server.setHolding(true);
+    field()->setText(QStringLiteral("sk-ant-new"));
+    button(QStringLiteral("testKeyButton"))->click();
+    QTRY_COMPARE(m_server.heldCount(), 1);
+    m_pane.reset();
+    Zarvel::Test::settle();
+    QVERIFY(Zarvel::Test::allAnswered(m_services.client()));
+    m_server.setHolding(false);
+    m_server.release();
 }
 
 void TestClaudePane::testAnswers_data()
