@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -126,15 +125,8 @@ AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &open
     // A key stored or removed in the settings shows at once.
     connect(&m_keychain, &Keychain::changed, this, &AIAssistantTab::refresh);
     refresh();
-    readKey();
-}
-
-QCoro::Task<> AIAssistantTab::readKey()
-{
-    QPointer<AIAssistantTab> self(this);
-    co_await m_keychain.get(QString(Keychain::claudeKey));
-    if (self)
-        refresh();
+    // Its first read announces the key through `changed`.
+    m_keychain.get(QString(Keychain::claudeKey));
 }
 
 QWidget *AIAssistantTab::buildHeader()

@@ -5,8 +5,6 @@
 #include <QMap>
 #include <QWidget>
 
-#include <QCoroTask>
-
 #include <optional>
 
 class QLabel;
@@ -59,8 +57,6 @@ private:
     void rebuildAnswers();
     QWidget *buildHeader();
     QWidget *buildKeyNotice();
-    // Has the key store read once, then draws again.
-    QCoro::Task<> readKey();
 
     Store &m_store;
     Keychain &m_keychain;

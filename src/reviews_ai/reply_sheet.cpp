@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -80,7 +79,8 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     });
     connect(&m_keychain, &Keychain::changed, this, &ReplySheet::updateControls);
     updateControls();
-    readKey();
+    // Its first read announces the key through `changed`.
+    m_keychain.get(QString(Keychain::claudeKey));
 }
 
 QWidget *ReplySheet::buildReviewCard()
@@ -255,14 +255,6 @@ void ReplySheet::finishRequest()
     updateControls();
     if (m_closed)
         deleteLater();
-}
-
-QCoro::Task<> ReplySheet::readKey()
-{
-    QPointer<ReplySheet> self(this);
-    co_await m_keychain.get(QString(Keychain::claudeKey));
-    if (self)
-        updateControls();
 }
 
 void ReplySheet::updateControls()

@@ -55,8 +55,6 @@ private:
     void setError(const QString &error);
     void finishRequest();
     void updateControls();
-    // Has the key store read once, then updates the controls again.
-    QCoro::Task<> readKey();
 
     Store &m_store;
     Keychain &m_keychain;

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -47,7 +46,8 @@ GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, Rel
     connect(&m_keychain, &Keychain::changed, this, &GeneralPane::refreshStatus);
     connect(&m_store.preferences(), &Preferences::changed, this, &GeneralPane::refreshStatus);
     refreshStatus();
-    readKey();
+    // Its first read announces the key through `changed`.
+    m_keychain.get(QString(Keychain::claudeKey));
 }
 
 QWidget *GeneralPane::basics(Relauncher &relauncher)
@@ -120,14 +120,6 @@ void GeneralPane::refreshStatus()
                             connected, unset);
     SettingsForm::setStatus(m_ascStatus, Insights::savedASC(preferences).has_value(), connected, unset);
     SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu Mac"));
-}
-
-QCoro::Task<> GeneralPane::readKey()
-{
-    QPointer<GeneralPane> self(this);
-    co_await m_keychain.get(QString(Keychain::claudeKey));
-    if (self)
-        refreshStatus();
 }
 
 void GeneralPane::showEvent(QShowEvent *event)

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <QCoroTask>
-
 class QCheckBox;
 class QLabel;
 
@@ -36,8 +34,6 @@ private:
     QWidget *basics(Relauncher &relauncher);
     QWidget *statusSection();
     QWidget *shortcuts();
-    // Has the key store read once, then shows the status again.
-    QCoro::Task<> readKey();
 
     Store &m_store;
     Keychain &m_keychain;

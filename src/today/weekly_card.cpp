@@ -76,15 +76,8 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
     // A key stored or removed in the settings shows at once.
     connect(&m_tracker.keychain(), &Keychain::changed, this, &WeeklyCard::refresh);
     refresh();
-    readKey();
-}
-
-QCoro::Task<> WeeklyCard::readKey()
-{
-    QPointer<WeeklyCard> self(this);
-    co_await m_tracker.keychain().get(QString(Keychain::claudeKey));
-    if (self)
-        refresh();
+    // Its first read announces the key through `changed`.
+    m_tracker.keychain().get(QString(Keychain::claudeKey));
 }
 
 void WeeklyCard::refresh()

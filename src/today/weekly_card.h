@@ -36,8 +36,6 @@ public Q_SLOTS:
 
 private:
     QCoro::Task<> generate();
-    // Has the key store read once, then draws again.
-    QCoro::Task<> readKey();
 
     Store &m_store;
     Tracker &m_tracker;
