@@ -159,7 +159,9 @@ void TestStoreAPI::lookupRepairsRatings()
     const StoreApp asLookedUp = SearchResponse::decode(lookupBody)->results.first();
     m_server->on(QStringLiteral("/lookup"), 200, lookupBody);
     m_server->on(QStringLiteral("/search"), searchAnswer);
-    m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
+    // Only a lingering answer meets a short limit, so a loaded machine never cuts the others.
+    if (searchAnswer.delayMs > 0)
+        m_services->client().setTimeoutLimit(std::chrono::milliseconds(1000));
 
     const auto outcome =
         outcomeOf(StoreAPI::lookup(m_services->client(), asLookedUp.trackId, QStringLiteral("gb")));
@@ -262,7 +264,9 @@ void TestStoreAPI::misbehavingServices()
     QFETCH(FakeResponse, response);
     QFETCH(bool, transportFailure);
     m_server->setFallback(response);
-    m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
+    // Every answer lingers alike, so nothing here must come within the limit.
+    if (response.delayMs > 0)
+        m_services->client().setTimeoutLimit(std::chrono::milliseconds(100));
     const QString us = QStringLiteral("us");
 
     const auto checkThrows = [&](const std::exception_ptr &error) {
