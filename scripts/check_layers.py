@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that every include line points down the layers.
+"""Checks that every include line and every library link points down the layers.
 
   check_layers.py [SRC]   SRC defaults to the src folder beside this script's folder
 
 Each folder of SRC may name only the folders listed for it (its own included) and none of the
-system headers forbidden to it. Prints each offending line and exits 1; exits 0 when all is well.
+system headers forbidden to it, and its CMakeLists.txt may link only the libraries of those
+folders. Prints each offending line and exits 1; exits 0 when all is well.
 """
 import os
 import re
@@ -32,6 +33,11 @@ FORBIDDEN = {
     "mcp_server": ("QtWidgets", "QWidget", "QtDBus", "QDBus", "QtGui"),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# A library of ours: zarvel_<folder>, but for the two programs' own.
+LIBRARY = re.compile(r"\bzarvel_(\w+)")
+FOLDER_OF = {"mcp": "mcp_server"}
+# The calls that name what a folder's library links.
+LINKS = re.compile(r"\b(zarvel_library|target_link_libraries)\s*\(([^)]*)\)", re.S)
 
 
 def problems(src):
@@ -44,6 +50,7 @@ def problems(src):
             found.append(f"{folder}/: a folder without a place in the layers")
             continue
         allowed = ALLOWED[folder] | {folder}
+        found += link_problems(src, folder, allowed)
         for root, _, files in os.walk(path):
             for name in sorted(files):
                 if not name.endswith((".h", ".cpp")):
@@ -66,6 +73,23 @@ def problems(src):
                             top = target.split("/")[0]
                             if top not in allowed and os.path.isdir(os.path.join(src, top)):
                                 found.append(f"{rel}:{number}: {folder} may not include {target}")
+    return found
+
+
+def link_problems(src, folder, allowed):
+    """The libraries of other folders that the folder's CMakeLists.txt links against the layers."""
+    found = []
+    path = os.path.join(src, folder, "CMakeLists.txt")
+    if not os.path.exists(path):
+        return found
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for call in LINKS.finditer(text):
+        for name in LIBRARY.findall(call.group(2)):
+            target = FOLDER_OF.get(name, name)
+            if target not in allowed and os.path.isdir(os.path.join(src, target)):
+                line = text.count("\n", 0, call.start()) + 1
+                found.append(f"{folder}/CMakeLists.txt:{line}: {folder} may not link zarvel_{name}")
     return found
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The include-direction check on a small tree: clean, then with one include pointing up."""
+"""The layer check on a small tree: clean, then with one include or one link pointing up."""
 import os
 import subprocess
 import sys
@@ -27,6 +27,8 @@ class CheckLayersTest(unittest.TestCase):
         write(root, "app/main.cpp", '#include "widgets/picker.h"\n#include "keywords/hub.h"\n')
         write(root, "keywords/hub.h", '#pragma once\n#include "widgets/picker.h"\n')
         write(root, "mcp_server/main.cpp", '#include "core/store.h"\n#include <QCoreApplication>\n')
+        write(root, "keywords/CMakeLists.txt", "zarvel_library(zarvel_keywords DEPS zarvel_widgets zarvel_core)\n")
+        write(root, "mcp_server/CMakeLists.txt", "target_link_libraries(zarvel_mcp PUBLIC zarvel_core)\n")
 
     def test_downward_includes_pass(self):
         with tempfile.TemporaryDirectory() as root:
@@ -59,6 +61,16 @@ class CheckLayersTest(unittest.TestCase):
             result = self.run_check(root)
             self.assertEqual(result.returncode, 1)
             self.assertIn("mcp_server may not include <QWidget>", result.stdout)
+
+    def test_feature_linking_another_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.tree(root)
+            write(root, "research/tab.h", "#pragma once\n")
+            write(root, "keywords/CMakeLists.txt",
+                  "zarvel_library(zarvel_keywords\n    DEPS zarvel_research zarvel_widgets zarvel_core)\n")
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stdout.strip(), "keywords/CMakeLists.txt:1: keywords may not link zarvel_research")
 
 
 if __name__ == "__main__":
