@@ -1,8 +1,13 @@
 // Times one list_keywords call of zarvel-mcp (one process start, one request) on the heavy data file,
 // next to a plain simdjson parse of the same file in memory with a reused parser. The target is within
 // three times that parse. A parse with a fresh parser, reading the file too, is shown beside it.
+//
+// Before that, the server's loop reads one overlong line and then a ping, at growing sizes: the reading
+// is linear when the cost per MB stays flat, and the line is never held when the peak memory does.
 #include "core/data_file.h"
+#include "core/http.h"
 #include "heavy_data.h"
+#include "mcp_server/mcp_server.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,11 +15,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <simdjson.h>
 
 #include <algorithm>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 using namespace Zarvel;
 
@@ -23,6 +31,10 @@ constexpr int runs = 7;
 constexpr double target = 3.0;
 constexpr auto request = R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_keywords"}})"
                          "\n";
+
+constexpr auto ping = R"({"jsonrpc":"2.0","id":2,"method":"ping"})"
+                      "\n";
+constexpr qint64 lineSizesMB[] = {32, 128, 512};
 
 double median(QList<double> values)
 {
@@ -62,6 +74,66 @@ double rawParseMs(const QString &path)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The server's loop on `input` (one overlong line, then a ping): it must answer the ping alone.
+double serveMs(Zarvel::McpServer &server, const QString &input)
+{
+    QFile in(input);
+    QTemporaryFile out;
+    if (!in.open(QIODevice::ReadOnly) || !out.open())
+        qFatal("cannot open the benchmark files");
+    QElapsedTimer timer;
+    timer.start();
+    server.run(in.handle(), out.handle());
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    out.seek(0);
+    const QByteArray reply = out.readAll();
+    if (!reply.contains(R"("id":2)") || reply.count('\n') != 1)
+        qFatal("unexpected reply: %s", reply.left(200).constData());
+    return ms;
+}
+
+double peakMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Runs first, from small to large, so that the peak memory is the loop's own.
+void benchLongLines(const QString &dir)
+{
+    Http::Client http;
+    McpServer server(http, dir + QStringLiteral("/none.json"));
+    const double before = peakMB();
+    QList<double> msPerMB;
+    for (const qint64 sizeMB : lineSizesMB) {
+        const QString input = dir + QStringLiteral("/long.jsonl");
+        {
+            QFile file(input);
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the benchmark files");
+            const QByteArray block(1024 * 1024, 'x');
+            file.write(R"({"jsonrpc":"2.0","id":1,"method":"ping","pad":")");
+            for (qint64 i = 0; i < sizeMB; ++i)
+                file.write(block);
+            file.write("\"}\n");
+            file.write(ping);
+        }
+        serveMs(server, input);
+        QList<double> times;
+        for (int i = 0; i < runs; ++i)
+            times.append(serveMs(server, input));
+        const double ms = median(times);
+        msPerMB.append(ms / double(sizeMB));
+        std::printf("one line of %4lld MB, then a ping: %8.1f ms (median of %d), %.3f ms per MB; peak memory "
+                    "+%.1f MB\n",
+                    static_cast<long long>(sizeMB), ms, runs, msPerMB.last(), peakMB() - before);
+        QFile::remove(input);
+    }
+    // Linear reading keeps the cost per MB flat as the line grows.
+    std::printf("cost per MB, largest line over smallest: %.2f\n", msPerMB.last() / msPerMB.first());
+}
+
 double listKeywordsMs(const QProcessEnvironment &environment)
 {
     QProcess process;
@@ -85,6 +157,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
+    benchLongLines(home.path());
+
     const QString dataHome = home.path() + QStringLiteral("/.local/share");
     const QString configHome = home.path() + QStringLiteral("/.config");
     const QString dataFile = dataHome + QStringLiteral("/Zarvel/data.json");

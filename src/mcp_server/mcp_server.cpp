@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/preferences.h"
+#include "line_reader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,7 +17,6 @@ namespace {
 constexpr auto defaultProtocolVersion = "2024-11-05";
 constexpr int methodNotFound = -32601;
 constexpr int invalidParams = -32602;
-constexpr size_t readChunk = 64 * 1024;
 
 Preferences appPreferences()
 {
@@ -152,23 +152,10 @@ QJsonObject McpServer::callTool(const QJsonObject &params)
 
 int McpServer::run(int input, int output)
 {
-    QByteArray buffer;
-    QByteArray chunk(readChunk, Qt::Uninitialized);
-    for (;;) {
-        qsizetype start = 0;
-        for (qsizetype end; (end = buffer.indexOf('\n', start)) >= 0; start = end + 1)
-            serve(buffer.mid(start, end - start), output);
-        buffer.remove(0, start);
-        const ssize_t n = ::read(input, chunk.data(), size_t(chunk.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        buffer.append(chunk.constData(), n);
-    }
-    // A last line without a line end is still a line.
-    if (!buffer.isEmpty())
-        serve(buffer, output);
+    // An overlong line is skipped unanswered, as a line that does not parse.
+    LineReader lines(input);
+    while (std::optional<QByteArray> line = lines.next())
+        serve(std::move(*line), output);
     return 0;
 }
 

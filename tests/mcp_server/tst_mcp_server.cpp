@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "mcp_server/line_reader.h"
 #include "mcp_server/mcp_server.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void dataPath();
     void dataFileIsReadOnEveryCall();
     void loop();
+    void overlongLineIsSkipped();
     void program();
 
 private:
@@ -320,6 +322,30 @@ void TestMcpServer::loop()
     QCOMPARE(parsed(lines[0])[u"id"].toInt(), 1);
     QCOMPARE(toolText(parsed(lines[1])), u"1 · One ·  · \n2 · Two ·  · ");
     QCOMPARE(parsed(lines[2])[u"id"].toInt(), 3);
+}
+
+// A request over the line cap is skipped unanswered, though it parses, and the next is answered.
+void TestMcpServer::overlongLineIsSkipped()
+{
+    const auto ping = [](int id, qsizetype size) -> QByteArray {
+        QByteArray line = R"({"id":)" + QByteArray::number(id) + R"(,"method":"ping","pad":")";
+        return line + QByteArray(size - line.size() - 2, 'x') + "\"}\n";
+    };
+    QTemporaryFile input;
+    QTemporaryFile output;
+    QVERIFY(input.open() && output.open());
+    input.write(ping(1, LineReader::defaultMaxLine) + ping(2, LineReader::defaultMaxLine + 1) + ping(3, 100));
+    input.flush();
+    input.seek(0);
+
+    McpServer server(m_services.client());
+    QCOMPARE(server.run(input.handle(), output.handle()), 0);
+
+    output.seek(0);
+    const QList<QByteArray> lines = output.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(parsed(lines[0])[u"id"].toInt(), 1);
+    QCOMPARE(parsed(lines[1])[u"id"].toInt(), 3);
 }
 
 void TestMcpServer::program()

@@ -1,0 +1,56 @@
+#include "line_reader.h"
+
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
+
+namespace Zarvel {
+
+namespace {
+constexpr qsizetype readChunk = 64 * 1024;
+} // namespace
+
+LineReader::LineReader(int fd, qsizetype maxLine) : m_fd(fd), m_maxLine(maxLine) {}
+
+std::optional<QByteArray> LineReader::next()
+{
+    for (;;) {
+        const qsizetype end = m_buffer.indexOf('\n', m_scanned);
+        if (end >= 0) {
+            m_scanned = end + 1;
+            const qsizetype start = std::exchange(m_start, m_scanned);
+            if (std::exchange(m_skipping, false) || end - start > m_maxLine)
+                continue;
+            return m_buffer.mid(start, end - start);
+        }
+        if (m_skipping || m_buffer.size() - m_start > m_maxLine) {
+            m_skipping = true;
+            m_buffer.clear();
+        } else {
+            // Only the unfinished line stays; what went before was served.
+            m_buffer.remove(0, m_start);
+        }
+        m_start = 0;
+        m_scanned = m_buffer.size();
+        if (m_ended || !fill()) {
+            m_ended = true;
+            if (m_skipping || m_buffer.isEmpty())
+                return std::nullopt;
+            return std::exchange(m_buffer, {});
+        }
+    }
+}
+
+bool LineReader::fill()
+{
+    const qsizetype size = m_buffer.size();
+    m_buffer.resize(size + readChunk);
+    ssize_t n;
+    do {
+        n = ::read(m_fd, m_buffer.data() + size, size_t(readChunk));
+    } while (n < 0 && errno == EINTR);
+    m_buffer.resize(size + qMax<ssize_t>(n, 0));
+    return n > 0;
+}
+
+} // namespace Zarvel
