@@ -14,8 +14,8 @@
 #include "core/preferences.h"
 #include "core/relauncher.h"
 #include "core/store.h"
+#include "services/asc_probe.h"
 #include "services/memory_secret_store.h"
-#include "settings/asc_probe.h"
 #include "ui/file_panels.h"
 
 #include <QApplication>

@@ -103,10 +103,6 @@
             <source />
             <translation>1-2 stars</translation>
         </message>
-        <message id="200+">
-            <source />
-            <translation>200+</translation>
-        </message>
         <message id="AI Asistan">
             <source />
             <translation>AI Assistant</translation>
@@ -171,11 +167,11 @@
             <source />
             <translation>The key was not saved: the keyring refused to store it.</translation>
         </message>
-        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+        <message id="Anahtar yalnız bu bilgisayarda durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
             <source />
             <translation>The key stays on this computer only. Only the text you ask for goes to Claude, with your key, straight to Anthropic.</translation>
         </message>
-        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+        <message id="Anahtar, anahtarlıkta durur. Kullanım ücreti Anthropic hesabına yansır.">
             <source />
             <translation>The key is kept in the keyring. Usage is billed to your Anthropic account.</translation>
         </message>
@@ -267,9 +263,9 @@
             <source />
             <translation>Settings</translation>
         </message>
-        <message id="Ayarlar (⌘,)">
+        <message id="Ayarlar (%@)">
             <source />
-            <translation>Settings (Ctrl+,)</translation>
+            <translation>Settings (%@)</translation>
         </message>
         <message id="Ayarları aç">
             <source />
@@ -343,7 +339,7 @@
             <source />
             <translation>Connected</translation>
         </message>
-        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu bilgisayarda kalır, hesap gerekmez.">
             <source />
             <translation>Made for independent developers and small studios. It shows your ranks and tells you what to do every day. Your data stays on this computer, no account needed.</translation>
         </message>
@@ -411,6 +407,10 @@
             <source />
             <translation>Notifications</translation>
         </message>
+        <message id="Bilgisayarındaki ASO danışmanın">
+            <source />
+            <translation>Your ASO advisor on your computer</translation>
+        </message>
         <message id="Bir daha gösterme">
             <source />
             <translation>Don't show again</translation>
@@ -422,6 +422,10 @@
         <message id="Boşa giden">
             <source />
             <translation>Wasted</translation>
+        </message>
+        <message id="Bu adda bir dosya zaten var. Değiştirilsin mi?">
+            <source />
+            <translation>A file with this name already exists. Replace it?</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
@@ -446,10 +450,6 @@
         <message id="Bu kontrol geçerse skorun bu kadar artar">
             <source />
             <translation>Your score rises by this much if this check passes</translation>
-        </message>
-        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
-            <source />
-            <translation>This version cannot test the App Store Connect connection.</translation>
         </message>
         <message id="Bu ülke için veri yok">
             <source />
@@ -571,9 +571,9 @@
             <source />
             <translation>Claude API</translation>
         </message>
-        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+        <message id="Claude API anahtarı yok. Ayarlar'dan (%@) ekle.">
             <source />
-            <translation>No Claude API key. Add one in Settings (Ctrl+,).</translation>
+            <translation>No Claude API key. Add one in Settings (%@).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -635,7 +635,7 @@
             <source />
             <translation>Claude looks at your Zarvel data and writes advice. Model: %@</translation>
         </message>
-        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu bilgisayardaki Claude uygulamasına gider.">
             <source />
             <translation>Claude can read the apps you track, keywords, rank history and reviews. It cannot change the data. The data goes only to the Claude app on this computer.</translation>
         </message>
@@ -695,6 +695,10 @@
             <source />
             <translation>File</translation>
         </message>
+        <message id="Dosya yöneticisinde göster">
+            <source />
+            <translation>Show in file manager</translation>
+        </message>
         <message id="Durdur">
             <source />
             <translation>Stop</translation>
@@ -751,9 +755,9 @@
             <source />
             <translation>Screenshots</translation>
         </message>
-        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+        <message id="Ekran görüntülerindeki yazıları Tesseract ile bu bilgisayarda okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Reads the text in screenshots on this computer. Images are not sent anywhere.</translation>
+            <translation>Reads the text in screenshots with Tesseract on this computer. Images are not sent anywhere.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
@@ -850,10 +854,6 @@
         <message id="Filtreyi kaldır">
             <source />
             <translation>Clear filter</translation>
-        </message>
-        <message id="Finder'da göster">
-            <source />
-            <translation>Show in file manager</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -1059,10 +1059,6 @@
             <source />
             <translation>Save the weekly report as a PDF (%@).</translation>
         </message>
-        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
-            <source />
-            <translation>Save the weekly report as a PDF (⇧⌘E).</translation>
-        </message>
         <message id="Hakkında">
             <source />
             <translation>About</translation>
@@ -1155,9 +1151,9 @@
             <source />
             <translation>Save</translation>
         </message>
-        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (%@), yarın tekrar bak.">
             <source />
-            <translation>Recording starts with the first refresh. Refresh the ranks (Ctrl+R) and look again tomorrow.</translation>
+            <translation>Recording starts with the first refresh. Refresh the ranks (%@) and look again tomorrow.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1267,10 +1263,6 @@
             <source />
             <translation>Export keywords and rank history as CSV (%@).</translation>
         </message>
-        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
-            <source />
-            <translation>Export keywords and rank history as CSV (⌘E).</translation>
-        </message>
         <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
             <source />
             <translation>Scans the keyword in %lld countries. Countries where it is popular, easy and you are not in the top 10 are opportunities.</translation>
@@ -1282,6 +1274,10 @@
         <message id="Keşfet">
             <source />
             <translation>Discover</translation>
+        </message>
+        <message id="Klasörü aç">
+            <source />
+            <translation>Open folder</translation>
         </message>
         <message id="Klavye kısayolları">
             <source />
@@ -1335,10 +1331,6 @@
             <source />
             <translation>No list found</translation>
         </message>
-        <message id="Mac'indeki ASO danışmanın">
-            <source />
-            <translation>Your ASO advisor on your computer</translation>
-        </message>
         <message id="Metin">
             <source />
             <translation>Text</translation>
@@ -1371,9 +1363,17 @@
             <source />
             <translation>Reason</translation>
         </message>
+        <message id="Neden: %@. Dosya şurada saklanıyor: %@">
+            <source />
+            <translation>Reason: %@. The file is kept at: %@</translation>
+        </message>
         <message id="Nötr">
             <source />
             <translation>Neutral</translation>
+        </message>
+        <message id="O sürüm şurada saklanıyor: %@">
+            <source />
+            <translation>That version is kept at: %@</translation>
         </message>
         <message id="Olumlu">
             <source />
@@ -1419,7 +1419,7 @@
             <source />
             <translation>Copy to the clipboard</translation>
         </message>
-        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+        <message id="Pencere kapanınca sistem tepsisinde çalıştığını bildir">
             <source />
             <translation>Tell me it keeps running in the tray when the window closes</translation>
         </message>
@@ -1479,7 +1479,7 @@
             <source />
             <translation>Ratings: %@</translation>
         </message>
-        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+        <message id="Puan: %@, -1 ile +1 arası · bu bilgisayarda hesaplanır">
             <source />
             <translation>Score: %@, from -1 to +1 · computed on this computer</translation>
         </message>
@@ -1695,6 +1695,10 @@
             <source />
             <translation>Results</translation>
         </message>
+        <message id="Sunucunun cevabı beklenenden büyük; istek durduruldu.">
+            <source />
+            <translation>The server's answer is larger than expected; the request was stopped.</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Version</translation>
@@ -1703,9 +1707,9 @@
             <source />
             <translation>Version %@</translation>
         </message>
-        <message id="Sürüm %@ (%@) · macOS 14+">
+        <message id="Sürüm %@ (%@)">
             <source />
-            <translation>Version %@ (%@) · macOS 14+</translation>
+            <translation>Version %@ (%@)</translation>
         </message>
         <message id="Sürüm %@ en yeni sürüm.">
             <source />
@@ -1763,7 +1767,7 @@
             <source />
             <translation>Searches it ranks in</translation>
         </message>
-        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için sistem tepsisindeki ikona tıkla.">
             <source />
             <translation>Ranks keep refreshing in the background. Click the tray icon to open the window or quit.</translation>
         </message>
@@ -1859,7 +1863,7 @@
             <source />
             <translation>OK</translation>
         </message>
-        <message id="Tamamen bu Mac'te çalışır">
+        <message id="Tamamen bu bilgisayarda çalışır">
             <source />
             <translation>Runs entirely on this computer</translation>
         </message>
@@ -1922,10 +1926,6 @@
         <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Refresh all ranks now (%@). While the app is open, ranks refresh by themselves once a day.</translation>
-        </message>
-        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
-            <source />
-            <translation>Refresh all ranks now (Ctrl+R). While the app is open, ranks refresh by themselves once a day.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />
@@ -2031,9 +2031,17 @@
             <source />
             <translation>Data file</translation>
         </message>
-        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki bilgisayarlarında görünür. İki bilgisayarda aynı anda yenileme yapma.">
             <source />
             <translation>The data file moves to iCloud Drive › Zarvel and appears on your computers with the same Apple account. Do not refresh on two computers at once.</translation>
+        </message>
+        <message id="Veri dosyası okunamadı">
+            <source />
+            <translation>The data file could not be read</translation>
+        </message>
+        <message id="Veri dosyasını başka bir program değiştirmişti">
+            <source />
+            <translation>Another program had changed the data file</translation>
         </message>
         <message id="Veri kaynağı: App Store'un herkese açık servisleri">
             <source />
@@ -2047,19 +2055,19 @@
             <source />
             <translation>Data: %lld days</translation>
         </message>
-        <message id="Verilerde JSON olarak yazılamayan bir değer var">
-            <source />
-            <translation>The data holds a value that can't be written as JSON</translation>
-        </message>
         <message id="Veriler kaydedilemedi">
             <source />
             <translation>Couldn't save your data</translation>
+        </message>
+        <message id="Verilerde JSON olarak yazılamayan bir değer var">
+            <source />
+            <translation>The data holds a value that can't be written as JSON</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />
             <translation>Keep data in iCloud Drive</translation>
         </message>
-        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+        <message id="Verilerin bu bilgisayarda kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
             <translation>Your data stays on this computer. No account, we collect no data. Zarvel only reads the App Store's public data and, for updates, version information.</translation>
         </message>
@@ -2071,13 +2079,13 @@
             <source />
             <translation>Webhook address</translation>
         </message>
-        <message id="Yalnızca bu Mac">
-            <source />
-            <translation>This computer only</translation>
-        </message>
         <message id="Yalnızca bu alanın kontrollerini göster">
             <source />
             <translation>Show only this area's checks</translation>
+        </message>
+        <message id="Yalnızca bu bilgisayar">
+            <source />
+            <translation>This computer only</translation>
         </message>
         <message id="Yalnızca cevapsız">
             <source />
@@ -2163,7 +2171,11 @@
             <source />
             <translation>Enough</translation>
         </message>
-        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+        <message id="Yorum cevabı gönderilemedi">
+            <source />
+            <translation>Couldn't send the review reply</translation>
+        </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu bilgisayardan çıkmaz.">
             <source />
             <translation>Needed for review replies and sales data. Create the key in App Store Connect under Users and Access › Integrations. The .p8 file never leaves this computer.</translation>
         </message>
@@ -2251,13 +2263,13 @@
             <source />
             <translation>About Zarvel</translation>
         </message>
-        <message id="Zarvel menü çubuğunda çalışıyor">
-            <source />
-            <translation>Zarvel is running in the tray</translation>
-        </message>
         <message id="Zarvel raporu">
             <source />
             <translation>Zarvel Report</translation>
+        </message>
+        <message id="Zarvel sistem tepsisinde çalışıyor">
+            <source />
+            <translation>Zarvel is running in the tray</translation>
         </message>
         <message id="Zarvel · değişiklik: %lld">
             <source />
@@ -2303,9 +2315,13 @@
             <source />
             <translation>iCloud</translation>
         </message>
-        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+        <message id="iCloud Drive bu bilgisayarda bulunamadı. Zarvel onu %@ klasöründe arar: bu klasörü iCloud Drive ile eşitle ve tekrar dene.">
             <source />
-            <translation>iCloud Drive is not available on this computer. Set up a folder synced with iCloud Drive, then try again.</translation>
+            <translation>iCloud Drive was not found on this computer. Zarvel looks for it in the folder %@: sync that folder with iCloud Drive, then try again.</translation>
+        </message>
+        <message id="içeriği bozuk ya da eksik">
+            <source />
+            <translation>its content is damaged or incomplete</translation>
         </message>
         <message id="kelime alanı">
             <source />
@@ -2359,9 +2375,9 @@
             <source />
             <translation>First add a competitor app with the + button.</translation>
         </message>
-        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+        <message id="Önce Ayarlar'dan (%@) Claude API anahtarını ekle.">
             <source />
-            <translation>First add your Claude API key in Settings (Ctrl+,).</translation>
+            <translation>First add your Claude API key in Settings (%@).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />

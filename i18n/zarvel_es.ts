@@ -103,10 +103,6 @@
             <source />
             <translation>1-2 estrellas</translation>
         </message>
-        <message id="200+">
-            <source />
-            <translation>200+</translation>
-        </message>
         <message id="AI Asistan">
             <source />
             <translation>Asistente IA</translation>
@@ -171,11 +167,11 @@
             <source />
             <translation>No se guardó la clave: el llavero no permitió guardarla.</translation>
         </message>
-        <message id="Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
+        <message id="Anahtar yalnız bu bilgisayarda durur. Claude'a yalnız senin istediğin metin, senin anahtarınla, doğrudan Anthropic'e gider.">
             <source />
             <translation>La clave solo está en este ordenador. A Claude solo va el texto que pides, con tu clave, directamente a Anthropic.</translation>
         </message>
-        <message id="Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.">
+        <message id="Anahtar, anahtarlıkta durur. Kullanım ücreti Anthropic hesabına yansır.">
             <source />
             <translation>La clave se guarda en el llavero. El uso se cobra en tu cuenta de Anthropic.</translation>
         </message>
@@ -267,9 +263,9 @@
             <source />
             <translation>Ajustes</translation>
         </message>
-        <message id="Ayarlar (⌘,)">
+        <message id="Ayarlar (%@)">
             <source />
-            <translation>Ajustes (Ctrl+,)</translation>
+            <translation>Ajustes (%@)</translation>
         </message>
         <message id="Ayarları aç">
             <source />
@@ -343,7 +339,7 @@
             <source />
             <translation>Conectado</translation>
         </message>
-        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez.">
+        <message id="Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve her gün ne yapacağını söyler. Veriler bu bilgisayarda kalır, hesap gerekmez.">
             <source />
             <translation>Hecho para desarrolladores independientes y pequeños estudios. Muestra tus posiciones y te dice qué hacer cada día. Los datos se quedan en este ordenador, sin cuenta.</translation>
         </message>
@@ -411,6 +407,10 @@
             <source />
             <translation>Notificaciones</translation>
         </message>
+        <message id="Bilgisayarındaki ASO danışmanın">
+            <source />
+            <translation>Tu asesor de ASO en tu ordenador</translation>
+        </message>
         <message id="Bir daha gösterme">
             <source />
             <translation>No volver a mostrar</translation>
@@ -422,6 +422,10 @@
         <message id="Boşa giden">
             <source />
             <translation>Desperdiciadas</translation>
+        </message>
+        <message id="Bu adda bir dosya zaten var. Değiştirilsin mi?">
+            <source />
+            <translation>Ya existe un archivo con este nombre. ¿Reemplazarlo?</translation>
         </message>
         <message id="Bu hafta 9 kelime yükseldi, 2 kelime düştü. &quot;focus timer&quot; ilk 10'a girdi (#9). &quot;pomodoro&quot; kelimesinde en güçlü rakip Deepwell Timer (#11). &quot;study timer&quot; kelimesini alt başlığa eklemeyi dene.">
             <source />
@@ -446,10 +450,6 @@
         <message id="Bu kontrol geçerse skorun bu kadar artar">
             <source />
             <translation>Tu puntuación sube esto si se supera esta comprobación</translation>
-        </message>
-        <message id="Bu sürümde App Store Connect bağlantısı denenemiyor.">
-            <source />
-            <translation>Esta versión no puede probar la conexión con App Store Connect.</translation>
         </message>
         <message id="Bu ülke için veri yok">
             <source />
@@ -571,9 +571,9 @@
             <source />
             <translation>API de Claude</translation>
         </message>
-        <message id="Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle.">
+        <message id="Claude API anahtarı yok. Ayarlar'dan (%@) ekle.">
             <source />
-            <translation>No hay clave de API de Claude. Añádela en Ajustes (Ctrl+,).</translation>
+            <translation>No hay clave de API de Claude. Añádela en Ajustes (%@).</translation>
         </message>
         <message id="Claude API anahtarı yok. Ayarlar'dan ekle.">
             <source />
@@ -635,7 +635,7 @@
             <source />
             <translation>Claude revisa tus datos de Zarvel y escribe consejos. Modelo: %@</translation>
         </message>
-        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.">
+        <message id="Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları okuyabilir. Veriyi değiştiremez. Veri yalnız bu bilgisayardaki Claude uygulamasına gider.">
             <source />
             <translation>Claude puede leer las apps que sigues, las palabras clave, el historial de posiciones y las reseñas. No puede cambiar los datos. Los datos solo van a la app de Claude de este ordenador.</translation>
         </message>
@@ -695,6 +695,10 @@
             <source />
             <translation>Archivo</translation>
         </message>
+        <message id="Dosya yöneticisinde göster">
+            <source />
+            <translation>Mostrar en el gestor de archivos</translation>
+        </message>
         <message id="Durdur">
             <source />
             <translation>Detener</translation>
@@ -751,9 +755,9 @@
             <source />
             <translation>Capturas de pantalla</translation>
         </message>
-        <message id="Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez.">
+        <message id="Ekran görüntülerindeki yazıları Tesseract ile bu bilgisayarda okur. Görseller dışarı gönderilmez.">
             <source />
-            <translation>Lee el texto de las capturas en este ordenador. Las imágenes no se envían a ningún sitio.</translation>
+            <translation>Lee el texto de las capturas con Tesseract en este ordenador. Las imágenes no se envían a ningún sitio.</translation>
         </message>
         <message id="Ekran görüntüsü sayısı">
             <source />
@@ -850,10 +854,6 @@
         <message id="Filtreyi kaldır">
             <source />
             <translation>Quitar filtro</translation>
-        </message>
-        <message id="Finder'da göster">
-            <source />
-            <translation>Mostrar en el gestor de archivos</translation>
         </message>
         <message id="Fiyat">
             <source />
@@ -1059,10 +1059,6 @@
             <source />
             <translation>Guardar el informe semanal como PDF (%@).</translation>
         </message>
-        <message id="Haftalık raporu PDF olarak kaydet (⇧⌘E).">
-            <source />
-            <translation>Guardar el informe semanal como PDF (⇧⌘E).</translation>
-        </message>
         <message id="Hakkında">
             <source />
             <translation>Acerca de</translation>
@@ -1155,9 +1151,9 @@
             <source />
             <translation>Guardar</translation>
         </message>
-        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak.">
+        <message id="Kayıt ilk yenilemede başlar. Sıraları yenile (%@), yarın tekrar bak.">
             <source />
-            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (Ctrl+R) y vuelve mañana.</translation>
+            <translation>El registro empieza con la primera actualización. Actualiza las posiciones (%@) y vuelve mañana.</translation>
         </message>
         <message id="Kayıtlı gün: %lld">
             <source />
@@ -1267,10 +1263,6 @@
             <source />
             <translation>Exportar las palabras clave y el historial de posiciones como CSV (%@).</translation>
         </message>
-        <message id="Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (⌘E).">
-            <source />
-            <translation>Exportar las palabras clave y el historial de posiciones como CSV (⌘E).</translation>
-        </message>
         <message id="Kelimeyi %lld ülkede tarar. Popülerliği yüksek, zorluğu düşük ve ilk 10'da olmadığın ülkeler fırsattır.">
             <source />
             <translation>Analiza la palabra en %lld países. Los países donde es popular, fácil y no estás en el top 10 son oportunidades.</translation>
@@ -1282,6 +1274,10 @@
         <message id="Keşfet">
             <source />
             <translation>Descubrir</translation>
+        </message>
+        <message id="Klasörü aç">
+            <source />
+            <translation>Abrir carpeta</translation>
         </message>
         <message id="Klavye kısayolları">
             <source />
@@ -1335,10 +1331,6 @@
             <source />
             <translation>No se encontró la lista</translation>
         </message>
-        <message id="Mac'indeki ASO danışmanın">
-            <source />
-            <translation>Tu asesor de ASO en tu ordenador</translation>
-        </message>
         <message id="Metin">
             <source />
             <translation>Texto</translation>
@@ -1371,9 +1363,17 @@
             <source />
             <translation>Motivo</translation>
         </message>
+        <message id="Neden: %@. Dosya şurada saklanıyor: %@">
+            <source />
+            <translation>Motivo: %@. El archivo se guarda en: %@</translation>
+        </message>
         <message id="Nötr">
             <source />
             <translation>Neutral</translation>
+        </message>
+        <message id="O sürüm şurada saklanıyor: %@">
+            <source />
+            <translation>Esa versión se guarda en: %@</translation>
         </message>
         <message id="Olumlu">
             <source />
@@ -1419,7 +1419,7 @@
             <source />
             <translation>Copiar al portapapeles</translation>
         </message>
-        <message id="Pencere kapanınca menü çubuğunda çalıştığını bildir">
+        <message id="Pencere kapanınca sistem tepsisinde çalıştığını bildir">
             <source />
             <translation>Avisar de que sigue en la bandeja al cerrar la ventana</translation>
         </message>
@@ -1479,7 +1479,7 @@
             <source />
             <translation>Valoraciones: %@</translation>
         </message>
-        <message id="Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır">
+        <message id="Puan: %@, -1 ile +1 arası · bu bilgisayarda hesaplanır">
             <source />
             <translation>Puntuación: %@, de -1 a +1 · calculada en este ordenador</translation>
         </message>
@@ -1695,6 +1695,10 @@
             <source />
             <translation>Resultados</translation>
         </message>
+        <message id="Sunucunun cevabı beklenenden büyük; istek durduruldu.">
+            <source />
+            <translation>La respuesta del servidor es más grande de lo esperado; se detuvo la solicitud.</translation>
+        </message>
         <message id="Sürüm">
             <source />
             <translation>Versión</translation>
@@ -1703,9 +1707,9 @@
             <source />
             <translation>Versión %@</translation>
         </message>
-        <message id="Sürüm %@ (%@) · macOS 14+">
+        <message id="Sürüm %@ (%@)">
             <source />
-            <translation>Versión %@ (%@) · macOS 14+</translation>
+            <translation>Versión %@ (%@)</translation>
         </message>
         <message id="Sürüm %@ en yeni sürüm.">
             <source />
@@ -1763,7 +1767,7 @@
             <source />
             <translation>Búsquedas en las que aparece</translation>
         </message>
-        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü çubuğundaki ikona tıkla.">
+        <message id="Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için sistem tepsisindeki ikona tıkla.">
             <source />
             <translation>Las posiciones se siguen actualizando en segundo plano. Haz clic en el icono de la bandeja para abrir la ventana o salir.</translation>
         </message>
@@ -1859,7 +1863,7 @@
             <source />
             <translation>Aceptar</translation>
         </message>
-        <message id="Tamamen bu Mac'te çalışır">
+        <message id="Tamamen bu bilgisayarda çalışır">
             <source />
             <translation>Funciona por completo en este ordenador</translation>
         </message>
@@ -1922,10 +1926,6 @@
         <message id="Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
             <source />
             <translation>Actualizar ahora todas las posiciones (%@). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
-        </message>
-        <message id="Tüm sıraları şimdi yenile (⌘R). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir.">
-            <source />
-            <translation>Actualizar ahora todas las posiciones (Ctrl+R). Con la app abierta, las posiciones se actualizan solas una vez al día.</translation>
         </message>
         <message id="Tüm yorumlar">
             <source />
@@ -2031,9 +2031,17 @@
             <source />
             <translation>Archivo de datos</translation>
         </message>
-        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma.">
+        <message id="Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki bilgisayarlarında görünür. İki bilgisayarda aynı anda yenileme yapma.">
             <source />
             <translation>El archivo de datos pasa a iCloud Drive › Zarvel y aparece en tus ordenadores con la misma cuenta de Apple. No actualices en dos ordenadores a la vez.</translation>
+        </message>
+        <message id="Veri dosyası okunamadı">
+            <source />
+            <translation>No se pudo leer el archivo de datos</translation>
+        </message>
+        <message id="Veri dosyasını başka bir program değiştirmişti">
+            <source />
+            <translation>Otro programa había cambiado el archivo de datos</translation>
         </message>
         <message id="Veri kaynağı: App Store'un herkese açık servisleri">
             <source />
@@ -2047,19 +2055,19 @@
             <source />
             <translation>Datos: %lld días</translation>
         </message>
-        <message id="Verilerde JSON olarak yazılamayan bir değer var">
-            <source />
-            <translation>Los datos contienen un valor que no se puede escribir como JSON</translation>
-        </message>
         <message id="Veriler kaydedilemedi">
             <source />
             <translation>No se pudieron guardar los datos</translation>
+        </message>
+        <message id="Verilerde JSON olarak yazılamayan bir değer var">
+            <source />
+            <translation>Los datos contienen un valor que no se puede escribir como JSON</translation>
         </message>
         <message id="Verileri iCloud Drive'da tut">
             <source />
             <translation>Guardar los datos en iCloud Drive</translation>
         </message>
-        <message id="Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
+        <message id="Verilerin bu bilgisayarda kalır. Hesap yok, veri toplamayız. Zarvel yalnız App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur.">
             <source />
             <translation>Tus datos se quedan en este ordenador. Sin cuenta, no recopilamos datos. Zarvel solo lee los datos públicos de App Store y, para las actualizaciones, la información de versión.</translation>
         </message>
@@ -2071,13 +2079,13 @@
             <source />
             <translation>Dirección del webhook</translation>
         </message>
-        <message id="Yalnızca bu Mac">
-            <source />
-            <translation>Solo este ordenador</translation>
-        </message>
         <message id="Yalnızca bu alanın kontrollerini göster">
             <source />
             <translation>Mostrar solo las comprobaciones de esta área</translation>
+        </message>
+        <message id="Yalnızca bu bilgisayar">
+            <source />
+            <translation>Solo este ordenador</translation>
         </message>
         <message id="Yalnızca cevapsız">
             <source />
@@ -2163,7 +2171,11 @@
             <source />
             <translation>Suficiente</translation>
         </message>
-        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.">
+        <message id="Yorum cevabı gönderilemedi">
+            <source />
+            <translation>No se pudo enviar la respuesta a la reseña</translation>
+        </message>
+        <message id="Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › Integrations bölümünde oluştur. .p8 dosyası bu bilgisayardan çıkmaz.">
             <source />
             <translation>Necesario para responder reseñas y para los datos de ventas. Crea la clave en App Store Connect, en Users and Access › Integrations. El archivo .p8 no sale de este ordenador.</translation>
         </message>
@@ -2251,13 +2263,13 @@
             <source />
             <translation>Acerca de Zarvel</translation>
         </message>
-        <message id="Zarvel menü çubuğunda çalışıyor">
-            <source />
-            <translation>Zarvel sigue en la bandeja del sistema</translation>
-        </message>
         <message id="Zarvel raporu">
             <source />
             <translation>Informe de Zarvel</translation>
+        </message>
+        <message id="Zarvel sistem tepsisinde çalışıyor">
+            <source />
+            <translation>Zarvel sigue en la bandeja del sistema</translation>
         </message>
         <message id="Zarvel · değişiklik: %lld">
             <source />
@@ -2303,9 +2315,13 @@
             <source />
             <translation>iCloud</translation>
         </message>
-        <message id="iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.">
+        <message id="iCloud Drive bu bilgisayarda bulunamadı. Zarvel onu %@ klasöründe arar: bu klasörü iCloud Drive ile eşitle ve tekrar dene.">
             <source />
-            <translation>iCloud Drive no está disponible en este ordenador. Configura una carpeta sincronizada con iCloud Drive y vuelve a intentarlo.</translation>
+            <translation>No se ha encontrado iCloud Drive en este ordenador. Zarvel lo busca en la carpeta %@: sincroniza esa carpeta con iCloud Drive y vuelve a intentarlo.</translation>
+        </message>
+        <message id="içeriği bozuk ya da eksik">
+            <source />
+            <translation>su contenido está dañado o incompleto</translation>
         </message>
         <message id="kelime alanı">
             <source />
@@ -2359,9 +2375,9 @@
             <source />
             <translation>Primero añade una app competidora con el botón +.</translation>
         </message>
-        <message id="Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle.">
+        <message id="Önce Ayarlar'dan (%@) Claude API anahtarını ekle.">
             <source />
-            <translation>Primero añade tu clave de API de Claude en Ajustes (Ctrl+,).</translation>
+            <translation>Primero añade tu clave de API de Claude en Ajustes (%@).</translation>
         </message>
         <message id="Önce Ayarlar'dan Claude API anahtarını ekle.">
             <source />

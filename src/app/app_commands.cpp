@@ -4,6 +4,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/refresher.h"
+#include "services/shortcuts.h"
 #include "services/tracker.h"
 #include "settings/exports.h"
 
@@ -26,15 +27,14 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOp
                          FilePanels &panels, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
       m_checkForUpdates(new CheckForUpdatesButton(updater, this)),
-      m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Comma), this)),
+      m_settings(command(tx("Ayarlar…"), QStringLiteral("settingsAction"), Shortcuts::settings(), this)),
       m_quit(command(tx("Zarvel'den çık"), QStringLiteral("quitAction"), QKeySequence::Quit, this)),
       m_newWindow(command(tx("Yeni pencere"), QStringLiteral("newWindowAction"), QKeySequence::New, this)),
-      m_refreshAll(
-          command(tx("Tüm sıralamaları yenile"), QStringLiteral("refreshAllAction"), refreshAllKeys(), this)),
-      m_exportCSV(
-          command(tx("CSV olarak dışa aktar…"), QStringLiteral("exportCSVAction"), exportCSVKeys(), this)),
-      m_exportPDF(command(tx("PDF rapor…"), QStringLiteral("exportPDFAction"), exportPDFKeys(), this))
+      m_refreshAll(command(tx("Tüm sıralamaları yenile"), QStringLiteral("refreshAllAction"),
+                           Shortcuts::refreshAll(), this)),
+      m_exportCSV(command(tx("CSV olarak dışa aktar…"), QStringLiteral("exportCSVAction"),
+                          Shortcuts::exportCSV(), this)),
+      m_exportPDF(command(tx("PDF rapor…"), QStringLiteral("exportPDFAction"), Shortcuts::exportPDF(), this))
 {
     m_about->setMenuRole(QAction::AboutRole);
     m_settings->setMenuRole(QAction::PreferencesRole);

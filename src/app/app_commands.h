@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QObject>
 
 class QAction;
@@ -22,13 +21,6 @@ class AppCommands : public QObject
 public:
     AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener, FilePanels &panels,
                 QObject *parent = nullptr);
-
-    // The keys of the commands that help texts name.
-    static QKeySequence refreshAllKeys() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
-    static QKeySequence exportCSVKeys() { return QKeySequence(Qt::CTRL | Qt::Key_E); }
-    static QKeySequence exportPDFKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E); }
-    // The keys as this desktop shows them ("Ctrl+Shift+E").
-    static QString shown(const QKeySequence &keys) { return keys.toString(QKeySequence::NativeText); }
 
     QAction *about() const { return m_about; }
     QAction *checkForUpdates() const { return m_checkForUpdates; }

@@ -46,10 +46,11 @@ const QList<SectionPage> sectionPages{
     // Metin ve Görseller
     [](AppDetail &page) -> QWidget * { return listingHub(page.store(), page.opener()); },
     // Yorumlar
-    [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker().keychain()); },
+    [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker()); },
     // AI Asistan
     [](AppDetail &page) -> QWidget * {
-        auto *assistant = new AIAssistantTab(page.store(), page.tracker().keychain(), page.opener());
+        auto *assistant =
+            new AIAssistantTab(page.tracker().advice(), page.tracker().keychain(), page.opener());
         QObject::connect(assistant, &AIAssistantTab::settingsRequested, &page, &AppDetail::settingsRequested);
         return assistant;
     },

@@ -1,9 +1,9 @@
 #include "app_toolbar.h"
 
-#include "app_commands.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/refresher.h"
+#include "services/shortcuts.h"
 #include "services/tracker.h"
 #include "settings/exports.h"
 #include "ui/ds.h"
@@ -39,16 +39,15 @@ AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, FilePa
     auto *country = new CountryPicker(store);
     country->setObjectName(QStringLiteral("countryPicker"));
     addWidget(country);
-    QToolButton *report =
-        addButton(QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
-                  fill(tx("Haftalık raporu PDF olarak kaydet (%@)."),
-                       AppCommands::shown(AppCommands::exportPDFKeys())));
+    QToolButton *report = addButton(
+        QStringLiteral("reportButton"), tx("Rapor"), QStringLiteral("doc.richtext"),
+        fill(tx("Haftalık raporu PDF olarak kaydet (%@)."), Shortcuts::shown(Shortcuts::exportPDF())));
     connect(report, &QToolButton::clicked, this,
             [this] { exportReportPDF(m_store.data(), m_opener, m_panels, window()); });
     QToolButton *csv =
         addButton(QStringLiteral("csvButton"), tx("CSV"), QStringLiteral("square.and.arrow.up"),
                   fill(tx("Kelimeleri ve sıra geçmişini CSV olarak dışa aktar (%@)."),
-                       AppCommands::shown(AppCommands::exportCSVKeys())));
+                       Shortcuts::shown(Shortcuts::exportCSV())));
     connect(csv, &QToolButton::clicked, this, [this] { exportCSV(m_store, m_panels, window()); });
     addWidget(buildRefreshItem());
 
@@ -75,7 +74,7 @@ QWidget *AppToolbar::buildRefreshItem()
     m_refreshItem->setObjectName(QStringLiteral("refreshItem"));
     const QString help = fill(
         tx("Tüm sıraları şimdi yenile (%@). Uygulama açıkken sıralar günde bir kez kendiliğinden yenilenir."),
-        AppCommands::shown(AppCommands::refreshAllKeys()));
+        Shortcuts::shown(Shortcuts::refreshAll()));
     m_refreshItem->setToolTip(help);
     auto *layout = new QHBoxLayout(m_refreshItem);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "core/l10n.h"
+#include "services/shortcuts.h"
 #include "ui/brand_mark.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -65,7 +66,7 @@ BrandHeader::BrandHeader(QWidget *parent)
     Icons::apply(m_settings, QStringLiteral("gearshape"), DS::secondary());
     m_settings->setIconSize(QSize(gearSize, gearSize));
     m_settings->setAccessibleName(tx("Ayarlar"));
-    tip(m_settings, tx("Ayarlar (⌘,)"));
+    tip(m_settings, fill(tx("Ayarlar (%@)"), Shortcuts::shown(Shortcuts::settings())));
     connect(m_settings, &QToolButton::clicked, this, &BrandHeader::settingsRequested);
     row->addWidget(m_settings);
 }

@@ -9,9 +9,9 @@
 #include "sidebar.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "widgets/kept_file_notice.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -59,9 +59,12 @@ ContentView::ContentView(Store &store, Tracker &tracker, UrlOpener &opener, File
     line.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Mid));
     handle->setPalette(line);
     handle->setAutoFillBackground(true);
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(split);
+    layout->setSpacing(0);
+    // Across the whole window: an empty sidebar must not look like lost data.
+    layout->addWidget(new KeptFileNotice(store, opener));
+    layout->addWidget(split, 1);
 
     connect(m_sidebar, &Sidebar::sectionChosen, &m_navigation, &Navigation::show);
     connect(m_sidebar, &Sidebar::addAppRequested, this, [this] { setShowAddApp(true); });

@@ -27,8 +27,6 @@ bool isAppWindow(const QWidget *widget)
     return (type == Qt::Window || type == Qt::Dialog) &&
            !widget->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
-
-QPointer<DockPolicy> installed;
 } // namespace
 
 BackgroundNotice::BackgroundNotice(std::unique_ptr<Notifier> notifier, Preferences &preferences,
@@ -55,9 +53,9 @@ void BackgroundNotice::show()
     m_shownThisLaunch = true;
     hide();
     Notifier::Notice notice;
-    notice.title = tx("Zarvel menü çubuğunda çalışıyor");
-    notice.body = tx("Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için menü "
-                     "çubuğundaki ikona tıkla.");
+    notice.title = tx("Zarvel sistem tepsisinde çalışıyor");
+    notice.body = tx("Sıralar arka planda yenilenmeye devam eder. Pencereyi açmak ya da çıkmak için sistem "
+                     "tepsisindeki ikona tıkla.");
     notice.actions = {{okKey, tx("Tamam")}, {muteKey, tx("Bir daha gösterme")}};
     notice.expiry = m_hideTimer.intervalAsDuration();
     m_shown = m_notifier->show(notice, [this](const QString &key) { chosen(key); });
@@ -85,16 +83,9 @@ DockPolicy::DockPolicy(BackgroundNotice &notice, QObject *parent) : QObject(pare
 
 void DockPolicy::start(Preferences &preferences, QObject *owner)
 {
-    if (installed)
-        return;
     auto notice = std::make_unique<BackgroundNotice>(std::make_unique<DBusNotifier>(), preferences);
-    installed = new DockPolicy(*notice, owner);
-    installed->m_ownNotice = std::move(notice);
-}
-
-DockPolicy *DockPolicy::current()
-{
-    return installed;
+    auto *policy = new DockPolicy(*notice, owner);
+    policy->m_ownNotice = std::move(notice);
 }
 
 bool DockPolicy::hasAppWindow(const QWidget *excluding)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -55,9 +54,8 @@ public:
     explicit DockPolicy(BackgroundNotice &notice, QObject *parent = nullptr);
 
     // Installs the application's policy, with the desktop's notifications, for the life of `owner`
-    // (which the preferences outlive); while one is installed, later calls do nothing.
+    // (which the preferences outlive).
     static void start(Preferences &preferences, QObject *owner);
-    static DockPolicy *current();
 
     // Whether a visible, titled application window other than `excluding` is open.
     static bool hasAppWindow(const QWidget *excluding = nullptr);

@@ -2,12 +2,12 @@
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
 #include "core/http.h"
+#include "core/legacy_migration.h"
 #include "core/preferences.h"
 #include "core/relauncher.h"
-#include "core/store_api.h"
+#include "services/asc_probe.h"
 #include "services/memory_secret_store.h"
 #include "services/secret_service_store.h"
-#include "settings/asc_probe.h"
 #include "ui/file_panels.h"
 
 #include <QApplication>
@@ -22,10 +22,8 @@ namespace {
 
 // The run of the program; everything it made has ended when it returns.
 int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRequest> &snapshot,
-        Zarvel::Relauncher &relauncher)
+        Zarvel::Preferences &preferences, Zarvel::Relauncher &relauncher)
 {
-    // The one instance of the preferences; everything that reads or writes them is handed it.
-    Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
     // The one choice of secret store: the desktop's Secret Service, or one in memory for runs that must
     // leave the user's keyring alone.
     std::unique_ptr<Zarvel::SecretStore> secrets;
@@ -36,6 +34,8 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
     // The one HTTP client, aimed where the environment says; it goes before the application object.
     Zarvel::Http::Client http(Zarvel::Http::hostsFromEnvironment(),
                               Zarvel::Http::certificatesFromEnvironment());
+    // Every app lookup of the screenshot mode answers from the demo record.
+    http.setDemo(snapshot.has_value());
     Zarvel::FilePanels panels;
     Zarvel::AscProbe probe;
     Zarvel::ZarvelApp zarvel(preferences, *secrets, http, panels, probe, relauncher,
@@ -61,17 +61,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     // The one place that reads the screenshot mode; everything else is handed it.
     const std::optional<Zarvel::SnapshotRequest> snapshot = Zarvel::SnapshotRequest::fromEnvironment();
-    // Every app lookup of the screenshot mode answers from the demo record.
-    Zarvel::StoreAPI::setDemo(snapshot.has_value());
-    // One program per user writes the data file; a later start hands over and leaves. The screenshot
+    // The one instance of the preferences; everything that reads or writes them is handed it.
+    Zarvel::Preferences preferences(Zarvel::Preferences::standardPath());
+    // The data folders take their names before a lock is made in them; the application's own step then
+    // finds the migration done.
+    Zarvel::LegacyMigration::run(preferences);
+    // One program per user and data file writes it; a later start hands over and leaves. The screenshot
     // mode never writes it and runs beside the user's program.
-    Zarvel::SingleInstance instance;
+    Zarvel::SingleInstance instance(Zarvel::SingleInstance::dataFolders());
     if (!snapshot && !instance.claim())
         return 0;
     // A relaunch (a new interface language) ends this run first; the next program starts once the last
     // save is on disk and this one no longer answers as the running one.
     Zarvel::Relauncher relauncher;
-    const int code = run(instance, snapshot, relauncher);
+    const int code = run(instance, snapshot, preferences, relauncher);
     if (const std::optional<Zarvel::Relaunch> &next = relauncher.requested()) {
         instance.release();
         QProcess::startDetached(next->program, next->arguments);

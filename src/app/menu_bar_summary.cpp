@@ -7,6 +7,7 @@
 #include "services/refresher.h"
 #include "ui/change_badge.h"
 #include "ui/clamped_label.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -105,10 +106,7 @@ QList<TrackedKeyword> MenuBarSummary::movers(const QList<TrackedKeyword> &keywor
 
 void MenuBarSummary::rebuildMovers()
 {
-    while (QLayoutItem *item = m_moverRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_moverRows);
     const QList<TrackedKeyword> moved = movers(m_store.data().keywords);
     for (const TrackedKeyword &keyword : moved)
         m_moverRows->addWidget(moverRow(keyword));

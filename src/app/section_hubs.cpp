@@ -34,7 +34,7 @@ SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
          }},
         {QT_TRID_NOOP("Fırsatlar"), [&store] { return new OpportunitiesTab(store); }},
         {QT_TRID_NOOP("Keşfet"), [&store, &tracker] { return new DiscoverTab(store, tracker); }},
-        {QT_TRID_NOOP("Kategori sırası"), [&store] { return new ChartsTab(store); }},
+        {QT_TRID_NOOP("Kategori sırası"), [&store, &tracker] { return new ChartsTab(store, tracker); }},
         {QT_TRID_NOOP("Ülkeler"), [&store, &tracker] { return new CountryMapTab(store, tracker); }},
     };
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("kwTab"), pages, 0);

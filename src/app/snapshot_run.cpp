@@ -59,6 +59,8 @@ std::optional<SnapshotRequest> SnapshotRequest::fromEnvironment()
 SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *pace)
     : QObject(&navigation), m_request(std::move(request)), m_navigation(navigation), m_runner(pace)
 {
+    // Only the walk's end quits: when the navigation goes, the application is ending already.
+    connect(&m_runner, &Runner::finished, qApp, &QCoreApplication::quit);
 }
 
 void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, Pace *pace)
@@ -66,30 +68,25 @@ void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, 
     auto *run = new SnapshotRun(request, navigation, pace);
     QDir().mkpath(request.folder);
     DemoIcon::write();
-    run->walk(run->m_runner.start());
+    const Run steps = run->m_runner.start();
+    run->m_runner.launch(steps, run->walk(steps));
 }
 
 QCoro::Task<> SnapshotRun::walk(Run run)
 {
-    try {
-        co_await run.pause(beforeFirst);
-        for (AppSection section : AppSections::all()) {
-            m_navigation.show(section);
-            const QPointer<QWidget> window = mainWindow();
-            if (!window)
-                continue;
-            present(window);
-            co_await run.pause(beforeCapture);
-            if (!window)
-                continue;
-            write(capture(window),
-                  QDir(m_request.folder).filePath(AppSections::rawValue(section) + QStringLiteral(".png")));
-        }
-    } catch (const RunEnded &) {
-        // The navigation went: the application is ending already.
-        co_return;
+    co_await run.pause(beforeFirst);
+    for (AppSection section : AppSections::all()) {
+        m_navigation.show(section);
+        const QPointer<QWidget> window = mainWindow();
+        if (!window)
+            continue;
+        present(window);
+        co_await run.pause(beforeCapture);
+        if (!window)
+            continue;
+        write(capture(window),
+              QDir(m_request.folder).filePath(AppSections::rawValue(section) + QStringLiteral(".png")));
     }
-    QCoreApplication::quit();
 }
 
 QWidget *SnapshotRun::mainWindow()

@@ -67,7 +67,7 @@ SplashView::SplashView(QWidget *parent)
     limePalette.setColor(QPalette::WindowText, lime);
     lock->setPalette(limePalette);
     lockRow->addWidget(lock);
-    QLabel *local = coloured(new QLabel(tx("Tamamen bu Mac'te çalışır"), m_stack), lime);
+    QLabel *local = coloured(new QLabel(tx("Tamamen bu bilgisayarda çalışır"), m_stack), lime);
     local->setObjectName(QStringLiteral("localLabel"));
     local->setFont(DS::font(DS::TextStyle::Callout));
     lockRow->addWidget(local);

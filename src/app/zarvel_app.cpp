@@ -11,6 +11,7 @@
 #include "menu_bar_extra.h"
 #include "navigation.h"
 #include "services/claude.h"
+#include "services/connection_tests.h"
 #include "services/dbus_notifier.h"
 #include "services/tracker.h"
 #include "services/updater.h"
@@ -55,7 +56,7 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
 
 ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Client &http, FilePanels &panels,
                      AscProbe &probe, Relauncher &relauncher, StartupSteps steps, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_panels(panels), m_probe(probe), m_relauncher(relauncher),
+    : QObject(parent), m_preferences(preferences), m_panels(panels), m_relauncher(relauncher),
       m_keychain(secrets)
 {
     // The desktop finds the installed entry, and with it the name and icon, for every window.
@@ -77,6 +78,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Clien
             return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
         });
     m_tracker->refresher().start();
+    m_tests = std::make_unique<ConnectionTests>(m_preferences, http, m_keychain, probe, m_store->pace());
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
     connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,
@@ -157,7 +159,7 @@ QWidget *ZarvelApp::openSettings()
 {
     if (!m_settings) {
         m_settings =
-            new SettingsView(*m_store, m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+            new SettingsView(*m_store, m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
         m_settings->setObjectName(QStringLiteral("settingsWindow"));
         m_settings->setWindowTitle(tx("Ayarlar"));
     }

@@ -21,6 +21,7 @@ class Client;
 
 class AppCommands;
 class AscProbe;
+class ConnectionTests;
 class FilePanels;
 class MainWindow;
 class MenuBarExtra;
@@ -86,13 +87,13 @@ private:
     std::unique_ptr<Store> m_store;
     Preferences &m_preferences;
     FilePanels &m_panels;
-    AscProbe &m_probe;
     Relauncher &m_relauncher;
     UrlOpener m_opener;
     Keychain m_keychain;
     std::unique_ptr<Notifier> m_notifier;
     // Made right after the store and destroyed before it.
     std::unique_ptr<Tracker> m_tracker;
+    std::unique_ptr<ConnectionTests> m_tests;
     std::unique_ptr<Updater> m_updater;
     Navigation *m_navigation = nullptr;
     AppCommands *m_commands = nullptr;

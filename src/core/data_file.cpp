@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <simdjson.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cstdint>
@@ -579,7 +580,25 @@ void write(JsonWriter &out, const WeeklyNote &note)
     member(out, "text", note.text);
     out.endObject();
 }
+
+// Read in UTC, as the file system keeps it: a worker leaves the local time zone to the main thread. Equal
+// to QFileInfo's local time of the same instant.
+QDateTime modifiedAt(const struct stat &info)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
 } // namespace
+
+std::optional<QDateTime> modified(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return modifiedAt(info);
+}
 
 std::optional<AppData> decode(std::string_view json)
 {
@@ -601,15 +620,21 @@ ReadResult read(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         // Told apart after the fact: the open itself says only that it failed.
         const ReadError error = QFileInfo::exists(path) ? ReadError::cannotOpen : ReadError::missing;
-        return {std::nullopt, error, file.errorString()};
+        return {std::nullopt, error, file.errorString(), std::nullopt};
     }
+    // The date of the very file opened: one put in its place meanwhile is told apart later.
+    struct stat info
+    {
+    };
+    const std::optional<QDateTime> opened =
+        ::fstat(file.handle(), &info) == 0 ? std::optional<QDateTime>(modifiedAt(info)) : std::nullopt;
     JsonSplitter split(file);
     std::optional<AppData> data = parse(split);
     if (data)
-        return {std::move(data), ReadError::none, QString()};
+        return {std::move(data), ReadError::none, QString(), opened};
     // A fault while reading has the system's words; bytes that are not the data have none.
     return {std::nullopt, ReadError::notData,
-            file.error() == QFileDevice::NoError ? QString() : file.errorString()};
+            file.error() == QFileDevice::NoError ? QString() : file.errorString(), opened};
 }
 
 QByteArray encode(const AppData &data)

@@ -5,30 +5,10 @@
 #include "set_aside.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-
 namespace Zarvel {
-
-namespace {
-
-// Read in UTC, as the file system keeps it: the worker leaves the local time zone to the main thread.
-// Equal to QFileInfo's local time of the same instant.
-std::optional<QDateTime> modifiedAt(const QString &path)
-{
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
-                                          Qt::UTC);
-}
-
-} // namespace
 
 DataFileWriter::DataFileWriter(Write write, QObject *parent) : QObject(parent), m_write(std::move(write)) {}
 
@@ -54,12 +34,9 @@ void DataFileWriter::save(AppData data, QString path)
         start();
 }
 
-void DataFileWriter::setUnreadable(const QString &path, bool unreadable)
+void DataFileWriter::expect(const QString &path, std::optional<QDateTime> modified)
 {
-    if (unreadable)
-        m_unreadable.insert(path);
-    else
-        m_unreadable.remove(path);
+    m_expected.insert(path, modified);
 }
 
 void DataFileWriter::flush()
@@ -72,23 +49,26 @@ void DataFileWriter::start()
 {
     auto [data, path] = std::move(*m_waiting);
     m_waiting.reset();
-    const bool setAsideFirst = m_unreadable.contains(path);
+    const std::optional<QDateTime> expected = m_expected.value(path);
     const quint64 run = ++m_runs;
-    m_worker = std::thread([this, run, setAsideFirst, data = std::move(data), path = std::move(path)] {
+    m_worker = std::thread([this, run, expected, data = std::move(data), path = std::move(path)] {
         Outcome outcome;
         outcome.path = path;
         const QByteArray bytes = DataFile::encode(data);
         outcome.encoded = !bytes.isEmpty();
         if (outcome.encoded) {
-            // A file that failed to decode is moved aside first; while it cannot be, nothing is written
-            // over it.
-            if (setAsideFirst && QFileInfo::exists(path))
-                outcome.error = Zarvel::setAside(path);
-            m_setAside = setAsideFirst && outcome.error.isEmpty();
+            // Another process's file, or one that gave no data, is moved aside first; while it cannot be,
+            // nothing is written over it.
+            const std::optional<QDateTime> found = DataFile::modified(path);
+            if (found && found != expected) {
+                const SetAsideResult moved = setAside(path);
+                outcome.setAside = moved.path;
+                outcome.error = moved.error;
+            }
             if (outcome.error.isEmpty())
                 outcome.error = m_write(path, bytes);
             outcome.written = outcome.error.isEmpty();
-            outcome.modified = modifiedAt(path);
+            outcome.modified = DataFile::modified(path);
         } else {
             outcome.error = tx("Verilerde JSON olarak yazılamayan bir değer var");
         }
@@ -105,9 +85,12 @@ void DataFileWriter::finish(quint64 run)
         return;
     m_worker.join();
     const Outcome outcome = std::move(m_outcome);
-    if (m_setAside)
-        m_unreadable.remove(outcome.path);
-    m_setAside = false;
+    // A failed write leaves the expectation as it was: a file another process wrote before it is still
+    // told apart. One set aside is gone, whatever the write did.
+    if (outcome.written)
+        m_expected.insert(outcome.path, outcome.modified);
+    else if (!outcome.setAside.isEmpty())
+        m_expected.insert(outcome.path, std::nullopt);
     if (m_waiting)
         start();
     Q_EMIT written(outcome);

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -17,7 +17,8 @@ namespace Zarvel {
 
 // Encodes and writes the data file on a worker thread, so that a large file never holds up the interface.
 // One write runs at a time; a save asked for meanwhile waits, and a later one takes its place, so the next
-// write always carries the newest data. Driven from the thread that made it.
+// write always carries the newest data. Never writes over a file that another process put in place since
+// this one last read or wrote it: that file is set aside first. Driven from the thread that made it.
 class DataFileWriter final : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
         QString error;
         // The modification date of the file at `path` after the attempt.
         std::optional<QDateTime> modified;
+        // Where the file found at `path` was set aside before the write; empty when none was.
+        QString setAside;
     };
     // Puts the bytes at the path whole or not at all, and tells why not: empty once written. Tests put in
     // one that waits.
@@ -49,8 +52,12 @@ public:
     bool busy() const { return m_worker.joinable() || m_waiting.has_value(); }
     // Returns once every save asked for is done; their outcomes are told before.
     void flush();
-    // The file at `path` failed to decode: before anything is written there, it is set aside.
-    void setUnreadable(const QString &path, bool unreadable);
+    // The data in memory stands for the file at `path` of this modification date, as just read; absent
+    // when it stands for no file there (there was none, or it gave no data). Before a write there, a file
+    // of any other date is set aside. Each write keeps this up to date itself; a path never named expects
+    // no file.
+    void expect(const QString &path, std::optional<QDateTime> modified);
+    std::optional<QDateTime> expected(const QString &path) const { return m_expected.value(path); }
 
     // The old file stays whole until the new one is complete. Makes the file's folder first.
     static QString writeAtomically(const QString &path, const QByteArray &bytes);
@@ -69,9 +76,8 @@ private:
     quint64 m_runs = 0;
     // Set by the worker; read once it has been joined.
     Outcome m_outcome;
-    bool m_setAside = false;
     std::optional<std::pair<AppData, QString>> m_waiting;
-    QSet<QString> m_unreadable;
+    QHash<QString, std::optional<QDateTime>> m_expected;
 };
 
 } // namespace Zarvel

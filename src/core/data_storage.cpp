@@ -3,6 +3,7 @@
 #include "legacy_migration.h"
 #include "paths.h"
 #include "preferences.h"
+#include "set_aside.h"
 #include "snapshot.h"
 
 #include <QFileInfo>
@@ -40,7 +41,6 @@ DataStorage::DataStorage(Preferences &preferences, Source source, QObject *paren
     case Source::file:
         if (std::optional<AppData> read = readFile(path()))
             m_data = std::move(*read);
-        m_loadedModDate = modDate();
         return;
     }
 }
@@ -75,7 +75,6 @@ void DataStorage::finishLoad()
     m_loader.join();
     if (std::optional<AppData> read = noteRead(m_loadPath, std::exchange(m_loadResult, {})))
         m_data = std::move(*read);
-    m_loadedModDate = modDate();
     Q_EMIT loaded();
 }
 
@@ -101,10 +100,16 @@ void DataStorage::flush()
 
 void DataStorage::takeOutcome(const DataFileWriter::Outcome &outcome)
 {
-    // After a switch of location the date of the file now in use stays as recorded. A failed encoding
-    // wrote nothing, so the date stays too.
-    if (outcome.encoded && outcome.path == path())
-        m_loadedModDate = outcome.modified;
+    if (!outcome.setAside.isEmpty()) {
+        // A file that could not be moved when it gave no data is still that file.
+        const auto unmoved = m_unmoved.constFind(outcome.path);
+        if (unmoved != m_unmoved.cend()) {
+            keep({KeptFile::Why::unreadable, *unmoved, outcome.setAside});
+            m_unmoved.erase(unmoved);
+        } else {
+            keep({KeptFile::Why::changedElsewhere, QString(), outcome.setAside});
+        }
+    }
     // A failure keeps the data in memory; every later save tries again.
     const QString error = outcome.written ? QString() : outcome.error;
     if (outcome.written == !m_saveFailed && error == m_saveError)
@@ -133,10 +138,9 @@ DataStorage::Switch DataStorage::setICloud(bool on)
         m_data = *read;
         done = Switch::adopted;
     } else {
-        // No file there, an older one, or one that does not decode (set aside first).
+        // No file there, an older one, or one that does not decode (set aside already).
         save();
     }
-    m_loadedModDate = modDate();
     return done;
 }
 
@@ -144,25 +148,26 @@ bool DataStorage::reloadIfChanged()
 {
     // While a save of ours is on its way, the file's date may already be that of our own write: the
     // next activation looks again. A load still running reads the newest file anyway.
-    if (m_writer.busy() || loading())
+    if (m_demo || m_writer.busy() || loading())
         return false;
-    const std::optional<QDateTime> current = modDate();
-    if (!current || current == m_loadedModDate)
+    // Changes that did not reach the disk are never replaced: they are written again, and the writer
+    // sets aside a file that another process wrote meanwhile, so neither side is lost.
+    if (m_saveFailed) {
+        save();
         return false;
-    std::optional<AppData> read = readFile(path());
-    if (!read)
+    }
+    const QString file = path();
+    const std::optional<QDateTime> current = DataFile::modified(file);
+    if (!current || current == m_writer.expected(file))
         return false;
-    m_data = std::move(*read);
-    m_loadedModDate = current;
+    // One that does not decode stays as it is; its date tells the next save to set it aside.
+    DataFile::ReadResult read = DataFile::read(file);
+    if (!read.data)
+        return false;
+    m_data = std::move(*read.data);
+    m_writer.expect(file, read.modified);
+    m_unmoved.remove(file);
     return true;
-}
-
-std::optional<QDateTime> DataStorage::modDate() const
-{
-    const QFileInfo info(path());
-    if (!info.exists())
-        return std::nullopt;
-    return info.lastModified();
 }
 
 std::optional<AppData> DataStorage::readFile(const QString &path)
@@ -175,11 +180,38 @@ std::optional<AppData> DataStorage::readFile(const QString &path)
 
 std::optional<AppData> DataStorage::noteRead(const QString &path, DataFile::ReadResult result)
 {
-    // A file that does not open is kept as well: it may hold the user's data.
-    const bool keep =
-        result.error == DataFile::ReadError::cannotOpen || result.error == DataFile::ReadError::notData;
-    m_writer.setUnreadable(path, keep);
-    return std::move(result.data);
+    if (result.data) {
+        m_writer.expect(path, result.modified);
+        return std::move(result.data);
+    }
+    // Whatever lies there from now on is set aside before a write.
+    m_writer.expect(path, std::nullopt);
+    if (result.error == DataFile::ReadError::missing)
+        return std::nullopt;
+    // A file that does not open or decode may hold the user's data. It is moved at once, so that the
+    // user can be told where it lies; while it cannot be, it stays, and nothing is written over it.
+    const SetAsideResult moved = setAside(path);
+    if (moved.error.isEmpty()) {
+        keep({KeptFile::Why::unreadable, result.message, moved.path});
+    } else {
+        m_unmoved.insert(path, result.message);
+        keep({KeptFile::Why::unreadable, result.message, path});
+    }
+    return std::nullopt;
+}
+
+void DataStorage::keep(KeptFile file)
+{
+    m_kept = std::move(file);
+    Q_EMIT keptFileChanged();
+}
+
+void DataStorage::dismissKeptFile()
+{
+    if (!m_kept)
+        return;
+    m_kept.reset();
+    Q_EMIT keptFileChanged();
 }
 
 } // namespace Zarvel

@@ -5,6 +5,7 @@
 #include "model.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -17,8 +18,9 @@ class Preferences;
 
 // Keeps the user's data and its file in step: reads the file (at once or on a worker), has every save
 // written atomically on a worker, moves the data between the local folder and iCloud Drive, takes over
-// what another process wrote, and sets aside a file that does not decode before anything is written
-// over it. Main thread only; only its writer and its loader work on threads of their own.
+// what another process wrote, and sets aside a file that does not decode, or that another process wrote
+// since this one last read or wrote it, rather than write over it. Main thread only; only its writer and
+// its loader work on threads of their own.
 class DataStorage final : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,22 @@ public:
         adopted,
         // The current data is being written there.
         saved,
+    };
+    // A data file that was set aside rather than taken in or written over, for the user to look at.
+    struct KeptFile
+    {
+        enum class Why {
+            // It did not open or decode: its data is not in memory.
+            unreadable,
+            // Another process wrote it since this one last read or wrote it: it was moved before the data
+            // in memory was written in its place.
+            changedElsewhere,
+        };
+        Why why = Why::unreadable;
+        // Why it could not be read, in the system's words; empty when it opened but held no data.
+        QString reason;
+        // Where it lies now: beside the data file, or at its place while it cannot be moved.
+        QString path;
     };
 
     // The preferences outlive it.
@@ -72,31 +90,36 @@ public:
     // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
     Switch setICloud(bool on);
     // Takes over the file when another process changed it since it was last read or written: true
-    // when the data was replaced.
+    // when the data was replaced. Changes that did not reach the disk are never replaced: they are
+    // written again instead, over a file that another process wrote meanwhile only once that is set aside.
     bool reloadIfChanged();
+
+    // The last file set aside, until the user has seen it.
+    const std::optional<KeptFile> &keptFile() const { return m_kept; }
+    void dismissKeptFile();
 
 Q_SIGNALS:
     // The background load's data is in. Told at once, also from inside mutableData().
     void loaded();
     // saveFailed() or saveError() changed.
     void saveStateChanged();
+    void keptFileChanged();
 
 private:
     void startLoad();
     void finishLoad();
     void takeOutcome(const DataFileWriter::Outcome &outcome);
-    std::optional<QDateTime> modDate() const;
     std::optional<AppData> readFile(const QString &path);
-    // Passes the data on, and has a file that is there but gave none set aside before the next save.
+    // Passes the data on; a file that is there but gave none is set aside at once.
     std::optional<AppData> noteRead(const QString &path, DataFile::ReadResult result);
+    void keep(KeptFile file);
 
     Preferences &m_preferences;
     bool m_demo = false;
     AppData m_data;
     bool m_useICloud = false;
     bool m_iCloudUnavailable = false;
-    std::optional<QDateTime> m_loadedModDate;
-    // Also knows which data files failed to decode: each is set aside before anything is saved over it.
+    // Also knows the date of the file that the data in memory stands for, at each path.
     DataFileWriter m_writer;
     std::thread m_loader;
     QString m_loadPath;
@@ -104,6 +127,9 @@ private:
     DataFile::ReadResult m_loadResult;
     bool m_saveFailed = false;
     QString m_saveError;
+    std::optional<KeptFile> m_kept;
+    // Files that gave no data and could not be moved yet, with why they gave none: the writer moves them.
+    QHash<QString, QString> m_unmoved;
 };
 
 } // namespace Zarvel

@@ -18,6 +18,8 @@ namespace Zarvel::Http {
 namespace {
 
 constexpr char timedOutProperty[] = "zarvelTimedOut";
+constexpr char tooLargeProperty[] = "zarvelTooLarge";
+constexpr qint64 readBufferSize = 1024 * 1024;
 
 bool isLoopbackHost(const QString &host)
 {
@@ -52,6 +54,8 @@ bool isHttpAnswer(QNetworkReply *reply)
 
 TransportError failureOf(QNetworkReply *reply)
 {
+    if (reply->property(tooLargeProperty).toBool())
+        return {TransportError::Kind::TooLarge, tx("Sunucunun cevabı beklenenden büyük; istek durduruldu.")};
     if (reply->property(timedOutProperty).toBool())
         return {TransportError::Kind::TimedOut, tx("İstek zaman aşımına uğradı.")};
     if (reply->error() == QNetworkReply::OperationCanceledError)
@@ -59,20 +63,53 @@ TransportError failureOf(QNetworkReply *reply)
     return {TransportError::Kind::Network, fill(tx("Bağlantı hatası: %@"), reply->errorString())};
 }
 
-// Counts the time without traffic; when it runs out the reply is aborted.
-void armTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout)
+// Ends the reply as failed for `reason`; the answer may have come in just before.
+void stop(QNetworkReply *reply, const char *reason)
+{
+    reply->setProperty(reason, true);
+    if (reply->isRunning())
+        reply->abort();
+}
+
+QTimer *startTimer(QNetworkReply *reply, std::chrono::milliseconds interval)
 {
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
-    timer->setInterval(timeout);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(timedOutProperty, true);
-        reply->abort();
-    });
-    const auto restart = [timer] { timer->start(); };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply] { stop(reply, timedOutProperty); });
     timer->start();
+    return timer;
+}
+
+// The time-out counts the time without traffic, the deadline the whole request; when either runs
+// out the reply is aborted.
+void armTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout, std::chrono::milliseconds deadline)
+{
+    QTimer *silence = startTimer(reply, timeout);
+    const auto restart = [silence] { silence->start(); };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, silence, restart);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, silence, restart);
+    startTimer(reply, deadline);
+}
+
+// Takes the body as it comes and aborts the reply once the body is known to pass `limit`: from the
+// announced length, else from the bytes taken. Without a read buffer Qt would gather a fast answer
+// whole before telling anyone, so the reply holds at most its buffer and the body at most the limit
+// and one buffer.
+std::shared_ptr<QByteArray> takeBody(QNetworkReply *reply, qint64 limit)
+{
+    auto body = std::make_shared<QByteArray>();
+    reply->setReadBufferSize(readBufferSize);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
+            stop(reply, tooLargeProperty);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, body] {
+        *body += reply->readAll();
+        if (body->size() > limit)
+            stop(reply, tooLargeProperty);
+    });
+    return body;
 }
 
 } // namespace
@@ -175,11 +212,38 @@ QUrl Client::url(Service service, const QString &path, const QueryItems &query) 
     return result;
 }
 
+void onEnded(QObject *context, QObject *receiver, std::function<void()> slot, Qt::ConnectionType type)
+{
+    if (!context)
+        return;
+    QObject::connect(context, &QObject::destroyed, receiver, slot, type);
+    if (auto *scope = qobject_cast<Scope *>(context))
+        QObject::connect(scope, &Scope::ended, receiver, slot, type);
+}
+
+bool hasEnded(const QPointer<QObject> &context)
+{
+    const auto *scope = qobject_cast<const Scope *>(context.data());
+    return !context || (scope && scope->closed());
+}
+
+void Scope::end()
+{
+    const bool wasEnded = m_ended;
+    m_closed = true;
+    m_ended = true;
+    if (!wasEnded)
+        Q_EMIT ended();
+}
+
 QCoro::Task<Response> Client::send(Request request)
 {
     if (request.carriesSecret && !maySendSecret(request.url))
         throw TransportError(TransportError::Kind::InsecureSecret,
                              tx("Gizli bilgi yalnızca güvenli bir bağlantıyla gönderilir."));
+    auto *scope = qobject_cast<Scope *>(request.context.data());
+    if (scope && scope->closed())
+        throw TransportError(TransportError::Kind::Cancelled, tx("İstek iptal edildi."));
 
     QNetworkRequest networkRequest(request.url);
     for (const auto &[name, value] : request.headers)
@@ -198,30 +262,40 @@ QCoro::Task<Response> Client::send(Request request)
     std::chrono::milliseconds timeout = request.timeout;
     if (m_timeoutLimit.count() > 0)
         timeout = std::min(timeout, m_timeoutLimit);
-    armTimeout(reply.get(), timeout);
-    // Queued, so that the caller does not resume inside the context's destructor.
-    if (request.context)
-        QObject::connect(
-            request.context, &QObject::destroyed, reply.get(),
-            [r = reply.get()] {
-                // The answer may have come in between; aborting a finished reply only warns.
-                if (r->isRunning())
-                    r->abort();
-            },
-            Qt::QueuedConnection);
+    std::chrono::milliseconds deadline = request.deadline;
+    if (m_deadlineLimit.count() > 0)
+        deadline = std::min(deadline, m_deadlineLimit);
+    armTimeout(reply.get(), timeout, deadline);
+    const std::shared_ptr<QByteArray> body = takeBody(reply.get(), request.maxBodyBytes);
+    // Queued, so that the caller does not resume inside the context's destructor or end.
+    onEnded(
+        request.context, reply.get(),
+        [r = reply.get()] {
+            // The answer may have come in between; aborting a finished reply only warns.
+            if (r->isRunning())
+                r->abort();
+        },
+        Qt::QueuedConnection);
 
     co_await reply.get();
 
-    if (!isHttpAnswer(reply.get()))
+    if (!isHttpAnswer(reply.get()) || reply->property(tooLargeProperty).toBool())
         throw failureOf(reply.get());
-    co_return Response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    *body += reply->readAll();
+    // The last piece may have come with the end of the answer, too late to abort it.
+    if (body->size() > request.maxBodyBytes) {
+        reply->setProperty(tooLargeProperty, true);
+        throw failureOf(reply.get());
+    }
+    co_return Response{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), std::move(*body)};
 }
 
-QCoro::Task<Response> Client::get(QUrl url, QPointer<QObject> context)
+QCoro::Task<Response> Client::get(QUrl url, QPointer<QObject> context, qint64 maxBodyBytes)
 {
     Request request;
     request.url = std::move(url);
     request.context = std::move(context);
+    request.maxBodyBytes = maxBodyBytes;
     return send(std::move(request));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -23,8 +25,11 @@ class QNetworkAccessManager;
 // - An HTTP answer of any status is an answer: `send` returns its status and body, and the caller
 //   decides what a 4xx or 5xx means. Only a transport failure (no connection, a broken answer, a
 //   time-out, a cancellation, a refused secret) throws `Http::TransportError`.
-// - The time-out counts the time without traffic, as the platform's loaders do; when it passes,
-//   the reply is aborted and the request fails.
+// - The time-out counts the time without traffic, as the platform's loaders do; the deadline counts
+//   the whole request, so an answer that trickles in still ends. When either passes, the reply is
+//   aborted and the request fails.
+// - An answer's body may hold at most the request's `maxBodyBytes`: the reply is aborted as soon as
+//   it is known to be longer, and the request fails as too large.
 // - Hosts are the client's own (the application reads them from ZARVEL_STORE_URL and its siblings);
 //   the defaults are the public services. Its extra certificates (the application reads those of
 //   ZARVEL_CA_FILE) are trusted beside the system's.
@@ -55,6 +60,44 @@ QList<QSslCertificate> certificatesFromEnvironment();
 using QueryItems = QList<std::pair<QString, QString>>;
 
 inline constexpr std::chrono::milliseconds defaultTimeout = std::chrono::seconds(60);
+// Long enough for the largest answer allowed below over a slow line.
+inline constexpr std::chrono::milliseconds defaultDeadline = std::chrono::minutes(5);
+
+// The most an answer's body may hold, by what it carries: a store search of 200 results, a feed page
+// or a web page is at most a few MB; a screenshot is a few MB; a Claude answer is bounded by its
+// token limit to well under one.
+inline constexpr qint64 textAnswerLimit = 16 * 1024 * 1024;
+inline constexpr qint64 imageAnswerLimit = 32 * 1024 * 1024;
+inline constexpr qint64 claudeAnswerLimit = 4 * 1024 * 1024;
+
+// The work that requests are made for, handed to them as their context. Ending it aborts its
+// requests in flight; a request made for it once it is closed or ended fails at once, unsent, as
+// cancelled. Any other object serves as a context too: its destruction aborts the request.
+class Scope : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Refuses the requests made from now on; those in flight go on.
+    void close() { m_closed = true; }
+    // Refuses them and aborts those in flight.
+    void end();
+    bool closed() const { return m_closed; }
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    bool m_closed = false;
+    bool m_ended = false;
+};
+
+// Calls `slot` in `receiver` once the work of `context` ends: when the object goes or, for a Scope,
+// ends (possibly twice: at its end and when it goes). Nothing without a context.
+void onEnded(QObject *context, QObject *receiver, std::function<void()> slot,
+             Qt::ConnectionType type = Qt::AutoConnection);
+// Whether the work of `context` has ended: its object went or, for a Scope, was closed.
+bool hasEnded(const QPointer<QObject> &context);
 
 struct Request
 {
@@ -63,9 +106,11 @@ struct Request
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
     std::chrono::milliseconds timeout = defaultTimeout;
+    std::chrono::milliseconds deadline = defaultDeadline;
+    qint64 maxBodyBytes = textAnswerLimit;
     // The request holds a key or a token: see `maySendSecret`.
     bool carriesSecret = false;
-    // When set, destroying this object cancels the request.
+    // When set, destroying this object, or ending it when it is a Scope, cancels the request.
     QPointer<QObject> context;
 };
 
@@ -79,7 +124,7 @@ struct Response
 class TransportError : public Error
 {
 public:
-    enum class Kind { Network, TimedOut, Cancelled, InsecureSecret };
+    enum class Kind { Network, TimedOut, Cancelled, InsecureSecret, TooLarge };
 
     TransportError(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
     Kind kind() const { return m_kind; }
@@ -118,12 +163,20 @@ public:
 
     // Sends a request and waits for its whole answer. Throws TransportError.
     QCoro::Task<Response> send(Request request);
-    // A GET with the default headers and time-out.
-    QCoro::Task<Response> get(QUrl url, QPointer<QObject> context = {});
+    // A GET with the default headers, time-out and deadline.
+    QCoro::Task<Response> get(QUrl url, QPointer<QObject> context = {},
+                              qint64 maxBodyBytes = textAnswerLimit);
+
+    // In the demo mode (the screenshots) the store's app lookups answer from the built-in demo
+    // records, without the network.
+    void setDemo(bool on) { m_demo = on; }
+    bool demo() const { return m_demo; }
 
     // Shortens every later request's time-out to at most `limit` (zero lifts it). Tests use it to
     // cut slow answers quickly.
     void setTimeoutLimit(std::chrono::milliseconds limit) { m_timeoutLimit = limit; }
+    // The same for the deadline.
+    void setDeadlineLimit(std::chrono::milliseconds limit) { m_deadlineLimit = limit; }
     // The replies live as its children while they run.
     QNetworkAccessManager *manager() const { return m_manager.get(); }
 
@@ -132,6 +185,8 @@ private:
     // Null without extra certificates: the system's are then loaded on demand.
     QSslConfiguration m_tls;
     std::chrono::milliseconds m_timeoutLimit{0};
+    std::chrono::milliseconds m_deadlineLimit{0};
+    bool m_demo = false;
     std::unique_ptr<QNetworkAccessManager> m_manager;
 };
 

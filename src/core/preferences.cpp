@@ -77,7 +77,7 @@ void Preferences::write()
     // A file that is no JSON object keeps its keys in a copy set aside; while it cannot be moved,
     // nothing is written over it.
     if (m_unreadable) {
-        if (!setAside(m_path).isEmpty())
+        if (!setAside(m_path).error.isEmpty())
             return;
         m_unreadable = false;
     }

@@ -1,5 +1,9 @@
 #include "run.h"
 
+#include "error.h"
+#include "http.h"
+
+#include <QList>
 #include <QTimer>
 
 #include <QCoroTimer>
@@ -12,11 +16,17 @@ struct RunState
 {
     Pace *pace = nullptr;
     QString key;
+    // Told how the run ends; null once it ended or was told to stop.
+    Runner *owner = nullptr;
     bool ended = false;
-    // Requests hang on it; deleting it aborts them (their end is queued, never inside the delete).
-    QPointer<QObject> context = new QObject;
-    // The rest in progress, if any.
-    QTimer *pause = nullptr;
+    // Told to stop before its next step.
+    bool winding = false;
+    // The walks launched on it that have not returned.
+    int walks = 0;
+    // The requests' context: its end aborts them and refuses later ones.
+    Http::Scope scope;
+    // The rests in progress, one per resting walk.
+    QList<QTimer *> pauses;
 
     ~RunState() { end(); }
 
@@ -25,9 +35,25 @@ struct RunState
         if (ended)
             return;
         ended = true;
-        delete context.data();
-        // The waiting coroutine resumes on the next turn of the event loop and meets its end there.
-        if (pause)
+        owner = nullptr;
+        scope.end();
+        cutPauses();
+    }
+
+    void windDown()
+    {
+        if (ended || winding)
+            return;
+        winding = true;
+        owner = nullptr;
+        scope.close();
+        cutPauses();
+    }
+
+    // The resting walks resume on the next turn of the event loop and meet the end there.
+    void cutPauses()
+    {
+        for (QTimer *pause : std::as_const(pauses))
             pause->start(0);
     }
 };
@@ -42,11 +68,34 @@ Pace &realPace()
     return pace;
 }
 
+// Awaits one walk of the run; the last walk to return ends the run and tells its owner.
+QCoro::Task<> follow(std::shared_ptr<Detail::RunState> state, QCoro::Task<> walk)
+{
+    ++state->walks;
+    std::optional<QString> failure;
+    try {
+        co_await std::move(walk);
+    } catch (const RunEnded &) {
+    } catch (const Error &error) {
+        failure = error.message();
+    }
+    if (--state->walks > 0 && !failure)
+        co_return;
+    Runner *owner = state->owner;
+    state->end();
+    if (!owner)
+        co_return;
+    if (failure)
+        Q_EMIT owner->failed(*failure);
+    else
+        Q_EMIT owner->finished();
+}
+
 } // namespace
 
 QObject *Run::context() const
 {
-    return m_state->context;
+    return &m_state->scope;
 }
 
 bool Run::ended() const
@@ -56,20 +105,32 @@ bool Run::ended() const
 
 void Run::check() const
 {
-    if (m_state->ended)
+    if (m_state->ended || m_state->winding)
+        throw RunEnded{};
+}
+
+bool Run::winding() const
+{
+    return m_state->winding;
+}
+
+void Run::checkAfter(bool late) const
+{
+    if (m_state->ended || (late && m_state->winding))
         throw RunEnded{};
 }
 
 QCoro::Task<> Run::operator()(QCoro::Task<> task) const
 {
     const Run self = *this;
+    const bool late = self.winding();
     std::exception_ptr error;
     try {
         co_await std::move(task);
     } catch (...) {
         error = std::current_exception();
     }
-    self.check();
+    self.checkAfter(late);
     if (error)
         std::rethrow_exception(error);
 }
@@ -80,14 +141,14 @@ QCoro::Task<> Run::pause(std::chrono::milliseconds duration) const
     self.check();
     QTimer timer;
     timer.setSingleShot(true);
-    self.m_state->pause = &timer;
+    self.m_state->pauses.append(&timer);
     self.m_state->pace->begin(timer, duration);
     co_await timer;
-    self.m_state->pause = nullptr;
+    self.m_state->pauses.removeOne(&timer);
     self.check();
 }
 
-Runner::Runner(Pace *pace) : m_pace(pace ? pace : &realPace()) {}
+Runner::Runner(Pace *pace, QObject *parent) : QObject(parent), m_pace(pace ? pace : &realPace()) {}
 
 Runner::~Runner()
 {
@@ -100,14 +161,25 @@ Run Runner::start(const QString &key)
     m_current = std::make_shared<Detail::RunState>();
     m_current->pace = m_pace;
     m_current->key = key;
+    m_current->owner = this;
     return Run(m_current);
 }
 
 std::optional<Run> Runner::startIfChanged(const QString &key)
 {
-    if (active() && m_current->key == key)
+    if (m_current && !m_current->winding && m_current->key == key)
         return std::nullopt;
     return start(key);
+}
+
+Run Runner::join()
+{
+    return active() ? Run(m_current) : start();
+}
+
+void Runner::launch(const Run &run, QCoro::Task<> walk)
+{
+    follow(run.m_state, std::move(walk));
 }
 
 void Runner::stop()
@@ -117,14 +189,21 @@ void Runner::stop()
     m_current.reset();
 }
 
+void Runner::stopBeforeNext()
+{
+    // Kept, so that the owner's end still ends the step in flight.
+    if (m_current)
+        m_current->windDown();
+}
+
 bool Runner::active() const
 {
-    return m_current && !m_current->ended;
+    return m_current && !m_current->ended && !m_current->winding;
 }
 
 QString Runner::key() const
 {
-    return m_current ? m_current->key : QString();
+    return m_current && !m_current->winding ? m_current->key : QString();
 }
 
 } // namespace Zarvel

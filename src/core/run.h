@@ -3,7 +3,6 @@
 #include "pace.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -14,11 +13,9 @@
 #include <optional>
 #include <utility>
 
-class QTimer;
-
 namespace Zarvel {
 
-// Thrown inside a run's coroutine once the run has ended; the run's top catches it and returns.
+// Thrown inside a run's coroutine once the run has ended; the runner that launched it catches it.
 struct RunEnded
 {
 };
@@ -27,20 +24,22 @@ namespace Detail {
 struct RunState;
 }
 
-// One run of requests in a row (a scan, a load), seen from its coroutine. Every request and every
+// One run of requests in a row (a scan, a load), seen from its walks. Every request and every
 // pause goes through it; once the run has ended (its owner went, a newer run superseded it, or it
 // was stopped) the next await throws RunEnded instead of returning, so nothing after it runs:
 //
+//   void Scan::start(QStringList terms)
+//   {
+//       const Run run = m_runner.start();
+//       m_runner.launch(run, walk(run, std::move(terms)));
+//   }
+//
 //   QCoro::Task<> Scan::walk(Run run, QStringList terms)
 //   {
-//       try {
-//           for (const QString &term : terms) {
-//               const auto found = co_await run(StoreAPI::search(term, ..., run.context()));
-//               Q_EMIT row(...);
-//               co_await run.pause(350ms);
-//           }
-//           Q_EMIT finished();
-//       } catch (const RunEnded &) {
+//       for (const QString &term : terms) {
+//           const auto found = co_await run(StoreAPI::search(http, term, ..., run.context()));
+//           Q_EMIT row(...);
+//           co_await run.pause(350ms);
 //       }
 //   }
 //
@@ -48,7 +47,8 @@ struct RunState;
 class Run
 {
 public:
-    // Hand this to network calls: destroying it when the run ends aborts them.
+    // Hand this to network calls: the run's end aborts them, and a request made for an ended run
+    // fails at once without being sent.
     QObject *context() const;
     bool ended() const;
     // Throws RunEnded when the run has ended.
@@ -58,6 +58,7 @@ public:
     template <typename T> QCoro::Task<T> operator()(QCoro::Task<T> task) const
     {
         const Run self = *this;
+        const bool late = self.winding();
         std::optional<T> value;
         std::exception_ptr error;
         try {
@@ -65,43 +66,65 @@ public:
         } catch (...) {
             error = std::current_exception();
         }
-        self.check();
+        self.checkAfter(late);
         if (error)
             std::rethrow_exception(error);
         co_return std::move(*value);
     }
     QCoro::Task<> operator()(QCoro::Task<> task) const;
 
-    // Rests for `duration` at the owner's pace; an end of the run cuts it short and throws.
+    // Rests for `duration` at the owner's pace; the run's end cuts it short and throws. Walks of
+    // one run may rest at the same time: the end cuts every rest short.
     QCoro::Task<> pause(std::chrono::milliseconds duration) const;
 
 private:
     friend class Runner;
     explicit Run(std::shared_ptr<Detail::RunState> state) : m_state(std::move(state)) {}
+    bool winding() const;
+    // After an await that began `late` (once the run was told to stop before its next step).
+    void checkAfter(bool late) const;
     std::shared_ptr<Detail::RunState> m_state;
 };
 
 // The newest run of an owner, keyed on what it is for (an app, a country, a term). Starting a run
-// ends the one before; the owner's end ends it too, at once: its requests are aborted, a pause in
-// progress is cut short, and its coroutine sees RunEnded at its next await.
-class Runner
+// ends the one before; the owner's end ends it too, at once: its requests are aborted, its pauses
+// are cut short, and its walks see RunEnded at their next await. An ended run writes and tells
+// nothing more.
+class Runner : public QObject
 {
+    Q_OBJECT
+
 public:
     // Rests at `pace`, or at the program's own pace of real timers.
-    explicit Runner(Pace *pace = nullptr);
-    ~Runner();
-    Runner(const Runner &) = delete;
-    Runner &operator=(const Runner &) = delete;
+    explicit Runner(Pace *pace = nullptr, QObject *parent = nullptr);
+    ~Runner() override;
 
     // Ends the current run and starts a new one for the key.
     Run start(const QString &key = {});
-    // Starts a run only when none runs for this key.
+    // Starts a run unless the newest one, running or done, is for this key.
     std::optional<Run> startIfChanged(const QString &key);
-    // Ends the current run; the key is forgotten, so the next start always starts.
+    // The run under way, or a new one when none runs: walks launched on it go side by side.
+    Run join();
+    // Carries `walk` to its end on `run`: the run ends when its last walk returns, and the runner
+    // then tells finished(); an Error that escapes a walk ends the run and is told as failed().
+    // Nothing is told for a run that ended otherwise.
+    void launch(const Run &run, QCoro::Task<> walk);
+
+    // Ends the current run now; the key is forgotten, so the next start always starts.
     void stop();
+    // Ends the current run before its next step: a request in flight still brings its answer to
+    // the walk, but no request is sent after it and the next pause ends the run.
+    void stopBeforeNext();
     // Whether a run was started and has not ended.
     bool active() const;
+    // The key of the newest run, running or done; empty once stopped.
     QString key() const;
+
+Q_SIGNALS:
+    // Every walk of the run returned.
+    void finished();
+    // A walk of the run failed with this message.
+    void failed(const QString &message);
 
 private:
     Pace *m_pace;

@@ -6,7 +6,7 @@
 
 namespace Zarvel {
 
-QString setAside(const QString &path)
+SetAsideResult setAside(const QString &path)
 {
     QFile file(path);
     const QString stem = path + QStringLiteral(".unreadable-") +
@@ -14,9 +14,9 @@ QString setAside(const QString &path)
     for (int n = 1;; ++n) {
         const QString target = n == 1 ? stem : stem + u'-' + QString::number(n);
         if (file.rename(target))
-            return QString();
+            return {target, QString()};
         if (!QFileInfo::exists(target))
-            return file.errorString();
+            return {QString(), file.errorString()};
     }
 }
 

@@ -4,8 +4,17 @@
 
 namespace Zarvel {
 
-// Renames a file that failed to decode to "<name>.unreadable-<UTC time>" beside it, never over an
-// earlier one. Empty once moved, otherwise the system's reason.
-QString setAside(const QString &path);
+// Where setAside() put a file, or why it could not.
+struct SetAsideResult
+{
+    // The file's new path; empty when it stayed.
+    QString path;
+    // The system's reason when it stayed.
+    QString error;
+};
+
+// Renames a file that must not be written over to "<name>.unreadable-<UTC time>" beside it, never over an
+// earlier one.
+SetAsideResult setAside(const QString &path);
 
 } // namespace Zarvel

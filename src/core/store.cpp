@@ -19,6 +19,7 @@ Store::Store(Preferences &preferences, Http::Client &http, DataStorage::Source s
 {
     connect(&m_storage, &DataStorage::loaded, this, &Store::takeLoaded);
     connect(&m_storage, &DataStorage::saveStateChanged, this, &Store::changed);
+    connect(&m_storage, &DataStorage::keptFileChanged, this, &Store::keptFileChanged);
     // The narrower signal first, as the session tells them.
     connect(&m_session, &Session::selectedAppChanged, this, &Store::selectedAppChanged);
     connect(&m_session, &Session::countryChanged, this, &Store::countryChanged);

@@ -91,6 +91,10 @@ public:
     QString saveError() const { return m_storage.saveError(); }
     // Moves the data file to iCloud Drive (true) or back, taking over a newer file already there.
     void setICloud(bool on);
+    // The last data file set aside instead of being taken in or written over, until the user has seen
+    // it; keptFileChanged() tells when it turns.
+    const std::optional<DataStorage::KeptFile> &keptFile() const { return m_storage.keptFile(); }
+    void dismissKeptFile() { m_storage.dismissKeptFile(); }
 
     std::optional<TrackedApp> selectedApp() const;
     // The selected app's keywords in the current country, in stored order.
@@ -124,7 +128,8 @@ public:
     bool inTitle(const TrackedKeyword &keyword) const;
 
 public Q_SLOTS:
-    // Takes over the data file when another process changed it, unless a refresh is running.
+    // Takes over the data file when another process changed it, unless a refresh is running or
+    // changes have not reached the disk (they are written again instead).
     void reloadIfChanged();
 
 Q_SIGNALS:
@@ -136,6 +141,7 @@ Q_SIGNALS:
     void refreshStateChanged();
     // The data read in the background is in; changed() and selectedAppChanged() come with it.
     void loaded();
+    void keptFileChanged();
 
 private:
     Store(Preferences &preferences, Http::Client &http, DataStorage::Source source, QObject *parent);

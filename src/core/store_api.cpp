@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QtNumeric>
 
-#include <atomic>
-
 namespace Zarvel::StoreAPI {
 
 namespace {
@@ -93,13 +91,6 @@ std::optional<QList<StoreApp>> readFeed(const QByteArray &body)
     return apps;
 }
 
-// Read from any thread; written once at start.
-std::atomic<bool> &demoMode()
-{
-    static std::atomic<bool> on{false};
-    return on;
-}
-
 } // namespace
 
 DecodingError::DecodingError() : Error(tx("App Store cevabı okunamadı.")) {}
@@ -119,20 +110,10 @@ QCoro::Task<QList<StoreApp>> search(Http::Client &http, QString term, QString co
     co_return decoded->results;
 }
 
-void setDemo(bool on)
-{
-    demoMode().store(on);
-}
-
-bool demo()
-{
-    return demoMode().load();
-}
-
 QCoro::Task<std::optional<StoreApp>> lookup(Http::Client &http, qint64 id, QString country,
                                             QPointer<QObject> context)
 {
-    if (demo())
+    if (http.demo())
         co_return Snapshot::demoStoreApp(id);
     const bool cancellable = !context.isNull();
     const QUrl url = http.url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +

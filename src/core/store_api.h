@@ -34,12 +34,9 @@ QCoro::Task<QList<StoreApp>> search(Http::Client &http, QString term, QString co
                                     int limit, QPointer<QObject> context = {});
 // The app's record in a country, absent when the store does not sell it there. A record without
 // ratings takes its rating count and average from a search by its name, when that finds it.
-// In the demo mode the built-in demo record answers, without the network.
+// In the client's demo mode the built-in demo record answers, without the network.
 QCoro::Task<std::optional<StoreApp>> lookup(Http::Client &http, qint64 id, QString country,
                                             QPointer<QObject> context = {});
-// The screenshot mode's lookups: set once at start, before the first lookup, for the whole run.
-void setDemo(bool on);
-bool demo();
 // Up to 25 apps of a developer, in answer order.
 QCoro::Task<QList<StoreApp>> developerApps(Http::Client &http, qint64 artistId, QString country,
                                            Platform platform, QPointer<QObject> context = {});

@@ -106,28 +106,24 @@ void CompetitorsSheet::load()
     if (m_term.isEmpty() || !app)
         return;
     // Only the newest search writes: a slower earlier one would show another term's results.
-    search(m_runner.start(), m_term, app->platform);
+    const Run run = m_runner.start();
+    m_spinner->show();
+    m_runner.launch(run, search(run, m_term, app->platform));
 }
 
 QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)
 {
-    m_loading = true;
-    m_spinner->show();
+    QList<StoreApp> results;
     try {
-        QList<StoreApp> results;
-        try {
-            results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), platform,
-                                                    Ranks::searchDepth, run.context()));
-        } catch (const Error &) {
-            // A failed search is an empty list.
-        }
-        m_apps = results;
-        m_loading = false;
-        m_spinner->hide();
-        showApps();
-        Q_EMIT appsChanged();
-    } catch (const RunEnded &) {
+        results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), platform,
+                                                Ranks::searchDepth, run.context()));
+    } catch (const Error &) {
+        // A failed search is an empty list.
     }
+    m_apps = results;
+    m_spinner->hide();
+    showApps();
+    Q_EMIT appsChanged();
 }
 
 void CompetitorsSheet::showApps()

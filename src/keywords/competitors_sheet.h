@@ -32,7 +32,7 @@ public:
     void setTerm(const QString &term);
     QList<StoreApp> apps() const { return m_apps; }
     QList<CompetitorRow *> rows() const { return m_rows; }
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return m_runner.active(); }
 
     // Searches the chosen term; only the newest search writes the list.
     void load();
@@ -54,7 +54,6 @@ private:
     UrlOpener &m_opener;
     QString m_term;
     QList<StoreApp> m_apps;
-    bool m_loading = false;
     bool m_appeared = false;
     Runner m_runner;
     QComboBox *m_picker;

@@ -118,7 +118,7 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
         Q_EMIT rowsChanged();
     });
     connect(&m_scan, &GapScan::finished, this, [this] {
-        setRunning(false);
+        showRunning();
         setStatus(QString());
     });
     connect(&m_store, &Store::changed, this, [this] {
@@ -126,7 +126,7 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
         showRows();
     });
     fillPicker();
-    setRunning(false);
+    showRunning();
     showRows();
 }
 
@@ -212,13 +212,13 @@ void GapSheet::run()
                                     [this](const TrackedApp &app) { return m_rivalId == app.id; });
     if (!m_rivalId || !own || rival == list.cend())
         return;
-    setRunning(true);
     m_rows.clear();
     showRows();
     Q_EMIT rowsChanged();
     setStatus(tx("Rakip okunuyor…"));
     // The scan keeps the rival, the app and its platform it started with.
     m_scan.start(*rival, *own);
+    showRunning();
 }
 
 void GapSheet::trackAll()
@@ -227,9 +227,9 @@ void GapSheet::trackAll()
     m_tracker.onboarding().addKeywords(opportunities(m_rows));
 }
 
-void GapSheet::setRunning(bool running)
+void GapSheet::showRunning()
 {
-    m_running = running;
+    const bool running = m_scan.running();
     m_spinner->setVisible(running);
     m_statusLabel->setVisible(running);
     updateButtons();
@@ -244,7 +244,7 @@ void GapSheet::setStatus(const QString &status)
 
 void GapSheet::updateButtons()
 {
-    m_analyze->setEnabled(m_rivalId.has_value() && !m_running);
+    m_analyze->setEnabled(m_rivalId.has_value() && !m_scan.running());
     m_trackAll->setEnabled(!m_rows.isEmpty());
 }
 

@@ -42,7 +42,7 @@ public:
     std::optional<qint64> rivalId() const { return m_rivalId; }
     void setRivalId(std::optional<qint64> id);
     QList<GapRow> rows() const { return m_rows; }
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_scan.running(); }
     QString status() const { return m_status; }
 
     // Analyses the chosen rival; does nothing without a rival or a selected app.
@@ -57,7 +57,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setRunning(bool running);
+    void showRunning();
     void setStatus(const QString &status);
     void fillPicker();
     void showRows();
@@ -68,7 +68,6 @@ private:
     GapScan m_scan;
     std::optional<qint64> m_rivalId;
     QList<GapRow> m_rows;
-    bool m_running = false;
     QString m_status;
     QLabel *m_noRivals;
     QComboBox *m_picker;

@@ -71,6 +71,8 @@ KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyw
     addCloseButton(tx("Kapat"));
 
     setAdding(false);
+    connect(&m_runner, &Runner::finished, this, [this] { setAdding(false); });
+    connect(&m_runner, &Runner::failed, this, [this] { setAdding(false); });
     connect(&m_store, &Store::changed, this, &KeywordDetail::refresh);
     refresh();
 }
@@ -140,19 +142,20 @@ void KeywordDetail::setAdding(bool adding)
     m_track->setEnabled(!adding);
 }
 
-QCoro::Task<> KeywordDetail::trackInTenCountries()
+void KeywordDetail::trackInTenCountries()
 {
-    const Run run = m_runner.start();
-    setAdding(true);
     QStringList codes;
     for (const Country &country : countries().mid(0, trackedCountries))
         codes.append(country.code);
-    try {
-        // A closed sheet leaves the addition to finish in the store.
-        co_await run(m_tracker.onboarding().addKeywords(m_keyword.term, codes));
-        setAdding(false);
-    } catch (const RunEnded &) {
-    }
+    setAdding(true);
+    const Run run = m_runner.start();
+    m_runner.launch(run, track(run, codes));
+}
+
+QCoro::Task<> KeywordDetail::track(Run run, QStringList codes)
+{
+    // A closed sheet leaves the addition to finish in the store.
+    co_await run(m_tracker.onboarding().addKeywords(m_keyword.term, std::move(codes)));
 }
 
 } // namespace Zarvel

@@ -34,7 +34,8 @@ public:
     bool isAdding() const { return m_adding; }
 
     // Adds the term in the first ten store countries; those that already track it are left alone.
-    QCoro::Task<> trackInTenCountries();
+    void trackInTenCountries();
+    QCoro::Task<> track(Run run, QStringList codes);
 
 private:
     void refresh();

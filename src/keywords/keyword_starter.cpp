@@ -109,32 +109,31 @@ void KeywordStarter::follow()
 {
     if (!isVisible())
         return;
-    if (const std::optional<Run> run = m_runner.startIfChanged(key()))
-        load(*run);
-}
-
-QCoro::Task<> KeywordStarter::load(Run run)
-{
-    setLoading(true);
+    const std::optional<Run> run = m_runner.startIfChanged(key());
+    if (!run)
+        return;
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (!app) {
         setLoading(false);
-        co_return;
+        return;
     }
     const QStringList words = Words::split(app->name, Words::appName());
     if (words.isEmpty()) {
         setIdeas({});
         setLoading(false);
-        co_return;
+        return;
     }
-    try {
-        // Hints only add to the name's own words; asking for them never fails.
-        const QStringList hints = co_await run(StoreAPI::suggestions(
-            m_store.http(), words.first(), m_store.country(), app->platform, run.context()));
-        setIdeas(proposals(words, hints));
-        setLoading(false);
-    } catch (const RunEnded &) {
-    }
+    setLoading(true);
+    m_runner.launch(*run, load(*run, words, *app));
+}
+
+QCoro::Task<> KeywordStarter::load(Run run, QStringList words, TrackedApp app)
+{
+    // Hints only add to the name's own words; asking for them never fails.
+    const QStringList hints = co_await run(
+        StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(), app.platform, run.context()));
+    setIdeas(proposals(words, hints));
+    setLoading(false);
 }
 
 void KeywordStarter::setIdeas(const QStringList &ideas)

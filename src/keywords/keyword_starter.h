@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model.h"
 #include "core/run.h"
 
 #include <QStringList>
@@ -44,7 +45,7 @@ private:
     QString key() const;
     void follow();
     // Builds the proposals for the selected app and country; a newer run ends this one.
-    QCoro::Task<> load(Run run);
+    QCoro::Task<> load(Run run, QStringList words, TrackedApp app);
     void setIdeas(const QStringList &ideas);
     void setLoading(bool loading);
     void tap(const QString &term);

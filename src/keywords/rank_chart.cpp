@@ -1,10 +1,12 @@
 #include "rank_chart.h"
 
 #include "core/l10n.h"
+#include "ui/date_ticks.h"
 #include "ui/ds.h"
 
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -24,6 +26,11 @@ constexpr qreal annotationGap = 2;
 constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
 constexpr qint64 maxRankIntervals = 5;
 constexpr double edgeShare = 0.02;
+// Room above the plot for the version labels.
+constexpr int topMargin = 14;
+// Enough dates to read the time of any point; few enough that their labels never crowd the width
+// of the sheet.
+constexpr qsizetype maxDateTicks = 7;
 
 qreal msOf(Date date)
 {
@@ -51,7 +58,7 @@ RankChart::RankChart(QWidget *parent) : QChartView(parent)
     setAccessibleName(tx("Sıralama geçmişi"));
     chart()->legend()->hide();
     chart()->setBackgroundVisible(false);
-    chart()->setMargins(QMargins(0, 14, 0, 0));
+    chart()->setMargins(QMargins(0, topMargin, 0, 0));
 }
 
 void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
@@ -65,9 +72,10 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
     qDeleteAll(m_annotations);
     m_annotations.clear();
 
-    auto *x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("d MMM"));
-    x->setTitleText(QString());
+    // Ticks on whole days, weeks or months: an evenly divided range would put them at odd hours
+    // and give two of them the same day's label.
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     auto *y = new QValueAxis;
     // Rank 1 on top; the range follows the data and leaves zero out.
     y->setReverse(true);
@@ -118,7 +126,17 @@ void RankChart::setData(const QList<Point> &points, const QList<Rule> &rules)
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(qreal(rankStep(bottom - top)));
-    x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first)), QDateTime::fromMSecsSinceEpoch(qint64(last)));
+    x->setRange(first, last);
+    x->setStartValue(first);
+    const QList<DateTicks::Tick> ticks =
+        DateTicks::within(QDateTime::fromMSecsSinceEpoch(qint64(first)),
+                          QDateTime::fromMSecsSinceEpoch(qint64(last)), maxDateTicks);
+    for (const DateTicks::Tick &tick : ticks)
+        x->append(tick.label, qreal(tick.at.toMSecsSinceEpoch()));
+    // A label is centred on its tick: the last one may reach past the plot's right edge.
+    const int overhang =
+        ticks.isEmpty() ? 0 : QFontMetrics(x->labelsFont()).horizontalAdvance(ticks.last().label) / 2;
+    c->setMargins(QMargins(0, topMargin, overhang, 0));
 
     c->addSeries(line);
     c->addSeries(dots);

@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/symbol_label.h"
@@ -85,14 +86,7 @@ void TagBar::rebuild()
     }
     m_shownTags = tags;
     m_chips.clear();
-    while (QLayoutItem *item = m_row->takeAt(0)) {
-        // A chip may be rebuilt away inside its own click.
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(m_row);
 
     auto *symbol = new SymbolLabel(QStringLiteral("tag"), symbolSize);
     symbol->setObjectName(QStringLiteral("tagSymbol"));

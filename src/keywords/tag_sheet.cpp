@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
@@ -162,14 +163,7 @@ QWidget *TagSheet::tagButton(const QString &tag, const QString &symbol, const QS
 
 void TagSheet::refill(FlowLayout *flow, const QStringList &tags, bool removing)
 {
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        // A button may be rebuilt away inside its own click.
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(flow);
     for (const QString &tag : tags) {
         QWidget *button =
             tagButton(tag, removing ? QStringLiteral("xmark") : QStringLiteral("plus"),

@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/hover_tip.h"
@@ -161,10 +162,7 @@ QString ImpactTab::signedNumber(double value, int decimals)
 
 void ImpactTab::refresh()
 {
-    while (QLayoutItem *item = m_events->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_events);
     const QList<Event> all = events(m_store.data(), appKey());
     if (all.isEmpty()) {
         auto *empty =

@@ -7,6 +7,7 @@
 #include "limit_field.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
@@ -153,10 +154,7 @@ void KeywordFieldTab::refresh()
         return;
     m_field->setText(m_suggestion.field);
     m_bar->setCount(Graphemes::count(m_suggestion.field), fieldLimit);
-    while (QLayoutItem *item = m_chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_chips);
     for (const QString &word : std::as_const(m_suggestion.used))
         m_chips->addWidget(new WordChip(word, primaryAt(usedOpacity)));
     for (const QString &word : std::as_const(m_suggestion.dropped)) {

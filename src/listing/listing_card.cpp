@@ -3,6 +3,7 @@
 #include "core/l10n.h"
 #include "limit_field.h"
 #include "simulator_tab.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
@@ -85,10 +86,7 @@ void ListingCard::showChips(const QStringList &wasted, const QStringList &remove
         return;
     m_wasted = wasted;
     m_removed = removed;
-    while (QLayoutItem *item = m_flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_flow);
     for (const QString &word : wasted) {
         auto *chip = new WordChip(word, withOpacity(DS::caution(), wastedOpacity));
         tip(chip, tx("Tekrar. Bu kelime başlıkta, alt başlıkta ya da kelime alanında zaten var."));

@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "core/words.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -106,10 +107,7 @@ LocalizationTab::Plan LocalizationTab::plan(const QStringList &languages, const 
 
 void LocalizationTab::refresh()
 {
-    while (QLayoutItem *item = m_content->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_content);
     const QString country = m_store.country();
     const QStringList langs = languages(country);
     if (langs.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "core/store.h"
 #include "diff_text.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -104,10 +105,7 @@ void MetaHistoryTab::refresh()
             m_picker->addItem(app.name, app.id);
         m_picker->setCurrentIndex(m_appId ? m_picker->findData(*m_appId) : -1);
     }
-    while (QLayoutItem *item = m_entries->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_entries);
     const QList<MetaSnapshot> all = snaps();
     const QList<Entry> found = entries(all);
     if (found.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "screenshot_reader.h"
 
 #include "core/graphemes.h"
+#include "core/http.h"
 
 #include <QBuffer>
 #include <QFuture>
@@ -99,10 +100,10 @@ QStringList recognise(const QByteArray &bytes, const std::atomic_bool *stop)
 
 QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
 {
-    auto stop = std::make_shared<std::atomic_bool>(false);
-    QMetaObject::Connection ending;
-    if (context)
-        ending = QObject::connect(context, &QObject::destroyed, [stop] { *stop = true; });
+    auto stop = std::make_shared<std::atomic_bool>(context && Http::hasEnded(context));
+    // Hears the end of the work for as long as this reading waits.
+    QObject listener;
+    Http::onEnded(context, &listener, [stop] { *stop = true; });
     auto promise = std::make_shared<QPromise<QStringList>>();
     QFuture<QStringList> future = promise->future();
     promise->start();
@@ -113,7 +114,6 @@ QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
         promise->finish();
     });
     co_await future;
-    QObject::disconnect(ending);
     if (*stop || !future.isValid() || future.resultCount() == 0)
         co_return QStringList();
     co_return future.result();

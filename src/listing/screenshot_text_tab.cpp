@@ -5,6 +5,7 @@
 #include "count_chip.h"
 #include "screenshot_reader.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_layout.h"
@@ -35,9 +36,9 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new Page;
-    auto *header = new PageHeader(
-        tx("Görsellerdeki yazılar"),
-        tx("Ekran görüntülerindeki yazıları Vision ile bu Mac'te okur. Görseller dışarı gönderilmez."));
+    auto *header =
+        new PageHeader(tx("Görsellerdeki yazılar"), tx("Ekran görüntülerindeki yazıları Tesseract ile bu "
+                                                       "bilgisayarda okur. Görseller dışarı gönderilmez."));
     m_read = new QPushButton(tx("Görselleri oku"));
     m_read->setObjectName(QStringLiteral("readButton"));
     m_read->setDefault(true);
@@ -62,13 +63,12 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     m_content->setSpacing(16);
     page->addSection(content);
     layout->addWidget(page);
-    connect(&m_scan, &ScreenshotTextScan::reading, this,
-            [this](const QString &name) { setRunning(true, name); });
+    connect(&m_scan, &ScreenshotTextScan::reading, this, &ScreenshotTextTab::showProgress);
     connect(&m_scan, &ScreenshotTextScan::read, this, [this](const AppText &text) {
         m_results.append(text);
         refresh();
     });
-    connect(&m_scan, &ScreenshotTextScan::finished, this, [this] { setRunning(false); });
+    connect(&m_scan, &ScreenshotTextScan::finished, this, [this] { showProgress({}); });
     connect(&m_store, &Store::changed, this, &ScreenshotTextTab::refresh);
     refresh();
 }
@@ -103,26 +103,23 @@ QList<std::pair<QString, int>> ScreenshotTextTab::missing(const QList<AppText> &
 void ScreenshotTextTab::run()
 {
     m_results.clear();
-    setRunning(true);
     m_scan.start();
+    showProgress({});
 }
 
-void ScreenshotTextTab::setRunning(bool running, const QString &progress)
+void ScreenshotTextTab::showProgress(const QString &name)
 {
-    m_running = running;
+    const bool running = m_scan.running();
     m_read->setEnabled(!running);
     m_progressRow->setVisible(running);
-    m_progress->setText(progress);
+    m_progress->setText(name);
     refresh();
 }
 
 void ScreenshotTextTab::refresh()
 {
-    while (QLayoutItem *item = m_content->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_results.isEmpty() && !m_running) {
+    clearLayout(m_content);
+    if (m_results.isEmpty() && !m_scan.running()) {
         auto *empty =
             new EmptyCard(QStringLiteral("text.viewfinder"), tx("Henüz okuma yok"),
                           tx("Senin ve rakiplerinin görsellerini okumak için Görselleri oku düğmesine bas."));

@@ -27,7 +27,7 @@ public:
     explicit ScreenshotTextTab(Store &store, QWidget *parent = nullptr);
 
     QList<AppText> results() const { return m_results; }
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_scan.running(); }
     // Words in the screenshots of at least two other apps and not in mine, most shared first.
     static QList<std::pair<QString, int>> missing(const QList<AppText> &results,
                                                   std::optional<qint64> selected);
@@ -39,13 +39,13 @@ public:
     void run();
 
 private:
-    void setRunning(bool running, const QString &progress = {});
+    // Shows the reading's state; `name` is the app being read.
+    void showProgress(const QString &name);
     void refresh();
     QWidget *appCard(const AppText &text);
 
     Store &m_store;
     QList<AppText> m_results;
-    bool m_running = false;
     ScreenshotTextScan m_scan;
 
     QPushButton *m_read;

@@ -43,8 +43,14 @@ ScreenshotTile::ScreenshotTile(Http::Client &http, UrlOpener &opener, const QStr
     setAccessibleName(address);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Only web addresses from the store are downloaded or opened.
-    if (Http::isWebAddress(m_url))
-        fetch(m_runner.start());
+    connect(&m_runner, &Runner::finished, this, [this] {
+        if (!m_image.isNull())
+            Q_EMIT loaded();
+    });
+    if (Http::isWebAddress(m_url)) {
+        const Run run = m_runner.start();
+        m_runner.launch(run, fetch(run));
+    }
 }
 
 QSize ScreenshotTile::sizeHint() const
@@ -56,21 +62,14 @@ QSize ScreenshotTile::sizeHint() const
 
 QCoro::Task<> ScreenshotTile::fetch(Run run)
 {
-    try {
-        const Http::Response response = co_await run(m_http.get(m_url, run.context()));
-        m_runner.stop();
-        m_image = decoded(response.body);
-        if (m_image.isNull())
-            co_return;
-        setFixedWidth(sizeHint().width());
-        updateGeometry();
-        update();
-        Q_EMIT loaded();
-    } catch (const RunEnded &) {
-    } catch (const Error &) {
-        // A failed download keeps the placeholder.
-        m_runner.stop();
-    }
+    // A failed download ends the fetch as failed: the tile keeps its placeholder.
+    const Http::Response response = co_await run(m_http.get(m_url, run.context(), Http::imageAnswerLimit));
+    m_image = decoded(response.body);
+    if (m_image.isNull())
+        co_return;
+    setFixedWidth(sizeHint().width());
+    updateGeometry();
+    update();
 }
 
 void ScreenshotTile::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 #include "core/trim.h"
 #include "screenshot_tile.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/page.h"
@@ -29,10 +30,7 @@ constexpr int spinnerPadding = 40;
 
 void clear(QLayout *layout)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(layout);
 }
 } // namespace
 

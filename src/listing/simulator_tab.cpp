@@ -9,6 +9,7 @@
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
 #include "ui/clamped_label.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -83,10 +84,7 @@ QString trimBlanks(const QString &text)
 
 void clear(QLayout *layout)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(layout);
 }
 } // namespace
 

@@ -5,8 +5,8 @@
 #include "core/l10n.h"
 #include "core/number_format.h"
 #include "core/store.h"
-#include "research/research_text.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
@@ -104,10 +104,7 @@ void AlsoLikeTab::refresh()
 void AlsoLikeTab::fillCards()
 {
     QLayout *grid = m_grid->layout();
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(grid);
     for (const StoreApp &app : std::as_const(m_apps)) {
         auto *content = new QWidget;
         auto *row = new QHBoxLayout(content);

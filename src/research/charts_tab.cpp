@@ -4,9 +4,10 @@
 #include "core/ranks.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "research/research_text.h"
+#include "services/tracker.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
 #include "ui/page.h"
@@ -48,7 +49,8 @@ qint64 dayMs(Date date)
 }
 } // namespace
 
-ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_check(store)
+ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_autoCheck(store), m_buttonCheck(tracker.chartCheck())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +78,7 @@ ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     m_checkButton = new QPushButton(tx("Kontrol et"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     Icons::apply(m_checkButton, QStringLiteral("arrow.clockwise"), DS::primary());
-    connect(m_checkButton, &QPushButton::clicked, this, &ChartsTab::check);
+    connect(m_checkButton, &QPushButton::clicked, this, [this] { check(); });
     trailingRow->addWidget(m_checkButton);
 
     m_body = new QStackedWidget;
@@ -111,7 +113,8 @@ ChartsTab::ChartsTab(Store &store, QWidget *parent) : QWidget(parent), m_store(s
     DS::setForeground(note, DS::secondary());
     page->addSection(note);
 
-    connect(&m_check, &ChartCheck::finished, this, &ChartsTab::checked);
+    connect(&m_autoCheck, &ChartCheck::finished, this, &ChartsTab::checked);
+    connect(&m_buttonCheck, &ChartCheck::finished, this, &ChartsTab::checked);
     connect(&m_store, &Store::changed, this, &ChartsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &ChartsTab::autoCheck);
     connect(&m_store, &Store::countryChanged, this, &ChartsTab::autoCheck);
@@ -142,27 +145,34 @@ void ChartsTab::autoCheck()
     if (key() == m_checkedKey)
         return;
     m_checkedKey = key();
+    // The check of the key before ends with it.
+    m_autoCheck.stop();
     refresh();
     if (points().isEmpty())
-        check();
+        check(m_autoCheck);
 }
 
 void ChartsTab::check()
 {
+    check(m_buttonCheck);
+}
+
+void ChartsTab::check(ChartCheck &checker)
+{
     const std::optional<TrackedApp> app = m_store.selectedApp();
-    if (!app || m_check.running())
+    if (!app || loading())
         return;
     m_checkingKey = key();
-    m_check.start(*app);
+    checker.start(*app);
     refresh();
 }
 
 void ChartsTab::checked()
 {
     refresh();
-    // The app or country changed while this check ran: the automatic check it held back.
+    // The app or country changed while a check ran: the automatic check it held back.
     if (key() != m_checkingKey && points().isEmpty())
-        check();
+        check(m_autoCheck);
 }
 
 void ChartsTab::refresh()
@@ -192,10 +202,7 @@ void ChartsTab::refresh()
 void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
 {
     QLayout *holder = m_chart->layout();
-    while (QLayoutItem *item = holder->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(holder);
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundVisible(false);

@@ -15,33 +15,37 @@ class Card;
 class Spinner;
 class StatCard;
 class Store;
+class Tracker;
 
 // Category chart history: the app's stored chart positions in the current country, drawn with its
-// version releases, and today's check on demand.
+// version releases, and today's check on demand. The tab checks by itself when it finds no point; that
+// check ends with the tab or its key, while one started by the button runs to its end.
 class ChartsTab : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ChartsTab(Store &store, QWidget *parent = nullptr);
+    ChartsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     // The selected app's stored points in the current country, in recording order.
     QList<ChartPoint> points() const;
-    bool loading() const { return m_check.running(); }
-    // Records today's position of the selected app in the current country and saves; returns at
-    // once, and does nothing while a check runs.
+    bool loading() const { return m_autoCheck.running() || m_buttonCheck.running(); }
+    // Records today's position of the selected app in the current country and saves, as the button
+    // does; returns at once, and does nothing while a check runs.
     void check();
 
 private:
     // The selected app's id and the country: what the automatic check is keyed on.
     QString key() const;
     void autoCheck();
+    void check(ChartCheck &checker);
     void checked();
     void refresh();
     void drawChart(const QList<ChartPoint> &plotted);
 
     Store &m_store;
-    ChartCheck m_check;
+    ChartCheck m_autoCheck;
+    ChartCheck &m_buttonCheck;
     QString m_checkedKey;
     // The key the running check started on.
     QString m_checkingKey;

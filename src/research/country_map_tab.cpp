@@ -6,7 +6,7 @@
 #include "core/l10n.h"
 #include "core/ranks.h"
 #include "core/store.h"
-#include "research/research_text.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_grid.h"
@@ -142,7 +142,7 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     m_scanButton = new QPushButton;
     m_scanButton->setObjectName(QStringLiteral("scanButton"));
     m_scanButton->setDefault(true);
-    connect(m_scanButton, &QPushButton::clicked, this, [this] { m_running ? stop() : scan(); });
+    connect(m_scanButton, &QPushButton::clicked, this, [this] { running() ? stop() : scan(); });
     inputRow->addWidget(m_scanButton);
     m_progressBar = new QProgressBar;
     m_progressBar->setFixedWidth(progressWidth);
@@ -151,6 +151,8 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     inputRow->addWidget(m_progressBar);
     m_progressLabel = captionLabel({});
     m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    // The count ticks up during a scan: equal digits keep it from jittering.
+    m_progressLabel->setFont(DS::monospacedDigits(m_progressLabel->font()));
     inputRow->addWidget(m_progressLabel);
     inputRow->addStretch(1);
     page->addSection(input);
@@ -179,10 +181,7 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     page->addSection(m_legend);
 
     connect(m_scan, &CountryScan::scanned, this, &CountryMapTab::scanned);
-    connect(m_scan, &CountryScan::finished, this, [this] {
-        m_running = false;
-        refresh();
-    });
+    connect(m_scan, &CountryScan::finished, this, &CountryMapTab::refresh);
     connect(&m_store, &Store::changed, this, &CountryMapTab::refresh);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillTiles);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillMenu);
@@ -211,20 +210,23 @@ void CountryMapTab::scan()
 {
     const std::optional<TrackedApp> app = m_store.selectedApp();
     // Return during a scan starts nothing: Stop is the way out.
-    if (!app || m_term->text().isEmpty() || m_running)
+    if (!app || m_term->text().isEmpty() || running())
         return;
     m_rows.clear();
     m_done = 0;
-    m_running = true;
     m_scan->start(m_term->text(), *app);
     fillTiles();
     refresh();
 }
 
+bool CountryMapTab::running() const
+{
+    return m_scan->running();
+}
+
 void CountryMapTab::stop()
 {
     m_scan->stop();
-    m_running = false;
     refresh();
 }
 
@@ -260,10 +262,7 @@ QCoro::Task<> CountryMapTab::track(QString country)
 void CountryMapTab::fillTiles()
 {
     QLayout *grid = m_grid->layout();
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(grid);
     for (const Row &row : sorted(m_rows)) {
         auto *tile = new Swatch(tinted(row.score()), 10);
         tile->setObjectName(QStringLiteral("countryTile"));
@@ -279,7 +278,7 @@ void CountryMapTab::fillTiles()
         top->addWidget(name, 1);
         auto *score = new QLabel(fill(tx("%lld"), row.score()));
         score->setObjectName(QStringLiteral("scoreLabel"));
-        score->setFont(DS::font(DS::TextStyle::Headline));
+        score->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Headline)));
         top->addWidget(score);
         column->addLayout(top);
         auto *figures = new QHBoxLayout;
@@ -320,13 +319,13 @@ void CountryMapTab::markTracked()
 
 void CountryMapTab::refresh()
 {
-    m_scanButton->setText(m_running ? tx("Durdur") : tx("Tara"));
-    m_scanButton->setEnabled(m_running || !m_term->text().isEmpty());
-    m_progressBar->setVisible(m_running);
+    m_scanButton->setText(running() ? tx("Durdur") : tx("Tara"));
+    m_scanButton->setEnabled(running() || !m_term->text().isEmpty());
+    m_progressBar->setVisible(running());
     m_progressBar->setValue(m_done);
-    m_progressLabel->setVisible(m_running);
+    m_progressLabel->setVisible(running());
     m_progressLabel->setText(fill(tx("%lld/%lld"), qint64(m_done), qint64(countries().size())));
-    const bool idle = m_rows.isEmpty() && !m_running;
+    const bool idle = m_rows.isEmpty() && !running();
     m_empty->setVisible(idle);
     m_grid->setVisible(!idle);
     m_legend->setVisible(!idle);

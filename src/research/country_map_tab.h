@@ -37,7 +37,7 @@ public:
     static double tint(qint64 score);
 
     const QList<Row> &rows() const { return m_rows; }
-    bool running() const { return m_running; }
+    bool running() const;
     int done() const { return m_done; }
 
     // Searches the field's term in every storefront, one after another.
@@ -58,7 +58,6 @@ private:
     Store &m_store;
     Tracker &m_tracker;
     QList<Row> m_rows;
-    bool m_running = false;
     int m_done = 0;
     CountryScan *m_scan;
 

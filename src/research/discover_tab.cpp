@@ -6,8 +6,8 @@
 #include "core/store.h"
 #include "core/trim.h"
 #include "research/keyword_chip.h"
-#include "research/research_text.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
@@ -114,14 +114,12 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
         m_progress = QString::number(index) + u'/' + QString::number(total);
         refresh();
     });
-    connect(m_longTailScan, &LongTailScan::finished, this, [this](const QStringList &terms) {
-        m_longTail = terms;
-        refresh();
-    });
-    connect(m_reviewLoad, &ReviewWordsLoad::finished, this, [this](const QList<WordCount> &words) {
-        m_reviewWords = words;
-        refresh();
-    });
+    connect(m_longTailScan, &LongTailScan::found, this,
+            [this](const QStringList &terms) { m_longTail = terms; });
+    connect(m_longTailScan, &LongTailScan::finished, this, &DiscoverTab::refresh);
+    connect(m_reviewLoad, &ReviewWordsLoad::counted, this,
+            [this](const QList<WordCount> &words) { m_reviewWords = words; });
+    connect(m_reviewLoad, &ReviewWordsLoad::finished, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::changed, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::countryChanged, this, &DiscoverTab::refresh);
@@ -197,10 +195,7 @@ void DiscoverTab::addAll()
 void DiscoverTab::fillChips(QWidget *holder, const QList<WordCount> &items, bool counted)
 {
     QLayout *flow = holder->layout();
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(flow);
     const QSet<QString> known = tracked();
     for (const WordCount &item : items) {
         const KeywordChip::State state = known.contains(item.term) ? KeywordChip::State::tracked

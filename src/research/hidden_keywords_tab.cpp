@@ -3,8 +3,10 @@
 #include "core/graphemes.h"
 #include "core/l10n.h"
 #include "core/store.h"
-#include "research/research_text.h"
+#include "research/hidden_word_chip.h"
+#include "ui/canvas_box.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/flow_layout.h"
@@ -19,8 +21,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -30,9 +32,10 @@
 namespace Zarvel {
 
 namespace {
-constexpr qint64 topTen = 10;
 constexpr qsizetype shownSearches = 40;
 constexpr int pickerWidth = 240;
+constexpr int fieldPadding = 12;
+constexpr qreal fieldRadius = 6;
 
 QLabel *secondary(const QString &text = {})
 {
@@ -41,46 +44,10 @@ QLabel *secondary(const QString &text = {})
     DS::setForeground(label, DS::secondary());
     return label;
 }
-
-// A word and its best rank on a capsule, green for a top-ten rank.
-class WordChip : public QWidget
-{
-public:
-    explicit WordChip(const HiddenKeywordsTab::Word &word, QWidget *parent = nullptr)
-        : QWidget(parent), m_top(word.best <= topTen)
-    {
-        setObjectName(QStringLiteral("wordChip"));
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 4, 8, 4);
-        row->setSpacing(4);
-        auto *text = DS::plainLabel(QStringLiteral("wordLabel"), word.word);
-        text->setFont(DS::font(DS::TextStyle::Callout));
-        row->addWidget(text);
-        auto *rank = secondary(u'#' + QString::number(word.best));
-        rank->setFont(DS::font(DS::TextStyle::Callout));
-        row->addWidget(rank);
-    }
-    bool isTop() const { return m_top; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = DS::up();
-        fill.setAlphaF(0.15f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_top ? fill : DS::hairline());
-        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    }
-
-private:
-    bool m_top;
-};
 } // namespace
 
 HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store)
+    : QWidget(parent), m_store(store), m_scan(store, this)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,11 +102,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
         nullptr, scanRow);
     page->addSection(m_scanCard);
 
-    m_results = new QWidget;
-    auto *results = new QVBoxLayout(m_results);
-    results->setContentsMargins(0, 0, 0, 0);
-    results->setSpacing(16);
-    page->addSection(m_results);
+    page->addSection(makeResults());
 
     connect(&m_scan, &HiddenKeywordScan::titled, this, [this](const QString &scanned) {
         m_title = scanned;
@@ -155,13 +118,45 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
         m_found = found;
         fillResults();
     });
-    connect(&m_scan, &HiddenKeywordScan::finished, this, [this] {
-        m_running = false;
-        refresh();
-    });
+    connect(&m_scan, &HiddenKeywordScan::finished, this, &HiddenKeywordsTab::refresh);
     connect(&m_store, &Store::changed, this, &HiddenKeywordsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &HiddenKeywordsTab::refresh);
     refresh();
+}
+
+QWidget *HiddenKeywordsTab::makeResults()
+{
+    m_results = new QWidget;
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->setSpacing(16);
+    m_fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), QString());
+    m_fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_fieldLabel->setWordWrap(true);
+    auto *copyButton = new QPushButton(tx("Kopyala"));
+    copyButton->setObjectName(QStringLiteral("copyButton"));
+    Icons::apply(copyButton, QStringLiteral("doc.on.doc"), DS::primary());
+    hint(copyButton, tx("Panoya kopyala"));
+    connect(copyButton, &QPushButton::clicked, this, &HiddenKeywordsTab::copy);
+    m_fieldCard = new Card(tx("Tahmini kelime alanı"), QString(), copyButton,
+                           new CanvasBox(m_fieldLabel, fieldPadding, fieldRadius));
+    m_fieldCard->setObjectName(QStringLiteral("fieldCard"));
+    results->addWidget(m_fieldCard);
+
+    m_chipBox = new QWidget;
+    new FlowLayout(6, m_chipBox);
+    results->addWidget(new Card(tx("Başlıkta olmayan kelimeler"),
+                                tx("Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası"), nullptr,
+                                m_chipBox));
+
+    m_searchBox = new QWidget;
+    auto *searches = new QVBoxLayout(m_searchBox);
+    searches->setContentsMargins(0, 0, 0, 0);
+    auto *searchCard = new Card(tx("Sıralandığı aramalar"), m_searchBox);
+    searchCard->setObjectName(QStringLiteral("searchesCard"));
+    results->addWidget(searchCard);
+    return m_results;
 }
 
 QList<TrackedApp> HiddenKeywordsTab::rivals() const
@@ -181,7 +176,6 @@ void HiddenKeywordsTab::setRivalId(std::optional<qint64> id)
     m_rivalId = id;
     // The scan of the rival chosen before stops, and its results go with it.
     m_scan.stop();
-    m_running = false;
     m_found.clear();
     m_title.clear();
     refresh();
@@ -196,7 +190,6 @@ void HiddenKeywordsTab::scan()
                                     [this](const TrackedApp &app) { return app.id == *m_rivalId; });
     if (rival == apps.cend())
         return;
-    m_running = true;
     m_found.clear();
     m_scan.start(*rival);
     refresh();
@@ -205,7 +198,6 @@ void HiddenKeywordsTab::scan()
 void HiddenKeywordsTab::stop()
 {
     m_scan.stop();
-    m_running = false;
     refresh();
 }
 
@@ -218,13 +210,23 @@ void HiddenKeywordsTab::copy() const
 
 void HiddenKeywordsTab::fillPicker()
 {
+    const QList<TrackedApp> list = rivals();
+    bool same = m_picker->count() == list.size() + 1;
+    for (qsizetype i = 0; same && i < list.size(); ++i) {
+        same = m_picker->itemText(int(i) + 1) == list[i].name &&
+               m_picker->itemData(int(i) + 1).toLongLong() == list[i].id;
+    }
     const QSignalBlocker blocker(m_picker);
-    m_picker->clear();
-    m_picker->addItem(tx("Rakip seç"));
-    for (const TrackedApp &app : rivals())
-        m_picker->addItem(app.name, app.id);
-    const int index = m_rivalId ? m_picker->findData(*m_rivalId) : 0;
-    m_picker->setCurrentIndex(std::max(index, 0));
+    // Refilled only when the rivals change: a refill loses the place in an open list.
+    if (!same) {
+        m_picker->clear();
+        m_picker->addItem(tx("Rakip seç"));
+        for (const TrackedApp &app : list)
+            m_picker->addItem(app.name, app.id);
+    }
+    const int index = std::max(m_rivalId ? m_picker->findData(*m_rivalId) : 0, 0);
+    if (m_picker->currentIndex() != index)
+        m_picker->setCurrentIndex(index);
 }
 
 void HiddenKeywordsTab::refresh()
@@ -234,74 +236,79 @@ void HiddenKeywordsTab::refresh()
     m_noRivals->setVisible(none);
     m_noChoice->setVisible(!none && !m_rivalId);
     m_scanCard->setVisible(!none && m_rivalId);
-    m_spinner->setVisible(m_running);
-    m_progressLabel->setVisible(m_running);
+    m_spinner->setVisible(running());
+    m_progressLabel->setVisible(running());
     m_progressLabel->setText(m_progress);
-    m_stopButton->setVisible(m_running);
-    m_scanButton->setVisible(!m_running);
+    m_stopButton->setVisible(running());
+    m_scanButton->setVisible(!running());
     m_scanButton->setText(m_found.isEmpty() ? tx("Taramayı başlat") : tx("Yeniden tara"));
-    m_countLabel->setVisible(!m_running && !m_found.isEmpty());
+    m_countLabel->setVisible(!running() && !m_found.isEmpty());
     m_countLabel->setText(fill(tx("Sıralandığı arama: %lld"), qint64(m_found.size())));
     fillResults();
 }
 
 void HiddenKeywordsTab::fillResults()
 {
-    QLayout *results = m_results->layout();
-    while (QLayoutItem *item = results->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
     const bool shown = !rivals().isEmpty() && m_rivalId && !m_found.isEmpty();
     m_results->setVisible(shown);
     if (!shown)
         return;
     const QList<Word> hidden = HiddenKeywordScan::hiddenWords(m_found, m_title);
     const QString text = HiddenKeywordScan::field(hidden);
+    // Setting the text, even the same, would drop the user's selection.
+    if (m_fieldLabel->text() != text)
+        m_fieldLabel->setText(text);
+    m_fieldCard->setSubtitle(
+        fill(tx("%lld/100 karakter · başlıktaki kelimeler hariç"), Graphemes::count(text)));
+    fillChips(hidden);
+    fillSearches();
+}
 
-    auto *fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), text);
-    fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    fieldLabel->setWordWrap(true);
-    fieldLabel->setContentsMargins(12, 12, 12, 12);
-    fieldLabel->setAutoFillBackground(true);
-    QPalette canvas = fieldLabel->palette();
-    canvas.setColor(QPalette::Window, DS::canvas());
-    fieldLabel->setPalette(canvas);
-    auto *copyButton = new QPushButton(tx("Kopyala"));
-    copyButton->setObjectName(QStringLiteral("copyButton"));
-    Icons::apply(copyButton, QStringLiteral("doc.on.doc"), DS::primary());
-    hint(copyButton, tx("Panoya kopyala"));
-    connect(copyButton, &QPushButton::clicked, this, &HiddenKeywordsTab::copy);
-    auto *fieldCard =
-        new Card(tx("Tahmini kelime alanı"),
-                 fill(tx("%lld/100 karakter · başlıktaki kelimeler hariç"), Graphemes::count(text)),
-                 copyButton, fieldLabel);
-    fieldCard->setObjectName(QStringLiteral("fieldCard"));
-    results->addWidget(fieldCard);
-
-    auto *chips = new QWidget;
-    auto *flow = new FlowLayout(6, chips);
-    for (const Word &word : hidden)
-        flow->addWidget(new WordChip(word));
-    results->addWidget(new Card(tx("Başlıkta olmayan kelimeler"),
-                                tx("Sayı, rakibin bu kelimeyi içeren aramalardaki en iyi sırası"), nullptr,
-                                chips));
-
-    auto *searches = new QWidget;
-    auto *column = new QVBoxLayout(searches);
-    column->setContentsMargins(0, 0, 0, 0);
-    for (const Found &entry : m_found.mid(0, shownSearches)) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(DS::plainLabel(QStringLiteral("searchLabel"), entry.term), 1);
-        auto *rank = secondary(u'#' + QString::number(entry.rank));
-        rank->setFont(DS::monospacedDigits(rank->font()));
-        line->addWidget(rank);
-        column->addLayout(line);
+void HiddenKeywordsTab::fillChips(const QList<Word> &hidden)
+{
+    QHash<QString, HiddenWordChip *> old;
+    for (HiddenWordChip *chip : std::as_const(m_chips))
+        old.insert(chip->word(), chip);
+    QList<HiddenWordChip *> chips;
+    for (const Word &word : hidden) {
+        HiddenWordChip *chip = old.take(word.word);
+        if (!chip)
+            chip = new HiddenWordChip(word.word, m_chipBox);
+        chip->setBest(word.best);
+        chips.append(chip);
     }
-    auto *searchCard = new Card(tx("Sıralandığı aramalar"), searches);
-    searchCard->setObjectName(QStringLiteral("searchesCard"));
-    results->addWidget(searchCard);
+    for (HiddenWordChip *gone : std::as_const(old))
+        dropLater(gone);
+    if (chips == m_chips)
+        return;
+    // The same chips, in the new order.
+    m_chips = chips;
+    QLayout *flow = m_chipBox->layout();
+    while (QLayoutItem *item = flow->takeAt(0))
+        delete item;
+    for (HiddenWordChip *chip : std::as_const(m_chips))
+        flow->addWidget(chip);
+}
+
+void HiddenKeywordsTab::fillSearches()
+{
+    const QList<Found> shown = m_found.mid(0, shownSearches);
+    while (m_searchRows.size() > shown.size())
+        dropLater(m_searchRows.takeLast().row);
+    while (m_searchRows.size() < shown.size()) {
+        SearchRow added{new QWidget, DS::plainLabel(QStringLiteral("searchLabel"), QString()), secondary()};
+        auto *line = new QHBoxLayout(added.row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(added.term, 1);
+        added.rank->setFont(DS::monospacedDigits(added.rank->font()));
+        line->addWidget(added.rank);
+        m_searchBox->layout()->addWidget(added.row);
+        m_searchRows.append(added);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        m_searchRows[i].term->setText(shown[i].term);
+        m_searchRows[i].rank->setText(u'#' + QString::number(shown[i].rank));
+    }
 }
 
 } // namespace Zarvel

@@ -15,6 +15,7 @@ namespace Zarvel {
 
 class Card;
 class EmptyCard;
+class HiddenWordChip;
 class Spinner;
 class Store;
 
@@ -36,7 +37,7 @@ public:
     void setRivalId(std::optional<qint64> id);
     QString title() const { return m_title; }
     QList<Found> found() const { return m_found; }
-    bool running() const { return m_running; }
+    bool running() const { return m_scan.running(); }
     QString progress() const { return m_progress; }
 
     // Starts a scan of the chosen rival; returns at once.
@@ -45,15 +46,17 @@ public:
     void copy() const;
 
 private:
+    QWidget *makeResults();
     void refresh();
     void fillPicker();
     void fillResults();
+    void fillChips(const QList<Word> &hidden);
+    void fillSearches();
 
     Store &m_store;
     std::optional<qint64> m_rivalId;
     QString m_title;
     QList<Found> m_found;
-    bool m_running = false;
     QString m_progress;
     HiddenKeywordScan m_scan;
 
@@ -66,7 +69,21 @@ private:
     Spinner *m_spinner;
     QLabel *m_progressLabel;
     QPushButton *m_stopButton;
+    // The result cards stay; a scan's step changes their texts, so a selection in the field or
+    // an open picker is left alone.
     QWidget *m_results;
+    Card *m_fieldCard;
+    QLabel *m_fieldLabel;
+    QWidget *m_chipBox;
+    QList<HiddenWordChip *> m_chips;
+    QWidget *m_searchBox;
+    struct SearchRow
+    {
+        QWidget *row;
+        QLabel *term;
+        QLabel *rank;
+    };
+    QList<SearchRow> m_searchRows;
 };
 
 } // namespace Zarvel

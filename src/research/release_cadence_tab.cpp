@@ -3,9 +3,9 @@
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "research/research_text.h"
 #include "ui/card.h"
 #include "ui/clamped_label.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -103,10 +103,7 @@ void ReleaseCadenceTab::refresh()
 {
     m_spinner->setVisible(m_rows.isEmpty());
     QLayout *cards = m_cards->layout();
-    while (QLayoutItem *item = cards->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(cards);
     for (const Row &row : sorted(m_rows)) {
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);

@@ -2,10 +2,11 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "research/research_text.h"
+#include "services/shortcuts.h"
 #include "ui/badge.h"
 #include "ui/card.h"
 #include "ui/change_badge.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -34,10 +35,7 @@ QString nameAt(const Top10Snap &snap, qsizetype index)
 
 void replace(QWidget *body, QWidget *content)
 {
-    while (QLayoutItem *item = body->layout()->takeAt(0)) {
-        ResearchText::dropLater(item->widget());
-        delete item;
-    }
+    clearLayout(body->layout());
     body->layout()->addWidget(content);
 }
 
@@ -134,7 +132,8 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     page->addSection(header);
 
     m_empty = new EmptyCard(QStringLiteral("list.number"), tx("Henüz kayıt yok"),
-                            tx("Kayıt ilk yenilemede başlar. Sıraları yenile (⌘R), yarın tekrar bak."));
+                            fill(tx("Kayıt ilk yenilemede başlar. Sıraları yenile (%@), yarın tekrar bak."),
+                                 Shortcuts::shown(Shortcuts::refreshAll())));
     page->addSection(m_empty);
     m_risersBody = new QWidget;
     new QVBoxLayout(m_risersBody);

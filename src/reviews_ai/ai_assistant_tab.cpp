@@ -2,11 +2,13 @@
 
 #include "ai_action_card.h"
 #include "core/l10n.h"
-#include "core/store.h"
+#include "services/ai_advice.h"
 #include "services/ai_prompts.h"
 #include "services/keychain.h"
+#include "services/shortcuts.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -61,9 +63,8 @@ QList<AIAssistantTab::Action> AIAssistantTab::actions()
     };
 }
 
-AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_opener(opener), m_appId(store.selectedAppId()),
-      m_advice(store, keychain)
+AIAssistantTab::AIAssistantTab(AIAdvice &advice, Keychain &keychain, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_advice(advice), m_keychain(keychain), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,25 +107,15 @@ AIAssistantTab::AIAssistantTab(Store &store, Keychain &keychain, UrlOpener &open
     m_answers->setSpacing(16);
     page->addSection(answers);
 
-    connect(&m_advice, &AIAdvice::answered, this, [this](const QString &id, const QString &answer) {
-        m_running.reset();
-        m_results.insert(id, answer);
-        rebuildAnswers();
+    connect(&m_advice, &AIAdvice::changed, this, [this] {
+        if (m_advice.results() != m_shown)
+            rebuildAnswers();
+        else
+            refresh();
     });
-    connect(&m_advice, &AIAdvice::failed, this, [this](const QString &message) {
-        m_running.reset();
-        m_error = message;
-        refresh();
-    });
-    // An answer for the app that was selected before belongs to no card on this one.
-    connect(&m_advice, &AIAdvice::dropped, this, [this] {
-        m_running.reset();
-        refresh();
-    });
-    connect(&m_store, &Store::selectedAppChanged, this, &AIAssistantTab::appChanged);
     // A key stored or removed in the settings shows at once.
     connect(&m_keychain, &Keychain::changed, this, &AIAssistantTab::refresh);
-    refresh();
+    rebuildAnswers();
     // Its first read announces the key through `changed`.
     m_keychain.get(QString(Keychain::claudeKey));
 }
@@ -146,7 +137,8 @@ QWidget *AIAssistantTab::buildKeyNotice()
     auto *key = new SymbolLabel(QStringLiteral("key.fill"), symbolSize);
     DS::setForeground(key, DS::caution());
     layout->addWidget(key);
-    auto *text = new QLabel(tx("Önce Ayarlar'dan (⌘,) Claude API anahtarını ekle."));
+    auto *text = new QLabel(fill(tx("Önce Ayarlar'dan (%@) Claude API anahtarını ekle."),
+                                 Shortcuts::shown(Shortcuts::settings())));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     auto *open = new QPushButton(tx("Ayarları aç"));
@@ -164,28 +156,28 @@ QWidget *AIAssistantTab::buildKeyNotice()
 void AIAssistantTab::refresh()
 {
     const bool hasKey = m_keychain.has(Keychain::claudeKey);
+    const std::optional<QString> running = m_advice.running();
+    const std::optional<QString> error = m_advice.error();
     m_keyNotice->setVisible(!hasKey);
     const QList<Action> all = actions();
     for (qsizetype index = 0; index < m_cards.size(); ++index) {
         AIActionCard *card = m_cards.at(index);
-        card->setEnabled(!m_running && hasKey);
-        card->setState(m_running == all.at(index).id, m_results.contains(all.at(index).id));
+        card->setEnabled(!running && hasKey);
+        card->setState(running == all.at(index).id, m_shown.contains(all.at(index).id));
     }
-    m_errorCard->setVisible(m_error.has_value());
-    m_errorLabel->setText(m_error.value_or(QString()));
+    m_errorCard->setVisible(error.has_value());
+    m_errorLabel->setText(error.value_or(QString()));
     for (QToolButton *regenerate : findChildren<QToolButton *>(QStringLiteral("regenerateButton")))
-        regenerate->setEnabled(!m_running);
+        regenerate->setEnabled(!running);
 }
 
 void AIAssistantTab::rebuildAnswers()
 {
-    while (QLayoutItem *item = m_answers->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    m_shown = m_advice.results();
+    clearLayout(m_answers);
     for (const Action &action : actions()) {
-        const auto answer = m_results.constFind(action.id);
-        if (answer == m_results.cend())
+        const auto answer = m_shown.constFind(action.id);
+        if (answer == m_shown.cend())
             continue;
         auto *trailing = new QWidget;
         auto *buttons = new QHBoxLayout(trailing);
@@ -196,7 +188,7 @@ void AIAssistantTab::rebuildAnswers()
         connect(copy, &QToolButton::clicked, this, [this, id] {
             QClipboard *clipboard = QGuiApplication::clipboard();
             clipboard->clear();
-            clipboard->setText(m_results.value(id));
+            clipboard->setText(m_advice.results().value(id));
         });
         QToolButton *regenerate = iconButton(QStringLiteral("regenerateButton"),
                                              QStringLiteral("arrow.clockwise"), tx("Yeniden oluştur"));
@@ -213,26 +205,9 @@ void AIAssistantTab::rebuildAnswers()
     refresh();
 }
 
-void AIAssistantTab::appChanged()
-{
-    if (m_store.selectedAppId() == m_appId)
-        return;
-    m_appId = m_store.selectedAppId();
-    m_advice.dropOutcome();
-    m_results.clear();
-    m_error.reset();
-    rebuildAnswers();
-}
-
 void AIAssistantTab::run(const QString &id)
 {
-    const std::optional<TrackedApp> app = m_store.selectedApp();
-    if (!app || m_running)
-        return;
-    m_running = id;
-    m_error.reset();
-    refresh();
-    m_advice.start(id, *app);
+    m_advice.run(id);
 }
 
 } // namespace Zarvel

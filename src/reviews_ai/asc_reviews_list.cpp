@@ -5,7 +5,9 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
+#include "services/tracker.h"
 #include "ui/card.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -27,8 +29,8 @@ constexpr int spinnerPadding = 30;
 constexpr int spinnerSize = 24;
 } // namespace
 
-ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(store)
+ASCReviewsList::ASCReviewsList(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(store)
 {
     setObjectName(QStringLiteral("ascReviewsList"));
     auto *column = new QVBoxLayout(this);
@@ -87,6 +89,7 @@ ASCReviewsList::ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent
     connect(&m_load, &ASCReviewsLoad::loaded, this, &ASCReviewsList::loaded);
     connect(&m_load, &ASCReviewsLoad::failed, this, &ASCReviewsList::failed);
     connect(&m_store, &Store::selectedAppChanged, this, &ASCReviewsList::follow);
+    connect(&m_tracker.replies(), &ReplySends::replied, this, &ASCReviewsList::applyReply);
     follow();
 }
 
@@ -142,7 +145,7 @@ void ASCReviewsList::start(bool onlyWhenChanged)
 
 void ASCReviewsList::loaded(qint64 appId, const QList<ASCReview> &reviews)
 {
-    m_reviews = reviews;
+    m_reviews = m_tracker.replies().withSent(reviews);
     m_reviewsApp = appId;
     m_loading = false;
     showReviews();
@@ -163,9 +166,7 @@ void ASCReviewsList::failed(qint64 appId, const QString &message)
 ReplySheet *ASCReviewsList::openReply(const ASCReview &review)
 {
     m_replying = review;
-    auto *sheet = new ReplySheet(m_store, m_keychain, review, this);
-    const QString id = review.id;
-    connect(sheet, &ReplySheet::sent, this, [this, id](const QString &text) { applyReply(id, text); });
+    auto *sheet = new ReplySheet(m_store, m_tracker.keychain(), m_tracker.replies(), review, this);
     connect(sheet, &QDialog::finished, this, [this] { m_replying.reset(); });
     sheet->setWindowModality(Qt::WindowModal);
     sheet->open();
@@ -190,10 +191,7 @@ void ASCReviewsList::showReviews()
     m_errorCard->setVisible(m_error.has_value());
 
     QLayout *column = m_list->layout();
-    while (QLayoutItem *item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(column);
     for (const ASCReview &review : visible()) {
         auto *card = new ASCReviewCard(review);
         connect(card, &ASCReviewCard::replyClicked, this, [this, review] { openReply(review); });

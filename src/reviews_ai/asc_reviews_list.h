@@ -15,18 +15,19 @@ class QVBoxLayout;
 namespace Zarvel {
 
 class Card;
-class Keychain;
 class ReplySheet;
 class Store;
+class Tracker;
 
 // The developer's own reviews of the selected app from App Store Connect, newest first, with their
-// answers; a filter for the unanswered ones and the reply editor for each.
+// answers (those sent from this program during the run among them); a filter for the unanswered
+// ones and the reply editor for each.
 class ASCReviewsList : public QWidget
 {
     Q_OBJECT
 
 public:
-    ASCReviewsList(Store &store, Keychain &keychain, QWidget *parent = nullptr);
+    ASCReviewsList(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     QList<ASCReview> reviews() const { return m_reviews; }
     // The reviews the filter lets through.
@@ -55,7 +56,7 @@ private:
     void showReviews();
 
     Store &m_store;
-    Keychain &m_keychain;
+    Tracker &m_tracker;
     ASCReviewsLoad m_load;
     QList<ASCReview> m_reviews;
     // The app the reviews belong to.

@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "services/claude.h"
 #include "services/keychain.h"
+#include "services/reply_sends.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -29,9 +30,10 @@ constexpr int editorMinimum = 140;
 constexpr int spinnerSize = 14;
 } // namespace
 
-ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent)
+ReplySheet::ReplySheet(Store &store, Keychain &keychain, ReplySends &replies, const ASCReview &review,
+                       QWidget *parent)
     : Sheet(tx("Yoruma cevap"), QSize(sheetWidth, 0), DS::TextStyle::Title3, parent), m_store(store),
-      m_keychain(keychain), m_review(review), m_runner(store.pace())
+      m_keychain(keychain), m_replies(replies), m_review(review), m_draft(store.pace())
 {
     setObjectName(QStringLiteral("replySheet"));
     column()->setContentsMargins(padding, padding, padding, padding);
@@ -50,7 +52,8 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
         QStringLiteral("QPlainTextEdit#replyEditor { border: 1px solid %1; border-radius: 8px; "
                        "padding: 6px; }")
             .arg(edge.name(QColor::HexArgb)));
-    m_editor->setPlainText(review.response.value_or(QString()));
+    const std::optional<ReplySends::Failure> failure = m_replies.failure(review.id);
+    m_editor->setPlainText(failure ? failure->text : review.response.value_or(QString()));
     connect(m_editor, &QPlainTextEdit::textChanged, this, &ReplySheet::updateControls);
     column()->addWidget(m_editor);
     column()->addWidget(buildButtonRow());
@@ -62,6 +65,8 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     DS::setForeground(m_errorLabel, DS::down());
     m_errorLabel->hide();
     column()->addWidget(m_errorLabel);
+    if (failure)
+        setError(failure->message);
 
     auto *note =
         new QLabel(tx("Cevabın App Store'da herkese açık görünür. Yayınlanması birkaç saat sürebilir."));
@@ -71,11 +76,24 @@ ReplySheet::ReplySheet(Store &store, Keychain &keychain, const ASCReview &review
     DS::setForeground(note, DS::secondary());
     column()->addWidget(note);
 
-    // Closed while a request runs: the sheet goes once the request has ended.
-    connect(this, &QDialog::finished, this, [this] {
-        m_closed = true;
-        if (!m_busy)
-            deleteLater();
+    // A send goes on without the sheet; a draft ends with it.
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    connect(&m_draft, &Runner::finished, this, &ReplySheet::updateControls);
+    connect(&m_draft, &Runner::failed, this, [this](const QString &message) {
+        setError(message);
+        updateControls();
+    });
+    connect(&m_replies, &ReplySends::replied, this, [this](const QString &reviewId) {
+        if (reviewId != m_review.id)
+            return;
+        updateControls();
+        accept();
+    });
+    connect(&m_replies, &ReplySends::failed, this, [this](const QString &reviewId, const QString &message) {
+        if (reviewId != m_review.id)
+            return;
+        setError(message);
+        updateControls();
     });
     connect(&m_keychain, &Keychain::changed, this, &ReplySheet::updateControls);
     updateControls();
@@ -175,71 +193,41 @@ QString ReplySheet::draftPrompt() const
            m_review.body;
 }
 
+bool ReplySheet::isBusy() const
+{
+    return m_draft.active() || m_replies.sending(m_review.id);
+}
+
 void ReplySheet::draft()
 {
-    if (m_busy)
+    if (isBusy())
         return;
-    m_busy = true;
     setError({});
+    const Run run = m_draft.start();
+    m_draft.launch(run, runDraft(run, draftPrompt()));
     updateControls();
-    runDraft(m_runner.start(), draftPrompt());
 }
 
 QCoro::Task<> ReplySheet::runDraft(Run run, QString prompt)
 {
-    try {
-        QString answer;
-        QString failure;
-        try {
-            answer = co_await run(Claude::ask(m_store.http(), m_keychain, draftSystem(), prompt,
-                                              QStringLiteral("low"), run.context()));
-        } catch (const Error &error) {
-            failure = error.message();
-        }
-        if (failure.isEmpty())
-            setText(answer);
-        else
-            setError(failure);
-        finishRequest();
-    } catch (const RunEnded &) {
-    }
+    // A failure ends the draft as failed, and the sheet shows why.
+    setText(co_await run(Claude::ask(m_store.http(), m_keychain, draftSystem(), prompt, QStringLiteral("low"),
+                                     run.context())));
 }
 
 void ReplySheet::send()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     const std::optional<Insights::ASCConfig> config = Insights::savedASC(m_store.preferences());
     if (!config) {
         setError(tx("App Store Connect ayarlı değil."));
         return;
     }
-    m_busy = true;
     setError({});
+    // The answer as it is sent is what the list shows, also when the editor changes meanwhile.
+    m_replies.send(*config, m_review.id, text(), this);
     updateControls();
-    runSend(m_runner.start(), *config, m_review.id, text());
-}
-
-QCoro::Task<> ReplySheet::runSend(Run run, Insights::ASCConfig config, QString reviewId, QString text)
-{
-    try {
-        QString failure;
-        try {
-            co_await run(Insights::ascReply(m_store.http(), config, reviewId, text, run.context()));
-        } catch (const Error &error) {
-            failure = error.message();
-        }
-        if (failure.isEmpty()) {
-            // The answer as it was sent, also when the editor changed meanwhile.
-            Q_EMIT sent(text);
-            if (!m_closed)
-                accept();
-        } else {
-            setError(failure);
-        }
-        finishRequest();
-    } catch (const RunEnded &) {
-    }
 }
 
 void ReplySheet::setError(const QString &error)
@@ -249,14 +237,6 @@ void ReplySheet::setError(const QString &error)
     m_errorLabel->setVisible(!error.isEmpty());
 }
 
-void ReplySheet::finishRequest()
-{
-    m_busy = false;
-    updateControls();
-    if (m_closed)
-        deleteLater();
-}
-
 void ReplySheet::updateControls()
 {
     const qsizetype count = characterCount();
@@ -264,11 +244,11 @@ void ReplySheet::updateControls()
     DS::setForeground(m_counter, count > replyLimit ? DS::down() : DS::secondary());
 
     const bool hasKey = m_keychain.has(Keychain::claudeKey);
-    m_draftButton->setEnabled(hasKey && !m_busy);
+    m_draftButton->setEnabled(hasKey && !isBusy());
     hint(m_draftButton, hasKey ? tx("Claude kısa ve kibar cevap taslağı yazar. Göndermeden önce oku.")
                                : tx("Önce Ayarlar'dan Claude API anahtarını ekle."));
-    m_spinner->setVisible(m_busy);
-    m_sendButton->setEnabled(!text().isEmpty() && !m_busy && count <= replyLimit);
+    m_spinner->setVisible(isBusy());
+    m_sendButton->setEnabled(!text().isEmpty() && !isBusy() && count <= replyLimit);
 }
 
 } // namespace Zarvel

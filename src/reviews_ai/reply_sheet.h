@@ -14,12 +14,14 @@ class QPushButton;
 namespace Zarvel {
 
 class Keychain;
+class ReplySends;
 class Spinner;
 class Store;
 
 // Writes the developer's public answer to one App Store Connect review: by hand or drafted by
-// Claude, then sent. The sheet outlives its closing while a request runs, so a send that succeeds
-// after "Vazgeç" still reports the answer.
+// Claude, then sent. The send is the replies service's and goes on when the sheet closes; a draft
+// ends with the sheet. A sheet opened on a review whose last send failed starts with that text and
+// why it failed.
 class ReplySheet : public Sheet
 {
     Q_OBJECT
@@ -27,11 +29,13 @@ class ReplySheet : public Sheet
 public:
     static constexpr qsizetype replyLimit = 5970;
 
-    ReplySheet(Store &store, Keychain &keychain, const ASCReview &review, QWidget *parent = nullptr);
+    ReplySheet(Store &store, Keychain &keychain, ReplySends &replies, const ASCReview &review,
+               QWidget *parent = nullptr);
 
     QString text() const;
     void setText(const QString &text);
-    bool isBusy() const { return m_busy; }
+    // A draft or a send of this review runs.
+    bool isBusy() const;
     QString error() const { return m_error; }
     // The user-perceived characters of the answer.
     qsizetype characterCount() const;
@@ -43,27 +47,20 @@ public:
     QString draftPrompt() const;
     static QString draftSystem();
 
-Q_SIGNALS:
-    // App Store Connect accepted `text` as the answer.
-    void sent(const QString &text);
-
 private:
     QWidget *buildReviewCard();
     QWidget *buildButtonRow();
     QCoro::Task<> runDraft(Run run, QString prompt);
-    QCoro::Task<> runSend(Run run, Insights::ASCConfig config, QString reviewId, QString text);
     void setError(const QString &error);
-    void finishRequest();
     void updateControls();
 
     Store &m_store;
     Keychain &m_keychain;
+    ReplySends &m_replies;
     ASCReview m_review;
-    bool m_busy = false;
-    bool m_closed = false;
     QString m_error;
-    // The draft or send under way; the sheet's end ends it.
-    Runner m_runner;
+    // The draft under way; the sheet's end ends it.
+    Runner m_draft;
 
     QPlainTextEdit *m_editor;
     QLabel *m_counter;

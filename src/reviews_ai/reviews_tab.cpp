@@ -13,6 +13,7 @@
 #include "services/app_store_connect.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
@@ -38,8 +39,8 @@ constexpr qreal statSpacing = 12;
 constexpr int listSpacing = 10;
 } // namespace
 
-ReviewsTab::ReviewsTab(Store &store, Keychain &keychain, QWidget *parent)
-    : QWidget(parent), m_store(store), m_keychain(keychain), m_load(store), m_page(new Page),
+ReviewsTab::ReviewsTab(Store &store, Tracker &tracker, QWidget *parent)
+    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(store), m_page(new Page),
       m_distribution(new StarDistribution)
 {
     auto *layout = new QVBoxLayout(this);
@@ -173,7 +174,7 @@ void ReviewsTab::setSource(Source source)
         button->setChecked(true);
     // The list starts afresh each time it is shown and drops everything when it goes.
     if (source == AppStoreConnect && !m_ascList) {
-        m_ascList = new ASCReviewsList(m_store, m_keychain);
+        m_ascList = new ASCReviewsList(m_store, m_tracker);
         m_ascHolder->layout()->addWidget(m_ascList);
     } else if (source == PublicReviews && m_ascList) {
         delete m_ascList;
@@ -233,10 +234,10 @@ void ReviewsTab::showStatistics()
                              fill(tx("Yorum: %lld"), qint64(stats.lowCount)), DS::down());
     low->setObjectName(QStringLiteral("lowRatingCard"));
     const SentimentClass tone = SentimentClass::of(stats.meanSentiment);
-    auto *sentiment = new StatCard(
-        tone.symbol, tx("Duygu"), tone.label,
-        fill(tx("Puan: %@, -1 ile +1 arası · bu Mac'te hesaplanır"), signedDecimal2(stats.meanSentiment)),
-        tone.color);
+    auto *sentiment = new StatCard(tone.symbol, tx("Duygu"), tone.label,
+                                   fill(tx("Puan: %@, -1 ile +1 arası · bu bilgisayarda hesaplanır"),
+                                        signedDecimal2(stats.meanSentiment)),
+                                   tone.color);
     sentiment->setObjectName(QStringLiteral("sentimentCard"));
     const QString newestText =
         stats.newest ? relativeTime(stats.newest->toDateTime(), m_store.now()) : QStringLiteral("-");
@@ -258,10 +259,7 @@ void ReviewsTab::showList()
     m_clearFilter->setVisible(m_stars != 0);
 
     QLayout *column = m_list->layout();
-    while (QLayoutItem *item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(column);
     for (const Review &review : reviews)
         column->addWidget(new ReviewCard(review));
     updateView();

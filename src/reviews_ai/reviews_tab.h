@@ -18,7 +18,7 @@ namespace Zarvel {
 class ASCReviewsList;
 class CardRow;
 class EmptyCard;
-class Keychain;
+class Tracker;
 class Page;
 class StarDistribution;
 class Store;
@@ -32,7 +32,7 @@ class ReviewsTab : public QWidget
 public:
     enum Source { PublicReviews = 0, AppStoreConnect = 1 };
 
-    ReviewsTab(Store &store, Keychain &keychain, QWidget *parent = nullptr);
+    ReviewsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
 
     QList<Review> reviews() const { return m_reviews; }
     // The reviews the star filter lets through.
@@ -62,7 +62,7 @@ private:
     void updateView();
 
     Store &m_store;
-    Keychain &m_keychain;
+    Tracker &m_tracker;
     ReviewsLoad m_load;
     QList<Review> m_reviews;
     ReviewStats m_stats;

@@ -5,46 +5,51 @@
 #include "core/error.h"
 #include "core/store.h"
 
-#include <optional>
-
 namespace Zarvel {
 
 AIAdvice::AIAdvice(Store &store, Keychain &keychain, QObject *parent)
-    : QObject(parent), m_store(store), m_keychain(keychain), m_runner(store.pace())
+    : QObject(parent), m_store(store), m_keychain(keychain), m_runner(store.pace()),
+      m_appId(store.selectedAppId())
 {
+    connect(&m_store, &Store::selectedAppChanged, this, &AIAdvice::appChanged);
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        m_running.reset();
+        m_error = message;
+        Q_EMIT changed();
+    });
 }
 
-void AIAdvice::start(const QString &id, const TrackedApp &app)
+void AIAdvice::run(const QString &id)
 {
-    m_drop = false;
-    ask(m_runner.start(id), id, app);
+    const std::optional<TrackedApp> app = m_store.selectedApp();
+    if (!app || m_running)
+        return;
+    m_running = id;
+    m_error.reset();
+    Q_EMIT changed();
+    const Run run = m_runner.start();
+    m_runner.launch(run, ask(run, id, *app));
 }
 
-void AIAdvice::dropOutcome()
+void AIAdvice::appChanged()
 {
-    m_drop = true;
+    if (m_store.selectedAppId() == m_appId)
+        return;
+    m_appId = m_store.selectedAppId();
+    // A request in flight goes on; its answer is kept like any other.
+    m_results.clear();
+    m_error.reset();
+    Q_EMIT changed();
 }
 
 QCoro::Task<> AIAdvice::ask(Run run, QString id, TrackedApp app)
 {
-    try {
-        std::optional<QString> answer;
-        QString failure;
-        try {
-            const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, run));
-            answer = co_await run(Claude::ask(m_store.http(), m_keychain, AIPrompts::systemText(), prompt,
-                                              AIPrompts::effort(id), run.context()));
-        } catch (const Error &error) {
-            failure = error.message();
-        }
-        if (m_drop)
-            Q_EMIT dropped();
-        else if (answer)
-            Q_EMIT answered(id, *answer);
-        else
-            Q_EMIT failed(failure);
-    } catch (const RunEnded &) {
-    }
+    const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, run));
+    const QString answer = co_await run(Claude::ask(m_store.http(), m_keychain, AIPrompts::systemText(),
+                                                    prompt, AIPrompts::effort(id), run.context()));
+    m_running.reset();
+    m_results.insert(id, answer);
+    Q_EMIT changed();
 }
 
 } // namespace Zarvel

@@ -3,18 +3,23 @@
 #include "core/model.h"
 #include "core/run.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 
 #include <QCoroTask>
+
+#include <optional>
 
 namespace Zarvel {
 
 class Keychain;
 class Store;
 
-// One action of the AI assistant: gathers the app's data into the action's prompt, then asks
-// Claude once.
+// The AI assistant's actions on the selected app: each gathers the app's data into its prompt and
+// asks Claude once, one action at a time. The answers are paid for, so they outlive the page that
+// asked: they stay, by action, until the selected app changes, and an answer that arrives after
+// that change is still kept under its action.
 class AIAdvice : public QObject
 {
     Q_OBJECT
@@ -23,26 +28,30 @@ public:
     // `keychain` holds the Claude key and must outlive the advice.
     AIAdvice(Store &store, Keychain &keychain, QObject *parent = nullptr);
 
-    // Starts the action for the app, ending the one before; returns at once.
-    void start(const QString &id, const TrackedApp &app);
-    // The running action goes on to its end, but ends in dropped() instead of its outcome.
-    void dropOutcome();
+    // The answers by action id.
+    QMap<QString, QString> results() const { return m_results; }
+    // The action whose request is under way.
+    std::optional<QString> running() const { return m_running; }
+    // The last failure's message.
+    std::optional<QString> error() const { return m_error; }
+
+    // Starts the action for the selected app; does nothing without one or while an action runs.
+    void run(const QString &id);
 
 Q_SIGNALS:
-    // The action ended with Claude's answer.
-    void answered(const QString &id, const QString &answer);
-    // The action ended in a failure with this description.
-    void failed(const QString &message);
-    // The action ended after dropOutcome().
-    void dropped();
+    void changed();
 
 private:
+    void appChanged();
     QCoro::Task<> ask(Run run, QString id, TrackedApp app);
 
     Store &m_store;
     Keychain &m_keychain;
     Runner m_runner;
-    bool m_drop = false;
+    QMap<QString, QString> m_results;
+    std::optional<QString> m_running;
+    std::optional<QString> m_error;
+    std::optional<qint64> m_appId;
 };
 
 } // namespace Zarvel

@@ -59,12 +59,14 @@ AppFinder::AppFinder(Store &store, QObject *parent)
 void AppFinder::suggest(Platform platform)
 {
     m_platform = platform;
-    propose(m_proposals.start(), platform);
+    const Run run = m_proposals.start();
+    m_proposals.launch(run, propose(run, platform));
 }
 
 void AppFinder::search(QString query, bool delay)
 {
-    find(m_search.start(), std::move(query), delay);
+    const Run run = m_search.start();
+    m_search.launch(run, find(run, std::move(query), delay));
 }
 
 void AppFinder::stopSearch()
@@ -74,74 +76,67 @@ void AppFinder::stopSearch()
 
 QCoro::Task<> AppFinder::propose(Run run, Platform platform)
 {
-    try {
-        QList<Section> sections;
-        if (const std::optional<TrackedApp> base = baseApp(m_store, platform)) {
-            QList<StoreApp> similar;
-            try {
-                similar =
-                    co_await run(StoreAPI::search(m_store.http(), shortName(base->name), m_store.country(),
-                                                  platform, similarLimit, run.context()));
-            } catch (const Error &) {
-                // A failed search only drops its section.
-            }
-            similar = without(similar, base->id, similarShown);
-            if (!similar.isEmpty())
-                sections.append({fill(tx("Benzer uygulamalar: %@"), base->name), similar});
+    QList<Section> sections;
+    if (const std::optional<TrackedApp> base = baseApp(m_store, platform)) {
+        QList<StoreApp> similar;
+        try {
+            similar = co_await run(StoreAPI::search(m_store.http(), shortName(base->name), m_store.country(),
+                                                    platform, similarLimit, run.context()));
+        } catch (const Error &) {
+            // A failed search only drops its section.
+        }
+        similar = without(similar, base->id, similarShown);
+        if (!similar.isEmpty())
+            sections.append({fill(tx("Benzer uygulamalar: %@"), base->name), similar});
 
-            std::optional<StoreApp> record;
-            try {
-                record = co_await run(
-                    StoreAPI::lookup(m_store.http(), base->id, m_store.country(), run.context()));
-            } catch (const Error &) {
-                // Without the record there is no developer to ask.
-            }
-            if (record && record->artistId) {
-                const QList<StoreApp> others =
-                    without(co_await run(StoreAPI::developerApps(m_store.http(), *record->artistId,
-                                                                 m_store.country(), platform, run.context())),
-                            base->id, developerShown);
-                if (!others.isEmpty())
-                    sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
-                                                  : tx("Aynı geliştiriciden"),
-                                     others});
-            }
+        std::optional<StoreApp> record;
+        try {
+            record =
+                co_await run(StoreAPI::lookup(m_store.http(), base->id, m_store.country(), run.context()));
+        } catch (const Error &) {
+            // Without the record there is no developer to ask.
         }
-        // The popular chart is of iPhone apps only.
-        if (platform == Platform::iphone) {
-            const QList<StoreApp> popular = co_await run(
-                StoreAPI::topFree(m_store.http(), m_store.country(), topFreeLimit, run.context()));
-            if (!popular.isEmpty())
-                sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
+        if (record && record->artistId) {
+            const QList<StoreApp> others =
+                without(co_await run(StoreAPI::developerApps(m_store.http(), *record->artistId,
+                                                             m_store.country(), platform, run.context())),
+                        base->id, developerShown);
+            if (!others.isEmpty())
+                sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
+                                              : tx("Aynı geliştiriciden"),
+                                 others});
         }
-        Q_EMIT suggested(sections);
-    } catch (const RunEnded &) {
     }
+    // The popular chart is of iPhone apps only.
+    if (platform == Platform::iphone) {
+        const QList<StoreApp> popular =
+            co_await run(StoreAPI::topFree(m_store.http(), m_store.country(), topFreeLimit, run.context()));
+        if (!popular.isEmpty())
+            sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
+    }
+    Q_EMIT suggested(sections);
 }
 
 QCoro::Task<> AppFinder::find(Run run, QString query, bool delay)
 {
+    if (delay)
+        co_await run.pause(typingPause);
+    Q_EMIT searching();
+    QList<StoreApp> answer;
     try {
-        if (delay)
-            co_await run.pause(typingPause);
-        Q_EMIT searching();
-        QList<StoreApp> answer;
-        try {
-            // An id or a store link names the app itself, on whatever platform it is.
-            if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
-                if (const std::optional<StoreApp> app =
-                        co_await run(StoreAPI::lookup(m_store.http(), *id, m_store.country(), run.context())))
-                    answer.append(*app);
-            } else {
-                answer = co_await run(StoreAPI::search(m_store.http(), query, m_store.country(), m_platform,
-                                                       searchLimit, run.context()));
-            }
-        } catch (const Error &) {
-            // A failed request is an empty answer.
+        // An id or a store link names the app itself, on whatever platform it is.
+        if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
+            if (const std::optional<StoreApp> app =
+                    co_await run(StoreAPI::lookup(m_store.http(), *id, m_store.country(), run.context())))
+                answer.append(*app);
+        } else {
+            answer = co_await run(StoreAPI::search(m_store.http(), query, m_store.country(), m_platform,
+                                                   searchLimit, run.context()));
         }
-        Q_EMIT found(answer);
-    } catch (const RunEnded &) {
+    } catch (const Error &) {
+        // A failed request is an empty answer.
     }
+    Q_EMIT found(answer);
 }
 
 } // namespace Zarvel

@@ -11,7 +11,8 @@ ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent)
 
 void ASCReviewsLoad::start(const Insights::ASCConfig &config, qint64 appId)
 {
-    load(m_runner.start(QString::number(appId)), config, appId);
+    const Run run = m_runner.start(QString::number(appId));
+    m_runner.launch(run, load(run, config, appId));
 }
 
 void ASCReviewsLoad::stop()
@@ -21,22 +22,19 @@ void ASCReviewsLoad::stop()
 
 bool ASCReviewsLoad::isFor(qint64 appId) const
 {
-    return m_runner.active() && m_runner.key() == QString::number(appId);
+    return m_runner.key() == QString::number(appId);
 }
 
 QCoro::Task<> ASCReviewsLoad::load(Run run, Insights::ASCConfig config, qint64 appId)
 {
+    QList<ASCReview> reviews;
     try {
-        QList<ASCReview> reviews;
-        try {
-            reviews = co_await run(Insights::ascReviews(m_http, config, appId, run.context()));
-        } catch (const Error &error) {
-            Q_EMIT failed(appId, error.message());
-            co_return;
-        }
-        Q_EMIT loaded(appId, reviews);
-    } catch (const RunEnded &) {
+        reviews = co_await run(Insights::ascReviews(m_http, config, appId, run.context()));
+    } catch (const Error &error) {
+        Q_EMIT failed(appId, error.message());
+        co_return;
     }
+    Q_EMIT loaded(appId, reviews);
 }
 
 } // namespace Zarvel

@@ -8,22 +8,24 @@ namespace Zarvel {
 ChartCheck::ChartCheck(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &ChartCheck::finished);
 }
 
 void ChartCheck::start(TrackedApp app)
 {
-    check(m_runner.start(), std::move(app));
+    const Run run = m_runner.start();
+    m_runner.launch(run, check(run, std::move(app)));
+}
+
+void ChartCheck::stop()
+{
+    m_runner.stop();
 }
 
 QCoro::Task<> ChartCheck::check(Run run, TrackedApp app)
 {
-    try {
-        co_await Refresher::trackMeta(m_store, std::move(app), run);
-        m_store.save();
-        m_runner.stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
-    }
+    co_await Refresher::trackMeta(m_store, std::move(app), run);
+    m_store.save();
 }
 
 } // namespace Zarvel

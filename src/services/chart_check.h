@@ -22,6 +22,8 @@ public:
 
     // Checks the app, ending the check before; returns at once.
     void start(TrackedApp app);
+    // Ends the check; nothing of it is recorded after.
+    void stop();
     bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "keychain.h"
+#include "shortcuts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,8 @@ constexpr int maxTokens = 16000;
 constexpr auto apiVersion = "2026-10-21";
 constexpr auto betaFeatures = "server-side-fallback-2026-07-01";
 constexpr std::chrono::seconds timeout(300);
+// The answer comes whole only when it is written, which may itself take the whole time-out.
+constexpr std::chrono::minutes deadline(10);
 
 // The "message" of an "error" object, else the status.
 QString errorDetail(const QJsonObject &answer, int status)
@@ -90,6 +93,8 @@ Http::Request messagesRequest(const Http::Client &http, const QString &system, c
     };
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     request.timeout = timeout;
+    request.deadline = deadline;
+    request.maxBodyBytes = Http::claudeAnswerLimit;
     request.carriesSecret = true;
     return request;
 }
@@ -103,7 +108,8 @@ QCoro::Task<QString> ask(Http::Client &http, Keychain &keychain, QString system,
     if (tied && !context)
         throw Http::TransportError(Http::TransportError::Kind::Cancelled, tx("İstek iptal edildi."));
     if (key.isEmpty())
-        throw APIError(tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+        throw APIError(fill(tx("Claude API anahtarı yok. Ayarlar'dan (%@) ekle."),
+                            Shortcuts::shown(Shortcuts::settings())));
     Http::Request request = messagesRequest(http, system, prompt, effort, key);
     request.context = std::move(context);
     const Http::Response response = co_await http.send(std::move(request));

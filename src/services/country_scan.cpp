@@ -28,46 +28,35 @@ qint64 CountryScan::Row::score() const
 CountryScan::CountryScan(Store &store, QObject *parent)
     : QObject(parent), m_http(store.http()), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &CountryScan::finished);
 }
 
 void CountryScan::start(QString term, TrackedApp app)
 {
-    m_stopping = false;
-    walk(m_runner.start(), std::move(term), std::move(app));
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(term), std::move(app)));
 }
 
 void CountryScan::stop()
 {
-    if (m_searching)
-        m_stopping = true;
-    else
-        m_runner.stop();
+    m_runner.stopBeforeNext();
 }
 
 QCoro::Task<> CountryScan::walk(Run run, QString term, TrackedApp app)
 {
-    try {
-        for (const Country &country : countries()) {
-            QList<StoreApp> results;
-            m_searching = true;
-            try {
-                results = co_await run(StoreAPI::search(m_http, term, country.code, app.platform,
-                                                        Ranks::searchDepth, run.context()));
-            } catch (const Error &) {
-                // No answer counts as no results.
-            }
-            m_searching = false;
-            Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
-                    StoreAPI::popularityEstimate(results, term)};
-            row.rank = Ranks::positionOf(results, app.id);
-            Q_EMIT scanned(row);
-            if (m_stopping)
-                break;
-            co_await run.pause(pauseAfterCountry);
+    for (const Country &country : countries()) {
+        QList<StoreApp> results;
+        try {
+            results = co_await run(StoreAPI::search(m_http, term, country.code, app.platform,
+                                                    Ranks::searchDepth, run.context()));
+        } catch (const Error &) {
+            // No answer counts as no results.
         }
-        m_runner.stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
+        Row row{country.code, std::nullopt, StoreAPI::difficulty(results),
+                StoreAPI::popularityEstimate(results, term)};
+        row.rank = Ranks::positionOf(results, app.id);
+        Q_EMIT scanned(row);
+        co_await run.pause(pauseAfterCountry);
     }
 }
 

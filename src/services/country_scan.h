@@ -39,6 +39,7 @@ public:
     void start(QString term, TrackedApp app);
     // Ends the scan; a search in flight still brings its row, and nothing follows it.
     void stop();
+    bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:
     void scanned(const Zarvel::CountryScan::Row &row);
@@ -50,8 +51,6 @@ private:
 
     Http::Client &m_http;
     Runner m_runner;
-    bool m_searching = false;
-    bool m_stopping = false;
 };
 
 } // namespace Zarvel

@@ -13,43 +13,42 @@ constexpr int maxTerms = 20;
 constexpr std::chrono::milliseconds pauseAfterSearch(300);
 } // namespace
 
-GapScan::GapScan(Store &store, QObject *parent) : QObject(parent), m_store(store), m_runner(store.pace()) {}
+GapScan::GapScan(Store &store, QObject *parent) : QObject(parent), m_store(store), m_runner(store.pace())
+{
+    connect(&m_runner, &Runner::finished, this, &GapScan::finished);
+}
 
 void GapScan::start(TrackedApp rival, TrackedApp own)
 {
-    walk(m_runner.start(), std::move(rival), std::move(own));
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(rival), std::move(own)));
 }
 
 QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
 {
+    std::optional<StoreApp> record;
     try {
-        std::optional<StoreApp> record;
+        record = co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+    } catch (const Error &) {
+        // Without a record the tracked name stands in, without a description.
+    }
+    const QString name = record ? record->trackName : rival.name;
+    const std::optional<QString> description = record ? record->description : std::nullopt;
+    const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        // A stop from a slot of `found` comes before the next term is shown.
+        run.check();
+        Q_EMIT searching(i + 1, terms.size(), terms[i]);
+        QList<StoreApp> results;
         try {
-            record =
-                co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+            // The country of the moment: a change during the scan applies to the rest of it.
+            results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(), own.platform,
+                                                    Ranks::searchDepth, run.context()));
         } catch (const Error &) {
-            // Without a record the tracked name stands in, without a description.
+            // A failed search: neither app found.
         }
-        const QString name = record ? record->trackName : rival.name;
-        const std::optional<QString> description = record ? record->description : std::nullopt;
-        const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
-        for (qsizetype i = 0; i < terms.size(); ++i) {
-            Q_EMIT searching(i + 1, terms.size(), terms[i]);
-            QList<StoreApp> results;
-            try {
-                // The country of the moment: a change during the scan applies to the rest of it.
-                results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
-                                                        own.platform, Ranks::searchDepth, run.context()));
-            } catch (const Error &) {
-                // A failed search: neither app found.
-            }
-            Q_EMIT found(
-                {terms[i], Ranks::positionOf(results, rival.id), Ranks::positionOf(results, own.id)});
-            co_await run.pause(pauseAfterSearch);
-        }
-        m_runner.stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
+        Q_EMIT found({terms[i], Ranks::positionOf(results, rival.id), Ranks::positionOf(results, own.id)});
+        co_await run.pause(pauseAfterSearch);
     }
 }
 

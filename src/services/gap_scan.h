@@ -34,6 +34,7 @@ public:
 
     // Scans the rival against the own app on the own app's platform; returns at once.
     void start(TrackedApp rival, TrackedApp own);
+    bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:
     // The search under way, 1-based, of `total`.

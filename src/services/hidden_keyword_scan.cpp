@@ -23,6 +23,7 @@ constexpr qsizetype hiddenWord = 2;
 HiddenKeywordScan::HiddenKeywordScan(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &HiddenKeywordScan::finished);
 }
 
 QList<HiddenKeywordScan::Word> HiddenKeywordScan::hiddenWords(const QList<Found> &found, const QString &title)
@@ -61,7 +62,8 @@ QString HiddenKeywordScan::field(const QList<Word> &hidden)
 
 void HiddenKeywordScan::start(TrackedApp rival)
 {
-    walk(m_runner.start(), std::move(rival));
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(rival)));
 }
 
 void HiddenKeywordScan::stop()
@@ -71,54 +73,50 @@ void HiddenKeywordScan::stop()
 
 QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
 {
+    // The country is read for every request: a change during the scan applies to what follows.
+    std::optional<StoreApp> record;
     try {
-        // The country is read for every request: a change during the scan applies to what follows.
-        std::optional<StoreApp> record;
+        record = co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+    } catch (const Error &) {
+        // The stored name serves.
+    }
+    const QString title = record ? record->trackName : rival.name;
+    Q_EMIT titled(title);
+
+    QStringList terms;
+    for (const TrackedKeyword &keyword : m_store.data().keywords) {
+        if (keyword.country == m_store.country() && !terms.contains(keyword.term))
+            terms.append(keyword.term);
+    }
+    for (const QString &word : Words::split(title, Words::storeIndex(suggestedWord))) {
+        const QStringList phrases = co_await run(
+            StoreAPI::suggestions(m_store.http(), word, m_store.country(), rival.platform, run.context()));
+        for (const QString &phrase : phrases) {
+            if (!terms.contains(phrase))
+                terms.append(phrase);
+        }
+    }
+
+    QList<Found> list;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        // A stop from a slot of `found` comes before the next search is shown.
+        run.check();
+        Q_EMIT searching(i + 1, terms.size(), terms[i]);
+        QList<StoreApp> results;
         try {
-            record =
-                co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+            results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
+                                                    rival.platform, Ranks::searchDepth, run.context()));
         } catch (const Error &) {
-            // The stored name serves.
+            // A failed search skips its term.
+            continue;
         }
-        const QString title = record ? record->trackName : rival.name;
-        Q_EMIT titled(title);
-
-        QStringList terms;
-        for (const TrackedKeyword &keyword : m_store.data().keywords) {
-            if (keyword.country == m_store.country() && !terms.contains(keyword.term))
-                terms.append(keyword.term);
-        }
-        for (const QString &word : Words::split(title, Words::storeIndex(suggestedWord))) {
-            const QStringList phrases = co_await run(StoreAPI::suggestions(
-                m_store.http(), word, m_store.country(), rival.platform, run.context()));
-            for (const QString &phrase : phrases) {
-                if (!terms.contains(phrase))
-                    terms.append(phrase);
-            }
-        }
-
-        QList<Found> list;
-        for (qsizetype i = 0; i < terms.size(); ++i) {
-            Q_EMIT searching(i + 1, terms.size(), terms[i]);
-            QList<StoreApp> results;
-            try {
-                results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
-                                                        rival.platform, Ranks::searchDepth, run.context()));
-            } catch (const Error &) {
-                // A failed search skips its term.
-                continue;
-            }
-            const std::optional<qint64> rank = Ranks::positionOf(results, rival.id);
-            if (!rank)
-                continue;
-            list.append({terms[i], *rank});
-            std::stable_sort(list.begin(), list.end(),
-                             [](const Found &a, const Found &b) { return a.rank < b.rank; });
-            Q_EMIT found(list);
-        }
-        m_runner.stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
+        const std::optional<qint64> rank = Ranks::positionOf(results, rival.id);
+        if (!rank)
+            continue;
+        list.append({terms[i], *rank});
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Found &a, const Found &b) { return a.rank < b.rank; });
+        Q_EMIT found(list);
     }
 }
 

@@ -45,6 +45,7 @@ public:
     void start(TrackedApp rival);
     // Ends the scan before its next request; what it found stays with the page.
     void stop();
+    bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:
     // The title the scan leaves out of the hidden words.

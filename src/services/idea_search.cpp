@@ -12,33 +12,29 @@ namespace {
 IdeaSearch::IdeaSearch(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &IdeaSearch::finished);
 }
 
 void IdeaSearch::start(QString seed, Platform platform)
 {
-    walk(m_runner.start(), std::move(seed), platform);
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(seed), platform));
 }
 
 QCoro::Task<> IdeaSearch::walk(Run run, QString seed, Platform platform)
 {
-    try {
-        const QStringList phrases = co_await run(
-            StoreAPI::suggestions(m_store.http(), seed, m_store.country(), platform, run.context()));
-        for (const QString &phrase : phrases) {
-            QList<StoreApp> results;
-            try {
-                // The country of the moment: a change during the run applies to the rest of it.
-                results = co_await run(StoreAPI::search(m_store.http(), phrase, m_store.country(), platform,
-                                                        Ranks::searchDepth, run.context()));
-            } catch (const Error &) {
-                // A failed search still lists the phrase, with the estimates of no results.
-            }
-            Q_EMIT found(
-                {phrase, StoreAPI::popularityEstimate(results, phrase), StoreAPI::difficulty(results)});
+    const QStringList phrases =
+        co_await run(StoreAPI::suggestions(m_store.http(), seed, m_store.country(), platform, run.context()));
+    for (const QString &phrase : phrases) {
+        QList<StoreApp> results;
+        try {
+            // The country of the moment: a change during the run applies to the rest of it.
+            results = co_await run(StoreAPI::search(m_store.http(), phrase, m_store.country(), platform,
+                                                    Ranks::searchDepth, run.context()));
+        } catch (const Error &) {
+            // A failed search still lists the phrase, with the estimates of no results.
         }
-        m_runner.stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
+        Q_EMIT found({phrase, StoreAPI::popularityEstimate(results, phrase), StoreAPI::difficulty(results)});
     }
 }
 

@@ -118,30 +118,6 @@ public:
         return true;
     }
 
-private:
-    bool array(int depth)
-    {
-        ++m_at;
-        skipSpace();
-        if (peek() == ']') {
-            ++m_at;
-            return true;
-        }
-        while (true) {
-            if (!value(depth + 1))
-                return false;
-            skipSpace();
-            if (peek() == ']') {
-                ++m_at;
-                return true;
-            }
-            if (peek() != ',')
-                return false;
-            ++m_at;
-            skipSpace();
-        }
-    }
-
     // A string; its text goes to `decoded` when given. Raw bytes must be UTF-8 without control
     // characters.
     bool string(QString *decoded)
@@ -182,6 +158,30 @@ private:
         if (decoded)
             *decoded = text;
         return true;
+    }
+
+private:
+    bool array(int depth)
+    {
+        ++m_at;
+        skipSpace();
+        if (peek() == ']') {
+            ++m_at;
+            return true;
+        }
+        while (true) {
+            if (!value(depth + 1))
+                return false;
+            skipSpace();
+            if (peek() == ']') {
+                ++m_at;
+                return true;
+            }
+            if (peek() != ',')
+                return false;
+            ++m_at;
+            skipSpace();
+        }
     }
 
     bool escape(QString &text)
@@ -320,19 +320,32 @@ QByteArray quoted(const QString &text)
     return out;
 }
 
+// The line end of the text's first line; a text without one gets a line feed.
+QByteArray lineEnd(const QByteArray &text)
+{
+    const qsizetype at = text.indexOf('\n');
+    return at > 0 && text[at - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+}
+
 struct Layout
 {
+    Layout(const QByteArray &text, bool onLines)
+        : pretty(onLines), unit(indentUnit(text)), newline(lineEnd(text))
+    {
+    }
+
     bool pretty = true;
     QByteArray unit;
+    QByteArray newline;
 };
 
 // `value` as JSON text whose inner lines start at `indent`; object keys in sorted order.
 QByteArray format(const QJsonValue &value, const Layout &layout, const QByteArray &indent)
 {
     const QByteArray inner = indent + layout.unit;
-    const QByteArray comma = layout.pretty ? QByteArray(",\n") + inner : QByteArray(",");
-    const QByteArray first = layout.pretty ? QByteArray("\n") + inner : QByteArray();
-    const QByteArray last = layout.pretty ? QByteArray("\n") + indent : QByteArray();
+    const QByteArray comma = layout.pretty ? "," + layout.newline + inner : QByteArray(",");
+    const QByteArray first = layout.pretty ? layout.newline + inner : QByteArray();
+    const QByteArray last = layout.pretty ? layout.newline + indent : QByteArray();
     switch (value.type()) {
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
@@ -396,6 +409,15 @@ std::optional<Object> objectAt(const QByteArray &text, qsizetype at)
     return object;
 }
 
+std::optional<QString> stringAt(const QByteArray &text, qsizetype at)
+{
+    Scanner scanner(text, at);
+    QString decoded;
+    if (!scanner.string(&decoded))
+        return std::nullopt;
+    return decoded;
+}
+
 qsizetype lastMember(const Object &object, const QString &name)
 {
     for (qsizetype i = object.members.size() - 1; i >= 0; --i) {
@@ -408,22 +430,21 @@ qsizetype lastMember(const Object &object, const QString &name)
 QByteArray setMember(const QByteArray &text, const Object &object, const QString &name,
                      const QJsonValue &value)
 {
-    const QByteArray unit = indentUnit(text);
     if (const qsizetype index = lastMember(object, name); index >= 0) {
         const Member &member = object.members[index];
-        const Layout layout{text.contains('\n'), unit};
+        const Layout layout(text, text.contains('\n'));
         return text.left(member.value) + format(value, layout, lineIndent(text, member.start)) +
                text.mid(member.end);
     }
     if (object.members.isEmpty()) {
         const QByteArray indent = lineIndent(text, object.open);
-        const Layout layout{text.contains('\n'), unit};
+        const Layout layout(text, text.contains('\n'));
         if (!layout.pretty)
             return text.left(object.open + 1) + quoted(name) + ":" + format(value, layout, indent) +
                    text.mid(object.close);
-        const QByteArray inner = indent + unit;
-        return text.left(object.open + 1) + "\n" + inner + quoted(name) + ": " +
-               format(value, layout, inner) + "\n" + indent + text.mid(object.close);
+        const QByteArray inner = indent + layout.unit;
+        return text.left(object.open + 1) + layout.newline + inner + quoted(name) + ": " +
+               format(value, layout, inner) + layout.newline + indent + text.mid(object.close);
     }
     // The new member follows the last one, spaced as it is: the same gap before its name and around
     // its colon.
@@ -439,7 +460,7 @@ QByteArray setMember(const QByteArray &text, const Object &object, const QString
     while (isSpace(text[nameEnd - 1]))
         --nameEnd;
     const QByteArray colon = text.mid(nameEnd, previous.value - nameEnd);
-    const Layout layout{gap.contains('\n'), unit};
+    const Layout layout(text, gap.contains('\n'));
     const QByteArray member =
         "," + gap + quoted(name) + colon + format(value, layout, lineIndent(text, previous.start));
     return text.left(previous.end) + member + text.mid(previous.end);

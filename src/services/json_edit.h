@@ -35,11 +35,15 @@ std::optional<Object> topObject(const QByteArray &text);
 // The object whose value begins at `at` in a text that topObject() accepted; nothing when the value
 // there is not an object.
 std::optional<Object> objectAt(const QByteArray &text, qsizetype at);
+// The text of the string whose value begins at `at` in a text that topObject() accepted; nothing when
+// the value there is not a string.
+std::optional<QString> stringAt(const QByteArray &text, qsizetype at);
 // The index of the last member called `name` (the one readers take), or -1.
 qsizetype lastMember(const Object &object, const QString &name);
 
 // `text` with the member `name` of `object` holding `value`: the last member of that name gets the new
-// value, or a new member follows the object's last one. Laid out as the text around it is.
+// value, or a new member follows the object's last one. Laid out as the text around it is, with the
+// line ends of its first line.
 QByteArray setMember(const QByteArray &text, const Object &object, const QString &name,
                      const QJsonValue &value);
 // `text` without the member at `index` of `object`, and without the comma that went with it.

@@ -10,13 +10,15 @@ namespace {
 const QString service = QStringLiteral("Zarvel");
 const QString legacyService = QStringLiteral("Lorvex");
 
-// One lookup; bytes that are not UTF-8 read as nothing.
-QCoro::Task<QString> read(SecretStore &store, QString account, QString serviceName)
+// One lookup: nothing when the store could not tell; bytes that are not UTF-8 read as no secret.
+QCoro::Task<std::optional<QString>> read(SecretStore &store, QString account, QString serviceName)
 {
-    const QByteArray bytes = co_await store.read(serviceName, account);
+    const std::optional<QByteArray> bytes = co_await store.read(serviceName, account);
+    if (!bytes)
+        co_return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder(bytes);
+    const QString text = decoder(*bytes);
     co_return decoder.hasError() ? QString() : text;
 }
 } // namespace
@@ -38,23 +40,31 @@ QCoro::Task<QString> Keychain::get(QString name)
     // A set() that begins while the store answers may be newer than what is read: then read again,
     // after it, as the store answers in order.
     const quint64 sets = m_sets.value(name);
-    QString value = co_await read(m_store, name, service);
+    const std::optional<QString> value = co_await read(m_store, name, service);
     if (m_sets.value(name) != sets)
         co_return co_await get(name);
-    if (value.isEmpty()) {
-        value = co_await read(m_store, name, legacyService);
-        if (m_sets.value(name) != sets)
-            co_return co_await get(name);
-        if (!value.isEmpty()) {
-            // A failed copy still serves this run; the next run tries again.
-            const bool copied = co_await set(value, name);
-            if (!copied)
-                remember(name, value);
-            co_return value;
-        }
+    // A store that could not answer says nothing about the key: the earlier item must not replace it,
+    // and the next get() asks again.
+    if (!value)
+        co_return QString();
+    if (!value->isEmpty()) {
+        remember(name, *value);
+        co_return *value;
     }
-    remember(name, value);
-    co_return value;
+    const std::optional<QString> legacy = co_await read(m_store, name, legacyService);
+    if (m_sets.value(name) != sets)
+        co_return co_await get(name);
+    if (!legacy)
+        co_return QString();
+    if (!legacy->isEmpty()) {
+        // A failed copy still serves this run; the next run tries again.
+        const bool copied = co_await set(*legacy, name);
+        if (!copied)
+            remember(name, *legacy);
+        co_return *legacy;
+    }
+    remember(name, QString());
+    co_return QString();
 }
 
 std::optional<QString> Keychain::known(const QString &name) const
@@ -84,11 +94,11 @@ QCoro::Task<bool> Keychain::set(QString value, QString name)
 
 QCoro::Task<QString> Keychain::lookUp(QString name)
 {
-    const QString value = co_await read(m_store, name, service);
-    if (!value.isEmpty())
-        co_return value;
-    const QString legacy = co_await read(m_store, name, legacyService);
-    co_return legacy;
+    const std::optional<QString> value = co_await read(m_store, name, service);
+    if (!value || !value->isEmpty())
+        co_return value.value_or(QString());
+    const std::optional<QString> legacy = co_await read(m_store, name, legacyService);
+    co_return legacy.value_or(QString());
 }
 
 } // namespace Zarvel

@@ -28,8 +28,9 @@ public:
     explicit Keychain(SecretStore &store, QObject *parent = nullptr);
 
     // The secret stored under `name`, or the empty text. On the first miss of a run, a secret the
-    // product kept under its earlier service name is copied forward (and left in place). The
-    // keychain must outlive the call.
+    // product kept under its earlier service name is copied forward (and left in place). A store that
+    // cannot answer gives the empty text too, but is asked again by the next call. The keychain must
+    // outlive the call.
     QCoro::Task<QString> get(QString name);
 
     // What this run knows of `name` without asking the secret store: nothing until a get() of it or
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] QCoro::Task<bool> set(QString value, QString name);
 
     // The secret stored under `name`, or under the earlier service name; read from the store now,
-    // without this run's cache, and never copied.
+    // without this run's cache, and never copied. The empty text when the store cannot answer.
     QCoro::Task<QString> lookUp(QString name);
 
 Q_SIGNALS:

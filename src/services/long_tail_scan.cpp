@@ -14,6 +14,7 @@ constexpr std::chrono::milliseconds pauseAfterQuery{150};
 LongTailScan::LongTailScan(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &LongTailScan::finished);
 }
 
 QStringList LongTailScan::queries(const QString &seed)
@@ -26,29 +27,26 @@ QStringList LongTailScan::queries(const QString &seed)
 
 void LongTailScan::start(QString seed, TrackedApp app)
 {
-    walk(m_runner.start(), std::move(seed), std::move(app));
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(seed), std::move(app)));
 }
 
 QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)
 {
-    try {
-        QStringList found;
-        const QStringList list = queries(seed);
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            Q_EMIT searching(i + 1, list.size());
-            const QStringList hints = co_await run(StoreAPI::suggestions(
-                m_store.http(), list[i], m_store.country(), app.platform, run.context()));
-            for (const QString &hint : hints) {
-                const QString lower = hint.toLower();
-                if (lower.contains(seed) && !found.contains(lower))
-                    found.append(lower);
-            }
-            co_await run.pause(pauseAfterQuery);
+    QStringList terms;
+    const QStringList list = queries(seed);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        Q_EMIT searching(i + 1, list.size());
+        const QStringList hints = co_await run(
+            StoreAPI::suggestions(m_store.http(), list[i], m_store.country(), app.platform, run.context()));
+        for (const QString &hint : hints) {
+            const QString lower = hint.toLower();
+            if (lower.contains(seed) && !terms.contains(lower))
+                terms.append(lower);
         }
-        m_runner.stop();
-        Q_EMIT finished(found);
-    } catch (const RunEnded &) {
+        co_await run.pause(pauseAfterQuery);
     }
+    Q_EMIT found(terms);
 }
 
 } // namespace Zarvel

@@ -31,8 +31,10 @@ public:
 Q_SIGNALS:
     // The query under way, 1-based, of `total`.
     void searching(qsizetype index, qsizetype total);
-    // The hints that hold the seed, lower-cased, once each, in the order they were found.
-    void finished(const QStringList &terms);
+    // The hints that hold the seed, lower-cased, once each, in the order they were found; told
+    // just before the scan finishes.
+    void found(const QStringList &terms);
+    void finished();
 
 private:
     QCoro::Task<> walk(Run run, QString seed, TrackedApp app);

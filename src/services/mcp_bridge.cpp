@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
@@ -27,22 +26,14 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
-// The file's object; nothing when it exists but holds anything else, which must not be replaced.
-std::optional<QJsonObject> readConfig(const QString &path)
+// The object member `name` of `object` (the last of that name); nothing when it is missing or no object.
+std::optional<JsonEdit::Object> memberObject(const QByteArray &text, const JsonEdit::Object &object,
+                                             const char *name)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QJsonObject();
-    if (!file.open(QIODevice::ReadOnly))
+    const qsizetype index = JsonEdit::lastMember(object, latin(name));
+    if (index < 0)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.trimmed().isEmpty())
-        return QJsonObject();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    return JsonEdit::objectAt(text, object.members[index].value);
 }
 
 } // namespace
@@ -65,13 +56,11 @@ QString claudeCodeCommand()
 
 QString claudeCodeCommand(const QString &serverPath)
 {
-    QString quoted;
-    for (const QChar c : serverPath) {
-        if (c == u'"' || c == u'$' || c == u'`' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    return QStringLiteral("claude mcp add zarvel --scope user -- \"") + quoted + u'"';
+    // In single quotes a shell expands nothing, "!" included; a quote inside ends the quoted part,
+    // adds itself escaped and opens a new one.
+    QString quoted = serverPath;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return QStringLiteral("claude mcp add zarvel --scope user -- '") + quoted + u'\'';
 }
 
 DesktopState desktopState()
@@ -79,44 +68,46 @@ DesktopState desktopState()
     const QString path = desktopConfig();
     if (!QFileInfo(QFileInfo(path).path()).isDir())
         return DesktopState::notInstalled;
-    const QJsonObject config = readConfig(path).value_or(QJsonObject());
-    const QJsonValue servers = config.value(latin(serversKey));
-    const QJsonValue entry = servers.toObject().value(latin(entryKey));
-    if (!servers.isObject() || !entry.isObject())
+    // Read as setDesktop() reads it, so the row shows what pressing its button would change.
+    QFile file(path);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const std::optional<JsonEdit::Object> top = JsonEdit::topObject(text);
+    const std::optional<JsonEdit::Object> servers = top ? memberObject(text, *top, serversKey) : std::nullopt;
+    const std::optional<JsonEdit::Object> entry =
+        servers ? memberObject(text, *servers, entryKey) : std::nullopt;
+    if (!entry)
         return DesktopState::notConnected;
-    const QJsonValue command = entry.toObject().value(QStringLiteral("command"));
-    return command.isString() && command.toString() == serverPath() ? DesktopState::connected
-                                                                    : DesktopState::outdatedPath;
+    const qsizetype command = JsonEdit::lastMember(*entry, QStringLiteral("command"));
+    const std::optional<QString> commandText =
+        command < 0 ? std::nullopt : JsonEdit::stringAt(text, entry->members[command].value);
+    return commandText == serverPath() ? DesktopState::connected : DesktopState::outdatedPath;
 }
 
 void setDesktop(bool connected)
 {
     const QString path = desktopConfig();
-    QByteArray text;
+    QByteArray before;
     QFile current(path);
     const bool unreadable = current.exists() && !current.open(QIODevice::ReadOnly);
     if (current.isOpen())
-        text = current.readAll();
+        before = current.readAll();
     // A new or blank file starts as an empty object.
-    if (!unreadable && text.trimmed().isEmpty())
-        text = QByteArrayLiteral("{\n}\n");
+    QByteArray text = before.trimmed().isEmpty() ? QByteArrayLiteral("{\n}\n") : before;
     const std::optional<JsonEdit::Object> top = JsonEdit::topObject(text);
     if (unreadable || !top)
         throw Error(
             tx("Claude Desktop ayar dosyası okunamadı ya da JSON nesnesi değil; dosyaya dokunulmadı."));
 
     // Only our own entry changes, in the text itself: the client's other settings stay byte for byte.
-    const QString serversName = latin(serversKey);
     const QString entryName = latin(entryKey);
     const QJsonObject entry{{QStringLiteral("command"), serverPath()},
                             {QStringLiteral("args"), QJsonArray()}};
-    const qsizetype servers = JsonEdit::lastMember(*top, serversName);
-    const std::optional<JsonEdit::Object> serverList =
-        servers < 0 ? std::nullopt : JsonEdit::objectAt(text, top->members[servers].value);
+    const std::optional<JsonEdit::Object> serverList = memberObject(text, *top, serversKey);
     if (!serverList) {
-        // Missing or not an object: an object in its place, holding at most our entry.
-        const QJsonObject fresh = connected ? QJsonObject{{entryName, entry}} : QJsonObject();
-        text = JsonEdit::setMember(text, *top, serversName, fresh);
+        // Missing or not an object: without our entry there is nothing to remove.
+        if (!connected)
+            return;
+        text = JsonEdit::setMember(text, *top, latin(serversKey), QJsonObject{{entryName, entry}});
     } else if (connected) {
         text = JsonEdit::setMember(text, *serverList, entryName, entry);
     } else {
@@ -129,6 +120,8 @@ void setDesktop(bool connected)
             text = JsonEdit::removeMember(text, *list, index);
         }
     }
+    if (text == before)
+        return;
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())

@@ -24,16 +24,16 @@ inline constexpr auto enabledKey = "mcpEnabled";
 QString serverPath();
 // Claude Desktop's configuration file.
 QString desktopConfig();
-// "claude mcp add …" with the server path in double quotes; the characters a shell still reads
-// inside double quotes are escaped, so the pasted command runs this path and nothing else.
+// "claude mcp add …" with the server path as one single-quoted shell word, so the pasted command
+// runs this path and nothing else.
 QString claudeCodeCommand();
 QString claudeCodeCommand(const QString &serverPath);
 
 // Never fails: a missing or unreadable file counts as an empty configuration.
 DesktopState desktopState();
-// Adds (true) or removes (false) the "zarvel" entry; every other byte of the file stays as it was.
-// Throws Error when the file holds something other than a JSON object (it is then left as it is) or
-// cannot be written.
+// Adds (true) or removes (false) the "zarvel" entry; every other byte of the file stays as it was, and
+// a file that would not change is not written. Throws Error when the file holds something other than
+// a JSON object (it is then left as it is) or cannot be written.
 void setDesktop(bool connected);
 
 } // namespace Zarvel::MCPBridge

@@ -2,7 +2,7 @@
 
 namespace Zarvel {
 
-QCoro::Task<QByteArray> MemorySecretStore::read(QString service, QString account)
+QCoro::Task<std::optional<QByteArray>> MemorySecretStore::read(QString service, QString account)
 {
     co_return m_items.value({service, account});
 }

@@ -11,7 +11,7 @@ namespace Zarvel {
 class MemorySecretStore : public SecretStore
 {
 public:
-    QCoro::Task<QByteArray> read(QString service, QString account) override;
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) override;
     QCoro::Task<bool> remove(QString service, QString account) override;
     QCoro::Task<bool> write(QString service, QString account, QString secret) override;
 

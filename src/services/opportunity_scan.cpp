@@ -34,6 +34,7 @@ qint64 OpportunityScan::Row::weakness() const
 OpportunityScan::OpportunityScan(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace()), m_mineRunner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &OpportunityScan::finished);
 }
 
 std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term,
@@ -73,46 +74,37 @@ std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term
 
 void OpportunityScan::start(QStringList terms, TrackedApp app)
 {
-    if (!m_runner.active())
-        m_run = m_runner.start();
-    ++m_scans;
-    walk(*m_run, std::move(terms), std::move(app));
+    const Run run = m_runner.join();
+    m_runner.launch(run, walk(run, std::move(terms), std::move(app)));
 }
 
 void OpportunityScan::stop()
 {
     m_runner.stop();
-    m_run.reset();
-    m_scans = 0;
 }
 
 QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
 {
-    try {
-        const qsizetype n = terms.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QString &term = terms[i];
-            if (term.isEmpty())
-                continue;
-            Q_EMIT searching(i + 1, n);
-            QList<StoreApp> results;
-            try {
-                results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), app.platform,
-                                                        Ranks::searchDepth, run.context()));
-            } catch (const Error &) {
-                // A failed search skips the term.
-            }
-            const std::optional<Row> row = analyse(term, results, app.id, m_store.now());
-            if (!row)
-                continue;
-            Q_EMIT analysed(*row);
-            co_await run.pause(pauseAfterRow);
+    const qsizetype n = terms.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString &term = terms[i];
+        if (term.isEmpty())
+            continue;
+        // A stop from a slot of `analysed` comes before the next term is shown.
+        run.check();
+        Q_EMIT searching(i + 1, n);
+        QList<StoreApp> results;
+        try {
+            results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), app.platform,
+                                                    Ranks::searchDepth, run.context()));
+        } catch (const Error &) {
+            // A failed search skips the term.
         }
-        if (--m_scans > 0)
-            co_return;
-        stop();
-        Q_EMIT finished();
-    } catch (const RunEnded &) {
+        const std::optional<Row> row = analyse(term, results, app.id, m_store.now());
+        if (!row)
+            continue;
+        Q_EMIT analysed(*row);
+        co_await run.pause(pauseAfterRow);
     }
 }
 
@@ -122,22 +114,20 @@ void OpportunityScan::loadMine(std::optional<qint64> appId)
         m_mineRunner.stop();
         return;
     }
-    lookUp(m_mineRunner.start(), *appId);
+    const Run run = m_mineRunner.start();
+    m_mineRunner.launch(run, lookUp(run, *appId));
 }
 
 QCoro::Task<> OpportunityScan::lookUp(Run run, qint64 appId)
 {
+    std::optional<StoreApp> record;
     try {
-        const std::optional<StoreApp> record =
-            co_await run(StoreAPI::lookup(m_store.http(), appId, m_store.country(), run.context()));
-        m_mineRunner.stop();
-        if (record)
-            Q_EMIT mineLoaded(
-                Mine{record->averageUserRating.value_or(0), record->userRatingCount.value_or(0)});
-    } catch (const RunEnded &) {
+        record = co_await run(StoreAPI::lookup(m_store.http(), appId, m_store.country(), run.context()));
     } catch (const Error &) {
         // A failed lookup leaves the figures as they were.
     }
+    if (record)
+        Q_EMIT mineLoaded(Mine{record->averageUserRating.value_or(0), record->userRatingCount.value_or(0)});
 }
 
 } // namespace Zarvel

@@ -59,7 +59,7 @@ public:
     void start(QStringList terms, TrackedApp app);
     // Ends every running scan.
     void stop();
-    bool running() const { return m_scans > 0; }
+    bool running() const { return m_runner.active(); }
 
     // Looks the app up, ending the lookup before; nothing is looked up without an app.
     void loadMine(std::optional<qint64> appId);
@@ -79,8 +79,6 @@ private:
     Store &m_store;
     // One run carries every scan started while it goes, so that stop() ends them all.
     Runner m_runner;
-    std::optional<Run> m_run;
-    int m_scans = 0;
     Runner m_mineRunner;
 };
 

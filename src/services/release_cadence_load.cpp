@@ -23,42 +23,38 @@ QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapsh
 
 void ReleaseCadenceLoad::start()
 {
-    build(m_runner.start());
+    const Run run = m_runner.start();
+    m_runner.launch(run, build(run));
 }
 
 QCoro::Task<> ReleaseCadenceLoad::build(Run run)
 {
-    try {
-        const QList<TrackedApp> apps = m_store.data().apps;
-        QList<Row> rows;
-        for (const TrackedApp &app : apps) {
-            const auto &stored = m_store.data().snapshots;
-            const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
-            std::optional<StoreApp> record;
-            try {
-                record =
-                    co_await run(StoreAPI::lookup(m_store.http(), app.id, m_store.country(), run.context()));
-            } catch (const Error &) {
-                // A failed lookup counts as no record.
-            }
-            Row row;
-            row.id = app.id;
-            row.name = app.name;
-            if (record && record->version)
-                row.version = *record->version;
-            else if (!snapshots.isEmpty() && snapshots.last().version)
-                row.version = *snapshots.last().version;
-            else
-                row.version = QStringLiteral("?");
-            row.lastDays =
-                record ? daysSince(record->currentVersionReleaseDate, m_store.now()) : std::nullopt;
-            row.seen = versionChanges(snapshots);
-            row.notes = record ? record->releaseNotes.value_or(QString()) : QString();
-            rows.append(row);
+    const QList<TrackedApp> apps = m_store.data().apps;
+    QList<Row> rows;
+    for (const TrackedApp &app : apps) {
+        const auto &stored = m_store.data().snapshots;
+        const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
+        std::optional<StoreApp> record;
+        try {
+            record = co_await run(StoreAPI::lookup(m_store.http(), app.id, m_store.country(), run.context()));
+        } catch (const Error &) {
+            // A failed lookup counts as no record.
         }
-        Q_EMIT built(rows);
-    } catch (const RunEnded &) {
+        Row row;
+        row.id = app.id;
+        row.name = app.name;
+        if (record && record->version)
+            row.version = *record->version;
+        else if (!snapshots.isEmpty() && snapshots.last().version)
+            row.version = *snapshots.last().version;
+        else
+            row.version = QStringLiteral("?");
+        row.lastDays = record ? daysSince(record->currentVersionReleaseDate, m_store.now()) : std::nullopt;
+        row.seen = versionChanges(snapshots);
+        row.notes = record ? record->releaseNotes.value_or(QString()) : QString();
+        rows.append(row);
     }
+    Q_EMIT built(rows);
 }
 
 } // namespace Zarvel

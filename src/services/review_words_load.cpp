@@ -19,6 +19,7 @@ constexpr qsizetype maxWords = 60;
 ReviewWordsLoad::ReviewWordsLoad(Store &store, QObject *parent)
     : QObject(parent), m_store(store), m_runner(store.pace())
 {
+    connect(&m_runner, &Runner::finished, this, &ReviewWordsLoad::finished);
 }
 
 QList<ReviewWordsLoad::WordCount> ReviewWordsLoad::countWords(const QList<Review> &reviews)
@@ -44,21 +45,18 @@ QList<ReviewWordsLoad::WordCount> ReviewWordsLoad::countWords(const QList<Review
 
 void ReviewWordsLoad::start()
 {
-    read(m_runner.start());
+    const Run run = m_runner.start();
+    m_runner.launch(run, read(run));
 }
 
 QCoro::Task<> ReviewWordsLoad::read(Run run)
 {
-    try {
-        QList<Review> all;
-        const QList<TrackedApp> apps = m_store.data().apps;
-        for (const TrackedApp &app : apps)
-            all += co_await run(
-                Insights::reviews(m_store.http(), app.id, m_store.country(), reviewPages, run.context()));
-        m_runner.stop();
-        Q_EMIT finished(countWords(all));
-    } catch (const RunEnded &) {
-    }
+    QList<Review> all;
+    const QList<TrackedApp> apps = m_store.data().apps;
+    for (const TrackedApp &app : apps)
+        all += co_await run(
+            Insights::reviews(m_store.http(), app.id, m_store.country(), reviewPages, run.context()));
+    Q_EMIT counted(countWords(all));
 }
 
 } // namespace Zarvel

@@ -37,7 +37,9 @@ public:
     bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:
-    void finished(const QList<Zarvel::ReviewWordsLoad::WordCount> &words);
+    // What the reading found, just before it finishes.
+    void counted(const QList<Zarvel::ReviewWordsLoad::WordCount> &words);
+    void finished();
 
 private:
     QCoro::Task<> read(Run run);

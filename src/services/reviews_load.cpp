@@ -21,7 +21,8 @@ QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 
 void ReviewsLoad::start(qint64 appId, const QString &country)
 {
-    load(m_runner.start(keyOf(appId, country)), appId, country);
+    const Run run = m_runner.start(keyOf(appId, country));
+    m_runner.launch(run, load(run, appId, country));
 }
 
 void ReviewsLoad::stop()
@@ -31,18 +32,15 @@ void ReviewsLoad::stop()
 
 bool ReviewsLoad::isFor(qint64 appId, const QString &country) const
 {
-    return m_runner.active() && m_runner.key() == keyOf(appId, country);
+    return m_runner.key() == keyOf(appId, country);
 }
 
 QCoro::Task<> ReviewsLoad::load(Run run, qint64 appId, QString country)
 {
-    try {
-        // The feed reader gives what it has instead of failing.
-        const QList<Review> reviews =
-            co_await run(Insights::reviews(m_http, appId, country, feedPages, run.context()));
-        Q_EMIT loaded(reviews);
-    } catch (const RunEnded &) {
-    }
+    // The feed reader gives what it has instead of failing.
+    const QList<Review> reviews =
+        co_await run(Insights::reviews(m_http, appId, country, feedPages, run.context()));
+    Q_EMIT loaded(reviews);
 }
 
 } // namespace Zarvel

@@ -15,31 +15,29 @@ ScreenshotLoad::ScreenshotLoad(Store &store, QObject *parent)
 
 void ScreenshotLoad::start(QList<qint64> ids)
 {
-    walk(m_runner.start(), std::move(ids));
+    const Run run = m_runner.start();
+    m_runner.launch(run, walk(run, std::move(ids)));
 }
 
 QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)
 {
-    try {
-        const QString country = m_store.country();
-        QList<StoreApp> found;
-        for (const qint64 id : ids) {
-            std::optional<StoreApp> record;
-            try {
-                record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
-            } catch (const Error &) {
-                // An app the store does not answer for gets no strip.
-            }
-            if (record)
-                found.append(*record);
+    const QString country = m_store.country();
+    QList<StoreApp> found;
+    for (const qint64 id : ids) {
+        std::optional<StoreApp> record;
+        try {
+            record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
+        } catch (const Error &) {
+            // An app the store does not answer for gets no strip.
         }
-        const std::optional<qint64> selected = m_store.selectedAppId();
-        std::stable_sort(found.begin(), found.end(), [selected](const StoreApp &a, const StoreApp &b) {
-            return selected && a.trackId == *selected && b.trackId != *selected;
-        });
-        Q_EMIT loaded(found);
-    } catch (const RunEnded &) {
+        if (record)
+            found.append(*record);
     }
+    const std::optional<qint64> selected = m_store.selectedAppId();
+    std::stable_sort(found.begin(), found.end(), [selected](const StoreApp &a, const StoreApp &b) {
+        return selected && a.trackId == *selected && b.trackId != *selected;
+    });
+    Q_EMIT loaded(found);
 }
 
 } // namespace Zarvel

@@ -39,6 +39,7 @@ public:
 
     // Reads every app; returns at once, or after `finished` when there is no app.
     void start();
+    bool running() const { return m_runner.active(); }
 
 Q_SIGNALS:
     // The stored name of the app being read.

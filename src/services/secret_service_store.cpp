@@ -18,12 +18,14 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, QString account)
 }
 } // namespace
 
-QCoro::Task<QByteArray> SecretServiceStore::read(QString service, QString account)
+QCoro::Task<std::optional<QByteArray>> SecretServiceStore::read(QString service, QString account)
 {
     QKeychain::ReadPasswordJob job(service);
     const QKeychain::Error error = co_await run(&job, account);
-    if (error != QKeychain::NoError)
+    if (error == QKeychain::EntryNotFound)
         co_return QByteArray();
+    if (error != QKeychain::NoError)
+        co_return std::nullopt;
     co_return job.binaryData();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 
+#include <optional>
+
 namespace Zarvel {
 
 // The three operations key storage needs of a secret store, on items keyed by service and account.
@@ -15,8 +17,9 @@ class SecretStore
 public:
     virtual ~SecretStore() = default;
 
-    // The item's bytes; empty when there is no item or it cannot be read.
-    virtual QCoro::Task<QByteArray> read(QString service, QString account) = 0;
+    // The item's bytes, empty when there is no item; nothing when the store could not tell (locked,
+    // access refused, no answer in time).
+    virtual QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) = 0;
     // True when no item is left afterwards, also when there was none.
     virtual QCoro::Task<bool> remove(QString service, QString account) = 0;
     // True when the item now holds the secret (as UTF-8).

@@ -29,23 +29,20 @@ void SelectedAppLookup::stop()
 
 void SelectedAppLookup::start()
 {
-    Run run = m_runner.start(key());
+    const Run run = m_runner.start(key());
     if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        lookUp(std::move(run), app->id, m_store.country());
+        m_runner.launch(run, lookUp(run, app->id, m_store.country()));
 }
 
 QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
 {
+    std::optional<StoreApp> record;
     try {
-        std::optional<StoreApp> record;
-        try {
-            record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
-        } catch (const Error &) {
-            // No record: nothing is retried.
-        }
-        Q_EMIT found(record);
-    } catch (const RunEnded &) {
+        record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
+    } catch (const Error &) {
+        // No record: nothing is retried.
     }
+    Q_EMIT found(record);
 }
 
 } // namespace Zarvel

@@ -22,19 +22,16 @@ bool SimilarAppsLoad::stale() const
 
 void SimilarAppsLoad::start()
 {
-    Run run = m_runner.start(key());
+    const Run run = m_runner.start(key());
     if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        fetch(std::move(run), *app, m_store.country());
+        m_runner.launch(run, fetch(run, *app, m_store.country()));
 }
 
 QCoro::Task<> SimilarAppsLoad::fetch(Run run, TrackedApp app, QString country)
 {
-    try {
-        const QList<StoreApp> apps =
-            co_await run(Insights::alsoLike(m_store.http(), app.id, country, app.platform, run.context()));
-        Q_EMIT loaded(apps);
-    } catch (const RunEnded &) {
-    }
+    const QList<StoreApp> apps =
+        co_await run(Insights::alsoLike(m_store.http(), app.id, country, app.platform, run.context()));
+    Q_EMIT loaded(apps);
 }
 
 } // namespace Zarvel

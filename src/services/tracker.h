@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ai_advice.h"
 #include "change_report.h"
+#include "chart_check.h"
 #include "onboarding.h"
 #include "rank_check.h"
 #include "refresher.h"
+#include "reply_sends.h"
 #include "weekly_summary.h"
 
 #include <QObject>
@@ -15,8 +18,10 @@ class Notifier;
 class Store;
 
 // The work done on the store's data: rank checks, the refresh, onboarding, the change report and
-// the weekly note. The application makes one after the store and destroys it before the store;
-// pages that start such work take it by reference.
+// the weekly note; and the work a user starts on a page that goes on when the page goes: the chart
+// check of the button, the AI assistant's answers and the replies to reviews. The application makes
+// one after the store and destroys it before the store; pages that start such work take it by
+// reference.
 class Tracker final : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,9 @@ public:
     Onboarding &onboarding() { return m_onboarding; }
     ChangeReport &changeReport() { return m_changeReport; }
     WeeklySummary &weekly() { return m_weekly; }
+    ChartCheck &chartCheck() { return m_chartCheck; }
+    AIAdvice &advice() { return m_advice; }
+    ReplySends &replies() { return m_replies; }
 
 private:
     Keychain &m_keychain;
@@ -42,6 +50,9 @@ private:
     WeeklySummary m_weekly;
     Refresher m_refresher;
     Onboarding m_onboarding;
+    ChartCheck m_chartCheck;
+    AIAdvice m_advice;
+    ReplySends m_replies;
 };
 
 } // namespace Zarvel

@@ -1,8 +1,8 @@
 #include "asc_section.h"
 
-#include "asc_probe.h"
 #include "core/error.h"
 #include "core/l10n.h"
+#include "services/connection_tests.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
 #include "ui/ds.h"
@@ -18,10 +18,8 @@
 
 namespace Zarvel {
 
-AscSection::AscSection(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
-                       QWidget *parent)
-    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_http(http), m_panels(panels),
-      m_probe(probe)
+AscSection::AscSection(Preferences &preferences, FilePanels &panels, ConnectionTests &tests, QWidget *parent)
+    : QGroupBox(tx("App Store Connect"), parent), m_preferences(preferences), m_panels(panels), m_tests(tests)
 {
     setObjectName(QStringLiteral("ascSection"));
     auto *rows = new QFormLayout(this);
@@ -58,14 +56,19 @@ AscSection::AscSection(Preferences &preferences, Http::Client &http, FilePanels 
     rows->addRow(actions);
     rows->addRow(SettingsForm::note(
         tx("Yorum cevapları ve satış verisi için gerekir. Anahtarı App Store Connect'te Users and Access › "
-           "Integrations bölümünde oluştur. .p8 dosyası bu Mac'ten çıkmaz.")));
+           "Integrations bölümünde oluştur. .p8 dosyası bu bilgisayardan çıkmaz.")));
 
     connect(choose, &QPushButton::clicked, this, &AscSection::chooseKeyFile);
     connect(m_save, &QPushButton::clicked, this, [this] {
         Insights::saveASC(m_preferences, config());
-        SettingsForm::showResult(m_status, tx("Kaydedildi."));
+        m_tests.setLine(ConnectionTests::Line::appStoreConnect, tx("Kaydedildi."));
     });
-    connect(m_test, &QPushButton::clicked, this, &AscSection::test);
+    connect(m_test, &QPushButton::clicked, this, [this] { m_tests.testAppStoreConnect(config()); });
+    connect(&m_tests, &ConnectionTests::changed, this, [this](ConnectionTests::Line line) {
+        if (line == ConnectionTests::Line::appStoreConnect)
+            SettingsForm::showResult(m_status, m_tests.line(line));
+    });
+    SettingsForm::showResult(m_status, m_tests.line(ConnectionTests::Line::appStoreConnect));
     showKeyFile();
 }
 
@@ -103,26 +106,6 @@ void AscSection::updateButtons()
     const bool ready = !m_issuerId->text().isEmpty() && !m_keyId->text().isEmpty() && !m_keyPath.isEmpty();
     m_save->setEnabled(ready);
     m_test->setEnabled(ready);
-}
-
-QCoro::Task<> AscSection::test()
-{
-    const Insights::ASCConfig tried = config();
-    Insights::saveASC(m_preferences, tried);
-    SettingsForm::showResult(m_status, tx("Deneniyor…"));
-    const Run run = m_runner.start();
-    QString outcome;
-    try {
-        co_await run(m_probe.probe(m_http, tried, run.context()));
-        outcome = tx("Bağlantı çalışıyor.");
-    } catch (const RunEnded &) {
-        co_return;
-    } catch (const Error &error) {
-        outcome = error.message();
-    } catch (const std::exception &error) {
-        outcome = QString::fromUtf8(error.what());
-    }
-    SettingsForm::showResult(m_status, outcome);
 }
 
 } // namespace Zarvel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/run.h"
 #include "services/app_store_connect.h"
 
 #include <QGroupBox>
@@ -13,7 +12,7 @@ class QPushButton;
 
 namespace Zarvel {
 
-class AscProbe;
+class ConnectionTests;
 class ClampedLabel;
 class FilePanels;
 class Preferences;
@@ -25,7 +24,7 @@ class AscSection : public QGroupBox
     Q_OBJECT
 
 public:
-    AscSection(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
+    AscSection(Preferences &preferences, FilePanels &panels, ConnectionTests &tests,
                QWidget *parent = nullptr);
 
     Insights::ASCConfig config() const;
@@ -35,12 +34,10 @@ private:
     void chooseKeyFile();
     void showKeyFile();
     void updateButtons();
-    QCoro::Task<> test();
 
     Preferences &m_preferences;
-    Http::Client &m_http;
     FilePanels &m_panels;
-    AscProbe &m_probe;
+    ConnectionTests &m_tests;
     QString m_keyPath;
     QLineEdit *m_issuerId;
     QLineEdit *m_keyId;
@@ -49,8 +46,6 @@ private:
     QPushButton *m_save;
     QPushButton *m_test;
     ClampedLabel *m_status;
-    // The connection test; the section's end ends it.
-    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -1,7 +1,7 @@
 #include "claude_pane.h"
 
 #include "core/l10n.h"
-#include "services/claude.h"
+#include "services/connection_tests.h"
 #include "services/keychain.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
@@ -27,8 +27,8 @@ constexpr int spinnerSize = 14;
 constexpr int footerSpacing = 6;
 } // namespace
 
-ClaudePane::ClaudePane(Http::Client &http, Keychain &keychain, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_http(http), m_keychain(keychain), m_opener(opener)
+ClaudePane::ClaudePane(Keychain &keychain, ConnectionTests &tests, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_keychain(keychain), m_tests(tests), m_opener(opener)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,17 +73,22 @@ QWidget *ClaudePane::keySection()
 
     auto *footer = new QVBoxLayout;
     footer->setSpacing(footerSpacing);
-    footer->addWidget(SettingsForm::note(
-        tx("Anahtar, anahtar zincirinde durur. Kullanım ücreti Anthropic hesabına yansır.")));
-    footer->addWidget(SettingsForm::note(tx("Anahtar yalnız bu Mac'te durur. Claude'a yalnız senin istediğin "
-                                            "metin, senin anahtarınla, doğrudan Anthropic'e gider.")));
+    footer->addWidget(
+        SettingsForm::note(tx("Anahtar, anahtarlıkta durur. Kullanım ücreti Anthropic hesabına yansır.")));
+    footer->addWidget(
+        SettingsForm::note(tx("Anahtar yalnız bu bilgisayarda durur. Claude'a yalnız senin istediğin "
+                              "metin, senin anahtarınla, doğrudan Anthropic'e gider.")));
     rows->addRow(footer);
 
-    connect(save, &QPushButton::clicked, this, &ClaudePane::save);
-    connect(m_test, &QPushButton::clicked, this, &ClaudePane::test);
+    connect(save, &QPushButton::clicked, this, [this] { m_tests.saveKey(m_key->text()); });
+    connect(m_test, &QPushButton::clicked, this, [this] { m_tests.testClaude(m_key->text()); });
     connect(getKey, &QPushButton::clicked, this, [this] { m_opener.open(keysPage()); });
-    connect(m_key, &QLineEdit::textChanged, this, [this] { showTesting(m_testing); });
-    showTesting(false);
+    connect(m_key, &QLineEdit::textChanged, this, &ClaudePane::showState);
+    connect(&m_tests, &ConnectionTests::changed, this, [this](ConnectionTests::Line line) {
+        if (line == ConnectionTests::Line::claude)
+            showState();
+    });
+    showState();
     readKey();
     return section;
 }
@@ -96,60 +101,12 @@ QCoro::Task<> ClaudePane::readKey()
         m_key->setText(key);
 }
 
-QCoro::Task<bool> ClaudePane::storeKey()
+void ClaudePane::showState()
 {
-    QPointer<ClaudePane> self(this);
-    // A pasted key often brings a line break along; the field keeps what was typed.
-    const bool stored = co_await m_keychain.set(m_key->text().trimmed(), QString(Keychain::claudeKey));
-    if (!self)
-        co_return false;
-    if (!stored)
-        SettingsForm::showResult(m_status, tx("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi."));
-    co_return stored;
-}
-
-QCoro::Task<> ClaudePane::save()
-{
-    const bool stored = co_await storeKey();
-    if (stored)
-        SettingsForm::showResult(m_status, tx("Kaydedildi."));
-}
-
-QCoro::Task<> ClaudePane::test()
-{
-    if (m_testing)
-        co_return;
-    showTesting(true);
-    QPointer<ClaudePane> self(this);
-    const bool stored = co_await storeKey();
-    if (!self)
-        co_return;
-    if (!stored) {
-        showTesting(false);
-        co_return;
-    }
-    const Run run = m_runner.start();
-    QString outcome;
-    try {
-        co_await run(Claude::ask(m_http, m_keychain, QStringLiteral("Kısa cevap ver."),
-                                 QStringLiteral("Sadece OK yaz."), QStringLiteral("low"), run.context()));
-        outcome = tx("Bağlantı çalışıyor.");
-    } catch (const RunEnded &) {
-        co_return;
-    } catch (const Error &error) {
-        outcome = error.message();
-    } catch (const std::exception &error) {
-        outcome = QString::fromUtf8(error.what());
-    }
-    SettingsForm::showResult(m_status, outcome);
-    showTesting(false);
-}
-
-void ClaudePane::showTesting(bool testing)
-{
-    m_testing = testing;
+    const bool testing = m_tests.testingClaude();
     m_spinner->setVisible(testing);
     m_test->setEnabled(!testing && !m_key->text().isEmpty());
+    SettingsForm::showResult(m_status, m_tests.line(ConnectionTests::Line::claude));
 }
 
 } // namespace Zarvel

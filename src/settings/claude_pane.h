@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/run.h"
-
 #include <QWidget>
 
 #include <QCoroTask>
@@ -12,9 +10,7 @@ class QPushButton;
 namespace Zarvel {
 
 class ClampedLabel;
-namespace Http {
-class Client;
-}
+class ConnectionTests;
 class Keychain;
 class Spinner;
 class UrlOpener;
@@ -26,7 +22,7 @@ class ClaudePane : public QWidget
     Q_OBJECT
 
 public:
-    ClaudePane(Http::Client &http, Keychain &keychain, UrlOpener &opener, QWidget *parent = nullptr);
+    ClaudePane(Keychain &keychain, ConnectionTests &tests, UrlOpener &opener, QWidget *parent = nullptr);
 
     // Where the link "Anahtar al" leads.
     static QUrl keysPage();
@@ -35,23 +31,15 @@ private:
     QWidget *keySection();
     // Fills the field with the stored key unless the user typed meanwhile.
     QCoro::Task<> readKey();
-    // Stores the trimmed field; false (and says so) when the key store refused it, and false when the
-    // pane went meanwhile.
-    QCoro::Task<bool> storeKey();
-    QCoro::Task<> save();
-    QCoro::Task<> test();
-    void showTesting(bool testing);
+    void showState();
 
-    Http::Client &m_http;
     Keychain &m_keychain;
+    ConnectionTests &m_tests;
     UrlOpener &m_opener;
     QLineEdit *m_key;
     QPushButton *m_test;
     Spinner *m_spinner;
     ClampedLabel *m_status;
-    bool m_testing = false;
-    // The test prompt; the pane's end ends it.
-    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -1,6 +1,7 @@
 #include "data_pane.h"
 
 #include "core/l10n.h"
+#include "core/paths.h"
 #include "core/store.h"
 #include "exports.h"
 #include "settings_form.h"
@@ -21,6 +22,13 @@
 #include <QVBoxLayout>
 
 namespace Zarvel {
+
+namespace {
+QString homeShortened(QString path)
+{
+    return path.replace(QDir::homePath(), QStringLiteral("~"));
+}
+} // namespace
 
 DataPane::DataPane(Store &store, UrlOpener &opener, FilePanels &panels, QWidget *parent)
     : QWidget(parent), m_store(store), m_opener(opener), m_panels(panels)
@@ -62,7 +70,7 @@ QWidget *DataPane::fileSection()
     rows->addRow(tx("İçerik"), m_counts);
 
     auto *buttons = new QHBoxLayout;
-    auto *reveal = new QPushButton(tx("Finder'da göster"));
+    auto *reveal = new QPushButton(tx("Dosya yöneticisinde göster"));
     reveal->setObjectName(QStringLiteral("revealButton"));
     auto *csv = new QPushButton(tx("CSV dışa aktar"));
     csv->setObjectName(QStringLiteral("exportCSVButton"));
@@ -83,14 +91,14 @@ QWidget *DataPane::fileSection()
 void DataPane::showStore()
 {
     m_iCloud->setChecked(m_store.useICloud());
-    m_iCloudNote->setText(m_store.iCloudUnavailable()
-                              ? tx("iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud "
-                                   "bölümünden aç.")
-                              : tx("Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple "
-                                   "hesabındaki Mac'lerde görünür. İki Mac'te aynı anda yenileme yapma."));
-    const QString path = m_store.url();
-    QString shown = path;
-    shown.replace(QDir::homePath(), QStringLiteral("~"));
+    m_iCloudNote->setText(
+        m_store.iCloudUnavailable()
+            ? fill(tx("iCloud Drive bu bilgisayarda bulunamadı. Zarvel onu %@ klasöründe arar: bu klasörü "
+                      "iCloud Drive ile eşitle ve tekrar dene."),
+                   homeShortened(Paths::iCloudRoot()))
+            : tx("Veri dosyası iCloud Drive › Zarvel klasörüne taşınır ve aynı Apple hesabındaki "
+                 "bilgisayarlarında görünür. İki bilgisayarda aynı anda yenileme yapma."));
+    const QString shown = homeShortened(m_store.url());
     m_locationText = shown;
     m_location->setToolTip(shown);
     m_location->setAccessibleName(shown);

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "services/app_store_connect.h"
 #include "services/keychain.h"
+#include "services/shortcuts.h"
 #include "settings_form.h"
 #include "update_settings.h"
 #include "widgets/country_picker.h"
@@ -14,22 +15,12 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Zarvel {
-
-namespace {
-
-QString shortcutText(const QKeySequence &keys)
-{
-    return keys.toString(QKeySequence::NativeText);
-}
-
-} // namespace
 
 GeneralPane::GeneralPane(Store &store, Keychain &keychain, Updater &updater, Relauncher &relauncher,
                          QWidget *parent)
@@ -66,7 +57,7 @@ QWidget *GeneralPane::basics(Relauncher &relauncher)
     ask->setObjectName(QStringLiteral("notificationPermissionButton"));
     rows->addRow(tx("Bildirimler"), ask);
 
-    m_notice = new QCheckBox(tx("Pencere kapanınca menü çubuğunda çalıştığını bildir"));
+    m_notice = new QCheckBox(tx("Pencere kapanınca sistem tepsisinde çalıştığını bildir"));
     m_notice->setObjectName(QStringLiteral("backgroundNoticeCheckBox"));
     m_notice->setChecked(!m_store.preferences().boolValue(QString::fromLatin1(noticeMutedKey)));
     connect(m_notice, &QCheckBox::toggled, this, [this](bool shown) {
@@ -96,14 +87,14 @@ QWidget *GeneralPane::shortcuts()
     QGroupBox *section = SettingsForm::section(QStringLiteral("shortcutsSection"), tx("Klavye kısayolları"));
     QFormLayout *rows = SettingsForm::rows(section);
     const QList<std::pair<QString, QKeySequence>> entries{
-        {tx("Sıraları yenile"), QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {tx("CSV dışa aktar"), QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {tx("PDF rapor"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-        {tx("Ayarlar"), QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {tx("Sıraları yenile"), Shortcuts::refreshAll()},
+        {tx("CSV dışa aktar"), Shortcuts::exportCSV()},
+        {tx("PDF rapor"), Shortcuts::exportPDF()},
+        {tx("Ayarlar"), Shortcuts::settings()},
     };
     for (const auto &[title, keys] : entries) {
         QLabel *value = SettingsForm::status(QStringLiteral("shortcutLabel"));
-        value->setText(shortcutText(keys));
+        value->setText(Shortcuts::shown(keys));
         rows->addRow(title, value);
     }
     return section;
@@ -119,7 +110,7 @@ void GeneralPane::refreshStatus()
     SettingsForm::setStatus(m_hookStatus, !preferences.stringValue(QStringLiteral("webhook")).isEmpty(),
                             connected, unset);
     SettingsForm::setStatus(m_ascStatus, Insights::savedASC(preferences).has_value(), connected, unset);
-    SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu Mac"));
+    SettingsForm::setStatus(m_syncStatus, m_store.useICloud(), tx("iCloud"), tx("Yalnızca bu bilgisayar"));
 }
 
 void GeneralPane::showEvent(QShowEvent *event)

@@ -11,16 +11,16 @@
 
 namespace Zarvel {
 
-IntegrationsPane::IntegrationsPane(Preferences &preferences, Http::Client &http, FilePanels &panels,
-                                   AscProbe &probe, QWidget *parent)
+IntegrationsPane::IntegrationsPane(Preferences &preferences, FilePanels &panels, ConnectionTests &tests,
+                                   QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(SettingsForm::pane(QStringLiteral("integrationsScroll"),
                                          {new PrivacyNote, new MCPSection(preferences),
-                                          new WebhookSection(preferences, http),
-                                          new AscSection(preferences, http, panels, probe)}));
+                                          new WebhookSection(preferences, tests),
+                                          new AscSection(preferences, panels, tests)}));
 }
 
 } // namespace Zarvel

@@ -4,12 +4,9 @@
 
 namespace Zarvel {
 
-class AscProbe;
+class ConnectionTests;
 class FilePanels;
 class Preferences;
-namespace Http {
-class Client;
-}
 
 // The "Entegrasyonlar" settings pane: the Claude client connection, the team chat webhook and the
 // App Store Connect key.
@@ -18,7 +15,7 @@ class IntegrationsPane : public QWidget
     Q_OBJECT
 
 public:
-    IntegrationsPane(Preferences &preferences, Http::Client &http, FilePanels &panels, AscProbe &probe,
+    IntegrationsPane(Preferences &preferences, FilePanels &panels, ConnectionTests &tests,
                      QWidget *parent = nullptr);
 };
 

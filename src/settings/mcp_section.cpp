@@ -145,7 +145,7 @@ void MCPSection::showFooter()
     m_footer->setText(
         m_enabled->isChecked()
             ? tx("Claude, takip ettiğin uygulamaları, kelimeleri, sıra geçmişini ve yorumları "
-                 "okuyabilir. Veriyi değiştiremez. Veri yalnız bu Mac'teki Claude uygulamasına gider.")
+                 "okuyabilir. Veriyi değiştiremez. Veri yalnız bu bilgisayardaki Claude uygulamasına gider.")
             : tx("Kapalı. Claude bağlı olsa bile Zarvel verisini okuyamaz."));
 }
 

@@ -39,9 +39,10 @@ constexpr PaneInfo panes[] = {
 } // namespace
 
 SettingsView::SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener,
-                           FilePanels &panels, AscProbe &probe, Relauncher &relauncher, QWidget *parent)
+                           FilePanels &panels, ConnectionTests &tests, Relauncher &relauncher,
+                           QWidget *parent)
     : QWidget(parent), m_store(store), m_keychain(keychain), m_updater(updater), m_opener(opener),
-      m_panels(panels), m_probe(probe), m_relauncher(relauncher), m_tabs(new QTabWidget(this))
+      m_panels(panels), m_tests(tests), m_relauncher(relauncher), m_tabs(new QTabWidget(this))
 {
     setFixedSize(windowSize);
     auto *layout = new QVBoxLayout(this);
@@ -102,9 +103,9 @@ QWidget *SettingsView::content(Pane pane)
     case Pane::general:
         return new GeneralPane(m_store, m_keychain, m_updater, m_relauncher);
     case Pane::ai:
-        return new ClaudePane(m_store.http(), m_keychain, m_opener);
+        return new ClaudePane(m_keychain, m_tests, m_opener);
     case Pane::integrations:
-        return new IntegrationsPane(m_store.preferences(), m_store.http(), m_panels, m_probe);
+        return new IntegrationsPane(m_store.preferences(), m_panels, m_tests);
     case Pane::data:
         return new DataPane(m_store, m_opener, m_panels);
     case Pane::about:

@@ -10,7 +10,7 @@ class QTabWidget;
 
 namespace Zarvel {
 
-class AscProbe;
+class ConnectionTests;
 class FilePanels;
 class Keychain;
 class Preferences;
@@ -29,7 +29,7 @@ public:
     enum class Pane { general, ai, integrations, data, about };
 
     SettingsView(Store &store, Keychain &keychain, Updater &updater, UrlOpener &opener, FilePanels &panels,
-                 AscProbe &probe, Relauncher &relauncher, QWidget *parent = nullptr);
+                 ConnectionTests &tests, Relauncher &relauncher, QWidget *parent = nullptr);
 
     static constexpr auto paneKey = "settingsPane";
     static QList<Pane> allPanes();
@@ -50,7 +50,7 @@ private:
     Updater &m_updater;
     UrlOpener &m_opener;
     FilePanels &m_panels;
-    AscProbe &m_probe;
+    ConnectionTests &m_tests;
     Relauncher &m_relauncher;
     QTabWidget *m_tabs;
 };

@@ -1,10 +1,9 @@
 #include "webhook_section.h"
 
-#include "core/http.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/trim.h"
-#include "services/webhook.h"
+#include "services/connection_tests.h"
 #include "settings_form.h"
 #include "ui/clamped_label.h"
 
@@ -12,13 +11,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace Zarvel {
 
-WebhookSection::WebhookSection(Preferences &preferences, Http::Client &http, QWidget *parent)
-    : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences), m_http(http)
+WebhookSection::WebhookSection(Preferences &preferences, ConnectionTests &tests, QWidget *parent)
+    : QGroupBox(tx("Slack / Discord"), parent), m_preferences(preferences), m_tests(tests)
 {
     setObjectName(QStringLiteral("webhookSection"));
     auto *rows = new QFormLayout(this);
@@ -47,9 +45,14 @@ WebhookSection::WebhookSection(Preferences &preferences, Http::Client &http, QWi
 
     connect(save, &QPushButton::clicked, this, [this] {
         store();
-        SettingsForm::showResult(m_status, tx("Kaydedildi."));
+        m_tests.setLine(ConnectionTests::Line::webhook, tx("Kaydedildi."));
     });
-    connect(m_send, &QPushButton::clicked, this, &WebhookSection::sendTest);
+    connect(m_send, &QPushButton::clicked, this, [this] { m_tests.testWebhook(store()); });
+    connect(&m_tests, &ConnectionTests::changed, this, [this](ConnectionTests::Line line) {
+        if (line == ConnectionTests::Line::webhook)
+            SettingsForm::showResult(m_status, m_tests.line(line));
+    });
+    SettingsForm::showResult(m_status, m_tests.line(ConnectionTests::Line::webhook));
     const auto enableSend = [this] { m_send->setEnabled(!m_address->text().isEmpty()); };
     connect(m_address, &QLineEdit::textChanged, this, enableSend);
     enableSend();
@@ -60,31 +63,6 @@ QString WebhookSection::store()
     const QString address = trimBlanks(m_address->text());
     m_preferences.setValue(QString::fromLatin1(webhookKey), address);
     return address;
-}
-
-QCoro::Task<> WebhookSection::sendTest()
-{
-    // The line says what happened: sent only after the chat service took the message.
-    std::optional<Http::Request> request = Webhook::request(store(), {tx("Zarvel bağlantısı çalışıyor.")});
-    if (!request) {
-        SettingsForm::showResult(m_status, tx("Adres https:// ile başlamalı; mesaj gönderilmedi."));
-        co_return;
-    }
-    const Run run = m_runner.start();
-    request->context = run.context();
-    SettingsForm::showResult(m_status, tx("Gönderiliyor…"));
-    QString outcome;
-    try {
-        const Http::Response response = co_await run(m_http.send(std::move(*request)));
-        outcome = response.status >= 200 && response.status < 300
-                      ? tx("Gönderildi.")
-                      : fill(tx("Gönderilemedi (HTTP %lld)."), qint64(response.status));
-    } catch (const RunEnded &) {
-        co_return;
-    } catch (const Error &error) {
-        outcome = fill(tx("Gönderilemedi: %@"), error.message());
-    }
-    SettingsForm::showResult(m_status, outcome);
 }
 
 } // namespace Zarvel

@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -235,10 +236,7 @@ void ASOScoreTab::refresh()
     checks = ASOAudit::pageOrder(checks);
     m_list->setTitle(m_filter ? ASOAudit::name(*m_filter) : tx("Bütün kontroller"));
     QLayout *rows = m_list->content()->layout();
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(rows);
     for (qsizetype index = 0; index < checks.size(); ++index) {
         rows->addWidget(checkRow(checks.at(index), audit));
         if (index + 1 < checks.size()) {

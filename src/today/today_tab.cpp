@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/change_badge.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -213,10 +214,7 @@ bool TodayTab::changedRows(int card, const QStringList &shown)
                    : card == rivalsCard ? m_rivals
                                         : m_changes;
     QVBoxLayout *rows = rowsOf(target);
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(rows);
     return true;
 }
 

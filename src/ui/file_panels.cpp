@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace Zarvel {
@@ -11,8 +12,15 @@ FilePanels::~FilePanels() = default;
 QString FilePanels::saveFile(QWidget *parent, const QString &title, const QString &suggestedName,
                              const QString &filter, const QString &suffix)
 {
-    const QString path = askSaveFile(parent, title, suggestedName, filter, suffix);
-    return path.isEmpty() ? path : withSuffix(path, suffix);
+    const QString chosen = askSaveFile(parent, title, suggestedName, filter, suffix);
+    if (chosen.isEmpty())
+        return chosen;
+    const QString path = withSuffix(chosen, suffix);
+    // A folder is never replaced: writing there fails and says so.
+    const QFileInfo existing(path);
+    if (path != chosen && existing.exists() && !existing.isDir() && !askReplace(parent, path))
+        return {};
+    return path;
 }
 
 QString FilePanels::askSaveFile(QWidget *parent, const QString &title, const QString &suggestedName,
@@ -25,6 +33,16 @@ QString FilePanels::askSaveFile(QWidget *parent, const QString &title, const QSt
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+bool FilePanels::askReplace(QWidget *parent, const QString &path)
+{
+    QMessageBox question(QMessageBox::Question, QString(), QFileInfo(path).fileName(),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setTextFormat(Qt::PlainText);
+    question.setInformativeText(qtTrId("Bu adda bir dosya zaten var. Değiştirilsin mi?"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 QString FilePanels::withSuffix(const QString &path, const QString &suffix)

@@ -3,6 +3,7 @@
 #include "ds.h"
 #include "flow_layout.h"
 #include "icons.h"
+#include "ui/clear_layout.h"
 
 #include <QToolButton>
 
@@ -26,10 +27,7 @@ FlowChips::FlowChips(const QStringList &items, QWidget *parent)
 void FlowChips::setItems(const QStringList &items)
 {
     m_items = items;
-    while (QLayoutItem *item = m_flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_flow);
     for (const QString &text : items) {
         auto *chip = new QToolButton(this);
         chip->setObjectName(QStringLiteral("chipButton"));

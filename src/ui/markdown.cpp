@@ -1,5 +1,6 @@
 #include "markdown.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace Zarvel::Markdown {
@@ -206,16 +207,18 @@ QString Line::plainText() const
 
 bool isOpenableLink(const QString &target)
 {
+    // A mail link opens as one plain address, judged as written: some mail programs attach the files
+    // a query names, and percent escapes would hide one.
+    static const QString mailto = QStringLiteral("mailto:");
+    if (target.startsWith(mailto, Qt::CaseInsensitive)) {
+        static const QRegularExpression address(QRegularExpression::anchoredPattern(
+            QStringLiteral("[A-Za-z0-9._+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*")));
+        return address.match(target.mid(mailto.size())).hasMatch();
+    }
     const QUrl url(target, QUrl::StrictMode);
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    // A mail link opens as one plain address: some mail programs attach the files a query names.
-    if (scheme == u"mailto") {
-        const QString address = url.path();
-        return !url.hasQuery() && !url.hasFragment() && address.count(u'@') == 1 &&
-               !address.startsWith(u'@') && !address.endsWith(u'@') && !address.contains(u',');
-    }
     return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 

@@ -36,7 +36,8 @@ QList<Line> lines(const QString &text);
 // Inline Markdown: bold, italic, code and links. Markup that does not close stays as typed;
 // a link to any other scheme keeps only its text, and an image keeps its characters.
 QList<Span> parseInline(const QString &line);
-// Whether a link target may be opened.
+// Whether a link target may be opened: an http or https address with a host, or a mail link to one
+// plain address.
 bool isOpenableLink(const QString &target);
 
 } // namespace Zarvel::Markdown

@@ -166,7 +166,8 @@ void MarkdownText::resizeEvent(QResizeEvent *event)
 
 void MarkdownText::openLink(const QUrl &url)
 {
-    if (Markdown::isOpenableLink(url.toString()))
+    // Judged as it will be handed on, escapes and all.
+    if (Markdown::isOpenableLink(url.toString(QUrl::FullyEncoded)))
         m_opener.open(url);
 }
 

@@ -60,11 +60,11 @@ QWidget *header(QWidget *parent)
     column->addWidget(new BrandMark(markSize, block), 0, Qt::AlignHCenter);
     column->addWidget(label(tx("Zarvel"), QStringLiteral("nameLabel"), DS::font(26, QFont::Bold), block), 0,
                       Qt::AlignHCenter);
-    column->addWidget(secondary(label(tx("Mac'indeki ASO danışmanın"), QStringLiteral("taglineLabel"),
+    column->addWidget(secondary(label(tx("Bilgisayarındaki ASO danışmanın"), QStringLiteral("taglineLabel"),
                                       DS::font(DS::TextStyle::Title3), block)),
                       0, Qt::AlignHCenter);
     column->addWidget(
-        secondary(label(fill(tx("Sürüm %@ (%@) · macOS 14+"), AppInfo::version(), AppInfo::build()),
+        secondary(label(fill(tx("Sürüm %@ (%@)"), AppInfo::version(), AppInfo::build()),
                         QStringLiteral("versionLabel"), DS::font(DS::TextStyle::Caption), block)),
         0, Qt::AlignHCenter);
     return block;
@@ -117,7 +117,7 @@ AboutView::AboutView(Store &store, UrlOpener &opener, bool showsClose, QWidget *
     content->addWidget(new PrivacyNote(this));
     auto *about =
         new QLabel(tx("Bağımsız geliştiriciler ve küçük stüdyolar için yapıldı. Sıralarını gösterir ve "
-                      "her gün ne yapacağını söyler. Veriler bu Mac'te kalır, hesap gerekmez."),
+                      "her gün ne yapacağını söyler. Veriler bu bilgisayarda kalır, hesap gerekmez."),
                    this);
     about->setObjectName(QStringLiteral("aboutLabel"));
     about->setWordWrap(true);

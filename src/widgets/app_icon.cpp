@@ -41,24 +41,20 @@ void AppIcon::setUrl(const QString &url)
     }
     // Artwork comes from outside data: only web addresses are fetched.
     const QUrl address(url, QUrl::StrictMode);
-    if (Http::isWebAddress(address))
-        load(m_load.start(), address);
+    if (Http::isWebAddress(address)) {
+        const Run run = m_load.start();
+        m_load.launch(run, load(run, address));
+    }
 }
 
 QCoro::Task<> AppIcon::load(Run run, QUrl url)
 {
-    try {
-        const Http::Response answer = co_await run(m_http.get(url, run.context()));
-        m_load.stop();
-        QImage image;
-        if (answer.status >= 200 && answer.status < 300 && image.loadFromData(answer.body)) {
-            m_image = image;
-            update();
-        }
-    } catch (const RunEnded &) {
-    } catch (const Error &) {
-        // An icon that cannot load keeps its placeholder.
-        m_load.stop();
+    // A failed request ends the load as failed: the icon keeps its placeholder.
+    const Http::Response answer = co_await run(m_http.get(url, run.context(), Http::imageAnswerLimit));
+    QImage image;
+    if (answer.status >= 200 && answer.status < 300 && image.loadFromData(answer.body)) {
+        m_image = image;
+        update();
     }
 }
 

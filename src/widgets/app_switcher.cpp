@@ -4,6 +4,7 @@
 #include "app_switcher_row.h"
 #include "open_in_store.h"
 #include "ui/clamped_label.h"
+#include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -201,13 +202,7 @@ void AppSwitcher::rebuildRows()
     m_shown = shown;
 
     // A row may be the one whose click led here: it goes after the event is done with it.
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(m_rows);
     for (const ShownRow &entry : std::as_const(m_shown)) {
         const qint64 id = entry.app.id;
         auto *row = new AppSwitcherRow(m_store.http(), entry.app, entry.keywordCount, entry.selected);

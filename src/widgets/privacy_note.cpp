@@ -16,7 +16,7 @@ constexpr int spacing = 6;
 
 PrivacyNote::PrivacyNote(QWidget *parent)
     : QWidget(parent),
-      m_text(new QLabel(tx("Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız. Zarvel yalnız "
+      m_text(new QLabel(tx("Verilerin bu bilgisayarda kalır. Hesap yok, veri toplamayız. Zarvel yalnız "
                            "App Store'un herkese açık verisini ve güncelleme için sürüm bilgisini okur."),
                         this))
 {

@@ -3,6 +3,7 @@
 #include "app/navigation.h"
 #include "app/sidebar.h"
 #include "app/sidebar_row.h"
+#include "core/paths.h"
 #include "core/preferences.h"
 #include "core/store.h"
 #include "keywords/add_app_sheet.h"
@@ -14,8 +15,11 @@
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
 #include "ui/file_panels.h"
+#include "ui/hover_tip.h"
 #include "widgets/section_hub.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -40,12 +44,16 @@ private Q_SLOTS:
     void storedSection();
     void keywordCount();
     void noAppShowsTheEmptyState();
+    void unreadableDataFileIsToldOverTheEmptyState();
     void switchingAppsKeepsTheSection();
     void pagesJumpAndOpenDetails();
+    void settingsTipNamesItsKeys();
 
 private:
     // The store and a window's content on `data`.
     void start(const AppData &data);
+    // The same on the data file as it is.
+    void open();
     SidebarRow *row(AppSection section) const;
     QWidget *shownDetail() const;
 
@@ -107,6 +115,11 @@ void TestContentView::cleanup()
 void TestContentView::start(const AppData &data)
 {
     writeDataFile(data);
+    open();
+}
+
+void TestContentView::open()
+{
     m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
     m_tracker = std::make_unique<TrackerFixture>(*m_store);
     m_navigation = std::make_unique<Navigation>(m_home->preferences());
@@ -217,6 +230,19 @@ void TestContentView::noAppShowsTheEmptyState()
     QCOMPARE(m_content->appDetail()->section(), AppSection::keywords);
 }
 
+// An app that starts empty on an unreadable file says so, above the empty state.
+void TestContentView::unreadableDataFileIsToldOverTheEmptyState()
+{
+    QDir().mkpath(Paths::localDataDir());
+    QFile file(Paths::localDataDir() + u"/data.json"_s);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{broken");
+    file.close();
+    open();
+    QCOMPARE(shownDetail()->objectName(), u"emptyState"_s);
+    QVERIFY(m_content->findChild<QWidget *>(u"keptFileNotice"_s)->isVisible());
+}
+
 void TestContentView::switchingAppsKeepsTheSection()
 {
     m_home->preferences().setValue(u"section"_s, u"rivals"_s);
@@ -250,6 +276,14 @@ void TestContentView::pagesJumpAndOpenDetails()
     // Closing it leaves the page where it was.
     QCOMPARE(m_content->appDetail()->section(), AppSection::keywords);
     QCOMPARE(m_content->findChild<KeywordLog *>(), log);
+}
+
+// The gear beside the brand names the settings command's own keys.
+void TestContentView::settingsTipNamesItsKeys()
+{
+    start(AppData());
+    auto *gear = m_content->findChild<QToolButton *>(u"settingsButton"_s);
+    QCOMPARE(gear->findChild<HoverTip *>()->text(), u"Ayarlar (Ctrl+,)"_s);
 }
 
 QTEST_MAIN(TestContentView)

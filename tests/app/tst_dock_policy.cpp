@@ -81,7 +81,7 @@ void TestDockPolicy::lastWindowWithTrayShowsTheNoticeOnce()
     QTRY_VERIFY(!m_policy->isRegular());
     QCOMPARE(m_notifier->shown.size(), 1);
     const RecordingNotifier::Shown notice = m_notifier->shown.first();
-    QCOMPARE(notice.title, QStringLiteral("Zarvel menü çubuğunda çalışıyor"));
+    QCOMPARE(notice.title, QStringLiteral("Zarvel sistem tepsisinde çalışıyor"));
     QStringList buttons;
     for (const Notifier::Action &action : notice.actions)
         buttons << action.label;

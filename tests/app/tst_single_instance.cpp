@@ -19,16 +19,19 @@ class TestSingleInstance : public QObject
 private Q_SLOTS:
     void laterClaimAsksTheFirstToComeForward();
     void releasedInstanceLetsTheNextOneRun();
+    void oneProgramPerDataFolder_data();
+    void oneProgramPerDataFolder();
     void secondProgramHandsOverAndExits();
 };
 
 void TestSingleInstance::laterClaimAsksTheFirstToComeForward()
 {
     QTemporaryDir runtime;
-    SingleInstance first(runtime.path());
+    QTemporaryDir data;
+    SingleInstance first({data.path()}, runtime.path());
     QVERIFY(first.claim());
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
-    SingleInstance second(runtime.path());
+    SingleInstance second({data.path()}, runtime.path());
     QVERIFY(!second.claim());
     QVERIFY(activated.wait());
     QCOMPARE(activated.size(), 1);
@@ -39,25 +42,66 @@ void TestSingleInstance::laterClaimAsksTheFirstToComeForward()
 void TestSingleInstance::releasedInstanceLetsTheNextOneRun()
 {
     QTemporaryDir runtime;
+    QTemporaryDir data;
     const QString socket = runtime.filePath(QStringLiteral("zarvel-instance"));
-    SingleInstance first(runtime.path());
+    SingleInstance first({data.path()}, runtime.path());
     first.release();
     QVERIFY(first.claim());
     QSignalSpy firstAsked(&first, &SingleInstance::activationRequested);
     first.release();
     QVERIFY(!QFileInfo::exists(socket));
 
-    SingleInstance next(runtime.path());
+    SingleInstance next({data.path()}, runtime.path());
     QVERIFY(next.claim());
     QVERIFY(QFileInfo::exists(socket));
     QSignalSpy nextAsked(&next, &SingleInstance::activationRequested);
-    SingleInstance later(runtime.path());
+    SingleInstance later({data.path()}, runtime.path());
     QVERIFY(!later.claim());
     QVERIFY(nextAsked.wait());
     QCOMPARE(firstAsked.size(), 0);
     // The released one's end leaves the newer one's socket in place.
     first.release();
     QVERIFY(QFileInfo::exists(socket));
+}
+
+// Programs started without the same runtime folder (over ssh, from cron) cannot reach each other, but
+// never share a data file: the lock beside it decides.
+void TestSingleInstance::oneProgramPerDataFolder_data()
+{
+    QTest::addColumn<QStringList>("firstFolders");
+    QTest::addColumn<QStringList>("secondFolders");
+    QTest::addColumn<bool>("secondRuns");
+    const QStringList local{QStringLiteral("local")};
+    const QStringList both{QStringLiteral("local"), QStringLiteral("cloud")};
+    QTest::newRow("one data folder") << local << local << false;
+    QTest::newRow("one of two data folders") << QStringList{QStringLiteral("cloud")} << both << false;
+    QTest::newRow("other data folders") << local << QStringList{QStringLiteral("other")} << true;
+}
+
+void TestSingleInstance::oneProgramPerDataFolder()
+{
+    QFETCH(QStringList, firstFolders);
+    QFETCH(QStringList, secondFolders);
+    QFETCH(bool, secondRuns);
+    QTemporaryDir firstRuntime;
+    QTemporaryDir secondRuntime;
+    QTemporaryDir data;
+    auto in = [&data](const QStringList &names) {
+        QStringList folders;
+        for (const QString &name : names)
+            folders.append(data.filePath(name));
+        return folders;
+    };
+
+    SingleInstance first(in(firstFolders), firstRuntime.path());
+    QVERIFY(first.claim());
+    SingleInstance second(in(secondFolders), secondRuntime.path());
+    QCOMPARE(second.claim(), secondRuns);
+    // A refused claim holds nothing, a granted one holds on: once the first has gone, the next start
+    // runs only where the second was refused.
+    first.release();
+    SingleInstance third(in(secondFolders), secondRuntime.path());
+    QCOMPARE(third.claim(), !secondRuns);
 }
 
 namespace {
@@ -88,13 +132,15 @@ bool answers(const QString &socketPath)
 }
 } // namespace
 
-// Two real programs of one user: the later one hands over at once, and a killed one's lock and
-// socket do not stop the next start from becoming the running one.
+// Real programs of one user: a later one hands over at once, one with another runtime folder leaves
+// without writing the same data, and a killed one's locks and socket do not stop the next start from
+// becoming the running one.
 void TestSingleInstance::secondProgramHandsOverAndExits()
 {
     TempHome home;
     QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
+    QTemporaryDir otherRuntime;
+    QVERIFY(runtime.isValid() && otherRuntime.isValid());
     const QString socket = runtime.filePath(QStringLiteral("zarvel-instance"));
 
     QProcess *killed = startProgram(runtime.path(), this);
@@ -115,6 +161,13 @@ void TestSingleInstance::secondProgramHandsOverAndExits()
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(running->state(), QProcess::Running);
+
+    QProcess *elsewhere = startProgram(otherRuntime.path(), this);
+    QVERIFY(elsewhere->waitForFinished(10000));
+    QCOMPARE(elsewhere->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(elsewhere->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(otherRuntime.filePath(QStringLiteral("zarvel-instance"))));
     QCOMPARE(running->state(), QProcess::Running);
 
     running->terminate();

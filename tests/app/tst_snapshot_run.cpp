@@ -4,8 +4,8 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/store_api.h"
+#include "services/asc_probe.h"
 #include "services/memory_secret_store.h"
-#include "settings/asc_probe.h"
 #include "support/data_fixture.h"
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
@@ -51,7 +51,6 @@ void TestSnapshotRun::cleanup()
 {
     qunsetenv("ZARVEL_SNAPSHOT");
     qunsetenv("ZARVEL_SNAPSHOT_WIDTH");
-    StoreAPI::setDemo(false);
 }
 
 void TestSnapshotRun::request_data()
@@ -133,7 +132,6 @@ void TestSnapshotRun::capturesEverySection()
     const std::optional<SnapshotRequest> request = SnapshotRequest::fromEnvironment();
     QDir::setCurrent(started);
     QVERIFY(request);
-    StoreAPI::setDemo(true);
     ManualPace pace(true);
     StartupSteps steps = StartupSteps::standard(request);
     steps.runSnapshotIfRequested = [&request, &pace](Navigation &navigation) {
@@ -143,6 +141,7 @@ void TestSnapshotRun::capturesEverySection()
     {
         MemorySecretStore secrets;
         Test::FakeServices services;
+        services.client().setDemo(true);
         FilePanels panels;
         AscProbe probe;
         RecordingRelauncher relauncher;

@@ -17,6 +17,7 @@ class TestFakeHttpServer : public QObject
 private Q_SLOTS:
     void answersAndRecords();
     void speaksTls();
+    void dripsAndStreams();
 };
 
 namespace {
@@ -74,6 +75,34 @@ void TestFakeHttpServer::speaksTls()
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->readAll(), QByteArray("ok"));
     QCOMPARE(server.requests().first().body, QByteArray("{}"));
+}
+
+// A dripped body comes whole, in pieces; an endless one keeps coming while the client reads.
+void TestFakeHttpServer::dripsAndStreams()
+{
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    FakeResponse trickle{200, "abcde", {}};
+    trickle.dripMs = 20;
+    server.on(QStringLiteral("/drip"), trickle);
+    FakeResponse endless{200, "{", {}};
+    endless.endless = true;
+    server.on(QStringLiteral("/endless"), endless);
+    QNetworkAccessManager manager;
+
+    std::unique_ptr<QNetworkReply> dripped(
+        manager.get(QNetworkRequest(QUrl(server.baseUrl() + QStringLiteral("/drip")))));
+    QSignalSpy pieces(dripped.get(), &QNetworkReply::readyRead);
+    waitFor(dripped.get());
+    QCOMPARE(dripped->readAll(), QByteArray("abcde"));
+    QVERIFY(pieces.size() > 1);
+
+    std::unique_ptr<QNetworkReply> streamed(
+        manager.get(QNetworkRequest(QUrl(server.baseUrl() + QStringLiteral("/endless")))));
+    QVERIFY(QTest::qWaitFor([&] { return streamed->bytesAvailable() > 1'000'000; }));
+    QVERIFY(streamed->isRunning());
+    QVERIFY(streamed->readAll().startsWith("{xxx"));
+    streamed->abort();
 }
 
 QTEST_GUILESS_MAIN(TestFakeHttpServer)

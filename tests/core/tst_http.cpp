@@ -13,6 +13,7 @@ using Kind = Http::TransportError::Kind;
 
 Q_DECLARE_METATYPE(Http::Service)
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(FakeResponse)
 
 class TestHttp : public QObject
 {
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void everyStatusIsAnAnswer();
     void transportFailures_data();
     void transportFailures();
+    void answerLimits_data();
+    void answerLimits();
     void sendsMethodHeadersAndBody();
     void secretRule_data();
     void secretRule();
@@ -153,18 +156,31 @@ void TestHttp::transportFailures_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("connection dropped") << QStringLiteral("drop") << Kind::Network;
-    QTest::newRow("nobody listening") << QStringLiteral("closed port") << Kind::Network;
-    QTest::newRow("slow answer") << QStringLiteral("slow") << Kind::TimedOut;
-    QTest::newRow("context destroyed") << QStringLiteral("cancel") << Kind::Cancelled;
+    QTest::addColumn<QString>("message");
+    const QString network = QStringLiteral("Bağlantı hatası: ");
+    const QString timedOut = QStringLiteral("İstek zaman aşımına uğradı.");
+    QTest::newRow("connection dropped") << QStringLiteral("drop") << Kind::Network << network;
+    QTest::newRow("nobody listening") << QStringLiteral("closed port") << Kind::Network << network;
+    QTest::newRow("slow answer") << QStringLiteral("slow") << Kind::TimedOut << timedOut;
+    // Never silent for long, so only the deadline ends it.
+    QTest::newRow("dripping answer") << QStringLiteral("drip") << Kind::TimedOut << timedOut;
+    QTest::newRow("context destroyed")
+        << QStringLiteral("cancel") << Kind::Cancelled << QStringLiteral("İstek iptal edildi.");
 }
 
 void TestHttp::transportFailures()
 {
     QFETCH(QString, situation);
     QFETCH(Kind, kind);
+    QFETCH(QString, message);
     Http::Request request = requestTo(m_server->baseUrl() + QStringLiteral("/a"));
-    if (situation == u"drop") {
+    if (situation == u"drip") {
+        FakeResponse trickle{200, QByteArray(200, 'x'), {}};
+        trickle.dripMs = 10;
+        m_server->on(QStringLiteral("/a"), trickle);
+        request.timeout = std::chrono::seconds(1);
+        m_services->client().setDeadlineLimit(std::chrono::milliseconds(300));
+    } else if (situation == u"drop") {
         m_server->on(QStringLiteral("/a"), FakeResponse{200, {}, {}, 0, true});
     } else if (situation == u"closed port") {
         QTcpServer closed;
@@ -183,7 +199,54 @@ void TestHttp::transportFailures()
     const auto error = outcome.errorAs<Http::TransportError>();
     QVERIFY(error);
     QCOMPARE(error->kind(), kind);
-    QVERIFY(!error->message().isEmpty());
+    QVERIFY2(error->message().startsWith(message), qPrintable(error->message()));
+}
+
+void TestHttp::answerLimits_data()
+{
+    QTest::addColumn<FakeResponse>("response");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("fits");
+    constexpr qint64 small = 1000;
+    QTest::newRow("at the limit") << FakeResponse{200, QByteArray(small, 'x'), {}} << small << true;
+    QTest::newRow("one byte over") << FakeResponse{200, QByteArray(small + 1, 'x'), {}} << small << false;
+    // The announced length alone tells: the answer stalls after its first byte.
+    QTest::newRow("announced over")
+        << FakeResponse{200, "x", {{"Content-Length", QByteArray::number(Http::textAnswerLimit + 1)}}}
+        << Http::textAnswerLimit << false;
+    FakeResponse endless{200, "{", {}};
+    endless.endless = true;
+    QTest::newRow("without end and unannounced") << endless << Http::textAnswerLimit << false;
+    // Real answers are far below their limits.
+    QTest::newRow("a large store answer")
+        << FakeResponse{200, QByteArray(3'000'000, ' '), {}} << Http::textAnswerLimit << true;
+    QTest::newRow("a large screenshot")
+        << FakeResponse{200, QByteArray(12'000'000, '\x7f'), {}} << Http::imageAnswerLimit << true;
+    QTest::newRow("a long Claude answer")
+        << FakeResponse{200, QByteArray(500'000, 'a'), {}} << Http::claudeAnswerLimit << true;
+}
+
+// Past its limit an answer fails at once, whatever its status, and is not read to its end.
+void TestHttp::answerLimits()
+{
+    QFETCH(FakeResponse, response);
+    QFETCH(qint64, limit);
+    QFETCH(bool, fits);
+    m_server->on(QStringLiteral("/a"), response);
+    // A reply that failed to stop would end as timed out instead.
+    m_services->client().setTimeoutLimit(std::chrono::seconds(5));
+    Http::Request request = requestTo(m_server->baseUrl() + QStringLiteral("/a"));
+    request.maxBodyBytes = limit;
+    const auto outcome = outcomeOf(m_services->client().send(request));
+    if (fits) {
+        QVERIFY(outcome.value);
+        QCOMPARE(outcome.value->body.size(), response.body.size());
+        return;
+    }
+    const auto error = outcome.errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Kind::TooLarge);
+    QCOMPARE(error->message(), QStringLiteral("Sunucunun cevabı beklenenden büyük; istek durduruldu."));
 }
 
 void TestHttp::sendsMethodHeadersAndBody()

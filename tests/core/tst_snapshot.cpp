@@ -175,11 +175,10 @@ void TestSnapshot::lookupAnswersWithoutTheNetwork()
     FakeServices services;
     FakeHttpServer &server = services.server();
 
-    StoreAPI::setDemo(true);
+    services.client().setDemo(true);
     const auto demo = QCoro::waitFor(settle(StoreAPI::lookup(services.client(), own, QStringLiteral("de"))));
     const auto rival =
         QCoro::waitFor(settle(StoreAPI::lookup(services.client(), rival1, QStringLiteral("us"))));
-    StoreAPI::setDemo(false);
 
     QVERIFY(!demo.error && !rival.error);
     QVERIFY(demo.value && *demo.value);

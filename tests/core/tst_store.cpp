@@ -19,8 +19,14 @@
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
 
+namespace {
+// When another process writes the data file, beside a save of ours.
+enum class OutsideWrite { none, beforeOurSave, afterOurSave };
+} // namespace
+
 Q_DECLARE_METATYPE(Zarvel::AppData)
 Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(OutsideWrite)
 
 class TestStore : public QObject
 {
@@ -34,6 +40,8 @@ private Q_SLOTS:
     void setAsideNeverReplacesAnEarlierFile();
     void dataWithoutJsonFormIsNotWritten();
     void failedSaveIsReportedAndRetried();
+    void unsavedChangesOutliveAnotherProcessesWrite_data();
+    void unsavedChangesOutliveAnotherProcessesWrite();
     void quittingLeavesTheNewestDataOnDisk();
     void ownSaveInFlightIsNotReloaded();
     void loadsInTheBackground();
@@ -149,6 +157,22 @@ QDateTime later()
     return QDateTime::currentDateTime().addSecs(60);
 }
 
+// A file where the data folder belongs fails every save, also for root, which ignores a folder's
+// permissions. The folder's files keep their dates while it is away.
+void blockDataFolder()
+{
+    const QString folder = Paths::localDataDir();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+    writeFile(folder, "not a folder");
+}
+
+void unblockDataFolder()
+{
+    const QString folder = Paths::localDataDir();
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+}
+
 void setPreference(Preferences &preferences, const QByteArray &json)
 {
     writeFile(preferences.path(), json);
@@ -211,18 +235,27 @@ void TestStore::unreadableFileIsSetAside()
     Store store(home.preferences(), m_services.client());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
-    QCOMPARE(readFile(localFile()), content);
 
-    store.mutableData() = dataWith({1});
-    store.save();
-    store.flush();
+    // Moved at once, so that the window can tell where it lies.
     const QStringList aside = setAsideFiles(localFile());
     QCOMPARE(aside.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^data\.json\.unreadable-\d{8}T\d{6}Z$)"))
                  .match(aside[0])
                  .hasMatch(),
              qPrintable(aside[0]));
-    QCOMPARE(readFile(Paths::localDataDir() + u'/' + aside[0]), content);
+    const QString kept = Paths::localDataDir() + u'/' + aside[0];
+    QCOMPARE(readFile(kept), content);
+    QVERIFY(!QFileInfo::exists(localFile()));
+    QVERIFY(store.keptFile());
+    QCOMPARE(store.keptFile()->why, DataStorage::KeptFile::Why::unreadable);
+    QCOMPARE(store.keptFile()->path, kept);
+    // It opened; what it holds is not the data.
+    QCOMPARE(store.keptFile()->reason, QString());
+
+    store.mutableData() = dataWith({1});
+    store.save();
+    store.flush();
+    QCOMPARE(setAsideFiles(localFile()), aside);
     QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(dataWith({1})));
 
     // Once set aside, later saves write as usual.
@@ -285,17 +318,14 @@ void TestStore::failedSaveIsReportedAndRetried()
     Store store(home.preferences(), m_services.client());
     QVERIFY(!store.saveFailed());
 
-    const QString folder = Paths::localDataDir();
-    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-    writeFile(folder, "not a folder");
+    blockDataFolder();
     store.mutableData().apps.append(dataWith({2}).apps.first());
     store.save();
     store.flush();
     QVERIFY(store.saveFailed());
     QCOMPARE(store.data().apps.size(), 2);
 
-    QVERIFY(QFile::remove(folder));
-    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+    unblockDataFolder();
     QCOMPARE(readFile(localFile()), before);
     store.save();
     store.flush();
@@ -303,6 +333,69 @@ void TestStore::failedSaveIsReportedAndRetried()
     const std::optional<AppData> saved = DataFile::read(localFile()).data;
     QVERIFY(saved);
     QCOMPARE(saved->apps.size(), 2);
+}
+
+// Data that did not reach the disk is never replaced by what another process wrote, and that process's
+// file is never written over: it is set aside first. Only data already on disk gives way to a reload.
+void TestStore::unsavedChangesOutliveAnotherProcessesWrite_data()
+{
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<OutsideWrite>("outside");
+    QTest::addColumn<AppData>("kept");
+    QTest::addColumn<bool>("theirsAside");
+
+    const AppData ours = dataWith({1, 2});
+    QTest::newRow("save failed, nobody else wrote: written on activation")
+        << true << OutsideWrite::none << ours << false;
+    QTest::newRow("save failed, another process wrote after it")
+        << true << OutsideWrite::afterOurSave << ours << true;
+    QTest::newRow("save failed, another process wrote before it")
+        << true << OutsideWrite::beforeOurSave << ours << true;
+    QTest::newRow("saved over another process's file")
+        << false << OutsideWrite::beforeOurSave << ours << true;
+    QTest::newRow("saved, another process wrote after it: reloaded")
+        << false << OutsideWrite::afterOurSave << dataWith({7}, 5000) << false;
+}
+
+void TestStore::unsavedChangesOutliveAnotherProcessesWrite()
+{
+    QFETCH(bool, saveFails);
+    QFETCH(OutsideWrite, outside);
+    QFETCH(AppData, kept);
+    QFETCH(bool, theirsAside);
+    Test::TempHome home;
+    writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
+    Store store(home.preferences(), m_services.client());
+    const AppData theirs = dataWith({7}, 5000);
+
+    if (outside == OutsideWrite::beforeOurSave)
+        writeData(localFile(), theirs, later());
+    if (saveFails)
+        blockDataFolder();
+    store.mutableData().apps.append(dataWith({2}).apps);
+    store.save();
+    store.flush();
+    QCOMPARE(store.saveFailed(), saveFails);
+    if (saveFails)
+        unblockDataFolder();
+    if (outside == OutsideWrite::afterOurSave)
+        writeData(localFile(), theirs, later());
+
+    // The window comes forward.
+    store.reloadIfChanged();
+    store.flush();
+    QCOMPARE(store.data(), kept);
+    QVERIFY(!store.saveFailed());
+    QCOMPARE(DataFile::read(localFile()).data, std::optional<AppData>(kept));
+    const QStringList aside = setAsideFiles(localFile());
+    QCOMPARE(aside.size(), theirsAside ? 1 : 0);
+    QCOMPARE(store.keptFile().has_value(), theirsAside);
+    if (theirsAside) {
+        const QString path = Paths::localDataDir() + u'/' + aside[0];
+        QCOMPARE(DataFile::read(path).data, std::optional<AppData>(theirs));
+        QCOMPARE(store.keptFile()->why, DataStorage::KeptFile::Why::changedElsewhere);
+        QCOMPARE(store.keptFile()->path, path);
+    }
 }
 
 void TestStore::quittingLeavesTheNewestDataOnDisk()

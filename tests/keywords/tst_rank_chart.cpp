@@ -1,11 +1,15 @@
 #include "keywords/rank_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QImage>
+#include <QLocale>
+#include <QSet>
 #include <QTest>
 #include <QValueAxis>
 
 #include <cmath>
+#include <ctime>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -17,6 +21,9 @@ class TestRankChart : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void dateTicksFallOnWholeDays_data();
+    void dateTicksFallOnWholeDays();
     void versionLineIsDrawnAtItsDay_data();
     void versionLineIsDrawnAtItsDay();
     void rankTicksAreWhole_data();
@@ -51,6 +58,62 @@ QList<int> orangeColumns(const QImage &image, const QRect &plot)
     return columns;
 }
 } // namespace
+
+void TestRankChart::initTestCase()
+{
+    // A zone with daylight saving: local midnights around its clock changes are 23 or 25 hours apart.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCOMPARE(QDate(2024, 3, 31).startOfDay().secsTo(QDate(2024, 4, 1).startOfDay()), 23 * 3600);
+}
+
+void TestRankChart::dateTicksFallOnWholeDays_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QDate>("last");
+    // Daily checks in the afternoon; each history spans a clock change.
+    QTest::newRow("3 days") << 3 << QDate(2024, 4, 1);
+    QTest::newRow("4 days") << 4 << QDate(2024, 10, 28);
+    QTest::newRow("31 days") << 31 << QDate(2024, 4, 10);
+    QTest::newRow("365 days") << 365 << QDate(2024, 12, 31);
+}
+
+void TestRankChart::dateTicksFallOnWholeDays()
+{
+    QFETCH(int, days);
+    QFETCH(QDate, last);
+    QList<RankChart::Point> points;
+    for (int i = days - 1; i >= 0; --i)
+        points.append({Date::fromDateTime(last.addDays(-i).startOfDay().addSecs(15 * 3600)), 10 + i % 7});
+    RankChart chart;
+    chart.setData(points, {});
+    auto *axis = qobject_cast<QCategoryAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+    const QStringList labels = axis->categoriesLabels();
+    QVERIFY2(labels.size() >= 2 && labels.size() <= 7, qPrintable(labels.join(u", ")));
+    const QLocale locale;
+    QList<QDate> ticks;
+    for (const QString &label : labels) {
+        const qreal at = axis->endValue(label);
+        QVERIFY(at >= axis->min() && at <= axis->max());
+        const QDateTime tick = QDateTime::fromMSecsSinceEpoch(qint64(at));
+        QCOMPARE(tick, tick.date().startOfDay());
+        // The label names the tick's own day, or its month when the ticks are months apart.
+        QVERIFY2(label == locale.toString(tick.date(), u"d MMM"_s) ||
+                     (tick.date().day() == 1 && label == locale.toString(tick.date(), u"MMM yyyy"_s)),
+                 qPrintable(label));
+        ticks.append(tick.date());
+    }
+    // One calendar step throughout: so many days, or so many months from a first of the month.
+    QSet<qint64> dayGaps, monthGaps;
+    for (qsizetype i = 1; i < ticks.size(); ++i) {
+        dayGaps.insert(ticks[i - 1].daysTo(ticks[i]));
+        monthGaps.insert((ticks[i].year() - ticks[i - 1].year()) * 12 + ticks[i].month() -
+                         ticks[i - 1].month());
+    }
+    QVERIFY(dayGaps.size() == 1 || monthGaps.size() == 1);
+}
 
 void TestRankChart::versionLineIsDrawnAtItsDay_data()
 {

@@ -7,6 +7,7 @@
 #include "ui/stat_card.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Zarvel;
@@ -25,7 +26,8 @@ class TestChartsTab : public QObject
 private Q_SLOTS:
     void checkReplacesTodayForOneCountry();
     void statsFromTheLatestPoint();
-    void appChangeDuringACheck();
+    void appChangeEndsTheAutomaticCheck();
+    void buttonCheckHoldsTheAutomaticOneBack();
 };
 
 void TestChartsTab::checkReplacesTodayForOneCountry()
@@ -40,7 +42,7 @@ void TestChartsTab::checkReplacesTodayForOneCountry()
     data.charts = QMap<qint64, QList<ChartPoint>>{
         {ownId, {ChartPoint{today, u"us"_s, u"Old"_s, 5, 50}, ChartPoint{today, u"gb"_s, u"Old"_s, 7, 70}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store);
+    ChartsTab tab(store, fixture.tracker());
     // A point exists for this app and country: nothing is checked by itself.
     settle();
     QVERIFY(fixture.server().requests().isEmpty());
@@ -78,7 +80,7 @@ void TestChartsTab::statsFromTheLatestPoint()
          {ChartPoint{Date{today.seconds - 86400}, u"us"_s, u"Health"_s, 4, std::nullopt},
           ChartPoint{today, u"us"_s, u"Health"_s, std::nullopt, 120}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store);
+    ChartsTab tab(store, fixture.tracker());
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
     QCOMPARE(tab.findChild<StatCard *>(u"overallCard"_s)->value(), u"#120"_s);
     // The older position is still drawn.
@@ -92,7 +94,8 @@ void TestChartsTab::statsFromTheLatestPoint()
     QCOMPARE(tab.findChild<StatCard *>(u"lastCheckCard"_s)->value(), u"-"_s);
 }
 
-void TestChartsTab::appChangeDuringACheck()
+// The automatic check is keyed on the app and country: another key ends it and checks anew.
+void TestChartsTab::appChangeEndsTheAutomaticCheck()
 {
     ResearchFixture fixture;
     FakeResponse held{200, answer({storeRow(ownId, u"Own"_s, 10)}), {}, 0, false};
@@ -101,18 +104,45 @@ void TestChartsTab::appChangeDuringACheck()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(otherId, u"Other"_s)};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store);
+    ChartsTab tab(store, fixture.tracker());
     QTRY_COMPARE(fixture.server().heldCount(), 1);
-    // The check under way holds the other app's check back until it is done.
+    store.setSelectedAppId(otherId);
+    QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);
+    QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).last().query.queryItemValue(u"id"_s),
+             QString::number(otherId));
+    fixture.server().release();
+    QTRY_VERIFY(!tab.loading());
+    QVERIFY(store.data().charts);
+    QVERIFY(!store.data().charts->contains(ownId));
+    QCOMPARE(store.data().charts->value(otherId).size(), 1);
+}
+
+// A check from the button holds the automatic check of a new key back until it is done.
+void TestChartsTab::buttonCheckHoldsTheAutomaticOneBack()
+{
+    ResearchFixture fixture;
+    FakeResponse held{200, answer({storeRow(ownId, u"Own"_s, 10)}), {}, 0, false};
+    held.held = true;
+    fixture.server().on(u"/lookup"_s, held);
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(otherId, u"Other"_s)};
+    data.charts =
+        QMap<qint64, QList<ChartPoint>>{{ownId, {ChartPoint{Date::now(), u"us"_s, u"Health"_s, 5, 50}}}};
+    Store &store = fixture.start(data, ownId);
+    ChartsTab tab(store, fixture.tracker());
+    tab.findChild<QPushButton *>(u"checkButton"_s)->click();
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(otherId);
     settle();
     QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 1);
+    QVERIFY(tab.loading());
     fixture.server().release();
     QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);
     QCOMPARE(fixture.server().requestsTo(u"/lookup"_s).last().query.queryItemValue(u"id"_s),
              QString::number(otherId));
-    QVERIFY(tab.loading());
-    QCOMPARE(store.data().charts->value(ownId).size(), 1);
+    fixture.server().release();
+    QTRY_VERIFY(!tab.loading());
+    QCOMPARE(store.data().charts->value(otherId).size(), 1);
 }
 
 QTEST_MAIN(TestChartsTab)

@@ -5,9 +5,12 @@
 #include "support/settle.h"
 #include "ui/empty_card.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void onlyTheSelectedApp();
     void scanFindsTheRival();
     void rivalChangeDropsTheScan();
+    void stepKeepsWhatTheUserHolds();
 };
 
 void TestHiddenKeywordsTab::hiddenWords()
@@ -144,6 +148,59 @@ void TestHiddenKeywordsTab::rivalChangeDropsTheScan()
     settle();
     QVERIFY(tab.found().isEmpty());
     QCOMPARE(fixture.server().requestsTo(u"/search"_s).size(), 1);
+}
+
+void TestHiddenKeywordsTab::stepKeepsWhatTheUserHolds()
+{
+    ResearchFixture fixture;
+    // Two searches, each held until released: the rival at 1, then at 5 for the same words.
+    FakeResponse first;
+    first.body = answer({storeRow(rivalId, u"Ri"_s)});
+    first.held = true;
+    FakeResponse second = first;
+    second.body = answer({storeRow(1, u"A"_s), storeRow(2, u"B"_s), storeRow(3, u"C"_s), storeRow(4, u"D"_s),
+                          storeRow(rivalId, u"Ri"_s)});
+    fixture.server().onSequence(u"/search"_s, {first, second});
+    AppData data;
+    data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Ri"_s), trackedApp(300, u"Third"_s)};
+    data.keywords = {trackedKeyword(ownId, u"smart tv"_s, u"us"_s),
+                     trackedKeyword(ownId, u"tv smart"_s, u"us"_s)};
+    Store &store = fixture.start(data, ownId);
+    HiddenKeywordsTab tab(store);
+    tab.resize(900, 700);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRivalId(rivalId);
+    tab.scan();
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
+    fixture.server().release();
+    QTRY_COMPARE(tab.found().size(), 1);
+    QTRY_COMPARE(fixture.server().heldCount(), 1);
+
+    // The user selects part of the field, and has the picker open on another rival.
+    const QPointer<QLabel> field = tab.findChild<QLabel *>(u"fieldLabel"_s);
+    const QString text = field->text();
+    field->setSelection(0, 3);
+    const QString selected = field->selectedText();
+    QCOMPARE(selected.size(), 3);
+    const QPointer<QWidget> chip = tab.findChild<QWidget *>(u"wordChip"_s);
+    auto *picker = tab.findChild<QComboBox *>(u"rivalPicker"_s);
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    picker->view()->setCurrentIndex(picker->model()->index(2, 0));
+
+    fixture.server().release();
+    QTRY_VERIFY(!tab.running());
+    QCOMPARE(tab.found(), (QList<Found>{{u"smart tv"_s, 1}, {u"tv smart"_s, 5}}));
+    QCOMPARE(tab.findChildren<QLabel *>(u"searchLabel"_s).size(), 2);
+    // The steps changed the searches, not the field: the selection, the chips and the open list stay.
+    QVERIFY(field);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->selectedText(), selected);
+    QVERIFY(chip);
+    QVERIFY(picker->view()->isVisible());
+    QCOMPARE(picker->view()->currentIndex().row(), 2);
+    picker->hidePopup();
 }
 
 QTEST_MAIN(TestHiddenKeywordsTab)

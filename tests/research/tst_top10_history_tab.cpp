@@ -103,6 +103,9 @@ void TestTop10HistoryTab::page()
     Store &store = fixture.start(data, ownId);
     Top10HistoryTab tab(store);
     QVERIFY(tab.findChild<EmptyCard *>()->isVisibleTo(&tab));
+    // It names the refresh command's own keys.
+    QCOMPARE(tab.findChild<EmptyCard *>()->text(),
+             u"Kayıt ilk yenilemede başlar. Sıraları yenile (Ctrl+R), yarın tekrar bak."_s);
 
     store.mutableData().top10 = QMap<QString, QList<Top10Snap>>{
         {u"sleep|us"_s, {snap(8, {1}), snap(0, {2, 1})}}, {u"calm|gb"_s, {snap(0, {3})}}};

@@ -2,6 +2,7 @@
 #include "review_feed.h"
 #include "reviews_ai/ai_action_card.h"
 #include "reviews_ai/ai_assistant_tab.h"
+#include "services/ai_advice.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "support/fake_services.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
     void answersStandInActionOrder();
     void regenerateKeepsTheOldAnswerAndShowsFailureAbove();
     void noReviewsShowsTheMessageWithoutARequest();
-    void appChangeClearsAndDropsTheLateAnswer();
+    void appChangeClearsAndKeepsTheLateAnswer();
     void copyPutsTheAnswerOnTheClipboard();
 
 private:
@@ -92,12 +93,14 @@ private:
     MemorySecretStore m_secrets;
     Keychain m_keychain{m_secrets};
     RecordingOpener m_opener;
+    std::unique_ptr<AIAdvice> m_advice;
     std::unique_ptr<AIAssistantTab> m_tab;
 };
 
 void TestAIAssistantTab::init()
 {
     m_tab.reset();
+    m_advice.reset();
     m_server = &m_fixture.renewServices().server();
     QVERIFY(QCoro::waitFor(m_keychain.set(u"sk-ant-test"_s, Keychain::claudeKey)));
 }
@@ -108,7 +111,8 @@ void TestAIAssistantTab::start()
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
     QVERIFY(m_fixture.start(data, ownApp));
     m_fixture.store().setPace(&m_pace);
-    m_tab = std::make_unique<AIAssistantTab>(m_fixture.store(), m_keychain, m_opener);
+    m_advice = std::make_unique<AIAdvice>(m_fixture.store(), m_keychain);
+    m_tab = std::make_unique<AIAssistantTab>(*m_advice, m_keychain, m_opener);
     m_tab->resize(1000, 1200);
     m_tab->show();
 }
@@ -118,6 +122,10 @@ void TestAIAssistantTab::withoutKeyNothingIsSent()
     QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     start();
     QVERIFY(m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->isVisible());
+    QStringList notice;
+    for (const QLabel *label : m_tab->findChild<QWidget *>(u"keyNoticeCard"_s)->findChildren<QLabel *>())
+        notice.append(label->text());
+    QVERIFY(notice.contains(u"Önce Ayarlar'dan (Ctrl+,) Claude API anahtarını ekle."_s));
     for (int index = 0; index < 4; ++index)
         QVERIFY(!card(index)->isEnabled());
     QSignalSpy settings(m_tab.get(), &AIAssistantTab::settingsRequested);
@@ -139,13 +147,13 @@ void TestAIAssistantTab::answersStandInActionOrder()
     m_tab->run(u"plan"_s);
     QVERIFY(card(3)->isRunning());
     QVERIFY(!card(0)->isEnabled());
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     QVERIFY(card(3)->isAnswered());
     m_server->on(messagesPath, answer(u"## Metin"_s, true));
     m_tab->run(u"meta"_s);
     QTRY_COMPARE(m_server->heldCount(), 1);
     m_server->release();
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     QCOMPARE(answerOrder(), (QStringList{u"meta"_s, u"plan"_s}));
     const QList<ReceivedRequest> asked = m_server->requestsTo(messagesPath);
     QCOMPARE(asked.size(), 2);
@@ -160,23 +168,23 @@ void TestAIAssistantTab::regenerateKeepsTheOldAnswerAndShowsFailureAbove()
     start();
     m_server->on(messagesPath, answer(u"eski plan"_s));
     m_tab->run(u"plan"_s);
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
 
     FakeResponse limited{429, R"({"type":"error","error":{"type":"rate_limit_error"}})", {}};
     limited.held = true;
     m_server->on(messagesPath, limited);
     QToolButton *regenerate = m_tab->findChild<QToolButton *>(u"regenerateButton"_s);
     regenerate->click();
-    QVERIFY(m_tab->running());
+    QVERIFY(m_advice->running());
     QVERIFY(!regenerate->isEnabled());
-    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QCOMPARE(m_advice->results().value(u"plan"_s), u"eski plan"_s);
     QTRY_COMPARE(m_server->heldCount(), 1);
-    QVERIFY(m_tab->running());
-    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QVERIFY(m_advice->running());
+    QCOMPARE(m_advice->results().value(u"plan"_s), u"eski plan"_s);
     m_server->release();
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     QCOMPARE(errorText(), u"İstek sınırı doldu. Biraz sonra tekrar dene."_s);
-    QCOMPARE(m_tab->results().value(u"plan"_s), u"eski plan"_s);
+    QCOMPARE(m_advice->results().value(u"plan"_s), u"eski plan"_s);
     QCOMPARE(answerOrder(), QStringList{u"plan"_s});
 
     // The next start clears the message at once.
@@ -185,24 +193,24 @@ void TestAIAssistantTab::regenerateKeepsTheOldAnswerAndShowsFailureAbove()
     QCOMPARE(errorText(), QString());
     QTRY_COMPARE(m_server->heldCount(), 1);
     m_server->release();
-    QTRY_COMPARE(m_tab->results().value(u"plan"_s), u"yeni plan"_s);
+    QTRY_COMPARE(m_advice->results().value(u"plan"_s), u"yeni plan"_s);
 }
 
 void TestAIAssistantTab::noReviewsShowsTheMessageWithoutARequest()
 {
     start();
     m_tab->run(u"reviews"_s);
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     QCOMPARE(errorText(), u"Bu ülkede yorum yok. Başka ülke seç."_s);
     QVERIFY(m_server->requestsTo(messagesPath).isEmpty());
 }
 
-void TestAIAssistantTab::appChangeClearsAndDropsTheLateAnswer()
+void TestAIAssistantTab::appChangeClearsAndKeepsTheLateAnswer()
 {
     start();
     m_server->on(messagesPath, answer(u"ilk"_s));
     m_tab->run(u"plan"_s);
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     QCOMPARE(answerOrder(), QStringList{u"plan"_s});
 
     m_server->on(messagesPath, answer(u"geç cevap"_s, true));
@@ -211,21 +219,21 @@ void TestAIAssistantTab::appChangeClearsAndDropsTheLateAnswer()
     QCOMPARE(m_server->requestsTo(messagesPath).size(), 2);
     m_fixture.store().setSelectedAppId(otherApp);
     QVERIFY(answerOrder().isEmpty());
-    QVERIFY(m_tab->running());
+    QVERIFY(m_advice->running());
     QVERIFY(!card(1)->isEnabled());
     m_server->release();
-    QTRY_VERIFY(!m_tab->running());
-    // The answer was asked for the earlier app: it is not shown on this one.
-    QVERIFY(m_tab->results().isEmpty());
-    QVERIFY(answerOrder().isEmpty());
+    QTRY_VERIFY(!m_advice->running());
+    // The answer is paid for: it is kept under its action like any other.
+    QCOMPARE(m_advice->results(), (QMap<QString, QString>{{u"meta"_s, u"geç cevap"_s}}));
+    QCOMPARE(answerOrder(), QStringList{u"meta"_s});
     QVERIFY(card(1)->isEnabled());
 
     // A country change keeps the answers.
     m_server->on(messagesPath, answer(u"plan"_s));
     m_tab->run(u"plan"_s);
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     m_fixture.store().setCountry(u"de"_s);
-    QCOMPARE(answerOrder(), QStringList{u"plan"_s});
+    QCOMPARE(answerOrder(), (QStringList{u"meta"_s, u"plan"_s}));
 }
 
 void TestAIAssistantTab::copyPutsTheAnswerOnTheClipboard()
@@ -233,17 +241,17 @@ void TestAIAssistantTab::copyPutsTheAnswerOnTheClipboard()
     start();
     m_server->on(messagesPath, answer(u"**kopyala** beni"_s));
     m_tab->run(u"plan"_s);
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
     m_server->on(messagesPath, answer(u"x"_s, true));
     m_tab->run(u"meta"_s);
     QTRY_COMPARE(m_server->heldCount(), 1);
-    QVERIFY(m_tab->running());
+    QVERIFY(m_advice->running());
     QToolButton *copy = m_tab->findChild<QToolButton *>(u"copyButton"_s);
     QVERIFY(copy->isEnabled());
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"**kopyala** beni"_s);
     m_server->release();
-    QTRY_VERIFY(!m_tab->running());
+    QTRY_VERIFY(!m_advice->running());
 }
 
 QTEST_MAIN(TestAIAssistantTab)

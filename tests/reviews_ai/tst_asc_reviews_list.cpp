@@ -5,12 +5,11 @@
 #include "reviews_ai/reply_sheet.h"
 #include "reviews_ai/star_rating.h"
 
-#include "services/keychain.h"
-#include "services/memory_secret_store.h"
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 #include "ui/toggle_switch.h"
 
 #include <QCheckBox>
@@ -82,11 +81,10 @@ private:
     std::unique_ptr<ASCReviewsList> makeList();
 
     StoreFixture m_fixture;
-    MemorySecretStore m_secrets;
-    Keychain m_keychain{m_secrets};
     ASCFixture m_asc;
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
+    std::unique_ptr<TrackerFixture> m_tracker;
 };
 
 void TestASCReviewsList::init()
@@ -94,21 +92,24 @@ void TestASCReviewsList::init()
     m_server = &m_fixture.renewServices().server();
     AppData data;
     data.apps = {trackedApp(appA, QStringLiteral("Alpha")), trackedApp(appB, QStringLiteral("Beta"))};
+    m_tracker.reset();
     QVERIFY(m_fixture.start(data, appA));
     m_pace = std::make_unique<ManualPace>();
     m_fixture.store().setPace(m_pace.get());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
 }
 
 void TestASCReviewsList::cleanup()
 {
+    m_tracker.reset();
     ASCFixture::forget(m_fixture.preferences());
 }
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
 {
-    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_keychain);
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_tracker->tracker);
     list->resize(800, 600);
     list->show();
     return list;
@@ -186,12 +187,16 @@ void TestASCReviewsList::sendFinishingAfterCloseStillLands()
     sheet->setText(QStringLiteral("Sorry"));
     sheet->send();
     QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
-    QVERIFY(!sheet->isVisible());
+    // The send is not the sheet's: the closed sheet goes at once.
+    QTRY_VERIFY(!watch);
     QTRY_COMPARE(m_server->heldCount(), 1);
     m_server->release();
     QTRY_COMPARE(list->reviews().at(2).response, std::optional<QString>(QStringLiteral("Sorry")));
-    // The closed sheet goes once its request has ended.
-    QTRY_VERIFY(!watch);
+    // A list made again shows the answer, though the reviews it reads do not hold it yet.
+    list.reset();
+    auto again = makeList();
+    QTRY_VERIFY(!again->isLoading());
+    QCOMPARE(again->reviews().at(2).response, std::optional<QString>(QStringLiteral("Sorry")));
 }
 
 void TestASCReviewsList::errorCardOverKeptReviews()

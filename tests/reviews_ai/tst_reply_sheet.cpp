@@ -4,8 +4,10 @@
 
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
+#include "services/reply_sends.h"
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
+#include "support/recording_notifier.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "ui/ds.h"
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void sendWithoutConfiguration();
     void sentAsTyped_data();
     void sentAsTyped();
+    void failedAfterClosingIsToldAndKept();
 
 private:
     std::unique_ptr<ReplySheet> makeSheet(const ASCReview &answered = review());
@@ -68,6 +71,8 @@ private:
     ASCFixture m_asc;
     FakeHttpServer *m_server = nullptr;
     ManualPace m_pace;
+    RecordingNotifier m_notifier;
+    std::unique_ptr<ReplySends> m_replies;
 };
 
 void TestReplySheet::init()
@@ -79,16 +84,19 @@ void TestReplySheet::init()
     m_fixture.store().setPace(&m_pace);
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
+    m_notifier.shown.clear();
+    m_replies = std::make_unique<ReplySends>(m_fixture.store(), m_notifier);
 }
 
 void TestReplySheet::cleanup()
 {
+    m_replies.reset();
     ASCFixture::forget(m_fixture.preferences());
 }
 
 std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)
 {
-    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), m_keychain, answered);
+    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), m_keychain, *m_replies, answered);
     sheet->show();
     return sheet;
 }
@@ -181,7 +189,7 @@ void TestReplySheet::refusedSendKeepsTheSheetOpen()
 {
     m_server->on(replyPath, 409, R"({"errors":[{"code":"STATE_ERROR"}]})");
     auto sheet = makeSheet();
-    QSignalSpy sent(sheet.get(), &ReplySheet::sent);
+    QSignalSpy sent(m_replies.get(), &ReplySends::replied);
     sheet->setText(QStringLiteral("Merhaba"));
     auto *send = sheet->findChild<QPushButton *>(QStringLiteral("sendButton"));
     QTest::mouseClick(send, Qt::LeftButton);
@@ -197,9 +205,12 @@ void TestReplySheet::refusedSendKeepsTheSheetOpen()
     const QPointer<ReplySheet> open(sheet.release());
     QTest::mouseClick(send, Qt::LeftButton);
     QTRY_COMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().first().toString(), QStringLiteral("Merhaba"));
+    QCOMPARE(sent.first().at(1).toString(), QStringLiteral("Merhaba"));
     QCOMPARE(m_server->requestsTo(replyPath).size(), 2);
     QTRY_VERIFY(!open);
+    QCOMPARE(m_replies->sent(QStringLiteral("r9")), QStringLiteral("Merhaba"));
+    // An open sheet shows a failure itself: the desktop is not told.
+    QVERIFY(m_notifier.shown.isEmpty());
 }
 
 void TestReplySheet::sendWithoutConfiguration()
@@ -227,17 +238,44 @@ void TestReplySheet::sentAsTyped()
     QFETCH(QString, typed);
     m_server->on(replyPath, 201, "{}");
     auto sheet = makeSheet();
-    QSignalSpy sent(sheet.get(), &ReplySheet::sent);
+    QSignalSpy sent(m_replies.get(), &ReplySends::replied);
     sheet->setText(typed);
     QCOMPARE(sheet->text(), typed);
     const QPointer<ReplySheet> open(sheet.release());
     open->send();
     QTRY_COMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().first().toString(), typed);
+    QCOMPARE(sent.first().at(1).toString(), typed);
     const QJsonObject body = QJsonDocument::fromJson(m_server->requestsTo(replyPath).first().body).object();
     QCOMPARE(body.value(u"data").toObject().value(u"attributes").toObject().value(u"responseBody").toString(),
              typed);
     QTRY_VERIFY(!open);
+}
+
+// A send that fails after "Vazgeç" is told on the desktop, and the next sheet of that review starts
+// with the text and why it failed.
+void TestReplySheet::failedAfterClosingIsToldAndKept()
+{
+    FakeResponse refused{409, R"({"errors":[{"code":"STATE_ERROR"}]})", {}, 0, false};
+    refused.held = true;
+    m_server->on(replyPath, refused);
+    auto sheet = makeSheet();
+    sheet->setText(QStringLiteral("Merhaba"));
+    sheet->send();
+    QTRY_COMPARE(m_server->heldCount(), 1);
+    const QPointer<ReplySheet> closing(sheet.release());
+    closing->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QTRY_VERIFY(!closing);
+    m_server->release();
+    QTRY_COMPARE(m_notifier.shown.size(), 1);
+    const QString message =
+        QStringLiteral("Cevap gönderilemedi (409): {\"errors\":[{\"code\":\"STATE_ERROR\"}]}");
+    QCOMPARE(m_notifier.shown.first().body, message);
+    QVERIFY(!m_replies->sending(QStringLiteral("r9")));
+
+    auto again = makeSheet();
+    QCOMPARE(again->text(), QStringLiteral("Merhaba"));
+    QCOMPARE(again->error(), message);
+    QVERIFY(again->findChild<QPushButton *>(QStringLiteral("sendButton"))->isEnabled());
 }
 
 QTEST_MAIN(TestReplySheet)

@@ -12,6 +12,7 @@
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/store_fixture.h"
+#include "support/tracker_fixture.h"
 #include "ui/empty_card.h"
 #include "ui/stat_card.h"
 
@@ -103,10 +104,9 @@ private:
     std::unique_ptr<ReviewsTab> makeTab();
 
     StoreFixture m_fixture;
-    MemorySecretStore m_secrets;
-    Keychain m_keychain{m_secrets};
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<ManualPace> m_pace;
+    std::unique_ptr<TrackerFixture> m_tracker;
 };
 
 void TestReviewsTab::init()
@@ -115,21 +115,24 @@ void TestReviewsTab::init()
     m_server = &m_fixture.renewServices().server();
     AppData data;
     data.apps = {trackedApp(appId, QStringLiteral("Visited"))};
+    m_tracker.reset();
     QVERIFY(m_fixture.start(data, appId));
     m_pace = std::make_unique<ManualPace>();
     m_fixture.store().setPace(m_pace.get());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().setCountry(QStringLiteral("gb"));
 }
 
 void TestReviewsTab::cleanup()
 {
+    m_tracker.reset();
     L10n::install(QStringLiteral("tr"));
 }
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()
 {
-    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_keychain);
+    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_tracker->tracker);
     tab->resize(900, 700);
     tab->show();
     return tab;

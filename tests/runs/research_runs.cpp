@@ -6,6 +6,8 @@
 #include "research/discover_tab.h"
 #include "research/hidden_keywords_tab.h"
 #include "research/opportunities_tab.h"
+#include "services/country_scan.h"
+#include "services/hidden_keyword_scan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,6 +74,9 @@ PageRun hiddenKeywords()
     };
     run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("scanButton"))->click(); };
     run.stop = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("stopButton"))->click(); };
+    run.onStep = [](QWidget *page, std::function<void()> slot) {
+        QObject::connect(page->findChild<HiddenKeywordScan *>(), &HiddenKeywordScan::found, page, slot);
+    };
     run.supersede = [](QWidget *page) {
         auto *tab = static_cast<HiddenKeywordsTab *>(page);
         tab->setRivalId(otherRivalId);
@@ -133,6 +138,12 @@ PageRun opportunities()
         (*store)->setSelectedAppId(rivalId);
         page->findChild<QPushButton *>(QStringLiteral("analyseButton"))->click();
     };
+    // A term of its own beside the keywords, as the entry row adds one.
+    run.alongside = [](QWidget *page) {
+        static_cast<OpportunitiesTab *>(page)->scan({QStringLiteral("custom")}, true);
+    };
+    // The scans belong to the app: another app ends them all.
+    run.endAll = [store](QWidget *) { (*store)->setSelectedAppId(rivalId); };
     run.showsNewest = [](QWidget *page) {
         auto *tab = static_cast<OpportunitiesTab *>(page);
         return !tab->running() && terms(tab->rows()) == QStringList{QStringLiteral("three")};
@@ -180,23 +191,23 @@ PageRun countryMap()
     };
     run.pauses = true;
     run.stop = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("scanButton"))->click(); };
+    run.onStep = [](QWidget *page, std::function<void()> slot) {
+        QObject::connect(page->findChild<CountryScan *>(), &CountryScan::scanned, page, slot);
+    };
     return run;
 }
 
+// The check the page makes by itself when it finds no point; the button's check outlives the page.
 PageRun chartCheck()
 {
     PageRun run;
-    run.name = QStringLiteral("category chart");
+    run.name = QStringLiteral("category chart, automatic check");
     run.make = [](RunBench &bench) -> QWidget * {
         bench.server.on(QStringLiteral("/lookup"), 200, ownRecord());
-        AppData data = rivalsData();
-        // Today's point is there, so the page checks only when asked.
-        data.charts = QMap<qint64, QList<ChartPoint>>{
-            {ownId, {ChartPoint{Date::now(), QStringLiteral("us"), QStringLiteral("Health"), 5, 50}}}};
-        bench.start(data, ownId);
-        return new ChartsTab(bench.store());
+        bench.start(rivalsData(), ownId);
+        return new ChartsTab(bench.store(), bench.tracker->tracker);
     };
-    run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("checkButton"))->click(); };
+    run.start = [](QWidget *) {};
     return run;
 }
 

@@ -1,6 +1,5 @@
 #include "page_runs.h"
 
-#include "reviews_ai/ai_assistant_tab.h"
 #include "reviews_ai/asc_fixture.h"
 #include "reviews_ai/asc_reviews_list.h"
 #include "reviews_ai/reply_sheet.h"
@@ -65,7 +64,7 @@ PageRun publicReviews()
         scriptFeed(bench, QStringLiteral("de"), QStringLiteral("new"));
         bench.start(twoApps(), std::nullopt);
         *store = &bench.store();
-        return new ReviewsTab(bench.store(), bench.tracker->keychain);
+        return new ReviewsTab(bench.store(), bench.tracker->tracker);
     };
     run.start = [store](QWidget *) { (*store)->setSelectedAppId(ownId); };
     run.supersede = [store](QWidget *) { (*store)->setCountry(QStringLiteral("de")); };
@@ -90,7 +89,7 @@ PageRun ascReviewsList()
         bench.start(twoApps(), std::nullopt);
         asc.saveConfiguration(bench.fixture.preferences());
         *store = &bench.store();
-        return new ASCReviewsList(bench.store(), bench.tracker->keychain);
+        return new ASCReviewsList(bench.store(), bench.tracker->tracker);
     };
     run.start = [store](QWidget *) { (*store)->setSelectedAppId(ownId); };
     run.supersede = [store](QWidget *) { (*store)->setSelectedAppId(otherId); };
@@ -99,22 +98,6 @@ PageRun ascReviewsList()
         const QList<ASCReview> reviews = list->reviews();
         return !list->isLoading() && !list->error() && reviews.size() == 1 && reviews.first().id == u"other";
     };
-    return run;
-}
-
-PageRun aiAssistant()
-{
-    PageRun run;
-    run.name = QStringLiteral("AI assistant");
-    run.make = [](RunBench &bench) -> QWidget * {
-        bench.server.on(QStringLiteral("/lookup"), 200,
-                        ReviewFeed::lookup({ReviewFeed::record(ownId, QStringLiteral("Own"))}));
-        bench.server.on(QStringLiteral("/v1/messages"), 200, claudeAnswer());
-        bench.start(twoApps(), ownId);
-        bench.tracker->setKey(QStringLiteral("sk-ant-test"));
-        return new AIAssistantTab(bench.store(), bench.tracker->keychain, bench.opener);
-    };
-    run.start = [](QWidget *page) { static_cast<AIAssistantTab *>(page)->run(QStringLiteral("plan")); };
     return run;
 }
 
@@ -129,9 +112,17 @@ PageRun replyDraft()
         ASCReview review;
         review.id = QStringLiteral("r1");
         review.rating = 2;
-        return new ReplySheet(bench.store(), bench.tracker->keychain, review);
+        return new ReplySheet(bench.store(), bench.tracker->keychain, bench.tracker->tracker.replies(),
+                              review);
     };
     run.start = [](QWidget *page) { static_cast<ReplySheet *>(page)->draft(); };
+    run.breakService = [](RunBench &bench) { bench.server.on(QStringLiteral("/v1/messages"), 500, "{}"); };
+    run.showsFailure = [](QWidget *page) {
+        auto *sheet = static_cast<ReplySheet *>(page);
+        return !sheet->isBusy() && !sheet->error().isEmpty() &&
+               sheet->findChild<QWidget *>(QStringLiteral("errorLabel"))->isVisible() &&
+               !sheet->findChild<QWidget *>(QStringLiteral("busySpinner"))->isVisible();
+    };
     return run;
 }
 
@@ -139,7 +130,7 @@ PageRun replyDraft()
 
 QList<PageRun> reviewsRuns()
 {
-    return {publicReviews(), ascReviewsList(), aiAssistant(), replyDraft()};
+    return {publicReviews(), ascReviewsList(), replyDraft()};
 }
 
 } // namespace Zarvel::Test

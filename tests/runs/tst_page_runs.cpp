@@ -29,6 +29,15 @@ PageRun runNamed(const QString &name)
     return {};
 }
 
+KeptRun keptNamed(const QString &name)
+{
+    for (const KeptRun &run : keptRuns()) {
+        if (run.name == name)
+            return run;
+    }
+    return {};
+}
+
 // Brings the started work to the stage; false when it never got there.
 bool reach(RunBench &bench, Stage stage)
 {
@@ -56,6 +65,14 @@ private Q_SLOTS:
     void stopped();
     void superseded_data();
     void superseded();
+    void stoppedFromItsOwnStep_data();
+    void stoppedFromItsOwnStep();
+    void parallelWalksEndTogether_data();
+    void parallelWalksEndTogether();
+    void failureIsShown_data();
+    void failureIsShown();
+    void outlivesItsPage_data();
+    void outlivesItsPage();
 
 private:
     void addRows(const std::function<bool(const PageRun &)> &has, bool withStart);
@@ -170,6 +187,137 @@ void TestPageRuns::superseded()
     QVERIFY(waitUntil([&] { return run.showsNewest(page.get()); }));
     settle();
     QVERIFY(run.showsNewest(page.get()));
+}
+
+void TestPageRuns::stoppedFromItsOwnStep_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const PageRun &run : allRuns()) {
+        if (run.stop && run.onStep)
+            QTest::newRow(qPrintable(run.name)) << run.name;
+    }
+}
+
+// A stop from a slot of the work's own signal: the work goes on to its next step, whose request is
+// never sent.
+void TestPageRuns::stoppedFromItsOwnStep()
+{
+    QFETCH(QString, name);
+    const PageRun run = runNamed(name);
+    RunBench bench;
+    bench.pace.setInstant(true);
+    std::unique_ptr<QWidget> page(run.make(bench));
+    page->show();
+    std::optional<qsizetype> sentAtStop;
+    run.onStep(page.get(), [&] {
+        if (sentAtStop)
+            return;
+        sentAtStop = bench.server.requests().size();
+        run.stop(page.get());
+    });
+    run.start(page.get());
+    QVERIFY(waitUntil([&] { return sentAtStop.has_value(); }));
+    settle();
+    QCOMPARE(bench.server.requests().size(), *sentAtStop);
+}
+
+void TestPageRuns::parallelWalksEndTogether_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const PageRun &run : allRuns()) {
+        if (run.alongside && run.endAll)
+            QTest::newRow(qPrintable(run.name)) << run.name;
+    }
+}
+
+// Two walks of one work rest side by side; ending the work ends both rests at once.
+void TestPageRuns::parallelWalksEndTogether()
+{
+    QFETCH(QString, name);
+    const PageRun run = runNamed(name);
+    RunBench bench;
+    std::unique_ptr<QWidget> page(run.make(bench));
+    page->show();
+    run.start(page.get());
+    run.alongside(page.get());
+    QVERIFY(QTest::qWaitFor([&] { return bench.pace.waiting() == 2; }));
+    const qsizetype searches = bench.server.requestsTo(QStringLiteral("/search")).size();
+    run.endAll(page.get());
+    settle();
+    // Both rests cut short without the pace's release, and no search after them.
+    QCOMPARE(bench.pace.waiting(), 0);
+    bench.pace.release();
+    settle();
+    QCOMPARE(bench.server.requestsTo(QStringLiteral("/search")).size(), searches);
+}
+
+void TestPageRuns::failureIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    for (const PageRun &run : allRuns()) {
+        if (run.breakService)
+            QTest::newRow(qPrintable(run.name)) << run.name << false;
+    }
+    for (const KeptRun &run : keptRuns()) {
+        if (run.breakService)
+            QTest::newRow(qPrintable(run.name)) << run.name << true;
+    }
+}
+
+// A failure mid-run reaches the page: it says what went wrong, and its spinner stops.
+void TestPageRuns::failureIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    RunBench bench;
+    std::unique_ptr<QWidget> page;
+    std::function<bool(QWidget *)> showsFailure;
+    if (kept) {
+        const KeptRun run = keptNamed(name);
+        page.reset(run.make(bench));
+        run.breakService(bench);
+        page->show();
+        run.start(page.get());
+        showsFailure = run.showsFailure;
+    } else {
+        const PageRun run = runNamed(name);
+        page.reset(run.make(bench));
+        run.breakService(bench);
+        page->show();
+        run.start(page.get());
+        showsFailure = run.showsFailure;
+    }
+    bench.pace.setInstant(true);
+    QVERIFY(waitUntil([&] { return showsFailure(page.get()); }));
+}
+
+void TestPageRuns::outlivesItsPage_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const KeptRun &run : keptRuns())
+        QTest::newRow(qPrintable(run.name)) << run.name;
+}
+
+// Work the user started and that runs on: the page goes while the answer is held, and the result
+// still reaches the store or the user.
+void TestPageRuns::outlivesItsPage()
+{
+    QFETCH(QString, name);
+    const KeptRun run = keptNamed(name);
+    RunBench bench;
+    bench.server.setHolding(true);
+    QPointer<QWidget> page = run.make(bench);
+    page->show();
+    run.start(page);
+    QVERIFY(QTest::qWaitFor([&] { return bench.server.heldCount() > 0; }));
+    delete page;
+    settle();
+    QVERIFY(!run.kept(bench));
+    bench.server.setHolding(false);
+    bench.server.release();
+    bench.pace.setInstant(true);
+    QVERIFY(waitUntil([&] { return run.kept(bench); }));
 }
 
 QTEST_MAIN(TestPageRuns)

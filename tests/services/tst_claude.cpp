@@ -16,6 +16,9 @@
 using namespace Zarvel;
 using namespace Zarvel::Test;
 
+Q_DECLARE_METATYPE(FakeResponse)
+Q_DECLARE_METATYPE(Http::TransportError::Kind)
+
 namespace {
 const QString messagesPath = QStringLiteral("/v1/messages");
 
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void contextGoneSendsNothing();
     void answers_data();
     void answers();
+    void transportFailurePassesThrough_data();
     void transportFailurePassesThrough();
     void keyStaysOffPlainHttp();
     void keyNotRedirectedToAnotherHost();
@@ -112,7 +116,7 @@ void TestClaude::noKeyNoRequest()
 {
     QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     QCOMPARE(errorOf(ask(m_services.client(), m_keychain)),
-             QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+             QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (Ctrl+,) ekle."));
     // Looked up for the interface language when the error is made, naming this desktop's shortcut.
     L10n::install(QStringLiteral("en"));
     QCOMPARE(errorOf(ask(m_services.client(), m_keychain)),
@@ -239,11 +243,27 @@ void TestClaude::answers()
     QCOMPARE(outcome.error != nullptr, !error.isEmpty());
 }
 
+void TestClaude::transportFailurePassesThrough_data()
+{
+    QTest::addColumn<FakeResponse>("response");
+    QTest::addColumn<Http::TransportError::Kind>("kind");
+    QTest::newRow("connection dropped")
+        << FakeResponse{200, {}, {}, 0, true} << Http::TransportError::Kind::Network;
+    // Far more than any answer within the token limit, yet small for a store answer.
+    QTest::newRow("answer past its limit")
+        << FakeResponse{200, QByteArray(Http::claudeAnswerLimit + 1, ' '), {}}
+        << Http::TransportError::Kind::TooLarge;
+}
+
 void TestClaude::transportFailurePassesThrough()
 {
-    m_server.on(messagesPath, FakeResponse{200, {}, {}, 0, true});
+    QFETCH(FakeResponse, response);
+    QFETCH(Http::TransportError::Kind, kind);
+    m_server.on(messagesPath, response);
     const Outcome<QString> outcome = ask(m_services.client(), m_keychain);
-    QVERIFY(outcome.errorAs<Http::TransportError>());
+    const auto error = outcome.errorAs<Http::TransportError>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), kind);
     QVERIFY(!outcome.errorAs<Claude::APIError>());
 }
 

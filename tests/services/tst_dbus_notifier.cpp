@@ -182,7 +182,7 @@ void TestDBusNotifier::buttonsAnswerOnce()
     DBusNotifier notifier;
     QStringList heard;
     Notifier::Notice notice;
-    notice.title = QStringLiteral("Zarvel menü çubuğunda çalışıyor");
+    notice.title = QStringLiteral("Zarvel sistem tepsisinde çalışıyor");
     notice.body = QStringLiteral("a & b");
     notice.actions = {{QStringLiteral("ok"), QStringLiteral("Tamam")},
                       {QStringLiteral("mute"), QStringLiteral("Bir daha gösterme")}};

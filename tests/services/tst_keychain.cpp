@@ -65,18 +65,35 @@ void TestKeychain::get_data()
     QTest::addColumn<QByteArray>("legacyItem");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QByteArray>("itemAfter");
+    // The service whose first lookup fails (a locked keyring, a dismissed prompt); empty for none.
+    QTest::addColumn<QString>("failsOnce");
 
-    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << QString() << QByteArray();
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << QString() << QByteArray() << QString();
     QTest::newRow("item") << QByteArray("sk-new") << QByteArray("sk-old") << QStringLiteral("sk-new")
-                          << QByteArray("sk-new");
+                          << QByteArray("sk-new") << QString();
     QTest::newRow("legacy item copied forward")
-        << QByteArray() << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old");
+        << QByteArray() << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old")
+        << QString();
     QTest::newRow("empty item, legacy item copied forward")
-        << QByteArray("") << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old");
+        << QByteArray("") << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old")
+        << QString();
     QTest::newRow("not UTF-8 reads as nothing")
-        << QByteArray("\xff\xfe") << QByteArray() << QString() << QByteArray("\xff\xfe");
+        << QByteArray("\xff\xfe") << QByteArray() << QString() << QByteArray("\xff\xfe") << QString();
     QTest::newRow("non-ASCII key") << QByteArray("anahtar-çğış") << QByteArray()
-                                   << QStringLiteral("anahtar-çğış") << QByteArray("anahtar-çğış");
+                                   << QStringLiteral("anahtar-çğış") << QByteArray("anahtar-çğış")
+                                   << QString();
+    QTest::newRow("item, its lookup fails") << QByteArray("sk-new") << QByteArray("sk-old")
+                                            << QStringLiteral("sk-new") << QByteArray("sk-new") << zarvel;
+    QTest::newRow("item alone, its lookup fails")
+        << QByteArray("sk-new") << QByteArray() << QStringLiteral("sk-new") << QByteArray("sk-new") << zarvel;
+    QTest::newRow("no item, its lookup fails, legacy item")
+        << QByteArray() << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old") << zarvel;
+    QTest::newRow("nothing stored, the lookup fails")
+        << QByteArray() << QByteArray() << QString() << QByteArray() << zarvel;
+    QTest::newRow("no item, legacy lookup fails")
+        << QByteArray() << QByteArray("sk-old") << QStringLiteral("sk-old") << QByteArray("sk-old") << lorvex;
+    QTest::newRow("nothing stored, legacy lookup fails")
+        << QByteArray() << QByteArray() << QString() << QByteArray() << lorvex;
 }
 
 void TestKeychain::get()
@@ -85,10 +102,19 @@ void TestKeychain::get()
     QFETCH(QByteArray, legacyItem);
     QFETCH(QString, expected);
     QFETCH(QByteArray, itemAfter);
+    QFETCH(QString, failsOnce);
     if (!item.isNull())
         m_store->items.insert({zarvel, account}, item);
     if (!legacyItem.isNull())
         m_store->items.insert({lorvex, account}, legacyItem);
+
+    if (!failsOnce.isEmpty()) {
+        // A store that cannot answer tells nothing: no key is copied over, and nothing is remembered.
+        m_store->failedReads.insert(failsOnce, 1);
+        QCOMPARE(got(*m_keychain, account), QString());
+        QCOMPARE(m_store->items.contains({zarvel, account}), !item.isNull());
+        QCOMPARE(m_store->items.value({zarvel, account}), item);
+    }
 
     QVERIFY(!m_keychain->known(account));
     QCOMPARE(got(*m_keychain, account), expected);

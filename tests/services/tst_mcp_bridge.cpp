@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Zarvel;
 using MCPBridge::DesktopState;
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void connectCreatesTheFile();
     void onlyOurEntryChanges_data();
     void onlyOurEntryChanges();
+    void unchangedFileIsNotWritten_data();
+    void unchangedFileIsNotWritten();
     void updateAfterTheProgramMoved();
     void disconnectingTheOnlyServerLeavesAnEmptyObject();
     void brokenConfigurationIsNeverReplaced_data();
@@ -102,6 +105,19 @@ void TestMCPBridge::states_data()
                            << DesktopState::outdatedPath;
     QTest::newRow("no command") << true << QByteArray(R"({"mcpServers":{"zarvel":{"args":[]}}})")
                                 << DesktopState::outdatedPath;
+    // Read as the edit reads it: what one accepts, the other does too.
+    QTest::newRow("number beyond double")
+        << true << QByteArray(R"({"n":1e400,"mcpServers":{"zarvel":{"command":"@PATH@"}}})")
+        << DesktopState::connected;
+    QTest::newRow("escaped command") << true
+                                     << QByteArray(R"({"mcpServers":{"zarvel":{"command":"@ESCAPED@"}}})")
+                                     << DesktopState::connected;
+    QTest::newRow("the last of repeated entries counts")
+        << true << QByteArray(R"({"mcpServers":{"zarvel":{"command":"/old"},"zarvel":{"command":"@PATH@"}}})")
+        << DesktopState::connected;
+    QTest::newRow("moved, repeated entries")
+        << true << QByteArray(R"({"mcpServers":{"zarvel":{"command":"@PATH@"},"zarvel":{"command":"/old"}}})")
+        << DesktopState::outdatedPath;
 }
 
 void TestMCPBridge::states()
@@ -111,6 +127,9 @@ void TestMCPBridge::states()
     QFETCH(DesktopState, state);
     if (folder)
         makeFolder();
+    // @PATH@ stands for the server path, @ESCAPED@ for it with every slash escaped.
+    const QByteArray path = MCPBridge::serverPath().toUtf8();
+    content.replace("@PATH@", path).replace("@ESCAPED@", QByteArray(path).replace("/", "\\/"));
     if (!content.isEmpty())
         writeFile(MCPBridge::desktopConfig(), content);
     QCOMPARE(MCPBridge::desktopState(), state);
@@ -181,8 +200,18 @@ void TestMCPBridge::onlyOurEntryChanges_data()
     QTest::newRow("every repeated entry removed")
         << QByteArray(R"({"mcpServers":{"zarvel":1,"a":2,"zarvel":3}})") << false
         << QByteArray(R"({"mcpServers":{"a":2}})");
-    QTest::newRow("nothing to remove") << QByteArray("{ \"mcpServers\" : { \"a\" : 1 } }\n") << false
-                                       << QByteArray("{ \"mcpServers\" : { \"a\" : 1 } }\n");
+    QTest::newRow("line ends of a CRLF file kept")
+        << QByteArray("{\r\n  \"mcpServers\": {\r\n    \"a\": {}\r\n  }\r\n}\r\n") << true
+        << QByteArray(
+               "{\r\n  \"mcpServers\": {\r\n    \"a\": {},\r\n    \"zarvel\": {\r\n      \"args\": [],\r\n"
+               "      \"command\": \"@PATH@\"\r\n    }\r\n  }\r\n}\r\n");
+    QTest::newRow("servers added to a CRLF file")
+        << QByteArray("{\r\n  \"theme\": \"dark\"\r\n}") << true
+        << QByteArray("{\r\n  \"theme\": \"dark\",\r\n  \"mcpServers\": {\r\n    \"zarvel\": {\r\n"
+                      "      \"args\": [],\r\n      \"command\": \"@PATH@\"\r\n    }\r\n  }\r\n}");
+    QTest::newRow("removed from a CRLF file")
+        << QByteArray("{\r\n  \"mcpServers\": {\r\n    \"zarvel\": {}\r\n  }\r\n}\r\n") << false
+        << QByteArray("{\r\n  \"mcpServers\": {}\r\n}\r\n");
 }
 
 // Only the program's own entry changes; every other byte of the client's file stays as it was.
@@ -196,6 +225,41 @@ void TestMCPBridge::onlyOurEntryChanges()
     MCPBridge::setDesktop(connect);
     QCOMPARE(readFile(MCPBridge::desktopConfig()), after.replace("@PATH@", MCPBridge::serverPath().toUtf8()));
     QCOMPARE(MCPBridge::desktopState(), connect ? DesktopState::connected : DesktopState::notConnected);
+}
+
+void TestMCPBridge::unchangedFileIsNotWritten_data()
+{
+    // A null array is no file; @PATH@ stands for the server path.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("connect");
+    QTest::newRow("no file, disconnect") << QByteArray() << false;
+    QTest::newRow("blank file, disconnect") << QByteArray(" \n") << false;
+    QTest::newRow("no servers, disconnect") << QByteArray(R"({"keep":1})") << false;
+    QTest::newRow("servers not an object, disconnect") << QByteArray(R"({"mcpServers": null})") << false;
+    QTest::newRow("other servers only, disconnect")
+        << QByteArray("{ \"mcpServers\" : { \"a\" : 1 } }\n") << false;
+    QTest::newRow("connected already, connect")
+        << QByteArray(R"({"mcpServers":{"zarvel":{"args":[],"command":"@PATH@"}}})") << true;
+}
+
+// Nothing to add or remove: the file is not touched, not even rewritten with the same bytes.
+void TestMCPBridge::unchangedFileIsNotWritten()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, connect);
+    makeFolder();
+    const QString path = MCPBridge::desktopConfig();
+    content.replace("@PATH@", MCPBridge::serverPath().toUtf8());
+    if (!content.isNull())
+        writeFile(path, content);
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), content.isNull() ? -1 : 0);
+
+    MCPBridge::setDesktop(connect);
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), content.isNull() ? -1 : 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(readFile(path), content);
 }
 
 void TestMCPBridge::updateAfterTheProgramMoved()
@@ -250,6 +314,8 @@ void TestMCPBridge::pastedCommandRunsThePathItself_data()
     QTest::newRow("plain") << QStringLiteral("/opt/zarvel/bin/zarvel-mcp");
     QTest::newRow("space and quote") << QStringLiteral("/home/ada/My \"Apps\"/zarvel-mcp");
     QTest::newRow("shell characters") << QStringLiteral("/tmp/$(touch x)/`id`/a\\b/$HOME/zarvel-mcp");
+    QTest::newRow("history mark") << QStringLiteral("/home/ada/Hi!/a!echo/zarvel-mcp");
+    QTest::newRow("single quotes") << QStringLiteral("/home/ada/Ada's '$(touch x)'/zarvel-mcp'");
 }
 
 void TestMCPBridge::pastedCommandRunsThePathItself()
@@ -257,16 +323,26 @@ void TestMCPBridge::pastedCommandRunsThePathItself()
     QFETCH(QString, path);
     const QString command = MCPBridge::claudeCodeCommand(path);
     const QString prefix = QStringLiteral("claude mcp add zarvel --scope user -- ");
-    QVERIFY(command.startsWith(prefix + u'"'));
-    QVERIFY(command.endsWith(u'"'));
-    // The shell reads the quoted argument back as the path, and runs nothing inside it.
-    QProcess shell;
-    shell.setWorkingDirectory(m_home->path());
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("printf '%s' ") + command.mid(prefix.size())});
-    QVERIFY(shell.waitForFinished());
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), path);
-    QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/x")));
+    QVERIFY(command.startsWith(prefix + u'\''));
+    QVERIFY(command.endsWith(u'\''));
+    // Each shell reads the quoted argument back as the path, and runs nothing inside it: a plain one,
+    // and one that expands "!" as a terminal's shell does.
+    const QString line = QStringLiteral("printf '%s' ") + command.mid(prefix.size()) + u'\n';
+    const QList<QPair<QString, QString>> shells{
+        {QStringLiteral("/bin/sh"), QString()},
+        {QStringLiteral("bash"), QStringLiteral("set -o history -H\n")},
+    };
+    for (const auto &[program, setup] : shells) {
+        QProcess shell;
+        shell.setWorkingDirectory(m_home->path());
+        shell.start(program, {QStringLiteral("--")});
+        QVERIFY(shell.waitForStarted());
+        shell.write((setup + line).toUtf8());
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), path);
+        QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/x")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMCPBridge)

@@ -1,3 +1,4 @@
+#include "core/http.h"
 #include "services/screenshot_text_scan.h"
 #include "support/fake_http_server.h"
 #include "support/store_fixture.h"
@@ -80,7 +81,7 @@ void TestScreenshotTextScan::aNewerRunEndsTheReadingInHand()
     QTRY_COMPARE(readings.contexts.size(), 1);
     QVERIFY(readings.contexts[0]);
     scan.start();
-    QVERIFY(!readings.contexts[0]);
+    QVERIFY(Http::hasEnded(readings.contexts[0]));
     QTRY_COMPARE(readings.contexts.size(), 2);
     readings.openAll();
     QTRY_COMPARE(finished, 1);

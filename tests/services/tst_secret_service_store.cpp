@@ -43,9 +43,11 @@ int itemCount()
     return int(paths.size());
 }
 
+// The item's bytes, empty when there is none: a missing item is an answer, not a failure.
 QByteArray read(SecretStore &store, const QString &service)
 {
-    return QCoro::waitFor(store.read(service, account));
+    const std::optional<QByteArray> bytes = QCoro::waitFor(store.read(service, account));
+    return bytes.value_or(QByteArrayLiteral("<no answer>"));
 }
 } // namespace
 

@@ -297,7 +297,7 @@ void TestWeeklySummary::throughTheClaudeClient()
     QVERIFY(QCoro::waitFor(m_keychain.set(QString(), Keychain::claudeKey)));
     const Outcome<bool> outcome = outcomeOf(weeklyNote(m_weekly.get()));
     QCOMPARE(outcome.errorAs<Claude::APIError>()->message(),
-             tx("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+             QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (Ctrl+,) ekle."));
     QCOMPARE(m_store->data().weekly->size(), 1);
     QCOMPARE(server.requests().size(), 1);
 }

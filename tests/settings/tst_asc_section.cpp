@@ -1,7 +1,10 @@
 #include "core/error.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
-#include "settings/asc_probe.h"
+#include "services/asc_probe.h"
+#include "services/connection_tests.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "settings/asc_section.h"
 #include "support/fake_services.h"
 #include "support/recording_desktop.h"
@@ -66,9 +69,12 @@ private:
     Test::FakeServices m_services;
     std::unique_ptr<Test::TempHome> m_home;
     std::unique_ptr<Test::RecordingDesktop> m_desktop;
-    std::unique_ptr<AscSection> m_section;
     ProbeLog m_probe;
     FakeProbe m_fakeProbe{m_probe};
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
+    std::unique_ptr<ConnectionTests> m_tests;
+    std::unique_ptr<AscSection> m_section;
 };
 
 void TestAscSection::init()
@@ -77,13 +83,15 @@ void TestAscSection::init()
     m_home = std::make_unique<Test::TempHome>();
     m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_probe = ProbeLog{};
-    m_section = std::make_unique<AscSection>(m_home->preferences(), m_services.client(), m_desktop->panels,
-                                             m_fakeProbe);
+    m_tests = std::make_unique<ConnectionTests>(m_home->preferences(), m_services.client(), m_keychain,
+                                                m_fakeProbe);
+    m_section = std::make_unique<AscSection>(m_home->preferences(), m_desktop->panels, *m_tests);
 }
 
 void TestAscSection::cleanup()
 {
     m_section.reset();
+    m_tests.reset();
     m_desktop.reset();
     m_home.reset();
 }
@@ -161,13 +169,12 @@ void TestAscSection::startsFromTheSavedConfiguration()
     const Insights::ASCConfig config{QStringLiteral("i"), QStringLiteral("k"), QStringLiteral("v"),
                                      QStringLiteral("/keys/a.p8")};
     Insights::saveASC(m_home->preferences(), config);
-    AscSection reopened(m_home->preferences(), m_services.client(), m_desktop->panels, m_fakeProbe);
+    AscSection reopened(m_home->preferences(), m_desktop->panels, *m_tests);
     QCOMPARE(reopened.config(), config);
     // Without a key path the saved one counts as absent and the fields start empty.
     Insights::saveASC(m_home->preferences(),
                       Insights::ASCConfig{QStringLiteral("i"), QStringLiteral("k"), QString(), QString()});
-    QCOMPARE(AscSection(m_home->preferences(), m_services.client(), m_desktop->panels, m_fakeProbe).config(),
-             Insights::ASCConfig{});
+    QCOMPARE(AscSection(m_home->preferences(), m_desktop->panels, *m_tests).config(), Insights::ASCConfig{});
 }
 
 QTEST_MAIN(TestAscSection)

@@ -1,13 +1,15 @@
 #include "core/http.h"
 #include "core/l10n.h"
+#include "services/asc_probe.h"
+#include "services/connection_tests.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "settings/claude_pane.h"
-#include "support/all_answered.h"
 #include "support/fake_secret_store.h"
 #include "support/fake_services.h"
 #include "support/recording_opener.h"
 #include "support/settle.h"
+#include "support/test_env.h"
 #include "ui/clamped_label.h"
 
 #include <QLineEdit>
@@ -33,8 +35,8 @@ private Q_SLOTS:
     void saveTrimsAndEmptyDeletes();
     void refusedSaveSaysSo();
     void storedKeyArrivesLater();
-    void closedWhileStoringSendsNothing();
-    void closedWithTheTestOutEndsIt();
+    void closedPaneLeavesTheTestRunning_data();
+    void closedPaneLeavesTheTestRunning();
     void testAnswers_data();
     void testAnswers();
     void spacesOnlyKeyIsDeletedAndTested();
@@ -47,8 +49,15 @@ private:
     void useStore(std::unique_ptr<SecretStore> store)
     {
         m_pane.reset();
+        m_tests.reset();
         m_keychain = std::make_unique<Keychain>(*store);
         m_secrets = std::move(store);
+        m_tests = std::make_unique<ConnectionTests>(m_home.preferences(), m_services.client(), *m_keychain,
+                                                    m_probe);
+    }
+    std::unique_ptr<ClaudePane> makePane()
+    {
+        return std::make_unique<ClaudePane>(*m_keychain, *m_tests, m_opener);
     }
     // A key store that answers through the event loop, now used by the keychain.
     FakeSecretStore &laterStore()
@@ -63,8 +72,11 @@ private:
     FakeServices m_services;
     FakeHttpServer &m_server = m_services.server();
     RecordingOpener m_opener;
+    TempHome m_home;
+    AscProbe m_probe;
     std::unique_ptr<SecretStore> m_secrets;
     std::unique_ptr<Keychain> m_keychain;
+    std::unique_ptr<ConnectionTests> m_tests;
     std::unique_ptr<ClaudePane> m_pane;
 };
 
@@ -79,7 +91,7 @@ void TestClaudePane::init()
     useStore(std::make_unique<MemorySecretStore>());
     m_server.clearRequests();
     m_opener.opened.clear();
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
 }
 
 void TestClaudePane::saveTrimsAndEmptyDeletes()
@@ -91,9 +103,7 @@ void TestClaudePane::saveTrimsAndEmptyDeletes()
     QCOMPARE(field()->text(), QStringLiteral(" sk-ant-abc\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
     // A new pane starts from the stored key.
-    QCOMPARE(ClaudePane(m_services.client(), *m_keychain, m_opener)
-                 .findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))
-                 ->text(),
+    QCOMPARE(makePane()->findChild<QLineEdit *>(QStringLiteral("claudeKeyField"))->text(),
              QStringLiteral("sk-ant-abc"));
 
     field()->clear();
@@ -108,14 +118,14 @@ void TestClaudePane::refusedSaveSaysSo()
     FakeSecretStore &refusing = laterStore();
     refusing.refuseRemove = true;
     refusing.refuseWrite = true;
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
     QTRY_COMPARE(refusing.waiting(), 0);
     const QString refused = QStringLiteral("Anahtar kaydedilemedi: anahtar deposu yazmaya izin vermedi.");
     field()->setText(QStringLiteral("sk-ant-abc"));
     button(QStringLiteral("saveKeyButton"))->click();
     QTRY_COMPARE(status(), refused);
 
-    m_pane->findChild<ClampedLabel *>(QStringLiteral("keyResultLabel"))->setText(QString());
+    m_tests->setLine(ConnectionTests::Line::claude, QString());
     QPushButton *test = button(QStringLiteral("testKeyButton"));
     test->click();
     QVERIFY(!test->isEnabled());
@@ -132,7 +142,7 @@ void TestClaudePane::storedKeyArrivesLater()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
     secrets.held = true;
 
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
     QCOMPARE(field()->text(), QString());
     QCOMPARE(secrets.waiting(), 1);
     secrets.release();
@@ -140,54 +150,54 @@ void TestClaudePane::storedKeyArrivesLater()
 
     FakeSecretStore &fresh = laterStore();
     fresh.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-ant-stored");
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
     QTest::keyClicks(field(), QStringLiteral("sk-typed"));
     QTRY_COMPARE(fresh.waiting(), 0);
     QCOMPARE(field()->text(), QStringLiteral("sk-typed"));
 
     FakeSecretStore &closing = laterStore();
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
     QCOMPARE(closing.waiting(), 1);
     m_pane.reset();
     QTRY_COMPARE(closing.waiting(), 0);
 }
 
-// Closed while the key is being stored for a test: the key is kept and nothing is sent.
-void TestClaudePane::closedWhileStoringSendsNothing()
+void TestClaudePane::closedPaneLeavesTheTestRunning_data()
 {
+    QTest::addColumn<bool>("whileStoring");
+    QTest::newRow("while the key is stored") << true;
+    QTest::newRow("with the prompt out") << false;
+}
+
+// Closing the settings does not stop a test: it runs to its end, and the next pane shows how it went.
+void TestClaudePane::closedPaneLeavesTheTestRunning()
+{
+    QFETCH(bool, whileStoring);
     m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
     FakeSecretStore &secrets = laterStore();
-    m_pane = std::make_unique<ClaudePane>(m_services.client(), *m_keychain, m_opener);
+    m_pane = makePane();
     QTRY_COMPARE(secrets.waiting(), 0);
-    secrets.held = true;
+    secrets.held = whileStoring;
+    m_server.setHolding(!whileStoring);
     field()->setText(QStringLiteral("sk-ant-new"));
     button(QStringLiteral("testKeyButton"))->click();
-    QCOMPARE(secrets.waiting(), 1);
+    if (whileStoring)
+        QCOMPARE(secrets.waiting(), 1);
+    else
+        QTRY_COMPARE(m_server.heldCount(), 1);
     m_pane.reset();
 
     secrets.held = false;
     secrets.release();
-    QTRY_COMPARE(secrets.items.value({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}),
-                 QByteArray("sk-ant-new"));
-    QCOMPARE(secrets.waiting(), 0);
-    // A request would have been started as soon as the key was kept.
-    Zarvel::Test::settle();
-    QVERIFY(m_server.requests().isEmpty());
-}
-
-// Closed while the test prompt is out: the request ends with the pane and nothing is left waiting.
-void TestClaudePane::closedWithTheTestOutEndsIt()
-{
-    m_server.on(messagesPath, 200, R"({"content":[{"type":"text","text":"OK"}]})");
-    m_server.setHolding(true);
-    field()->setText(QStringLiteral("sk-ant-new"));
-    button(QStringLiteral("testKeyButton"))->click();
-    QTRY_COMPARE(m_server.heldCount(), 1);
-    m_pane.reset();
-    Zarvel::Test::settle();
-    QVERIFY(Zarvel::Test::allAnswered(m_services.client()));
     m_server.setHolding(false);
     m_server.release();
+    QTRY_VERIFY(!m_tests->testingClaude());
+    QCOMPARE(secrets.items.value({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}),
+             QByteArray("sk-ant-new"));
+    QCOMPARE(m_server.requests().size(), 1);
+    m_pane = makePane();
+    QCOMPARE(status(), QStringLiteral("Bağlantı çalışıyor."));
+    QVERIFY(button(QStringLiteral("testKeyButton"))->isEnabled());
 }
 
 void TestClaudePane::testAnswers_data()
@@ -228,7 +238,7 @@ void TestClaudePane::spacesOnlyKeyIsDeletedAndTested()
     field()->setText(QStringLiteral("   "));
     QVERIFY(button(QStringLiteral("testKeyButton"))->isEnabled());
     button(QStringLiteral("testKeyButton"))->click();
-    QTRY_COMPARE(status(), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (⌘,) ekle."));
+    QTRY_COMPARE(status(), QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (Ctrl+,) ekle."));
     QCOMPARE(QCoro::waitFor(m_keychain->get(Keychain::claudeKey)), QString());
     QVERIFY(m_server.requests().isEmpty());
 }

@@ -57,8 +57,10 @@ void TestDataPane::iCloudSwitchSpringsBackWithoutICloudDrive()
     QVERIFY(m_fixture.start(AppData{}));
     DataPane pane(m_fixture.store(), m_opener, m_panels);
     auto *iCloud = pane.findChild<QCheckBox *>(QStringLiteral("iCloudCheckBox"));
+    // Where this program looks for iCloud Drive, since the desktop has no switch for it.
     const QString hint = QStringLiteral(
-        "iCloud Drive bu Mac'te kapalı. Sistem Ayarları › Apple Hesabı › iCloud bölümünden aç.");
+        "iCloud Drive bu bilgisayarda bulunamadı. Zarvel onu ~/Library/Mobile Documents/com~apple~CloudDocs "
+        "klasöründe arar: bu klasörü iCloud Drive ile eşitle ve tekrar dene.");
     QVERIFY(label(pane, QStringLiteral("iCloudNoteLabel"))->text().startsWith(u"Veri dosyası iCloud Drive"));
 
     iCloud->click();

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void unwritablePlacesAreReported();
     void typedNameGetsItsType_data();
     void typedNameGetsItsType();
+    void fileTheEndingNamesIsAskedAbout_data();
+    void fileTheEndingNamesIsAskedAbout();
     void pdfIsOnePageWide595();
     void reportWithoutKeywordsHasHeaderAndFootnoteOnly();
 
@@ -144,6 +146,58 @@ void TestExports::typedNameGetsItsType()
     QCOMPARE(readFile(m_dir->filePath(written.first())), CsvExport::text(m_fixture.store()).toUtf8());
     QVERIFY(readFile(m_dir->filePath(written.last())).startsWith("%PDF-"));
     QCOMPARE(m_desktop->opener.opened, QList<QUrl>{QUrl::fromLocalFile(m_dir->filePath(written.last()))});
+}
+
+void TestExports::fileTheEndingNamesIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("written");
+    const QStringList v2{QStringLiteral("x.v2.csv"), QStringLiteral("x.v2.pdf")};
+    QTest::newRow("ending added, the file kept")
+        << QStringLiteral("x.v2") << v2 << false << v2 << QStringList();
+    QTest::newRow("ending added, the file replaced") << QStringLiteral("x.v2") << v2 << true << v2 << v2;
+    QTest::newRow("ending added, no such file")
+        << QStringLiteral("x.v2") << QStringList() << false << QStringList() << v2;
+    // The panel itself asked about the name it gave.
+    QTest::newRow("name kept as typed")
+        << QStringLiteral("x.csv") << QStringList{QStringLiteral("x.csv")} << false << QStringList()
+        << QStringList{QStringLiteral("x.csv"), QStringLiteral("x.csv.pdf")};
+}
+
+void TestExports::fileTheEndingNamesIsAskedAbout()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, written);
+    for (const QString &name : existing) {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    m_desktop->log.answer = m_dir->filePath(typed);
+    m_desktop->log.replace = replace;
+    exportCSV(m_fixture.store(), m_desktop->panels);
+    exportReportPDF(m_fixture.store().data(), m_desktop->opener, m_desktop->panels);
+
+    QStringList askedPaths;
+    for (const QString &name : asked)
+        askedPaths.append(m_dir->filePath(name));
+    QCOMPARE(m_desktop->log.replaceAsked, askedPaths);
+    for (const QString &name : existing) {
+        if (!written.contains(name))
+            QCOMPARE(readFile(m_dir->filePath(name)), QByteArray("old"));
+    }
+    for (const QString &name : written)
+        QVERIFY(readFile(m_dir->filePath(name)) != "old");
+    const bool pdf = !written.isEmpty();
+    QCOMPARE(m_desktop->opener.opened,
+             pdf ? QList<QUrl>{QUrl::fromLocalFile(m_dir->filePath(written.last()))} : QList<QUrl>());
+    QVERIFY(m_desktop->log.alerts.isEmpty());
 }
 
 void TestExports::pdfIsOnePageWide595()

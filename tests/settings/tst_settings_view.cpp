@@ -1,10 +1,11 @@
 #include "core/l10n.h"
 #include "core/preferences.h"
 #include "core/relauncher.h"
+#include "services/asc_probe.h"
+#include "services/connection_tests.h"
 #include "services/keychain.h"
 #include "services/memory_secret_store.h"
 #include "services/updater.h"
-#include "settings/asc_probe.h"
 #include "settings/general_pane.h"
 #include "settings/settings_view.h"
 #include "support/recording_opener.h"
@@ -58,22 +59,26 @@ private:
     Relauncher m_relauncher;
     // Without a feed, as in every test: updating is off.
     std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<ConnectionTests> m_tests;
 };
 
 void TestSettingsView::init()
 {
     L10n::install(QStringLiteral("tr"));
+    m_tests.reset();
     m_keychain.reset();
     m_secrets = std::make_unique<MemorySecretStore>();
     m_keychain = std::make_unique<Keychain>(*m_secrets);
     QVERIFY(m_fixture.start(AppData{}));
     m_updater =
         std::make_unique<Updater>(m_fixture.preferences(), m_fixture.services().client(), QString(), false);
+    m_tests = std::make_unique<ConnectionTests>(m_fixture.preferences(), m_fixture.services().client(),
+                                                *m_keychain, m_probe);
 }
 
 void TestSettingsView::freshStart()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     QCOMPARE(view.size(), QSize(620, 560));
     QCOMPARE(view.currentPane(), Pane::general);
     auto *tabs = view.findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
@@ -88,7 +93,7 @@ void TestSettingsView::freshStart()
     for (const QString &name : {QStringLiteral("claudeStatusLabel"), QStringLiteral("webhookStatusLabel"),
                                 QStringLiteral("ascStatusLabel")})
         QCOMPARE(labelText(&view, name), QStringLiteral("Ayarlanmadı"));
-    QCOMPARE(labelText(&view, QStringLiteral("syncStatusLabel")), QStringLiteral("Yalnızca bu Mac"));
+    QCOMPARE(labelText(&view, QStringLiteral("syncStatusLabel")), QStringLiteral("Yalnızca bu bilgisayar"));
     // Every pane keeps the window's size.
     for (Pane pane : SettingsView::allPanes()) {
         view.setCurrentPane(pane);
@@ -99,12 +104,12 @@ void TestSettingsView::freshStart()
 void TestSettingsView::paneStoredAndRestored()
 {
     {
-        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+        SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests,
                           m_relauncher);
         view.setCurrentPane(Pane::data);
     }
     QCOMPARE(m_fixture.preferences().stringValue(QStringLiteral("settingsPane")), QStringLiteral("Veri"));
-    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests,
                           m_relauncher);
     QCOMPARE(reopened.currentPane(), Pane::data);
 }
@@ -122,13 +127,13 @@ void TestSettingsView::unknownPaneOpensGeneral()
 {
     QFETCH(QJsonValue, stored);
     m_fixture.preferences().setValue(QStringLiteral("settingsPane"), stored);
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     QCOMPARE(view.currentPane(), Pane::general);
 }
 
 void TestSettingsView::noticeSwitch()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     auto *notice = view.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"));
     const QString key = QString::fromLatin1(GeneralPane::noticeMutedKey);
     notice->setChecked(false);
@@ -136,14 +141,14 @@ void TestSettingsView::noticeSwitch()
     notice->setChecked(true);
     QCOMPARE(m_fixture.preferences().value(key), QJsonValue(false));
     notice->setChecked(false);
-    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe,
+    SettingsView reopened(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests,
                           m_relauncher);
     QVERIFY(!reopened.findChild<QCheckBox *>(QStringLiteral("backgroundNoticeCheckBox"))->isChecked());
 }
 
 void TestSettingsView::statusFollowsWhatIsSaved()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     auto *general = view.findChild<GeneralPane *>();
     // Typed, not saved: still unset.
     view.findChild<QLineEdit *>(QStringLiteral("webhookField"))
@@ -166,7 +171,7 @@ void TestSettingsView::statusFollowsWhatIsSaved()
 
 void TestSettingsView::shortcutsAsTheDesktopNamesThem()
 {
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     QStringList shown;
     for (QLabel *label : view.findChildren<QLabel *>(QStringLiteral("shortcutLabel")))
         shown.append(label->text());
@@ -187,7 +192,7 @@ void TestSettingsView::privacyNoteInItsPlace()
 {
     QFETCH(QString, scroll);
     QFETCH(int, index);
-    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, m_probe, m_relauncher);
+    SettingsView view(m_fixture.store(), *m_keychain, *m_updater, m_opener, m_panels, *m_tests, m_relauncher);
     QLayout *column = view.findChild<QScrollArea *>(scroll)->widget()->layout();
     QWidget *section = column->itemAt(index)->widget();
     QVERIFY(qobject_cast<PrivacyNote *>(section));

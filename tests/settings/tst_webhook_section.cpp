@@ -1,6 +1,10 @@
 #include "core/http.h"
 #include "core/l10n.h"
 #include "core/preferences.h"
+#include "services/asc_probe.h"
+#include "services/connection_tests.h"
+#include "services/keychain.h"
+#include "services/memory_secret_store.h"
 #include "settings/webhook_section.h"
 #include "support/fake_services.h"
 #include "support/settle.h"
@@ -44,6 +48,10 @@ private:
     FakeHttpServer *m_tls = nullptr;
     FakeHttpServer m_plain;
     std::unique_ptr<TempHome> m_home;
+    MemorySecretStore m_secrets;
+    Keychain m_keychain{m_secrets};
+    AscProbe m_probe;
+    std::unique_ptr<ConnectionTests> m_tests;
     std::unique_ptr<WebhookSection> m_section;
 };
 
@@ -62,12 +70,15 @@ void TestWebhookSection::init()
     m_home = std::make_unique<TempHome>();
     m_tls->clearRequests();
     m_plain.clearRequests();
-    m_section = std::make_unique<WebhookSection>(m_home->preferences(), m_services->client());
+    m_tests =
+        std::make_unique<ConnectionTests>(m_home->preferences(), m_services->client(), m_keychain, m_probe);
+    m_section = std::make_unique<WebhookSection>(m_home->preferences(), *m_tests);
 }
 
 void TestWebhookSection::cleanup()
 {
     m_section.reset();
+    m_tests.reset();
     m_home.reset();
 }
 
@@ -80,7 +91,7 @@ void TestWebhookSection::savedTrimmedOfSpacesAndTabs()
     // Only spaces and tabs go: the line break at the end stays.
     QCOMPARE(stored(), QStringLiteral("https://hooks.example/T0 \t\n"));
     QCOMPARE(status(), QStringLiteral("Kaydedildi."));
-    QCOMPARE(WebhookSection(m_home->preferences(), m_services->client())
+    QCOMPARE(WebhookSection(m_home->preferences(), *m_tests)
                  .findChild<QLineEdit *>(QStringLiteral("webhookField"))
                  ->text(),
              stored());

@@ -164,6 +164,39 @@ FakeResponse FakeHttpServer::responseFor(const QString &path)
     return it->size() > 1 ? it->takeFirst() : it->first();
 }
 
+namespace {
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = qsizetype(0)]() mutable {
+        if (sent == body.size() || socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write(body.mid(sent++, 1));
+    });
+    timer->start(intervalMs);
+}
+
+// Keeps a few pieces of filler queued until the client goes.
+void stream(QTcpSocket *socket)
+{
+    const QByteArray piece = chunk(QByteArray(64 * 1024, 'x'));
+    const auto feed = [socket, piece] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * piece.size())
+            socket->write(piece);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
+}
+} // namespace
+
 void FakeHttpServer::answer(QTcpSocket *socket, const FakeResponse &response)
 {
     if (response.drop) {
@@ -174,11 +207,24 @@ void FakeHttpServer::answer(QTcpSocket *socket, const FakeResponse &response)
     QMap<QByteArray, QByteArray> headers = response.headers;
     if (!headers.contains("Content-Type"))
         headers.insert("Content-Type", "application/json");
-    headers.insert("Content-Length", QByteArray::number(response.body.size()));
+    if (response.endless)
+        headers.insert("Transfer-Encoding", "chunked");
+    else if (!headers.contains("Content-Length"))
+        headers.insert("Content-Length", QByteArray::number(response.body.size()));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         out += it.key() + ": " + it.value() + "\r\n";
-    out += "\r\n" + response.body;
-    socket->write(out);
+    out += "\r\n";
+    if (response.endless) {
+        socket->write(out + (response.body.isEmpty() ? QByteArray() : chunk(response.body)));
+        stream(socket);
+        return;
+    }
+    if (response.dripMs > 0) {
+        socket->write(out);
+        drip(socket, response.body, response.dripMs);
+        return;
+    }
+    socket->write(out + response.body);
     socket->flush();
 }
 

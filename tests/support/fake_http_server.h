@@ -28,6 +28,10 @@ struct FakeResponse
     bool drop = false;
     // Waits until the test calls release().
     bool held = false;
+    // Sends the body one byte at a time, this many milliseconds apart, as a service that trickles.
+    int dripMs = 0;
+    // Sends the body and then filler without end (chunked, without a length) while the client reads.
+    bool endless = false;
 };
 
 struct ReceivedRequest
@@ -41,7 +45,8 @@ struct ReceivedRequest
     qint64 arrivalMs = 0; // since the server started
 };
 
-// An HTTP/1.1 server on 127.0.0.1 with canned answers per path, for tests only.
+// An HTTP/1.1 server on 127.0.0.1 with canned answers per path, for tests only. A "Content-Length"
+// among an answer's headers is sent as given, so an answer may announce more than it sends.
 class FakeHttpServer : public QObject
 {
     Q_OBJECT

@@ -10,20 +10,26 @@
 #include <QCoroTimer>
 
 #include <chrono>
+#include <optional>
 
 namespace Zarvel::Test {
 
 // Secrets in memory that answer as the desktop's service does: every operation first returns to its
 // caller and ends on a later turn of the event loop, in the order the operations began. While
-// `held`, new operations wait for release(). Lookups are counted and changes refused on demand.
+// `held`, new operations wait for release(). Lookups are counted; lookups fail and changes are refused
+// on demand.
 // Release every operation before the store goes.
 class FakeSecretStore : public SecretStore
 {
 public:
-    QCoro::Task<QByteArray> read(QString service, QString account) override
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString account) override
     {
         ++reads;
         co_await turn();
+        if (failedReads.value(service) > 0) {
+            --failedReads[service];
+            co_return std::nullopt;
+        }
         co_return items.value({service, account});
     }
 
@@ -57,6 +63,8 @@ public:
 
     QHash<QPair<QString, QString>, QByteArray> items;
     int reads = 0;
+    // How many of the next lookups under each service fail, as with a locked keyring.
+    QHash<QString, int> failedReads;
     bool held = false;
     bool refuseRemove = false;
     bool refuseWrite = false;

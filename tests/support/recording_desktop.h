@@ -14,6 +14,9 @@ struct PanelLog
     QString answer;
     QStringList suggested;
     QStringList alerts;
+    // The files asked about after the panel closed, and the answer to each.
+    QStringList replaceAsked;
+    bool replace = false;
 };
 
 class ScriptedPanels : public FilePanels
@@ -30,6 +33,12 @@ protected:
     {
         m_log.suggested.append(suggestedName);
         return m_log.answer;
+    }
+
+    bool askReplace(QWidget *, const QString &path) override
+    {
+        m_log.replaceAsked.append(path);
+        return m_log.replace;
     }
 
 private:

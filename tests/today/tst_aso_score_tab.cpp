@@ -279,12 +279,13 @@ void TestASOScoreTab::fixGoesToTheSection()
 void TestASOScoreTab::demoModeAnswersWithoutTheNetwork()
 {
     TempHome home;
-    Store demo(home.preferences(), m_fixture.services().client(), true);
-    StoreAPI::setDemo(true);
+    Http::Client &http = m_fixture.services().client();
+    Store demo(home.preferences(), http, true);
+    http.setDemo(true);
     m_tab = std::make_unique<ASOScoreTab>(demo);
     m_tab->show();
     QTRY_VERIFY(m_tab->info().has_value());
-    StoreAPI::setDemo(false);
+    http.setDemo(false);
     QCOMPARE(m_tab->info()->trackName, Snapshot::demoStoreApp(*demo.selectedAppId())->trackName);
     QVERIFY(m_tab->findChild<QWidget *>(u"scoreView"_s)->isVisible());
     QVERIFY(!m_tab->findChild<QWidget *>(u"loadingView"_s)->isVisible());

@@ -154,6 +154,13 @@ void TestMarkdownText::linksOpenOnlySafeSchemes_data()
     QTest::newRow("mail to two addresses") << u"mailto:ada@example.com,bob@example.com"_s << false;
     QTest::newRow("mail without an address") << u"mailto:"_s << false;
     QTest::newRow("mail without a host") << u"mailto:ada@"_s << false;
+    QTest::newRow("capital mail scheme") << u"MAILTO:ada@example.com"_s << true;
+    // Judged as written, before any percent escape is decoded.
+    QTest::newRow("mail with an escaped query")
+        << u"mailto:%3Fattach%3D%2Fetc%2Fpasswd%26to=a@b.com"_s << false;
+    QTest::newRow("mail with an escaped at sign") << u"mailto:ada%40example.com"_s << false;
+    QTest::newRow("mail with a header after an ampersand") << u"mailto:a@b.com&attach=/etc/passwd"_s << false;
+    QTest::newRow("mail to a named address") << u"mailto:Ada <ada@example.com>"_s << false;
     QTest::newRow("script") << u"javascript:void"_s << false;
     QTest::newRow("file") << u"file:///etc/passwd"_s << false;
     QTest::newRow("web without a host") << u"https:///path"_s << false;

@@ -1,8 +1,10 @@
+#include "ui/canvas_box.h"
 #include "ui/divider.h"
 #include "ui/page_header.h"
 #include "ui/sheet.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void sheetFramesItsContent_data();
     void sheetFramesItsContent();
     void dividerIsOneLine();
+    void canvasBoxRoundsItsCorners();
     void monospacedDigitsLineUp();
 };
 
@@ -128,6 +131,29 @@ void TestPageChrome::dividerIsOneLine()
     QCOMPARE(line->height(), 1);
     QCOMPARE(line->width(),
              column.width() - layout->contentsMargins().left() - layout->contentsMargins().right());
+}
+
+void TestPageChrome::canvasBoxRoundsItsCorners()
+{
+    // On a card-like ground of another colour, so that the rounding shows.
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    QPalette palette = ground.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    ground.setPalette(palette);
+    auto *content = new QLabel(QStringLiteral("photo,editor,pro"));
+    auto *box = new CanvasBox(content, 12, 6, &ground);
+    box->setGeometry(0, 0, 300, 60);
+    ground.resize(300, 60);
+    ground.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ground));
+    QCOMPARE(content->geometry(), box->rect().adjusted(12, 12, -12, -12));
+    const QImage picture = ground.grab().toImage();
+    const qreal scale = picture.width() / qreal(ground.width());
+    // Canvas along the edges; the ground shows in the very corner, outside the rounding.
+    QCOMPARE(picture.pixelColor(QPoint(2, 30) * scale).rgb(), DS::canvas().rgb());
+    QCOMPARE(picture.pixelColor(QPoint(150, 1) * scale).rgb(), DS::canvas().rgb());
+    QCOMPARE(picture.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb());
 }
 
 void TestPageChrome::monospacedDigitsLineUp()

@@ -43,7 +43,7 @@ void TestAboutView::aboutWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.width(), AboutView::windowWidth);
     QCOMPARE(view.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
-             fill(tx("Sürüm %@ (%@) · macOS 14+"), AppInfo::version(), AppInfo::build()));
+             fill(tx("Sürüm %@ (%@)"), AppInfo::version(), AppInfo::build()));
     // All apps and keywords, own and rival alike, and the counts follow the data.
     auto *counts = view.findChild<QLabel *>(QStringLiteral("countsLabel"));
     QCOMPARE(counts->text(), fill(tx("Uygulama: %lld · Kelime: %lld"), 2, 3));
@@ -102,7 +102,7 @@ void TestAboutView::privacyNoteWrapsWhole()
     // The label is given at least the height its width needs: no line is cut off.
     QVERIFY(text->height() >= text->heightForWidth(text->width()));
     QVERIFY(note->width() <= width);
-    QVERIFY(text->text().startsWith(tx("Verilerin bu Mac'te kalır. Hesap yok, veri toplamayız.").left(10)));
+    QVERIFY(text->text().startsWith(QStringLiteral("Verilerin bu bilgisayarda kalır.")));
 }
 
 QTEST_MAIN(TestAboutView)

@@ -8,7 +8,7 @@ namespace Zarvel {
 
 // The App Store Connect connection test: one authenticated read with a configuration ("/v1/apps?limit=1").
 // Throws Error with the client's message when it fails. The application owns one and hands it to the
-// settings section; tests hand a scripted one instead.
+// connection tests; tests hand a scripted one instead.
 class AscProbe
 {
 public:
