@@ -6,6 +6,7 @@
 #include "core/l10n.h"
 #include "core/ranks.h"
 #include "core/store.h"
+#include "ui/clamped_label.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -271,7 +272,9 @@ void CountryMapTab::fillTiles()
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(6);
         auto *top = new QHBoxLayout;
-        auto *name = new QLabel(countryName(row.country));
+        // One line: a long name ends in an ellipsis rather than being cut mid-letter.
+        auto *name = new ClampedLabel(countryName(row.country), 1);
+        name->setObjectName(QStringLiteral("countryName"));
         QFont font = DS::font(DS::TextStyle::Callout);
         font.setWeight(QFont::DemiBold);
         name->setFont(font);

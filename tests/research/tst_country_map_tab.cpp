@@ -6,6 +6,7 @@
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
+#include "ui/clamped_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void trackRestoresCountry();
     void trackedFollowsTheField();
     void emptyTermStartsNothing();
+    void longNameEndsInEllipsis();
 
 private:
     FakeServices m_services;
@@ -250,6 +252,26 @@ void TestCountryMapTab::emptyTermStartsNothing()
     QVERIFY(!tab.findChild<QPushButton *>(u"scanButton"_s)->isEnabled());
     QTest::keyClick(tab.findChild<QLineEdit *>(u"termInput"_s), Qt::Key_Return);
     QVERIFY(!tab.running());
+}
+
+void TestCountryMapTab::longNameEndsInEllipsis()
+{
+    ManualPace pace;
+    ResearchFixture fixture;
+    fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
+    Store &store = fixture.start(oneApp(), ownId);
+    store.setPace(&pace);
+    CountryMapTab tab(store, fixture.tracker());
+    tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
+    tab.scan();
+    QTRY_VERIFY(!tab.rows().isEmpty());
+    tab.stop();
+    QTRY_VERIFY(tab.findChild<ClampedLabel *>(u"countryName"_s));
+    const auto *name = tab.findChild<ClampedLabel *>(u"countryName"_s);
+    QCOMPARE(name->text(), countryName(u"us"_s));
+    const QStringList lines = name->linesFor(60);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().endsWith(QChar(0x2026)));
 }
 
 QTEST_MAIN(TestCountryMapTab)
