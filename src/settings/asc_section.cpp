@@ -64,11 +64,7 @@ AscSection::AscSection(Preferences &preferences, FilePanels &panels, ConnectionT
         m_tests.setLine(ConnectionTests::Line::appStoreConnect, tx("Kaydedildi."));
     });
     connect(m_test, &QPushButton::clicked, this, [this] { m_tests.testAppStoreConnect(config()); });
-    connect(&m_tests, &ConnectionTests::changed, this, [this](ConnectionTests::Line line) {
-        if (line == ConnectionTests::Line::appStoreConnect)
-            SettingsForm::showResult(m_status, m_tests.line(line));
-    });
-    SettingsForm::showResult(m_status, m_tests.line(ConnectionTests::Line::appStoreConnect));
+    SettingsForm::followLine(m_status, m_tests, ConnectionTests::Line::appStoreConnect);
     showKeyFile();
 }
 

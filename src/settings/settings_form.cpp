@@ -77,6 +77,16 @@ void showResult(ClampedLabel *label, const QString &text)
     label->setVisible(!text.isEmpty());
 }
 
+void followLine(ClampedLabel *label, ConnectionTests &tests, ConnectionTests::Line line)
+{
+    QObject::connect(&tests, &ConnectionTests::changed, label,
+                     [label, &tests, line](ConnectionTests::Line changed) {
+                         if (changed == line)
+                             showResult(label, tests.line(line));
+                     });
+    showResult(label, tests.line(line));
+}
+
 QLabel *status(const QString &objectName)
 {
     auto *label = new QLabel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/connection_tests.h"
+
 #include <QString>
 
 class QFormLayout;
@@ -25,6 +27,8 @@ QLabel *note(const QString &text, const QString &objectName = {});
 // A result line, shown as it stands on at most two lines; hidden while empty.
 ClampedLabel *result(const QString &objectName);
 void showResult(ClampedLabel *label, const QString &text);
+// Shows the test line in the result line, now and whenever it changes.
+void followLine(ClampedLabel *label, ConnectionTests &tests, ConnectionTests::Line line);
 // A status value: `on` when `ok`, else `off`, in the secondary colour.
 QLabel *status(const QString &objectName);
 void setStatus(QLabel *label, bool ok, const QString &on, const QString &off);

@@ -48,11 +48,7 @@ WebhookSection::WebhookSection(Preferences &preferences, ConnectionTests &tests,
         m_tests.setLine(ConnectionTests::Line::webhook, tx("Kaydedildi."));
     });
     connect(m_send, &QPushButton::clicked, this, [this] { m_tests.testWebhook(store()); });
-    connect(&m_tests, &ConnectionTests::changed, this, [this](ConnectionTests::Line line) {
-        if (line == ConnectionTests::Line::webhook)
-            SettingsForm::showResult(m_status, m_tests.line(line));
-    });
-    SettingsForm::showResult(m_status, m_tests.line(ConnectionTests::Line::webhook));
+    SettingsForm::followLine(m_status, m_tests, ConnectionTests::Line::webhook);
     const auto enableSend = [this] { m_send->setEnabled(!m_address->text().isEmpty()); };
     connect(m_address, &QLineEdit::textChanged, this, enableSend);
     enableSend();
