@@ -12,8 +12,8 @@ AIAdvice::AIAdvice(Store &store, Keychain &keychain, QObject *parent)
       m_appId(store.selectedAppId())
 {
     connect(&m_store, &Store::selectedAppChanged, this, &AIAdvice::appChanged);
+    connect(&m_runner, &Runner::finished, this, &AIAdvice::changed);
     connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
-        m_running.reset();
         m_error = message;
         Q_EMIT changed();
     });
@@ -22,13 +22,17 @@ AIAdvice::AIAdvice(Store &store, Keychain &keychain, QObject *parent)
 void AIAdvice::run(const QString &id)
 {
     const std::optional<TrackedApp> app = m_store.selectedApp();
-    if (!app || m_running)
+    if (!app || m_runner.active())
         return;
-    m_running = id;
     m_error.reset();
+    const Run run = m_runner.start(id);
     Q_EMIT changed();
-    const Run run = m_runner.start();
     m_runner.launch(run, ask(run, id, *app));
+}
+
+std::optional<QString> AIAdvice::running() const
+{
+    return m_runner.active() ? std::optional<QString>(m_runner.key()) : std::nullopt;
 }
 
 void AIAdvice::appChanged()
@@ -47,9 +51,7 @@ QCoro::Task<> AIAdvice::ask(Run run, QString id, TrackedApp app)
     const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, run));
     const QString answer = co_await run(Claude::ask(m_store.http(), m_keychain, AIPrompts::systemText(),
                                                     prompt, AIPrompts::effort(id), run.context()));
-    m_running.reset();
     m_results.insert(id, answer);
-    Q_EMIT changed();
 }
 
 } // namespace Zarvel

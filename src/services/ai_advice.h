@@ -31,7 +31,7 @@ public:
     // The answers by action id.
     QMap<QString, QString> results() const { return m_results; }
     // The action whose request is under way.
-    std::optional<QString> running() const { return m_running; }
+    std::optional<QString> running() const;
     // The last failure's message.
     std::optional<QString> error() const { return m_error; }
 
@@ -39,6 +39,7 @@ public:
     void run(const QString &id);
 
 Q_SIGNALS:
+    // The results, the running action or the error changed.
     void changed();
 
 private:
@@ -49,7 +50,6 @@ private:
     Keychain &m_keychain;
     Runner m_runner;
     QMap<QString, QString> m_results;
-    std::optional<QString> m_running;
     std::optional<QString> m_error;
     std::optional<qint64> m_appId;
 };
