@@ -1,6 +1,5 @@
 #include "run.h"
 
-#include "error.h"
 #include "http.h"
 
 #include <QList>
@@ -76,8 +75,9 @@ QCoro::Task<> follow(std::shared_ptr<Detail::RunState> state, QCoro::Task<> walk
     try {
         co_await std::move(walk);
     } catch (const RunEnded &) {
-    } catch (const Error &error) {
-        failure = error.message();
+    } catch (const std::exception &error) {
+        // An Error's what() is its message; anything else thrown still ends the run as failed.
+        failure = QString::fromUtf8(error.what());
     }
     if (--state->walks > 0 && !failure)
         co_return;

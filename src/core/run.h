@@ -106,7 +106,8 @@ public:
     // The run under way, or a new one when none runs: walks launched on it go side by side.
     Run join();
     // Carries `walk` to its end on `run`: the run ends when its last walk returns, and the runner
-    // then tells finished(); an Error that escapes a walk ends the run and is told as failed().
+    // then tells finished(); an Error (or any exception) that escapes a walk ends the run and is
+    // told as failed().
     // Nothing is told for a run that ended otherwise.
     void launch(const Run &run, QCoro::Task<> walk);
 
