@@ -115,7 +115,6 @@ QCoro::Task<std::optional<StoreApp>> lookup(Http::Client &http, qint64 id, QStri
 {
     if (http.demo())
         co_return Snapshot::demoStoreApp(id);
-    const bool cancellable = !context.isNull();
     const QUrl url = http.url(Http::Service::Store, QStringLiteral("/lookup?id=") + QString::number(id) +
                                                         QStringLiteral("&country=") + piece(country));
     const Http::Response response = co_await http.get(url, context);
@@ -125,7 +124,7 @@ QCoro::Task<std::optional<StoreApp>> lookup(Http::Client &http, qint64 id, QStri
     if (decoded->results.isEmpty())
         co_return std::nullopt;
     StoreApp app = decoded->results.first();
-    if (app.userRatingCount.value_or(0) != 0 || (cancellable && !context))
+    if (app.userRatingCount.value_or(0) != 0)
         co_return app;
 
     // The lookup service often leaves the rating count at 0 where the search service knows it.

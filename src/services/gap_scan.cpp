@@ -36,8 +36,6 @@ QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
     const std::optional<QString> description = record ? record->description : std::nullopt;
     const QStringList terms = StoreAPI::candidateTerms(name, description, maxTerms);
     for (qsizetype i = 0; i < terms.size(); ++i) {
-        // A stop from a slot of `found` comes before the next term is shown.
-        run.check();
         Q_EMIT searching(i + 1, terms.size(), terms[i]);
         QList<StoreApp> results;
         try {

@@ -90,8 +90,6 @@ QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
         const QString &term = terms[i];
         if (term.isEmpty())
             continue;
-        // A stop from a slot of `analysed` comes before the next term is shown.
-        run.check();
         Q_EMIT searching(i + 1, n);
         QList<StoreApp> results;
         try {
