@@ -15,7 +15,7 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     // False while another process holds it. Makes the file and its folder. A file that cannot be made
-    // or opened at all is held by nobody: it counts as taken.
+    // or opened at all can be held by nobody: then this returns true without a lock.
     bool tryLock();
     void unlock();
     QString path() const { return m_path; }
