@@ -2,6 +2,7 @@
 
 #include "json_splitter.h"
 #include "json_writer.h"
+#include "ranks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -245,11 +246,15 @@ private:
                field("country", keyword.country), field("history", keyword.history),
                field("popularity", keyword.popularity), field("difficulty", keyword.difficulty),
                field("rivalRanks", keyword.rivalRanks), field("tags", keyword.tags));
+        if (keyword.rivalRanks)
+            keyword.rivalRanks->removeIf(
+                [](QMap<qint64, qint64>::iterator rival) { return !Ranks::possible(*rival); });
     }
 
     void read(element e, RankPoint &point)
     {
         record(e, field("date", point.date), field("rank", point.rank));
+        dropImpossible(point.rank);
     }
 
     void read(element e, MetaSnapshot &snapshot)
@@ -265,6 +270,16 @@ private:
     {
         record(e, field("date", point.date), field("country", point.country), field("genre", point.genre),
                field("categoryRank", point.categoryRank), field("overallRank", point.overallRank));
+        dropImpossible(point.categoryRank);
+        dropImpossible(point.overallRank);
+    }
+
+    // A rank no store can give (a hand edit, another program's fault) reads as no rank, so that no page
+    // computes with it.
+    static void dropImpossible(std::optional<qint64> &rank)
+    {
+        if (rank && !Ranks::possible(*rank))
+            rank.reset();
     }
 
     void read(element e, Top10Snap &snap)

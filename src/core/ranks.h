@@ -14,6 +14,13 @@ namespace Zarvel::Ranks {
 // Results asked of a rank search; an app not among them is outside the ranks.
 constexpr int searchDepth = 200;
 
+// Whether a store can give this position: searches and charts alike list at most searchDepth apps. Any
+// other stored rank reads as none.
+constexpr bool possible(qint64 rank)
+{
+    return rank >= 1 && rank <= searchDepth;
+}
+
 // The text of a rank outside the searched results.
 QString unranked();
 

@@ -38,6 +38,13 @@ QString textOf(Object object, std::string_view key, const QString &fallback = {}
     return McpJson::text(member(object, key)).value_or(fallback);
 }
 
+// A point's rank; one that no store can give reads as none, as in the application.
+std::optional<qint64> rankOf(Object point)
+{
+    const std::optional<qint64> rank = integer(member(point, "rank"));
+    return rank && Ranks::possible(*rank) ? rank : std::nullopt;
+}
+
 // The "rank" of the two newest points of a history; the history must be an array of objects.
 struct Newest
 {
@@ -57,7 +64,7 @@ Newest newestRanks(std::optional<Element> history)
         if (point.get_object().get(object) != simdjson::SUCCESS)
             return {};
         newest.previous = newest.last;
-        newest.last = integer(member(object, "rank"));
+        newest.last = rankOf(object);
         ++newest.count;
     }
     return newest;
@@ -228,7 +235,7 @@ QString keywordHistory(ToolCall &call)
         QStringList points;
         for (const Object point : objects(member(keyword, "history")))
             points.append(QStringLiteral("  ") + dayText(member(point, "date")) + QStringLiteral(": ") +
-                          Ranks::text(integer(member(point, "rank"))));
+                          Ranks::text(rankOf(point)));
         blocks.append(call.data().appName(integer(member(keyword, "appId")).value_or(0)) +
                       QStringLiteral(" [") + textOf(keyword, "country") + QStringLiteral("]:\n") +
                       points.join(u'\n'));

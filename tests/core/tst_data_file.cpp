@@ -34,6 +34,8 @@ private Q_SLOTS:
     void readFailsWithItsKind_data();
     void readFailsWithItsKind();
     void nonFiniteDateEncodesNothing();
+    void impossibleRanksReadAsNone_data();
+    void impossibleRanksReadAsNone();
 };
 
 namespace {
@@ -388,6 +390,42 @@ void TestDataFile::nonFiniteDateEncodesNothing()
     AppData data;
     data.lastRefresh = Date{std::nan("")};
     QVERIFY(DataFile::encode(data).isEmpty());
+}
+
+void TestDataFile::impossibleRanksReadAsNone_data()
+{
+    QTest::addColumn<QByteArray>("rank");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("first") << QByteArray("1") << true;
+    QTest::newRow("last searched") << QByteArray("200") << true;
+    QTest::newRow("zero") << QByteArray("0") << false;
+    QTest::newRow("negative") << QByteArray("-3") << false;
+    QTest::newRow("past the search") << QByteArray("201") << false;
+    QTest::newRow("largest integer") << QByteArray("9223372036854775807") << false;
+    QTest::newRow("smallest integer") << QByteArray("-9223372036854775808") << false;
+}
+
+// A rank wherever it is stored: a keyword's history, a rival's rank and a chart position.
+void TestDataFile::impossibleRanksReadAsNone()
+{
+    QFETCH(QByteArray, rank);
+    QFETCH(bool, kept);
+    const QByteArray file =
+        QByteArray(
+            R"({"apps":[],"keywords":[{"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","appId":1,)"
+            R"("term":"a","country":"us","history":[{"date":0,"rank":R}],"rivalRanks":{"7":R,"8":5}}],)"
+            R"("charts":{"1":[{"date":0,"country":"us","genre":"G","categoryRank":R,"overallRank":R}]}})")
+            .replace(":R", QByteArray(":" + rank));
+    const auto data = DataFile::decode(file.toStdString());
+    QVERIFY(data);
+    const std::optional<qint64> expected = kept ? std::optional<qint64>(rank.toLongLong()) : std::nullopt;
+    const TrackedKeyword &keyword = data->keywords.first();
+    QCOMPARE(keyword.history.first().rank, expected);
+    QCOMPARE(keyword.rivalRanks->value(7, -1), kept ? *expected : -1);
+    QCOMPARE(keyword.rivalRanks->value(8), 5);
+    const ChartPoint &point = data->charts->value(1).first();
+    QCOMPARE(point.categoryRank, expected);
+    QCOMPARE(point.overallRank, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

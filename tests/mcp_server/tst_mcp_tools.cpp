@@ -3,10 +3,12 @@
 #include "support/fake_services.h"
 #include "support/test_env.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Zarvel;
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void dataTools();
     void recordedAnswers_data();
     void recordedAnswers();
+    void impossibleRanksReadAsNone();
     void emptyData_data();
     void emptyData();
     void checkRank_data();
@@ -185,6 +188,22 @@ void TestMcpTools::recordedAnswers()
     QFETCH(QByteArray, arguments);
     QFETCH(QString, text);
     QCOMPARE(run(tool, arguments, Test::dataPath(u"mcp/edge.json"_s)), text);
+}
+
+void TestMcpTools::impossibleRanksReadAsNone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"data.json"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"apps":[{"id":111,"name":"Notes Pro","platform":"iphone"}],"keywords":[)"
+               R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","appId":111,"term":"notes","country":"us",)"
+               R"("history":[{"date":730987200,"rank":9223372036854775807},{"date":731073600,"rank":0}]}]})");
+    file.close();
+    QCOMPARE(run(u"keyword_history"_s, R"({"term":"notes"})", path),
+             u"Notes Pro [us]:\n  2024-03-01: 200+\n  2024-03-02: 200+"_s);
+    QCOMPARE(run(u"list_keywords"_s, "{}", path).section(u'\n', 1),
+             u"Notes Pro | notes | us | 200+ | - | ~- | -"_s);
 }
 
 void TestMcpTools::emptyData_data()
