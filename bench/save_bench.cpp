@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
@@ -84,7 +85,9 @@ int main(int argc, char *argv[])
 
         // What save() used to do on the calling thread.
         timer.start();
-        if (!DataFileWriter::writeAtomically(store.url(), DataFile::encode(store.data())).isEmpty())
+        QSaveFile file(store.url());
+        if (!file.open(QIODevice::WriteOnly) ||
+            !DataFileWriter::writeAll(file, DataFile::encode(store.data())).isEmpty() || !file.commit())
             qFatal("cannot write the data file");
         inline_ = std::min(inline_, msSince(timer));
     }

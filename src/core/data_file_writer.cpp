@@ -5,6 +5,7 @@
 #include "set_aside.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -17,14 +18,9 @@ DataFileWriter::~DataFileWriter()
     flush();
 }
 
-QString DataFileWriter::writeAtomically(const QString &path, const QByteArray &bytes)
+QString DataFileWriter::writeAll(QIODevice &file, const QByteArray &bytes)
 {
-    // A folder that cannot be made shows in the save file's own error.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return QString();
-    return file.errorString();
+    return file.write(bytes) == bytes.size() ? QString() : file.errorString();
 }
 
 void DataFileWriter::save(AppData data, QString path)
@@ -52,30 +48,49 @@ void DataFileWriter::start()
     const std::optional<QDateTime> expected = m_expected.value(path);
     const quint64 run = ++m_runs;
     m_worker = std::thread([this, run, expected, data = std::move(data), path = std::move(path)] {
-        Outcome outcome;
-        outcome.path = path;
         const QByteArray bytes = DataFile::encode(data);
-        outcome.encoded = !bytes.isEmpty();
-        if (outcome.encoded) {
-            // Another process's file, or one that gave no data, is moved aside first; while it cannot be,
-            // nothing is written over it.
-            const std::optional<QDateTime> found = DataFile::modified(path);
-            if (found && found != expected) {
-                const SetAsideResult moved = setAside(path);
-                outcome.setAside = moved.path;
-                outcome.error = moved.error;
-            }
-            if (outcome.error.isEmpty())
-                outcome.error = m_write(path, bytes);
-            outcome.written = outcome.error.isEmpty();
-            outcome.modified = DataFile::modified(path);
-        } else {
-            outcome.error = tx("Verilerde JSON olarak yazılamayan bir değer var");
-        }
-        m_outcome = std::move(outcome);
+        if (bytes.isEmpty())
+            m_outcome = {path, false, false, tx("Verilerde JSON olarak yazılamayan bir değer var"), {}, {}};
+        else
+            m_outcome = put(path, bytes, expected);
         QMetaObject::invokeMethod(
             this, [this, run] { finish(run); }, Qt::QueuedConnection);
     });
+}
+
+DataFileWriter::Outcome DataFileWriter::put(const QString &path, const QByteArray &bytes,
+                                            std::optional<QDateTime> expected) const
+{
+    Outcome outcome;
+    outcome.path = path;
+    outcome.encoded = true;
+    // A folder that cannot be made shows in the save file's own error.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        outcome.error = file.errorString();
+    if (outcome.error.isEmpty())
+        outcome.error = m_write(file, bytes);
+    if (outcome.error.isEmpty() && !file.flush())
+        outcome.error = file.errorString();
+    // Only now, just before the replace, is the file there looked at: another process's file, or one that
+    // gave no data, is kept aside under its own name, and while it cannot be, ours does not replace it.
+    if (outcome.error.isEmpty()) {
+        const std::optional<QDateTime> found = DataFile::modified(path);
+        if (found && found != expected) {
+            const SetAsideResult kept = keepAside(path);
+            outcome.setAside = kept.path;
+            outcome.error = kept.error;
+        }
+    }
+    if (outcome.error.isEmpty() && !file.commit())
+        outcome.error = file.errorString();
+    // The file kept aside still stands in its place: its second name goes again.
+    if (!outcome.error.isEmpty() && !outcome.setAside.isEmpty() && QFile::remove(outcome.setAside))
+        outcome.setAside.clear();
+    outcome.written = outcome.error.isEmpty();
+    outcome.modified = DataFile::modified(path);
+    return outcome;
 }
 
 void DataFileWriter::finish(quint64 run)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QIODevice>
 #include <QObject>
 #include <QString>
 
@@ -17,8 +18,10 @@ namespace Zarvel {
 
 // Encodes and writes the data file on a worker thread, so that a large file never holds up the interface.
 // One write runs at a time; a save asked for meanwhile waits, and a later one takes its place, so the next
-// write always carries the newest data. Never writes over a file that another process put in place since
-// this one last read or wrote it: that file is set aside first. Driven from the thread that made it.
+// write always carries the newest data. The new file takes the old one's place only once it is complete,
+// so a whole data file stands at every moment. Never replaces a file that another process put in place
+// since this one last read or wrote it without keeping it aside under its own name. Driven from the
+// thread that made it.
 class DataFileWriter final : public QObject
 {
     Q_OBJECT
@@ -35,14 +38,14 @@ public:
         QString error;
         // The modification date of the file at `path` after the attempt.
         std::optional<QDateTime> modified;
-        // Where the file found at `path` was set aside before the write; empty when none was.
+        // Where the file found at `path` was kept aside before it was replaced; empty when none was.
         QString setAside;
     };
-    // Puts the bytes at the path whole or not at all, and tells why not: empty once written. Tests put in
-    // one that waits.
-    using Write = std::function<QString(const QString &path, const QByteArray &bytes)>;
+    // Writes the bytes into the new file, which is not yet in the data file's place, and tells why not:
+    // empty once written. Tests put in one that waits or fails, or lets another process's file land.
+    using Write = std::function<QString(QIODevice &file, const QByteArray &bytes)>;
 
-    explicit DataFileWriter(Write write = writeAtomically, QObject *parent = nullptr);
+    explicit DataFileWriter(Write write = writeAll, QObject *parent = nullptr);
     // Waits for the saves asked for.
     ~DataFileWriter() override;
 
@@ -59,8 +62,7 @@ public:
     void expect(const QString &path, std::optional<QDateTime> modified);
     std::optional<QDateTime> expected(const QString &path) const { return m_expected.value(path); }
 
-    // The old file stays whole until the new one is complete. Makes the file's folder first.
-    static QString writeAtomically(const QString &path, const QByteArray &bytes);
+    static QString writeAll(QIODevice &file, const QByteArray &bytes);
 
 Q_SIGNALS:
     // Once for each write that ran, on the writer's own thread.
@@ -69,6 +71,9 @@ Q_SIGNALS:
 private:
     void start();
     void finish(quint64 run);
+    // Puts the bytes in the file's place; the file there is kept aside first unless it is the
+    // `expected` one. Makes the file's folder first.
+    Outcome put(const QString &path, const QByteArray &bytes, std::optional<QDateTime> expected) const;
 
     Write m_write;
     std::thread m_worker;

@@ -1,6 +1,7 @@
 #include "core/data_file.h"
 #include "core/data_file_writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,12 +24,21 @@ class TestDataFileWriter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void savesWhileOneRunsCoalesceToTheNewest();
     void goingAwayWritesWhatWaits();
     void outcomeArrivesOnTheOwnThread();
     void dataWithoutJsonFormIsNotWritten();
     void failedWriteKeepsItsReason_data();
     void failedWriteKeepsItsReason();
+    void failedWriteLeavesTheFileInPlace_data();
+    void failedWriteLeavesTheFileInPlace();
+    void fileLandingDuringTheWriteIsKeptAside();
+
+private:
+    // A folder of its own for each test.
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString dataPath() const { return m_dir->filePath(QStringLiteral("data.json")); }
 };
 
 namespace {
@@ -49,7 +59,7 @@ class BlockedWrite
 public:
     DataFileWriter::Write write()
     {
-        return [this](const QString &, const QByteArray &bytes) {
+        return [this](QIODevice &file, const QByteArray &bytes) {
             if (m_inside.fetch_add(1) != 0)
                 m_overlapped = true;
             if (m_calls.fetch_add(1) == 0) {
@@ -58,7 +68,7 @@ public:
             }
             m_written.append(bytes);
             m_inside.fetch_sub(1);
-            return QString();
+            return DataFileWriter::writeAll(file, bytes);
         };
     }
     // Returns once the first write is held.
@@ -77,6 +87,30 @@ private:
     QList<QByteArray> m_written;
 };
 
+// Another process's whole file, dated apart from any this test writes.
+void writeOthers(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    QVERIFY(file.commit());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadWrite));
+    QVERIFY(written.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList keptFiles(const QString &path)
+{
+    return QFileInfo(path).dir().entryList({QStringLiteral("data.json.unreadable-*")}, QDir::Files);
+}
+
 } // namespace
 
 void TestDataFileWriter::savesWhileOneRunsCoalesceToTheNewest()
@@ -84,10 +118,10 @@ void TestDataFileWriter::savesWhileOneRunsCoalesceToTheNewest()
     BlockedWrite blocked;
     DataFileWriter writer(blocked.write());
     QSignalSpy written(&writer, &DataFileWriter::written);
-    writer.save(appsNamed({"first"}), QStringLiteral("/unused/data.json"));
+    writer.save(appsNamed({"first"}), dataPath());
     blocked.waitUntilHeld();
-    writer.save(appsNamed({"second"}), QStringLiteral("/unused/data.json"));
-    writer.save(appsNamed({"third"}), QStringLiteral("/unused/data.json"));
+    writer.save(appsNamed({"second"}), dataPath());
+    writer.save(appsNamed({"third"}), dataPath());
     QVERIFY(writer.busy());
 
     blocked.release();
@@ -103,9 +137,9 @@ void TestDataFileWriter::goingAwayWritesWhatWaits()
 {
     BlockedWrite blocked;
     auto writer = std::make_unique<DataFileWriter>(blocked.write());
-    writer->save(appsNamed({"first"}), QStringLiteral("/unused/data.json"));
+    writer->save(appsNamed({"first"}), dataPath());
     blocked.waitUntilHeld();
-    writer->save(appsNamed({"newest"}), QStringLiteral("/unused/data.json"));
+    writer->save(appsNamed({"newest"}), dataPath());
 
     blocked.release();
     writer.reset();
@@ -142,7 +176,7 @@ void TestDataFileWriter::dataWithoutJsonFormIsNotWritten()
     QSignalSpy written(&writer, &DataFileWriter::written);
     AppData data;
     data.lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
-    writer.save(data, QStringLiteral("/unused/data.json"));
+    writer.save(data, dataPath());
     writer.flush();
 
     QVERIFY(blocked.written().isEmpty());
@@ -174,16 +208,90 @@ void TestDataFileWriter::failedWriteKeepsItsReason()
     QVERIFY(!expected.isEmpty());
 
     DataFileWriter writer(ownError.isNull()
-                              ? DataFileWriter::Write(DataFileWriter::writeAtomically)
-                              : [ownError](const QString &, const QByteArray &) { return ownError; });
+                              ? DataFileWriter::Write(DataFileWriter::writeAll)
+                              : [ownError](QIODevice &, const QByteArray &) { return ownError; });
     QSignalSpy written(&writer, &DataFileWriter::written);
-    writer.save(appsNamed({"one"}), path);
+    writer.save(appsNamed({"one"}), ownError.isNull() ? path : dataPath());
     writer.flush();
     QCOMPARE(written.count(), 1);
     const auto outcome = written.first().first().value<DataFileWriter::Outcome>();
     QVERIFY(outcome.encoded && !outcome.written);
     QCOMPARE(outcome.error, expected);
     QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(dataPath()));
+}
+
+void TestDataFileWriter::failedWriteLeavesTheFileInPlace_data()
+{
+    QTest::addColumn<bool>("theirs");
+    QTest::newRow("another process's file") << true;
+    QTest::newRow("our own file") << false;
+}
+
+// A write that fails midway (a full disk, a quota) leaves the file in place whole: no moment without it,
+// nothing kept aside, and the next write still keeps another process's file aside.
+void TestDataFileWriter::failedWriteLeavesTheFileInPlace()
+{
+    QFETCH(bool, theirs);
+    std::atomic<bool> full = false;
+    DataFileWriter writer([&](QIODevice &file, const QByteArray &bytes) {
+        if (!full)
+            return DataFileWriter::writeAll(file, bytes);
+        file.write(bytes.left(bytes.size() / 2));
+        return QStringLiteral("No space left on device");
+    });
+    QSignalSpy written(&writer, &DataFileWriter::written);
+    writer.save(appsNamed({"ours"}), dataPath());
+    writer.flush();
+    const QByteArray standing = theirs ? DataFile::encode(appsNamed({"theirs"})) : contents(dataPath());
+    if (theirs)
+        writeOthers(dataPath(), standing);
+
+    full = true;
+    writer.save(appsNamed({"ours", "newer"}), dataPath());
+    writer.flush();
+    const auto failed = written.last().first().value<DataFileWriter::Outcome>();
+    QVERIFY(!failed.written);
+    QCOMPARE(failed.error, QStringLiteral("No space left on device"));
+    QVERIFY(failed.setAside.isEmpty());
+    QCOMPARE(contents(dataPath()), standing);
+    QCOMPARE(keptFiles(dataPath()), QStringList());
+    QCOMPARE(QFileInfo(dataPath()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{u"data.json"_qs});
+
+    full = false;
+    writer.save(appsNamed({"ours", "newer"}), dataPath());
+    writer.flush();
+    QCOMPARE(contents(dataPath()), DataFile::encode(appsNamed({"ours", "newer"})));
+    const QStringList kept = keptFiles(dataPath());
+    QCOMPARE(kept.size(), theirs ? 1 : 0);
+    if (theirs)
+        QCOMPARE(contents(m_dir->filePath(kept.first())), standing);
+}
+
+// Another process's save that lands while ours is being written is kept aside before ours replaces it.
+void TestDataFileWriter::fileLandingDuringTheWriteIsKeptAside()
+{
+    const QByteArray others = DataFile::encode(appsNamed({"theirs"}));
+    std::atomic<bool> land = false;
+    DataFileWriter writer([&](QIODevice &file, const QByteArray &bytes) {
+        const QString error = DataFileWriter::writeAll(file, bytes);
+        if (land)
+            writeOthers(dataPath(), others);
+        return error;
+    });
+    QSignalSpy written(&writer, &DataFileWriter::written);
+    writer.save(appsNamed({"ours"}), dataPath());
+    writer.flush();
+
+    land = true;
+    writer.save(appsNamed({"ours", "newer"}), dataPath());
+    writer.flush();
+    const auto outcome = written.last().first().value<DataFileWriter::Outcome>();
+    QVERIFY(outcome.written);
+    QCOMPARE(contents(dataPath()), DataFile::encode(appsNamed({"ours", "newer"})));
+    QVERIFY(!outcome.setAside.isEmpty());
+    QCOMPARE(keptFiles(dataPath()), QStringList{QFileInfo(outcome.setAside).fileName()});
+    QCOMPARE(contents(outcome.setAside), others);
 }
 
 QTEST_GUILESS_MAIN(TestDataFileWriter)
