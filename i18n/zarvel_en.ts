@@ -415,6 +415,10 @@
             <source />
             <translation>Don't show again</translation>
         </message>
+        <message id="Bir veri dosyasına aynı anda yalnızca bir Zarvel yazabilir. Çalışan Zarvel'i kapatıp yeniden deneyin.">
+            <source />
+            <translation>Only one Zarvel at a time can write a data file. Quit the running Zarvel and try again.</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Done</translation>
@@ -2250,6 +2254,10 @@
         <message id="Zarvel bağlantısı çalışıyor.">
             <source />
             <translation>Zarvel connection works.</translation>
+        </message>
+        <message id="Zarvel bu veri klasöründe zaten çalışıyor">
+            <source />
+            <translation>Zarvel is already running on this data folder</translation>
         </message>
         <message id="Zarvel güncel">
             <source />

@@ -415,6 +415,10 @@
             <source />
             <translation>No volver a mostrar</translation>
         </message>
+        <message id="Bir veri dosyasına aynı anda yalnızca bir Zarvel yazabilir. Çalışan Zarvel'i kapatıp yeniden deneyin.">
+            <source />
+            <translation>Solo un Zarvel a la vez puede escribir un archivo de datos. Cierra el Zarvel en ejecución y vuelve a intentarlo.</translation>
+        </message>
         <message id="Bitti">
             <source />
             <translation>Listo</translation>
@@ -2250,6 +2254,10 @@
         <message id="Zarvel bağlantısı çalışıyor.">
             <source />
             <translation>La conexión de Zarvel funciona.</translation>
+        </message>
+        <message id="Zarvel bu veri klasöründe zaten çalışıyor">
+            <source />
+            <translation>Zarvel ya se está ejecutando con esta carpeta de datos</translation>
         </message>
         <message id="Zarvel güncel">
             <source />

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,7 +13,11 @@
 
 namespace Zarvel {
 
-FileLock::FileLock(QString path) : m_path(std::move(path)) {}
+FileLock::FileLock(QString path, Lock lock) : m_path(std::move(path)), m_lock(std::move(lock))
+{
+    if (!m_lock)
+        m_lock = ::flock;
+}
 
 FileLock::~FileLock()
 {
@@ -32,11 +37,14 @@ bool FileLock::tryLock()
         m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
         return true;
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+    if (m_lock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return true;
+    // Only another holder refuses; a lock service that is down (ENOLCK on a network file system) or an
+    // I/O error must not keep the user out of the program.
+    const bool held = errno == EWOULDBLOCK;
     ::close(m_fd);
     m_fd = -1;
-    return false;
+    return !held;
 }
 
 void FileLock::unlock()

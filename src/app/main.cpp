@@ -1,6 +1,8 @@
 #include "app/main_window.h"
+#include "app/refused_start.h"
 #include "app/single_instance.h"
 #include "app/zarvel_app.h"
+#include "core/app_language.h"
 #include "core/http.h"
 #include "core/legacy_migration.h"
 #include "core/preferences.h"
@@ -43,10 +45,7 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);
     zarvel.openMainWindow();
-    const int code = QApplication::exec();
-    // Text recognition engines live on pool threads; they must end before the library's own caches.
-    QThreadPool::globalInstance()->waitForDone();
-    return code;
+    return QApplication::exec();
 }
 
 } // namespace
@@ -68,9 +67,19 @@ int main(int argc, char *argv[])
     Zarvel::LegacyMigration::run(preferences);
     // One program per user and data file writes it; a later start hands over and leaves. The screenshot
     // mode never writes it and runs beside the user's program.
-    Zarvel::SingleInstance instance(Zarvel::SingleInstance::dataFolders());
-    if (!snapshot && !instance.claim())
-        return 0;
+    Zarvel::SingleInstance instance(Zarvel::SingleInstance::dataFolders(),
+                                    Zarvel::SingleInstance::runtimeFolder());
+    if (!snapshot) {
+        const Zarvel::SingleInstance::Claim claim = instance.claim();
+        using Outcome = Zarvel::SingleInstance::Claim::Outcome;
+        if (claim.outcome == Outcome::handedOver)
+            return EXIT_SUCCESS;
+        if (claim.outcome == Outcome::refused) {
+            Zarvel::AppLanguage::applyAtStartup(preferences);
+            Zarvel::RefusedStart::tell(claim.folder);
+            return EXIT_FAILURE;
+        }
+    }
     // A relaunch (a new interface language) ends this run first; the next program starts once the last
     // save is on disk and this one no longer answers as the running one.
     Zarvel::Relauncher relauncher;

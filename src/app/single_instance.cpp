@@ -21,16 +21,10 @@ constexpr int connectTimeoutMs = 1000;
 constexpr int connectAttempts = 10;
 constexpr int retryDelayMs = 200;
 
-QString orRuntimeFolder(const QString &folder)
-{
-    if (!folder.isEmpty())
-        return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
 } // namespace
 
 SingleInstance::SingleInstance(const QStringList &dataFolders, const QString &runtimeFolder, QObject *parent)
-    : QObject(parent), m_runtimeFolder(orRuntimeFolder(runtimeFolder)),
+    : QObject(parent), m_runtimeFolder(runtimeFolder),
       m_socketPath(m_runtimeFolder + u'/' + QLatin1String(socketName)),
       m_lock(m_socketPath + QStringLiteral(".lock"))
 {
@@ -51,23 +45,37 @@ QStringList SingleInstance::dataFolders()
     return folders;
 }
 
-bool SingleInstance::claim()
+QString SingleInstance::runtimeFolder()
 {
-    QDir().mkpath(m_runtimeFolder);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    // Without a runtime folder of its own the program cannot be reached, nor reach another: it runs
+    // without the hand-over, and the data locks still keep one writer per data file. The same when the
+    // folder's lock cannot be made for any reason but another holder.
+    bool reachable = !m_runtimeFolder.isEmpty() && QDir().mkpath(m_runtimeFolder);
     // The lock decides; a lock whose process is gone counts as free.
-    if (m_lock.tryLock(0)) {
-        if (!lockData()) {
-            m_lock.unlock();
-            return false;
-        }
-        // A socket file left by a killed process would make listening fail.
-        QLocalServer::removeServer(m_socketPath);
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-        m_server->listen(m_socketPath);
-        return true;
+    if (reachable && !m_lock.tryLock(0)) {
+        if (m_lock.error() == QLockFile::LockFailedError && askToComeForward())
+            return {Claim::Outcome::handedOver, QString()};
+        // The running one holds the lock but does not answer: the data locks decide.
+        reachable = false;
     }
+    const QString held = lockData();
+    if (!held.isEmpty()) {
+        if (reachable)
+            m_lock.unlock();
+        return {Claim::Outcome::refused, held};
+    }
+    if (reachable)
+        listen();
+    return {Claim::Outcome::run, QString()};
+}
+
+bool SingleInstance::askToComeForward()
+{
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
@@ -75,18 +83,25 @@ bool SingleInstance::claim()
             socket.write(activateMessage.data(), activateMessage.size());
             socket.waitForBytesWritten(connectTimeoutMs);
             socket.disconnectFromServer();
-            return false;
+            return true;
         }
         QThread::msleep(retryDelayMs);
     }
-    // The running one holds the lock but does not answer: still never a second writer.
     return false;
+}
+
+void SingleInstance::listen()
+{
+    // A socket file left by a killed process would make listening fail.
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    m_server->listen(m_socketPath);
 }
 
 void SingleInstance::release()
 {
-    if (!m_server)
-        return;
     // The socket goes first: closing it removes its file, which must never be a newer program's.
     delete m_server;
     m_server = nullptr;
@@ -94,19 +109,15 @@ void SingleInstance::release()
     unlockData();
 }
 
-bool SingleInstance::lockData()
+QString SingleInstance::lockData()
 {
     for (const std::unique_ptr<FileLock> &lock : m_dataLocks) {
         if (!lock->tryLock()) {
-            // Its runtime folder is not ours, or it would have answered on our socket: it cannot be asked
-            // to come forward.
-            qWarning("Zarvel already runs on the data in %s",
-                     qPrintable(QFileInfo(lock->path()).absolutePath()));
             unlockData();
-            return false;
+            return QFileInfo(lock->path()).absolutePath();
         }
     }
-    return true;
+    return QString();
 }
 
 void SingleInstance::unlockData()
