@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace Zarvel::Http {
 
@@ -39,22 +40,36 @@ QSslConfiguration sslConfiguration(const QList<QSslCertificate> &trusted)
     return config;
 }
 
-// A status that Qt reports as an error but that came with a whole HTTP answer.
+int statusOf(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// A status that Qt reports as an error but that came with a whole HTTP answer: Qt marks the answers of
+// a 4xx or 5xx status so.
 bool isHttpAnswer(QNetworkReply *reply)
 {
     const int error = reply->error();
     if (error == QNetworkReply::NoError)
         return true;
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+    if (statusOf(reply) < 400)
         return false;
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
            error == QNetworkReply::ProtocolInvalidOperationError ||
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
+// A compressed body that expanded past the safety threshold (a decompression bomb): Qt ends its answer
+// with a content error under a status that is no error.
+bool expandedPastItsCap(QNetworkReply *reply)
+{
+    const int status = statusOf(reply);
+    return reply->error() == QNetworkReply::UnknownContentError && status > 0 && status < 400;
+}
+
 TransportError failureOf(QNetworkReply *reply)
 {
-    if (reply->property(tooLargeProperty).toBool())
+    if (reply->property(tooLargeProperty).toBool() || expandedPastItsCap(reply))
         return {TransportError::Kind::TooLarge, tx("Sunucunun cevabı beklenenden büyük; istek durduruldu.")};
     if (reply->property(timedOutProperty).toBool())
         return {TransportError::Kind::TimedOut, tx("İstek zaman aşımına uğradı.")};
@@ -71,25 +86,68 @@ void stop(QNetworkReply *reply, const char *reason)
         reply->abort();
 }
 
-QTimer *startTimer(QNetworkReply *reply, std::chrono::milliseconds interval)
+// A timer that ends the reply as timed out once started and run out.
+QTimer *makeTimer(QNetworkReply *reply, std::chrono::milliseconds interval)
 {
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     timer->setInterval(interval);
     QObject::connect(timer, &QTimer::timeout, reply, [reply] { stop(reply, timedOutProperty); });
-    timer->start();
     return timer;
 }
 
-// The time-out counts the time without traffic, the deadline the whole request; when either runs
-// out the reply is aborted.
-void armTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout, std::chrono::milliseconds deadline)
+// Tells the traffic of the requests to one host. The manager holds one for each host, named after it,
+// beside its replies.
+class HostTraffic : public QObject
 {
-    QTimer *silence = startTimer(reply, timeout);
-    const auto restart = [silence] { silence->start(); };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, silence, restart);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, silence, restart);
-    startTimer(reply, deadline);
+    Q_OBJECT
+
+public:
+    static HostTraffic *of(QNetworkAccessManager *manager, const QUrl &url)
+    {
+        const QString host =
+            url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                .toString();
+        auto *traffic = manager->findChild<HostTraffic *>(host, Qt::FindDirectChildrenOnly);
+        if (!traffic) {
+            traffic = new HostTraffic(manager);
+            traffic->setObjectName(host);
+        }
+        return traffic;
+    }
+
+Q_SIGNALS:
+    void seen();
+
+private:
+    using QObject::QObject;
+};
+
+// The time-out counts the time without traffic, the deadline the whole request; when either runs
+// out the reply is aborted. Both count from when the request leaves: Qt keeps the requests beyond six
+// to a host in a queue of its own, and waiting there while the host's other requests move is no
+// silence. A request that waits while its whole host is silent for the time-out ends all the same.
+void armTimeout(QNetworkReply *reply, HostTraffic *host, std::chrono::milliseconds timeout,
+                std::chrono::milliseconds deadline)
+{
+    QTimer *silence = makeTimer(reply, timeout);
+    QTimer *whole = makeTimer(reply, deadline);
+    silence->start();
+    // Until the request leaves, the host's traffic holds its silence off.
+    const auto waiting = std::make_shared<QMetaObject::Connection>(
+        QObject::connect(host, &HostTraffic::seen, silence, qOverload<>(&QTimer::start)));
+    const auto traffic = [silence, whole, host, waiting] {
+        // Its first own traffic: it has left.
+        if (QObject::disconnect(*waiting))
+            whole->start();
+        silence->start();
+        Q_EMIT host->seen();
+    };
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, silence, traffic);
+    QObject::connect(reply, &QNetworkReply::requestSent, silence, traffic);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, silence, traffic);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, silence, traffic);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, silence, traffic);
 }
 
 // Takes the body as it comes and aborts the reply once the body is known to pass `limit`: from the
@@ -253,6 +311,9 @@ QCoro::Task<Response> Client::send(Request request)
                                     QNetworkRequest::SameOriginRedirectPolicy);
     if (!m_tls.isNull() && request.url.scheme() == u"https")
         networkRequest.setSslConfiguration(m_tls);
+    // Qt refuses a compressed answer that expands too far only past this size; below the answer's own cap
+    // no ratio is refused, and past it the answer is too large anyway.
+    networkRequest.setDecompressedSafetyCheckThreshold(request.maxBodyBytes);
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         request.method == "GET" ? m_manager->get(networkRequest)
@@ -265,7 +326,7 @@ QCoro::Task<Response> Client::send(Request request)
     std::chrono::milliseconds deadline = request.deadline;
     if (m_deadlineLimit.count() > 0)
         deadline = std::min(deadline, m_deadlineLimit);
-    armTimeout(reply.get(), timeout, deadline);
+    armTimeout(reply.get(), HostTraffic::of(m_manager.get(), request.url), timeout, deadline);
     const std::shared_ptr<QByteArray> body = takeBody(reply.get(), request.maxBodyBytes);
     // Queued, so that the caller does not resume inside the context's destructor or end.
     onEnded(
@@ -300,3 +361,5 @@ QCoro::Task<Response> Client::get(QUrl url, QPointer<QObject> context, qint64 ma
 }
 
 } // namespace Zarvel::Http
+
+#include "http.moc"

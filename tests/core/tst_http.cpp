@@ -1,11 +1,14 @@
 #include "core/http.h"
 #include "support/coro.h"
 #include "support/fake_services.h"
+#include "support/test_env.h"
 
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 using namespace Zarvel;
 using namespace Zarvel::Test;
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void transportFailures();
     void answerLimits_data();
     void answerLimits();
+    void limitsCountFromWhenTheRequestLeaves_data();
+    void limitsCountFromWhenTheRequestLeaves();
     void sendsMethodHeadersAndBody();
     void secretRule_data();
     void secretRule();
@@ -217,6 +222,10 @@ void TestHttp::answerLimits_data()
     FakeResponse endless{200, "{", {}};
     endless.endless = true;
     QTest::newRow("without end and unannounced") << endless << Http::textAnswerLimit << false;
+    // 64 KB that expand to 64 MiB.
+    QTest::newRow("compressed past the limit")
+        << FakeResponse{200, readData(QStringLiteral("http/zeros-64MiB.gz")), {{"Content-Encoding", "gzip"}}}
+        << Http::textAnswerLimit << false;
     // Real answers are far below their limits.
     QTest::newRow("a large store answer")
         << FakeResponse{200, QByteArray(3'000'000, ' '), {}} << Http::textAnswerLimit << true;
@@ -247,6 +256,41 @@ void TestHttp::answerLimits()
     QVERIFY(error);
     QCOMPARE(error->kind(), Kind::TooLarge);
     QCOMPARE(error->message(), QStringLiteral("Sunucunun cevabı beklenenden büyük; istek durduruldu."));
+}
+
+void TestHttp::limitsCountFromWhenTheRequestLeaves_data()
+{
+    QTest::addColumn<bool>("silence");
+    QTest::newRow("silence") << true;
+    QTest::newRow("deadline") << false;
+}
+
+// Qt sends six requests to a host at a time and queues the rest: a request that waits there longer
+// than its limits, while the six before it trickle in, still gets its answer.
+void TestHttp::limitsCountFromWhenTheRequestLeaves()
+{
+    QFETCH(bool, silence);
+    constexpr std::chrono::milliseconds limit(1500);
+    FakeResponse busy{200, QByteArray(40, 'x'), {}};
+    busy.dripMs = 50;
+    m_server->on(QStringLiteral("/busy"), busy);
+    m_server->on(QStringLiteral("/a"), 200, "answer");
+    std::vector<QCoro::Task<Outcome<Http::Response>>> busyOnes;
+    for (int i = 0; i < 6; ++i) {
+        Http::Request request = requestTo(m_server->baseUrl() + QStringLiteral("/busy"));
+        request.timeout = request.deadline = std::chrono::minutes(1);
+        busyOnes.push_back(settle(m_services->client().send(request)));
+    }
+    Http::Request queued = requestTo(m_server->baseUrl() + QStringLiteral("/a"));
+    (silence ? queued.timeout : queued.deadline) = limit;
+    QCoro::Task<Outcome<Http::Response>> answer = settle(m_services->client().send(queued));
+    QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/busy")).size(), 6);
+    QTest::qWait(int(limit.count()) + 200);
+    QVERIFY(m_server->requestsTo(QStringLiteral("/a")).isEmpty());
+
+    const Outcome<Http::Response> outcome = QCoro::waitFor(std::move(answer));
+    QVERIFY(outcome.value);
+    QCOMPARE(outcome.value->body, QByteArray("answer"));
 }
 
 void TestHttp::sendsMethodHeadersAndBody()

@@ -108,7 +108,8 @@ void TestClaude::sendsTheRequest()
 
     const Http::Request built = Claude::messagesRequest(m_services.client(), QString(), QString(),
                                                         QStringLiteral("high"), QStringLiteral("k"));
-    QCOMPARE(built.timeout, std::chrono::milliseconds(std::chrono::seconds(300)));
+    // An answer comes whole once written: silence may last as long as the whole request.
+    QVERIFY(built.timeout >= built.deadline);
     QVERIFY(built.carriesSecret);
 }
 
