@@ -12,6 +12,13 @@ constexpr qsizetype readChunk = 64 * 1024;
 
 LineReader::LineReader(int fd, qsizetype maxLine) : m_fd(fd), m_maxLine(maxLine) {}
 
+bool LineReader::overCap(qsizetype start, qsizetype end) const
+{
+    // A carriage return before the line feed ends the line; it is not part of its content.
+    const qsizetype length = end - start;
+    return length > m_maxLine + 1 || (length == m_maxLine + 1 && m_buffer.at(end - 1) != '\r');
+}
+
 std::optional<QByteArray> LineReader::next()
 {
     for (;;) {
@@ -19,11 +26,11 @@ std::optional<QByteArray> LineReader::next()
         if (end >= 0) {
             m_scanned = end + 1;
             const qsizetype start = std::exchange(m_start, m_scanned);
-            if (std::exchange(m_skipping, false) || end - start > m_maxLine)
+            if (std::exchange(m_skipping, false) || overCap(start, end))
                 continue;
             return m_buffer.mid(start, end - start);
         }
-        if (m_skipping || m_buffer.size() - m_start > m_maxLine) {
+        if (m_skipping || overCap(m_start, m_buffer.size())) {
             m_skipping = true;
             m_buffer.clear();
         } else {

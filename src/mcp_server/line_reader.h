@@ -6,8 +6,9 @@
 
 namespace Zarvel {
 
-// The lines of a file descriptor, read in one pass: each byte is looked at once. A line longer than
-// the cap is dropped as it comes, never held whole, and reading goes on after its line feed.
+// The lines of a file descriptor, read in one pass: each byte is looked at once. A line whose content
+// (without its carriage return and line feed) is longer than the cap is dropped as it comes, never held
+// whole, and reading goes on after its line feed.
 class LineReader
 {
 public:
@@ -23,6 +24,9 @@ public:
 private:
     // Appends what one read gives; false at the end of the input.
     bool fill();
+    // The line in the buffer from `start` to `end` (its line feed or the end of what was read) holds
+    // more than the cap.
+    bool overCap(qsizetype start, qsizetype end) const;
 
     int m_fd;
     qsizetype m_maxLine;

@@ -27,6 +27,15 @@ void TestLineReader::lines_data()
     QTest::newRow("line ends and a last line without one")
         << QByteArray("a\r\nbb\n\nccc") << QList<QByteArray>{"a\r", "bb", "", "ccc"};
     QTest::newRow("at the cap") << QByteArray("12345678\nx") << QList<QByteArray>{"12345678", "x"};
+    // The cap is on the content: a carriage return does not count.
+    QTest::newRow("at the cap with a carriage return")
+        << QByteArray("12345678\r\nx") << QList<QByteArray>{"12345678\r", "x"};
+    QTest::newRow("last line at the cap with a carriage return")
+        << QByteArray("x\n12345678\r") << QList<QByteArray>{"x", "12345678\r"};
+    QTest::newRow("over the cap with a carriage return")
+        << QByteArray("123456789\r\nx") << QList<QByteArray>{"x"};
+    QTest::newRow("over the cap by a byte that is not a carriage return")
+        << QByteArray("12345678\r9\nx") << QList<QByteArray>{"x"};
     QTest::newRow("over the cap, ended in the same read")
         << QByteArray("y\n123456789\nx\n") << QList<QByteArray>{"y", "x"};
     // Longer than one read: dropped as it comes.
