@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QThreadPool>
 
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <qcoro/qcorofuture.h>
 
@@ -19,32 +18,13 @@
 
 #include <memory>
 
-namespace Zarvel::ScreenshotReader {
+namespace Zarvel {
 
 namespace {
 // Store screenshots are under 3000 points on a side; far larger images are refused before decoding.
 constexpr int refusedSide = 12000;
 constexpr int largestSide = 4000;
 constexpr qsizetype shortestLine = 3;
-
-// One engine per pool thread: loading the language data costs more than reading a screenshot.
-tesseract::TessBaseAPI *engine()
-{
-    thread_local std::unique_ptr<tesseract::TessBaseAPI> api;
-    thread_local bool failed = false;
-    if (!api && !failed) {
-        // The engine's parallel loops are many and short, and their workers spin between them: on a
-        // busy machine one screenshot then takes minutes instead of a second. This setting belongs to
-        // the calling thread, so every thread that reads keeps its loops on itself.
-        omp_set_max_active_levels(0);
-        api = std::make_unique<tesseract::TessBaseAPI>();
-        if (api->Init(nullptr, "eng+tur") != 0) {
-            api.reset();
-            failed = true;
-        }
-    }
-    return api.get();
-}
 
 QImage decode(const QByteArray &bytes)
 {
@@ -64,14 +44,52 @@ QImage decode(const QByteArray &bytes)
 }
 } // namespace
 
-QStringList recognise(const QByteArray &bytes, const std::atomic_bool *stop)
+ScreenshotReader::ScreenshotReader() = default;
+
+ScreenshotReader::~ScreenshotReader()
+{
+    m_pool.waitForDone();
+}
+
+ScreenshotReader::Engine ScreenshotReader::takeEngine()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_failed)
+            return nullptr;
+        if (!m_waiting.empty()) {
+            Engine engine = std::move(m_waiting.back());
+            m_waiting.pop_back();
+            return engine;
+        }
+    }
+    auto engine = std::make_unique<tesseract::TessBaseAPI>();
+    if (engine->Init(nullptr, "eng+tur") == 0)
+        return engine;
+    const std::lock_guard lock(m_mutex);
+    m_failed = true;
+    return nullptr;
+}
+
+void ScreenshotReader::putBack(Engine engine)
+{
+    const std::lock_guard lock(m_mutex);
+    m_waiting.push_back(std::move(engine));
+}
+
+QStringList ScreenshotReader::recognise(const QByteArray &bytes, const std::atomic_bool *stop)
 {
     if (stop && *stop)
         return {};
     const QImage image = decode(bytes);
-    tesseract::TessBaseAPI *api = image.isNull() ? nullptr : engine();
-    if (!api)
+    Engine engine = image.isNull() ? nullptr : takeEngine();
+    if (!engine)
         return {};
+    // The engine's parallel loops are many and short, and their workers spin between them: on a busy
+    // machine one screenshot then takes minutes instead of a second. The setting belongs to the calling
+    // thread, so every thread that reads keeps the loops on itself.
+    omp_set_max_active_levels(0);
+    tesseract::TessBaseAPI *api = engine.get();
     api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
     // The engine asks between words whether to go on.
     tesseract::ETEXT_DESC monitor;
@@ -95,10 +113,11 @@ QStringList recognise(const QByteArray &bytes, const std::atomic_bool *stop)
         }
     }
     api->Clear();
+    putBack(std::move(engine));
     return lines;
 }
 
-QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
+QCoro::Task<QStringList> ScreenshotReader::ocr(QByteArray bytes, QPointer<QObject> context)
 {
     auto stop = std::make_shared<std::atomic_bool>(context && Http::hasEnded(context));
     // Hears the end of the work for as long as this reading waits.
@@ -107,9 +126,9 @@ QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
     auto promise = std::make_shared<QPromise<QStringList>>();
     QFuture<QStringList> future = promise->future();
     promise->start();
-    // The worker holds only its copy of the bytes and the flag, so a page that goes away meanwhile
-    // is no concern.
-    QThreadPool::globalInstance()->start([promise, bytes, stop] {
+    // The worker holds its copy of the bytes and the flag, so a page that goes away meanwhile is no
+    // concern; the reader waits for it before it goes. Nothing of the reader is touched after the wait.
+    m_pool.start([this, promise, bytes, stop] {
         promise->addResult(recognise(bytes, stop.get()));
         promise->finish();
     });
@@ -119,4 +138,4 @@ QCoro::Task<QStringList> ocr(QByteArray bytes, QPointer<QObject> context)
     co_return future.result();
 }
 
-} // namespace Zarvel::ScreenshotReader
+} // namespace Zarvel

@@ -31,7 +31,9 @@ constexpr qreal chipSpacing = 6;
 } // namespace
 
 ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store, ScreenshotReader::ocr)
+    : QWidget(parent), m_store(store), m_scan(store, [this](QByteArray bytes, QPointer<QObject> context) {
+          return m_reader.ocr(std::move(bytes), context);
+      })
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

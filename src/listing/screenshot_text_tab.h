@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenshot_reader.h"
+
 #include "services/screenshot_text_scan.h"
 
 #include <QWidget>
@@ -46,6 +48,8 @@ private:
 
     Store &m_store;
     QList<AppText> m_results;
+    // Outlives the scan, whose readings it waits for when it goes.
+    ScreenshotReader m_reader;
     ScreenshotTextScan m_scan;
 
     QPushButton *m_read;

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace Zarvel {
 
 ScreenshotTextScan::ScreenshotTextScan(Store &store, Reader reader, QObject *parent)
-    : QObject(parent), m_store(store), m_reader(reader), m_runner(store.pace())
+    : QObject(parent), m_store(store), m_reader(std::move(reader)), m_runner(store.pace())
 {
     connect(&m_runner, &Runner::finished, this, &ScreenshotTextScan::finished);
 }

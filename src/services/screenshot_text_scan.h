@@ -12,6 +12,8 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 namespace Zarvel {
 
 class Store;
@@ -31,7 +33,7 @@ public:
         QStringList lines;
     };
     // The text lines of one image's bytes; never throws. Destroying `context` ends the reading.
-    using Reader = QCoro::Task<QStringList> (*)(QByteArray bytes, QPointer<QObject> context);
+    using Reader = std::function<QCoro::Task<QStringList>(QByteArray bytes, QPointer<QObject> context)>;
 
     static constexpr int imagesPerApp = 6;
 

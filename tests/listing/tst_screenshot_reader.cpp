@@ -2,8 +2,9 @@
 #include "render_text.h"
 
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -17,12 +18,15 @@ private Q_SLOTS:
     void badAndHugeImagesGiveNothing();
     void mainThreadStaysFree();
     void anEndedReadingGivesNothing();
-    void cleanupTestCase();
+    void goingAwayWaitsForTheReadingUnderWay();
+
+private:
+    ScreenshotReader m_reader;
 };
 
 void TestScreenshotReader::readsRenderedText()
 {
-    const QStringList lines = ScreenshotReader::recognise(renderedText({u"FOCUS TIMER PLANNER"_s, u"ab"_s}));
+    const QStringList lines = m_reader.recognise(renderedText({u"FOCUS TIMER PLANNER"_s, u"ab"_s}));
     QVERIFY2(lines.contains(u"FOCUS TIMER PLANNER"_s), qPrintable(lines.join(u'|')));
     for (const QString &line : lines)
         QVERIFY(line.size() > 2);
@@ -30,8 +34,8 @@ void TestScreenshotReader::readsRenderedText()
 
 void TestScreenshotReader::badAndHugeImagesGiveNothing()
 {
-    QVERIFY(ScreenshotReader::recognise("<html>not an image</html>").isEmpty());
-    QVERIFY(ScreenshotReader::recognise({}).isEmpty());
+    QVERIFY(m_reader.recognise("<html>not an image</html>").isEmpty());
+    QVERIFY(m_reader.recognise({}).isEmpty());
     // A PNG header claiming 20,000 px on a side is refused before decoding.
     QImage wide(20000, 8, QImage::Format_Mono);
     wide.fill(1);
@@ -39,7 +43,7 @@ void TestScreenshotReader::badAndHugeImagesGiveNothing()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     wide.save(&buffer, "PNG");
-    QVERIFY(ScreenshotReader::recognise(bytes).isEmpty());
+    QVERIFY(m_reader.recognise(bytes).isEmpty());
 }
 
 void TestScreenshotReader::mainThreadStaysFree()
@@ -50,7 +54,7 @@ void TestScreenshotReader::mainThreadStaysFree()
     timer.setInterval(5);
     connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
     timer.start();
-    const QStringList lines = QCoro::waitFor(ScreenshotReader::ocr(image));
+    const QStringList lines = QCoro::waitFor(m_reader.ocr(image));
     QVERIFY(lines.contains(u"FOCUS TIMER PLANNER"_s));
     // Recognition of a full screenshot takes far longer than a few timer periods.
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
@@ -59,16 +63,19 @@ void TestScreenshotReader::mainThreadStaysFree()
 void TestScreenshotReader::anEndedReadingGivesNothing()
 {
     auto *context = new QObject;
-    QCoro::Task<QStringList> reading =
-        ScreenshotReader::ocr(renderedText({u"FOCUS TIMER PLANNER"_s}), context);
+    QCoro::Task<QStringList> reading = m_reader.ocr(renderedText({u"FOCUS TIMER PLANNER"_s}), context);
     delete context;
     QVERIFY(QCoro::waitFor(std::move(reading)).isEmpty());
 }
 
-void TestScreenshotReader::cleanupTestCase()
+// The reader's end waits for the reading on its thread, whose engine then ends with it; the reading's
+// lines still arrive.
+void TestScreenshotReader::goingAwayWaitsForTheReadingUnderWay()
 {
-    // The pool thread's engine must end before the recognition library's caches do at exit.
-    QThreadPool::globalInstance()->waitForDone();
+    auto reader = std::make_unique<ScreenshotReader>();
+    QCoro::Task<QStringList> reading = reader->ocr(renderedText({u"FOCUS TIMER PLANNER"_s}));
+    reader.reset();
+    QVERIFY(QCoro::waitFor(std::move(reading)).contains(u"FOCUS TIMER PLANNER"_s));
 }
 
 QTEST_MAIN(TestScreenshotReader)

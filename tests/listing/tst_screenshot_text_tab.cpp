@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
@@ -18,7 +17,6 @@ class TestScreenshotTextTab : public QObject
 private Q_SLOTS:
     void missingCounts();
     void runReadsAtMostSixWebImages();
-    void cleanupTestCase();
 };
 
 namespace {
@@ -73,10 +71,4 @@ void TestScreenshotTextTab::runReadsAtMostSixWebImages()
 }
 
 QTEST_MAIN(TestScreenshotTextTab)
-void TestScreenshotTextTab::cleanupTestCase()
-{
-    // The pool thread's engine must end before the recognition library's caches do at exit.
-    QThreadPool::globalInstance()->waitForDone();
-}
-
 #include "tst_screenshot_text_tab.moc"
