@@ -17,7 +17,6 @@
 #include "word_chip.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -92,8 +91,7 @@ QWidget *KeywordFieldTab::buildFieldCard()
     m_filled = new QWidget;
     auto *filled = new QVBoxLayout(m_filled);
     filled->setContentsMargins(0, 0, 0, 0);
-    m_field = DS::plainLabel(QStringLiteral("suggestionLabel"),
-                             QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_field = DS::plainLabel(QStringLiteral("suggestionLabel"), DS::monospaced(DS::TextStyle::Body));
     m_field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_field->setFocusPolicy(Qt::StrongFocus);
     m_field->setWordWrap(true);

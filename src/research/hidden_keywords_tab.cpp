@@ -18,7 +18,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -130,8 +129,7 @@ QWidget *HiddenKeywordsTab::makeResults()
     auto *results = new QVBoxLayout(m_results);
     results->setContentsMargins(0, 0, 0, 0);
     results->setSpacing(16);
-    m_fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), QString());
-    m_fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), DS::monospaced(DS::TextStyle::Body));
     m_fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_fieldLabel->setWordWrap(true);
     auto *copyButton = new QPushButton(tx("Kopyala"));
