@@ -3,7 +3,7 @@
 #include "star_rating.h"
 
 #include "core/l10n.h"
-#include "core/relative_time.h"
+#include "core/date_format.h"
 #include "ui/ds.h"
 #include "ui/symbol_label.h"
 
@@ -68,7 +68,7 @@ ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
     header->addWidget(captionLabel(QStringLiteral("territoryLabel"), review.territory));
     if (review.date)
         header->addWidget(
-            captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
+            captionLabel(QStringLiteral("dateLabel"), DateFormat::abbreviated(review.date->toDateTime())));
     stack->addLayout(header);
 
     QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);

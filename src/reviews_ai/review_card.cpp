@@ -4,7 +4,7 @@
 #include "star_rating.h"
 
 #include "core/l10n.h"
-#include "core/relative_time.h"
+#include "core/date_format.h"
 #include "ui/ds.h"
 
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ ReviewCard::ReviewCard(const Review &review, QWidget *parent) : Card(new QWidget
     header->addWidget(captionLabel(QStringLiteral("versionLabel"), u'v' + review.version));
     if (review.date)
         header->addWidget(
-            captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
+            captionLabel(QStringLiteral("dateLabel"), DateFormat::abbreviated(review.date->toDateTime())));
     stack->addLayout(header);
 
     QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);
