@@ -52,6 +52,14 @@ QLabel *cellLabel(const QString &text, const QColor &color = {})
         DS::setForeground(label, color);
     return label;
 }
+
+// A cell of figures: digits of equal width, so that the column's numbers line up.
+QLabel *numberLabel(const QString &text, const QColor &color = {})
+{
+    QLabel *label = cellLabel(text, color);
+    label->setFont(DS::monospacedDigits(label->font()));
+    return label;
+}
 } // namespace
 
 QList<OpportunitiesTab::Row> OpportunitiesTab::sorted(const QList<Row> &rows)
@@ -239,17 +247,17 @@ void OpportunitiesTab::fillTable()
         term->setFont(medium);
         m_table->setCellWidget(r, 0, term);
         m_table->setCellWidget(r, 1, new Meter(row.score(), {}, band(row)));
-        m_table->setCellWidget(r, 2, cellLabel(fill(tx("%lld"), row.popularity)));
+        m_table->setCellWidget(r, 2, numberLabel(fill(tx("%lld"), row.popularity)));
         m_table->setCellWidget(
             r, 3,
-            cellLabel(fixedDecimal(row.avgRating, 1) + QStringLiteral("★ · ") + compact(row.avgReviews)));
+            numberLabel(fixedDecimal(row.avgRating, 1) + QStringLiteral("★ · ") + compact(row.avgReviews)));
         m_table->setCellWidget(
-            r, 4, cellLabel(row.staleDays < 1 ? QStringLiteral("-") : QString::number(row.staleDays)));
+            r, 4, numberLabel(row.staleDays < 1 ? QStringLiteral("-") : QString::number(row.staleDays)));
         auto *gap = new QWidget;
         auto *gapRow = new QHBoxLayout(gap);
         gapRow->setContentsMargins(0, 0, 0, 0);
         gapRow->setSpacing(4);
-        gapRow->addWidget(cellLabel(fill(tx("%@ puan"), compact(row.weakestReviews))));
+        gapRow->addWidget(numberLabel(fill(tx("%@ puan"), compact(row.weakestReviews))));
         if (m_mine) {
             const qint64 difference = row.weakestReviews - m_mine->count;
             auto *mark = difference < 1 ? cellLabel(tx("Yeterli"), DS::up())
@@ -261,8 +269,8 @@ void OpportunitiesTab::fillTable()
         m_table->setCellWidget(r, 5, gap);
         m_table->setCellWidget(
             r, 6,
-            cellLabel(row.myRank ? u'#' + QString::number(*row.myRank) : QStringLiteral("-"),
-                      DS::secondary()));
+            numberLabel(row.myRank ? u'#' + QString::number(*row.myRank) : QStringLiteral("-"),
+                        DS::secondary()));
     }
 }
 

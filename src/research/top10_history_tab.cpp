@@ -257,7 +257,10 @@ void Top10HistoryTab::refresh()
         auto *line = new QHBoxLayout;
         line->addWidget(DS::plainLabel(QStringLiteral("riserLabel"), riser.name), 1);
         line->addWidget(secondary(riser.term));
-        line->addWidget(new QLabel(u'#' + QString::number(riser.now)));
+        QLabel *position =
+            DS::plainLabel(QStringLiteral("riserPositionLabel"), u'#' + QString::number(riser.now));
+        position->setFont(DS::monospacedDigits(position->font()));
+        line->addWidget(position);
         column->addLayout(line);
     }
     replace(m_risersBody, content);
