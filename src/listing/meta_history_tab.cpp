@@ -8,6 +8,7 @@
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -38,7 +39,7 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
     auto *header =
         new PageHeader(tx("Değişiklikler"),
                        tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("appPicker"));
     m_picker->setFixedWidth(pickerWidth);
     m_picker->setAccessibleName(tx("Uygulama"));

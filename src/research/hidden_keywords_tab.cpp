@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
@@ -57,7 +58,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
         tx("Rakibin gizli kelime alanı"),
         tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
            "kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("rivalPicker"));
     m_picker->setAccessibleName(tx("Rakip seç"));
     m_picker->setFixedWidth(pickerWidth);

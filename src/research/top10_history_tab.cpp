@@ -9,6 +9,7 @@
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -121,7 +122,7 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     auto *header = new PageHeader(
         tx("İlk 10 geçmişi"),
         tx("Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("termPicker"));
     m_picker->setAccessibleName(tx("Kelime"));
     m_picker->setFixedWidth(pickerWidth);
