@@ -6,6 +6,7 @@
 #include "ui/badge.h"
 #include "ui/card.h"
 #include "ui/change_badge.h"
+#include "ui/clamped_label.h"
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
@@ -38,6 +39,15 @@ void replace(QWidget *body, QWidget *content)
 {
     clearLayout(body->layout());
     body->layout()->addWidget(content);
+}
+
+// A name on one line: a long one ends in an ellipsis and reads whole in its tooltip.
+ClampedLabel *oneLine(const QString &objectName, const QString &text)
+{
+    auto *label = new ClampedLabel(text, 1);
+    label->setObjectName(objectName);
+    label->setToolTip(text);
+    return label;
 }
 
 QLabel *secondary(const QString &text)
@@ -213,7 +223,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
         position->setFixedWidth(positionWidth);
         position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(position);
-        auto *name = DS::plainLabel(QStringLiteral("entryLabel"), rows[i].name);
+        auto *name = oneLine(QStringLiteral("entryLabel"), rows[i].name);
         if (rows[i].id == m_store.selectedAppId()) {
             QFont bold = name->font();
             bold.setBold(true);
@@ -256,8 +266,10 @@ void Top10HistoryTab::refresh()
         column->addWidget(secondary(tx("Son 7 günde yeni giren yok.")));
     for (const Riser &riser : list.mid(0, shownRisers)) {
         auto *line = new QHBoxLayout;
-        line->addWidget(DS::plainLabel(QStringLiteral("riserLabel"), riser.name), 1);
-        line->addWidget(secondary(riser.term));
+        line->addWidget(oneLine(QStringLiteral("riserLabel"), riser.name), 1);
+        auto *term = oneLine(QStringLiteral("riserTermLabel"), riser.term);
+        DS::setForeground(term, DS::secondary());
+        line->addWidget(term);
         QLabel *position =
             DS::plainLabel(QStringLiteral("riserPositionLabel"), u'#' + QString::number(riser.now));
         position->setFont(DS::monospacedDigits(position->font()));
