@@ -137,9 +137,7 @@ QPushButton *AppHeader::buildScoreButton()
     overline->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scoreValue = new QLabel;
     m_scoreValue->setObjectName(QStringLiteral("scoreLabel"));
-    QFont callout = DS::font(DS::TextStyle::Callout);
-    callout.setWeight(QFont::Bold);
-    m_scoreValue->setFont(callout);
+    m_scoreValue->setFont(DS::monospacedDigits(DS::boldFont(DS::TextStyle::Callout)));
     m_scoreValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(overline);
     column->addWidget(m_scoreValue);

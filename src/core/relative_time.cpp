@@ -1,13 +1,8 @@
 #include "relative_time.h"
 
 #include <QLocale>
-#include <QTimeZone>
 
-#include <unicode/datefmt.h>
 #include <unicode/reldatefmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
 
 #include <array>
 #include <utility>
@@ -71,21 +66,6 @@ QString relativeTime(const QDateTime &date, const QDateTime &reference)
     formatter.format(offset, unit, text, status);
     if (U_FAILURE(status))
         return QLocale().toString(date, QLocale::ShortFormat);
-    return QString::fromUtf16(text.getBuffer(), text.length());
-}
-
-QString abbreviatedDate(const QDateTime &date)
-{
-    const icu::Locale locale(QLocale().name().toLatin1().constData());
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
-    if (!format)
-        return QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat);
-    // ICU counts days in its own default zone; the local zone is the one the user sees.
-    format->adoptTimeZone(icu::TimeZone::createTimeZone(
-        icu::UnicodeString::fromUTF8(date.toLocalTime().timeZone().id().constData())));
-    icu::UnicodeString text;
-    format->format(UDate(date.toMSecsSinceEpoch()), text);
     return QString::fromUtf16(text.getBuffer(), text.length());
 }
 

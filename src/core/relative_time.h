@@ -10,7 +10,4 @@ namespace Zarvel {
 // The largest calendar unit that is not zero is used; the same moment reads as "now".
 QString relativeTime(const QDateTime &date, const QDateTime &reference);
 
-// The day of `date` in the default locale's abbreviated style, without time ("Jan 5, 2024").
-QString abbreviatedDate(const QDateTime &date);
-
 } // namespace Zarvel

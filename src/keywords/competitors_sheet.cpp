@@ -9,6 +9,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/spinner.h"
 #include "widgets/open_in_store.h"
 
@@ -32,7 +33,7 @@ constexpr qsizetype shownResults = 50;
 
 CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
     : Sheet(tx("Bu kelimede kimler var?"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_opener(opener), m_runner(store.pace()), m_picker(new QComboBox),
+      m_tracker(tracker), m_opener(opener), m_runner(store.pace()), m_picker(new ElidingComboBox),
       m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
 {
     auto *row = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "core/ranks.h"
 #include "core/store.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/spinner.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ QTableWidgetItem *cell(const QString &text)
 GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     : Sheet(tx("Kelime boşluğu"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
       m_tracker(tracker), m_scan(store), m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))),
-      m_picker(new QComboBox), m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner),
+      m_picker(new ElidingComboBox), m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner),
       m_statusLabel(new QLabel), m_table(new QTableWidget(0, columnCount)),
       m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
 {

@@ -1,5 +1,6 @@
 #include "summary_card.h"
 
+#include "ui/clamped_label.h"
 #include "ui/ds.h"
 
 #include <QHBoxLayout>
@@ -31,9 +32,11 @@ SummaryCard::SummaryCard(const QString &title, const QColor &tint, QWidget *extr
     m_value = DS::plainLabel(QStringLiteral("valueLabel"),
                              DS::monospacedDigits(DS::font(valueSize, QFont::DemiBold)));
     lines->addWidget(m_value);
-    m_note = DS::plainLabel(QStringLiteral("noteLabel"), DS::font(DS::TextStyle::Caption));
+    // One line that ends in an ellipsis rather than widening the card.
+    m_note = new ClampedLabel({}, 1);
+    m_note->setObjectName(QStringLiteral("noteLabel"));
+    m_note->setFont(DS::font(DS::TextStyle::Caption));
     DS::setForeground(m_note, DS::secondary());
-    // One line that is cut rather than widening the card.
     m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lines->addWidget(m_note);
     row->addLayout(lines, 1);

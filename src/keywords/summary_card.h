@@ -8,6 +8,8 @@ class QLabel;
 
 namespace Zarvel {
 
+class ClampedLabel;
+
 // One card of the keyword summary: a title, a number, a note on one line, and an optional small
 // view in the lower trailing corner. The tint is carried for the caller and not drawn.
 class SummaryCard : public Surface
@@ -29,7 +31,7 @@ public:
 private:
     QLabel *m_title;
     QLabel *m_value;
-    QLabel *m_note;
+    ClampedLabel *m_note;
     QColor m_tint;
     QWidget *m_extra;
 };

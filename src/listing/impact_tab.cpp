@@ -1,5 +1,6 @@
 #include "impact_tab.h"
 
+#include "core/date_format.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "ui/card.h"
@@ -15,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -206,8 +206,7 @@ QWidget *ImpactTab::eventCard(const Event &event)
         const Date date = event.date;
         connect(remove, &QToolButton::clicked, this, [this, date] { m_store.removeMark(appKey(), date); });
     }
-    const QString title = QLocale().toString(event.date.toDateTime().date(), QLocale::ShortFormat);
-    auto *card = new Card(title, event.label, remove, content);
+    auto *card = new Card(DateFormat::abbreviated(event.date.toDateTime()), event.label, remove, content);
     card->setObjectName(event.manual ? QStringLiteral("markCard") : QStringLiteral("changeCard"));
     return card;
 }

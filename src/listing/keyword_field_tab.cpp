@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "limit_field.h"
 #include "ui/adaptive_stack.h"
+#include "ui/canvas_box.h"
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
@@ -17,7 +18,6 @@
 #include "word_chip.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +33,8 @@ constexpr qreal stackBreakpoint = 640;
 constexpr qreal chipSpacing = 6;
 constexpr double usedOpacity = 0.06;
 constexpr double fieldOpacity = 0.04;
+constexpr int fieldPadding = 10;
+constexpr qreal fieldRadius = 8;
 
 QColor primaryAt(double opacity)
 {
@@ -92,18 +94,13 @@ QWidget *KeywordFieldTab::buildFieldCard()
     m_filled = new QWidget;
     auto *filled = new QVBoxLayout(m_filled);
     filled->setContentsMargins(0, 0, 0, 0);
-    m_field = DS::plainLabel(QStringLiteral("suggestionLabel"),
-                             QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_field = DS::plainLabel(QStringLiteral("suggestionLabel"), DS::monospaced(DS::TextStyle::Body));
     m_field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_field->setFocusPolicy(Qt::StrongFocus);
     m_field->setWordWrap(true);
-    m_field->setMargin(10);
     m_field->setAccessibleName(tx("Önerilen kelime alanı"));
-    m_field->setAutoFillBackground(true);
-    QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Window, primaryAt(fieldOpacity));
-    m_field->setPalette(palette);
-    filled->addWidget(m_field);
+    filled->addWidget(
+        new CanvasBox(m_field, fieldPadding, fieldRadius, [] { return primaryAt(fieldOpacity); }));
     m_bar = new CharBar;
     m_bar->setObjectName(QStringLiteral("charBar"));
     filled->addWidget(m_bar);

@@ -16,7 +16,6 @@
 #include "ui/page_header.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -158,10 +157,8 @@ void LocalizationTab::refresh()
         QLabel *value = field.isEmpty() ? DS::plainLabel(QStringLiteral("fieldLabel"),
                                                          tx("Kelime kalmadı. Daha fazla kelime takip et."))
                                         : DS::plainLabel(QStringLiteral("fieldLabel"), field);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPointSizeF(DS::font(DS::TextStyle::Callout).pointSizeF());
         if (!field.isEmpty())
-            value->setFont(mono);
+            value->setFont(DS::monospaced(DS::TextStyle::Callout));
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         DS::setForeground(value, field.isEmpty() ? DS::secondary() : DS::primary());

@@ -1,5 +1,6 @@
 #include "meta_history_tab.h"
 
+#include "core/date_format.h"
 #include "core/l10n.h"
 #include "core/store.h"
 #include "diff_text.h"
@@ -7,6 +8,7 @@
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -26,11 +28,6 @@ namespace Zarvel {
 namespace {
 constexpr int pickerWidth = 260;
 constexpr int blockSpacing = 6;
-
-QString dateText(Date date, QLocale::FormatType format)
-{
-    return QLocale().toString(date.toDateTime().date(), format);
-}
 } // namespace
 
 MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
@@ -42,7 +39,7 @@ MetaHistoryTab::MetaHistoryTab(Store &store, QWidget *parent) : QWidget(parent),
     auto *header =
         new PageHeader(tx("Değişiklikler"),
                        tx("Ad, sürüm, açıklama, sürüm notları, fiyat ve görseller her gün kaydedilir."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("appPicker"));
     m_picker->setFixedWidth(pickerWidth);
     m_picker->setAccessibleName(tx("Uygulama"));
@@ -111,7 +108,7 @@ void MetaHistoryTab::refresh()
     if (found.isEmpty()) {
         const QString text = all.isEmpty() ? tx("İlk kayıt bir sonraki yenilemede alınır.")
                                            : fill(tx("İlk kayıt: %@. Sonraki değişiklikler burada görünür."),
-                                                  dateText(all.first().date, QLocale::ShortFormat));
+                                                  DateFormat::abbreviated(all.first().date.toDateTime()));
         auto *empty =
             new EmptyCard(QStringLiteral("clock.arrow.circlepath"), tx("Henüz değişiklik yok"), text);
         empty->setObjectName(QStringLiteral("emptyCard"));
@@ -153,7 +150,7 @@ QWidget *MetaHistoryTab::entryCard(const Entry &entry)
         if (i + 1 < entry.changes.size())
             column->addWidget(new Divider);
     }
-    auto *card = new Card(dateText(entry.date, QLocale::LongFormat), content);
+    auto *card = new Card(QLocale().toString(entry.date.toDateTime().date(), QLocale::LongFormat), content);
     card->setObjectName(QStringLiteral("entryCard"));
     return card;
 }

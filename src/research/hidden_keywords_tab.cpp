@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
@@ -18,7 +19,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -58,7 +58,7 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
         tx("Rakibin gizli kelime alanı"),
         tx("Apple kelime alanını kimseye göstermez. Zarvel, rakibin başlığında olmayıp sıralandığı "
            "kelimeleri bulur. Bunlar büyük ihtimalle gizli alandadır."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("rivalPicker"));
     m_picker->setAccessibleName(tx("Rakip seç"));
     m_picker->setFixedWidth(pickerWidth);
@@ -130,8 +130,7 @@ QWidget *HiddenKeywordsTab::makeResults()
     auto *results = new QVBoxLayout(m_results);
     results->setContentsMargins(0, 0, 0, 0);
     results->setSpacing(16);
-    m_fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), QString());
-    m_fieldLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_fieldLabel = DS::plainLabel(QStringLiteral("fieldLabel"), DS::monospaced(DS::TextStyle::Body));
     m_fieldLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_fieldLabel->setWordWrap(true);
     auto *copyButton = new QPushButton(tx("Kopyala"));

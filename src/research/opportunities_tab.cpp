@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/store.h"
 #include "ui/card.h"
+#include "ui/clamped_label.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
 #include "ui/meter.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int tableHeight = 360;
 constexpr int goodSum = 120;
 constexpr int fairSum = 80;
+constexpr int cellMargin = 6;
 
 struct Column
 {
@@ -47,9 +49,33 @@ QLabel *cellLabel(const QString &text, const QColor &color = {})
 {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(6, 0, 6, 0);
+    label->setContentsMargins(cellMargin, 0, cellMargin, 0);
     if (color.isValid())
         DS::setForeground(label, color);
+    return label;
+}
+
+// The term on one line: a long one ends in an ellipsis and reads whole in its tooltip.
+QWidget *termCell(const QString &term)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(cellMargin, 0, cellMargin, 0);
+    auto *label = new ClampedLabel(term, 1);
+    label->setObjectName(QStringLiteral("termLabel"));
+    QFont medium = label->font();
+    medium.setWeight(QFont::Medium);
+    label->setFont(medium);
+    label->setToolTip(term);
+    row->addWidget(label, 1, Qt::AlignVCenter);
+    return cell;
+}
+
+// A cell of figures: digits of equal width, so that the column's numbers line up.
+QLabel *numberLabel(const QString &text, const QColor &color = {})
+{
+    QLabel *label = cellLabel(text, color);
+    label->setFont(DS::monospacedDigits(label->font()));
     return label;
 }
 } // namespace
@@ -233,23 +259,19 @@ void OpportunitiesTab::fillTable()
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const Row &row = rows[r];
-        auto *term = cellLabel(row.term);
-        QFont medium = term->font();
-        medium.setWeight(QFont::Medium);
-        term->setFont(medium);
-        m_table->setCellWidget(r, 0, term);
+        m_table->setCellWidget(r, 0, termCell(row.term));
         m_table->setCellWidget(r, 1, new Meter(row.score(), {}, band(row)));
-        m_table->setCellWidget(r, 2, cellLabel(fill(tx("%lld"), row.popularity)));
+        m_table->setCellWidget(r, 2, numberLabel(fill(tx("%lld"), row.popularity)));
         m_table->setCellWidget(
             r, 3,
-            cellLabel(fixedDecimal(row.avgRating, 1) + QStringLiteral("★ · ") + compact(row.avgReviews)));
+            numberLabel(fixedDecimal(row.avgRating, 1) + QStringLiteral("★ · ") + compact(row.avgReviews)));
         m_table->setCellWidget(
-            r, 4, cellLabel(row.staleDays < 1 ? QStringLiteral("-") : QString::number(row.staleDays)));
+            r, 4, numberLabel(row.staleDays < 1 ? QStringLiteral("-") : QString::number(row.staleDays)));
         auto *gap = new QWidget;
         auto *gapRow = new QHBoxLayout(gap);
         gapRow->setContentsMargins(0, 0, 0, 0);
         gapRow->setSpacing(4);
-        gapRow->addWidget(cellLabel(fill(tx("%@ puan"), compact(row.weakestReviews))));
+        gapRow->addWidget(numberLabel(fill(tx("%@ puan"), compact(row.weakestReviews))));
         if (m_mine) {
             const qint64 difference = row.weakestReviews - m_mine->count;
             auto *mark = difference < 1 ? cellLabel(tx("Yeterli"), DS::up())
@@ -261,8 +283,8 @@ void OpportunitiesTab::fillTable()
         m_table->setCellWidget(r, 5, gap);
         m_table->setCellWidget(
             r, 6,
-            cellLabel(row.myRank ? u'#' + QString::number(*row.myRank) : QStringLiteral("-"),
-                      DS::secondary()));
+            numberLabel(row.myRank ? u'#' + QString::number(*row.myRank) : QStringLiteral("-"),
+                        DS::secondary()));
     }
 }
 

@@ -132,7 +132,7 @@ void ReleaseCadenceTab::refresh()
         }
         auto *age = new QLabel(lastReleaseText(row.lastDays, m_store.now()));
         age->setObjectName(QStringLiteral("ageLabel"));
-        age->setFont(DS::font(DS::TextStyle::Callout));
+        age->setFont(DS::monospacedDigits(DS::font(DS::TextStyle::Callout)));
         DS::setForeground(age, lastReleaseColor(row.lastDays));
         auto *card = new Card(fill(tx("%@"), row.name), fill(tx("Sürüm %@"), row.version), age, content);
         card->setObjectName(QStringLiteral("cadenceCard"));

@@ -6,9 +6,11 @@
 #include "ui/badge.h"
 #include "ui/card.h"
 #include "ui/change_badge.h"
+#include "ui/clamped_label.h"
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
+#include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -37,6 +39,15 @@ void replace(QWidget *body, QWidget *content)
 {
     clearLayout(body->layout());
     body->layout()->addWidget(content);
+}
+
+// A name on one line: a long one ends in an ellipsis and reads whole in its tooltip.
+ClampedLabel *oneLine(const QString &objectName, const QString &text)
+{
+    auto *label = new ClampedLabel(text, 1);
+    label->setObjectName(objectName);
+    label->setToolTip(text);
+    return label;
 }
 
 QLabel *secondary(const QString &text)
@@ -121,7 +132,7 @@ Top10HistoryTab::Top10HistoryTab(Store &store, QWidget *parent) : QWidget(parent
     auto *header = new PageHeader(
         tx("İlk 10 geçmişi"),
         tx("Her yenilemede kelimelerin ilk 10'u kaydedilir. Yükselen rakipleri burada erkenden görürsün."));
-    m_picker = new QComboBox;
+    m_picker = new ElidingComboBox;
     m_picker->setObjectName(QStringLiteral("termPicker"));
     m_picker->setAccessibleName(tx("Kelime"));
     m_picker->setFixedWidth(pickerWidth);
@@ -212,7 +223,7 @@ QWidget *Top10HistoryTab::historyContent(const QList<Top10Snap> &list) const
         position->setFixedWidth(positionWidth);
         position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(position);
-        auto *name = DS::plainLabel(QStringLiteral("entryLabel"), rows[i].name);
+        auto *name = oneLine(QStringLiteral("entryLabel"), rows[i].name);
         if (rows[i].id == m_store.selectedAppId()) {
             QFont bold = name->font();
             bold.setBold(true);
@@ -255,9 +266,14 @@ void Top10HistoryTab::refresh()
         column->addWidget(secondary(tx("Son 7 günde yeni giren yok.")));
     for (const Riser &riser : list.mid(0, shownRisers)) {
         auto *line = new QHBoxLayout;
-        line->addWidget(DS::plainLabel(QStringLiteral("riserLabel"), riser.name), 1);
-        line->addWidget(secondary(riser.term));
-        line->addWidget(new QLabel(u'#' + QString::number(riser.now)));
+        line->addWidget(oneLine(QStringLiteral("riserLabel"), riser.name), 1);
+        auto *term = oneLine(QStringLiteral("riserTermLabel"), riser.term);
+        DS::setForeground(term, DS::secondary());
+        line->addWidget(term);
+        QLabel *position =
+            DS::plainLabel(QStringLiteral("riserPositionLabel"), u'#' + QString::number(riser.now));
+        position->setFont(DS::monospacedDigits(position->font()));
+        line->addWidget(position);
         column->addLayout(line);
     }
     replace(m_risersBody, content);

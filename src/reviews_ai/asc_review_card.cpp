@@ -1,9 +1,11 @@
 #include "asc_review_card.h"
 
+#include "review_card.h"
 #include "star_rating.h"
 
+#include "core/date_format.h"
 #include "core/l10n.h"
-#include "core/relative_time.h"
+#include "ui/clamped_label.h"
 #include "ui/ds.h"
 #include "ui/symbol_label.h"
 
@@ -59,16 +61,11 @@ ASCReviewCard::ASCReviewCard(const ASCReview &review, QWidget *parent)
 
     auto *header = new QHBoxLayout;
     header->addWidget(new StarRating(review.rating));
-    QLabel *title = DS::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
-    QFont font = DS::font(DS::TextStyle::Body);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    header->addWidget(title, 1);
+    header->addWidget(reviewTitleLabel(review.title), 1);
     header->addWidget(captionLabel(QStringLiteral("territoryLabel"), review.territory));
     if (review.date)
         header->addWidget(
-            captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
+            captionLabel(QStringLiteral("dateLabel"), DateFormat::abbreviated(review.date->toDateTime())));
     stack->addLayout(header);
 
     QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);

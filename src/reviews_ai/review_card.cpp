@@ -3,8 +3,9 @@
 #include "review_stats.h"
 #include "star_rating.h"
 
+#include "core/date_format.h"
 #include "core/l10n.h"
-#include "core/relative_time.h"
+#include "ui/clamped_label.h"
 #include "ui/ds.h"
 
 #include <QHBoxLayout>
@@ -54,6 +55,18 @@ QLabel *captionLabel(const QString &objectName, const QString &text)
 }
 } // namespace
 
+ClampedLabel *reviewTitleLabel(const QString &title)
+{
+    auto *label = new ClampedLabel(title, 1);
+    label->setObjectName(QStringLiteral("reviewTitleLabel"));
+    QFont bold = DS::font(DS::TextStyle::Body);
+    bold.setWeight(QFont::DemiBold);
+    label->setFont(bold);
+    label->setToolTip(title);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
 ReviewCard::ReviewCard(const Review &review, QWidget *parent) : Card(new QWidget, parent), m_id(review.id)
 {
     setObjectName(QStringLiteral("reviewCard"));
@@ -63,18 +76,12 @@ ReviewCard::ReviewCard(const Review &review, QWidget *parent) : Card(new QWidget
 
     auto *header = new QHBoxLayout;
     header->addWidget(new StarRating(review.rating));
-    QLabel *title = DS::plainLabel(QStringLiteral("reviewTitleLabel"), review.title);
-    title->setFont(DS::font(DS::TextStyle::Body));
-    QFont bold = title->font();
-    bold.setWeight(QFont::DemiBold);
-    title->setFont(bold);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    header->addWidget(title, 1);
+    header->addWidget(reviewTitleLabel(review.title), 1);
     header->addWidget(new SentimentDot(reviewSentiment(review)));
     header->addWidget(captionLabel(QStringLiteral("versionLabel"), u'v' + review.version));
     if (review.date)
         header->addWidget(
-            captionLabel(QStringLiteral("dateLabel"), abbreviatedDate(review.date->toDateTime())));
+            captionLabel(QStringLiteral("dateLabel"), DateFormat::abbreviated(review.date->toDateTime())));
     stack->addLayout(header);
 
     QLabel *body = DS::plainLabel(QStringLiteral("reviewBodyLabel"), review.body);

@@ -35,7 +35,7 @@ Badge::Badge(const QString &text, const QColor &tint, const QString &icon, QWidg
     }
     m_text->setObjectName(QStringLiteral("badgeLabel"));
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(DS::font(textSize, QFont::Medium));
+    m_text->setFont(DS::monospacedDigits(DS::font(textSize, QFont::Medium)));
     row->addWidget(m_text, 0, Qt::AlignVCenter);
     DS::setForeground(this, tint);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -9,7 +9,12 @@
 namespace Zarvel {
 
 CanvasBox::CanvasBox(QWidget *content, int padding, qreal radius, QWidget *parent)
-    : QWidget(parent), m_radius(radius)
+    : CanvasBox(content, padding, radius, DS::canvas, parent)
+{
+}
+
+CanvasBox::CanvasBox(QWidget *content, int padding, qreal radius, Fill fill, QWidget *parent)
+    : QWidget(parent), m_radius(radius), m_fill(fill)
 {
     auto *body = new QVBoxLayout(this);
     body->setContentsMargins(padding, padding, padding, padding);
@@ -22,8 +27,7 @@ void CanvasBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
-    // Read when drawn, so the box follows a change of palette.
-    painter.fillPath(shape, DS::canvas());
+    painter.fillPath(shape, m_fill());
 }
 
 } // namespace Zarvel

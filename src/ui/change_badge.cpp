@@ -23,6 +23,7 @@ ChangeBadge::ChangeBadge(std::optional<qint64> change, QWidget *parent)
     m_symbol->setObjectName(QStringLiteral("changeSymbol"));
     m_text->setObjectName(QStringLiteral("changeLabel"));
     m_text->setTextFormat(Qt::PlainText);
+    m_text->setFont(DS::monospacedDigits(m_text->font()));
     row->addWidget(m_symbol, 0, Qt::AlignVCenter);
     row->addWidget(m_text, 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

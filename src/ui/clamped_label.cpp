@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarvel {
@@ -81,8 +82,11 @@ void ClampedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
-    qreal baseline = metrics.ascent();
-    for (const QString &line : shownLines()) {
+    const QStringList lines = shownLines();
+    // Centred in a taller box, as a label beside it in the same row is.
+    const qreal textHeight = lines.size() * metrics.lineSpacing() - metrics.leading();
+    qreal baseline = std::max(0.0, (height() - textHeight) / 2) + metrics.ascent();
+    for (const QString &line : lines) {
         painter.drawText(QPointF(0, baseline), line);
         baseline += metrics.lineSpacing();
     }

@@ -6,7 +6,7 @@
 namespace Zarvel {
 
 // Plain text that wraps onto at most `maxLines` lines and ends in an ellipsis when more
-// would be needed; with one line it never wraps.
+// would be needed; with one line it never wraps. In a taller box the lines stand in the middle.
 class ClampedLabel : public QWidget
 {
     Q_OBJECT

@@ -91,6 +91,23 @@ QFont boldFont(TextStyle style)
     return f;
 }
 
+QFont monospaced(const QFont &base)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (base.pixelSize() > 0)
+        fixed.setPixelSize(base.pixelSize());
+    else
+        fixed.setPointSizeF(base.pointSizeF());
+    fixed.setWeight(base.weight());
+    fixed.setItalic(base.italic());
+    return fixed;
+}
+
+QFont monospaced(TextStyle style)
+{
+    return monospaced(font(style));
+}
+
 QFont monospacedDigits(const QFont &base)
 {
     const QFontMetricsF metrics(base);
@@ -98,12 +115,7 @@ QFont monospacedDigits(const QFont &base)
     bool even = true;
     for (char16_t digit = u'1'; digit <= u'9'; ++digit)
         even = even && qFuzzyCompare(metrics.horizontalAdvance(QChar(digit)), zero);
-    if (even)
-        return base;
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(base.pointSizeF());
-    fixed.setWeight(base.weight());
-    return fixed;
+    return even ? base : monospaced(base);
 }
 
 QColor primary()

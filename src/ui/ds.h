@@ -39,9 +39,14 @@ QFont font(qreal pixels, QFont::Weight weight = QFont::Normal);
 QFont font(TextStyle style);
 // The style in its bold weight, as page and sheet titles take it.
 QFont boldFont(TextStyle style);
+// The fixed-width face at the size and weight of `font`: text a user copies out character by
+// character, such as a keyword field. The desktop's fixed font has a size of its own, which
+// would set such text apart from the page around it.
+QFont monospaced(const QFont &font);
+QFont monospaced(TextStyle style);
 // The font with digits of equal width, so that counts and ranks line up in columns and do not
 // jitter as they change: the font itself when its digits are already so, else the fixed-width face
-// at the same size and weight.
+// at the same size and weight. Qt 6.4 offers no way to ask a face for its tabular figures.
 QFont monospacedDigits(const QFont &font);
 
 // Foreground styles derived from the palette's text colour.

@@ -5,7 +5,6 @@
 #include "url_opener.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,12 +21,8 @@ QTextCharFormat spanFormat(const Markdown::Span &span, const QFont &base)
 {
     QTextCharFormat format;
     QFont font = base;
-    if (span.code) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : font.pointSizeF());
-        if (base.pixelSize() > 0)
-            font.setPixelSize(base.pixelSize());
-    }
+    if (span.code)
+        font = DS::monospaced(base);
     if (span.bold)
         font.setWeight(QFont::Bold);
     font.setItalic(span.italic);

@@ -1,5 +1,7 @@
 #include "meter.h"
 
+#include "ds.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,6 +23,7 @@ Meter::Meter(std::optional<qint64> value, const QString &prefix, const QColor &c
     row->setContentsMargins(0, 0, 0, 0);
     m_text->setObjectName(QStringLiteral("meterLabel"));
     m_text->setTextFormat(Qt::PlainText);
+    m_text->setFont(DS::monospacedDigits(m_text->font()));
     m_text->setFixedWidth(textWidth);
     m_text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_bar->setObjectName(QStringLiteral("meterBar"));

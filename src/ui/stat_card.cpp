@@ -28,7 +28,7 @@ StatCard::StatCard(const QString &icon, const QString &title, const QString &val
     m_note->setObjectName(QStringLiteral("noteLabel"));
     m_title->setFont(DS::font(DS::TextStyle::Caption));
     m_note->setFont(DS::font(DS::TextStyle::Caption));
-    m_value->setFont(DS::font(valueSize, QFont::DemiBold));
+    m_value->setFont(DS::monospacedDigits(DS::font(valueSize, QFont::DemiBold)));
     DS::setForeground(m_title, DS::secondary());
     DS::setForeground(m_note, DS::secondary());
     body()->addWidget(m_title);

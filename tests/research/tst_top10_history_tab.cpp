@@ -2,6 +2,7 @@
 
 #include "core/l10n.h"
 #include "research_fixture.h"
+#include "ui/clamped_label.h"
 #include "ui/empty_card.h"
 
 #include <QLabel>
@@ -116,7 +117,7 @@ void TestTop10HistoryTab::page()
     QVERIFY(!tab.findChild<QWidget *>(u"historyCard"_s)->isVisibleTo(&tab));
     tab.setTerm(u"sleep"_s);
     QVERIFY(tab.findChild<QWidget *>(u"historyCard"_s)->isVisibleTo(&tab));
-    QTRY_COMPARE(tab.findChildren<QLabel *>(u"entryLabel"_s).size(), 2);
+    QTRY_COMPARE(tab.findChildren<ClampedLabel *>(u"entryLabel"_s).size(), 2);
 }
 
 QTEST_MAIN(TestTop10HistoryTab)

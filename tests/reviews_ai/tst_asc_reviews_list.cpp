@@ -10,6 +10,7 @@
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
+#include "ui/clamped_label.h"
 #include "ui/toggle_switch.h"
 
 #include <QCheckBox>
@@ -140,10 +141,11 @@ void TestASCReviewsList::listsReviewsWithTheirAnswers()
     const QStringList two = card(*list, QStringLiteral("r3"))->findChild<StarRating *>()->symbols();
     QCOMPARE(two, (QStringList{QStringLiteral("star.fill"), QStringLiteral("star.fill"),
                                QStringLiteral("star"), QStringLiteral("star"), QStringLiteral("star")}));
+    // Markup in a title is shown as written.
     QCOMPARE(card(*list, QStringLiteral("r3"))
-                 ->findChild<QLabel *>(QStringLiteral("reviewTitleLabel"))
-                 ->textFormat(),
-             Qt::PlainText);
+                 ->findChild<ClampedLabel *>(QStringLiteral("reviewTitleLabel"))
+                 ->linesFor(1000),
+             QStringList{QStringLiteral("<b>Bold?</b>")});
 }
 
 void TestASCReviewsList::replyUpdatesTheCardAndTheFilter()

@@ -13,6 +13,7 @@
 #include "support/settle.h"
 #include "support/store_fixture.h"
 #include "support/tracker_fixture.h"
+#include "ui/clamped_label.h"
 #include "ui/empty_card.h"
 #include "ui/stat_card.h"
 
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void unusableAnswersEndInTheEmptyCard_data();
     void unusableAnswersEndInTheEmptyCard();
     void oddEntriesAndMarkup();
+    void longTitleEndsInEllipsis();
     void statistics();
     void starFilter();
     void staleLoadNeverLands();
@@ -223,10 +225,29 @@ void TestReviewsTab::oddEntriesAndMarkup()
     QVERIFY(!child<QLabel>(noVersion, "dateLabel"));
     QVERIFY(child<QLabel>(cards.at(0), "dateLabel"));
 
-    auto *title = child<QLabel>(cards.at(4), "reviewTitleLabel");
-    QCOMPARE(title->text(), QStringLiteral("<b>Bold</b> &amp;"));
-    QCOMPARE(title->textFormat(), Qt::PlainText);
+    auto *title = child<ClampedLabel>(cards.at(4), "reviewTitleLabel");
+    QCOMPARE(title->linesFor(1000), QStringList{QStringLiteral("<b>Bold</b> &amp;")});
     QCOMPARE(child<QLabel>(cards.at(4), "reviewBodyLabel")->textFormat(), Qt::PlainText);
+}
+
+void TestReviewsTab::longTitleEndsInEllipsis()
+{
+    Review review;
+    review.id = QStringLiteral("long");
+    review.rating = 4;
+    review.title =
+        QStringLiteral("An honest title that goes on far longer than any card is wide, word after word");
+    ReviewCard card(review);
+    card.resize(360, card.sizeHint().height());
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *title = child<ClampedLabel>(&card, "reviewTitleLabel");
+    QVERIFY(title->width() > 0);
+    const QStringList lines = title->shownLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().endsWith(QChar(0x2026)));
+    QVERIFY(review.title.startsWith(lines.first().chopped(1)));
+    QCOMPARE(title->toolTip(), review.title);
 }
 
 void TestReviewsTab::statistics()
