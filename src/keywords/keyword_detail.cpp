@@ -116,7 +116,7 @@ void KeywordDetail::refresh()
     // The chart shows the copy taken at opening; its version rules and the table follow the store.
     const QList<RankChart::Rule> rules = chartRules(m_store, m_keyword);
     if (m_chart->chart()->series().isEmpty() || rules != m_chart->rules())
-        m_chart->setData(chartPoints(m_keyword), rules);
+        m_chart->setData(chartPoints(m_keyword), rules, Date::fromDateTime(m_store.now()));
     const QList<TrackedKeyword> rows = siblings();
     m_table->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {

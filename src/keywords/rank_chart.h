@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/model.h"
+#include "ui/rank_history_chart.h"
 
-#include <QChartView>
 #include <QList>
-
-class QGraphicsSimpleTextItem;
 
 namespace Zarvel {
 
 // A keyword's rank history as a line with dots, rank 1 at the top, and dated vertical rules where
 // the app or a rival changed its version, each labelled above the plot.
-class RankChart : public QChartView
+class RankChart : public RankHistoryChart
 {
     Q_OBJECT
 
@@ -39,19 +37,14 @@ public:
 
     explicit RankChart(QWidget *parent = nullptr);
 
-    void setData(const QList<Point> &points, const QList<Rule> &rules);
+    // With neither points nor rules the chart shows the day of `today`.
+    void setData(const QList<Point> &points, const QList<Rule> &rules, Date today);
     QList<Point> points() const { return m_points; }
     QList<Rule> rules() const { return m_rules; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void placeAnnotations();
-
     QList<Point> m_points;
     QList<Rule> m_rules;
-    QList<QGraphicsSimpleTextItem *> m_annotations;
 };
 
 } // namespace Zarvel

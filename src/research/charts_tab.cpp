@@ -1,5 +1,7 @@
 #include "charts_tab.h"
 
+#include "category_chart.h"
+
 #include "core/l10n.h"
 #include "core/ranks.h"
 #include "core/relative_time.h"
@@ -7,7 +9,6 @@
 #include "services/tracker.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
-#include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
 #include "ui/page.h"
@@ -15,18 +16,11 @@
 #include "ui/stat_card.h"
 #include "ui/symbol_label.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -35,17 +29,14 @@ namespace Zarvel {
 namespace {
 constexpr int chartHeight = 260;
 constexpr int emptyHeight = 220;
+// The top charts list this many apps.
+constexpr qint64 chartLength = 200;
 
 QString position(const std::optional<ChartPoint> &point, bool category)
 {
     const std::optional<qint64> rank =
         point ? (category ? point->categoryRank : point->overallRank) : std::nullopt;
     return Ranks::text(rank);
-}
-
-qint64 dayMs(Date date)
-{
-    return date.startOfDay().toDateTime().toMSecsSinceEpoch();
 }
 } // namespace
 
@@ -98,9 +89,8 @@ ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
     emptyColumn->addWidget(emptyText);
     emptyColumn->addStretch(1);
     m_body->addWidget(empty);
-    m_chart = new QWidget;
-    new QVBoxLayout(m_chart);
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart = new CategoryChart;
+    m_chart->setFixedHeight(chartHeight);
     m_body->addWidget(m_chart);
     m_historyCard = new Card(tx("Kategori sırası geçmişi"),
                              tx("Top Charts ilk 200 · günde bir kez kaydedilir"), trailing, m_body);
@@ -188,114 +178,17 @@ void ChartsTab::refresh()
     m_checkButton->setVisible(!loading());
     m_checkSpinner->setVisible(loading());
 
+    // A position no list holds (below 1, past its length) is read as none.
     QList<ChartPoint> plotted;
-    std::copy_if(all.cbegin(), all.cend(), std::back_inserter(plotted),
-                 [](const ChartPoint &point) { return point.categoryRank.has_value(); });
+    std::copy_if(all.cbegin(), all.cend(), std::back_inserter(plotted), [](const ChartPoint &point) {
+        return point.categoryRank && *point.categoryRank >= 1 && *point.categoryRank <= chartLength;
+    });
     if (plotted.isEmpty()) {
         m_body->setCurrentIndex(0);
         return;
     }
-    drawChart(plotted);
+    m_chart->setData(plotted, m_store.versionMarks({m_store.selectedAppId().value_or(0)}));
     m_body->setCurrentIndex(1);
-}
-
-void ChartsTab::drawChart(const QList<ChartPoint> &plotted)
-{
-    QLayout *holder = m_chart->layout();
-    clearLayout(holder);
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    const QColor accent = palette().color(QPalette::Highlight);
-    auto *line = new QLineSeries;
-    line->setColor(accent);
-    line->setPointsVisible(true);
-    line->setMarkerSize(7);
-    qint64 low = plotted.first().categoryRank.value_or(1);
-    qint64 high = low;
-    qint64 first = dayMs(plotted.first().date);
-    qint64 last = first;
-    for (const ChartPoint &point : plotted) {
-        line->append(double(dayMs(point.date)), double(*point.categoryRank));
-        low = std::min(low, *point.categoryRank);
-        high = std::max(high, *point.categoryRank);
-        first = std::min(first, dayMs(point.date));
-        last = std::max(last, dayMs(point.date));
-    }
-    // The fill's lower edge is not one of the chart's series, so the chart owns it another way.
-    auto *base = new QLineSeries(chart);
-    for (const QPointF &p : line->points())
-        base->append(p.x(), double(high + 1));
-    auto *area = new QAreaSeries(line, base);
-    QColor fillColor = accent;
-    fillColor.setAlphaF(0.08f);
-    area->setBrush(fillColor);
-    area->setPen(Qt::NoPen);
-    chart->addSeries(area);
-    chart->addSeries(line);
-
-    const QList<VersionMark> marks = m_store.versionMarks({m_store.selectedAppId().value_or(0)});
-    for (const VersionMark &mark : marks) {
-        first = std::min(first, dayMs(mark.date));
-        last = std::max(last, dayMs(mark.date));
-    }
-    auto *xAxis = new QDateTimeAxis;
-    xAxis->setFormat(QStringLiteral("d MMM"));
-    xAxis->setTitleText(tx("Tarih"));
-    const qint64 margin = 12 * 3600 * 1000;
-    xAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
-                    QDateTime::fromMSecsSinceEpoch(last + margin));
-    auto *yAxis = new QValueAxis;
-    yAxis->setReverse(true);
-    yAxis->setLabelFormat(QStringLiteral("%d"));
-    yAxis->setTitleText(tx("Sıra"));
-    yAxis->setRange(double(std::max<qint64>(low - 1, 1)), double(high + 1));
-    // Whole positions only.
-    yAxis->setTickType(QValueAxis::TicksDynamic);
-    yAxis->setTickAnchor(1);
-    yAxis->setTickInterval(double(std::max<qint64>(1, (high - low + 2) / 5)));
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    // One tick a day at most, so that no day is labelled twice.
-    const qint64 days = (last - first) / (24 * 3600 * 1000);
-    xAxis->setTickCount(int(std::clamp<qint64>(days + 2, 2, 7)));
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-    QColor markColor = DS::secondary();
-    markColor.setAlphaF(0.6f);
-    QPen dashed(markColor, 1);
-    dashed.setDashPattern({4, 3});
-    for (const VersionMark &mark : marks) {
-        auto *rule = new QLineSeries;
-        rule->setPen(dashed);
-        rule->append(double(dayMs(mark.date)), yAxis->max());
-        rule->append(double(dayMs(mark.date)), yAxis->min());
-        auto *label = new QScatterSeries;
-        label->setMarkerSize(1);
-        label->setColor(Qt::transparent);
-        label->setBorderColor(Qt::transparent);
-        label->append(double(dayMs(mark.date)), yAxis->min());
-        label->setPointLabelsVisible(true);
-        label->setPointLabelsClipping(false);
-        label->setPointLabelsColor(DS::secondary());
-        label->setPointLabelsFont(DS::font(DS::TextStyle::Caption2));
-        label->setPointLabelsFormat(mark.label);
-        chart->addSeries(rule);
-        chart->addSeries(label);
-        rule->attachAxis(xAxis);
-        rule->attachAxis(yAxis);
-        label->attachAxis(xAxis);
-        label->attachAxis(yAxis);
-    }
-    auto *view = new QChartView(chart);
-    view->setObjectName(QStringLiteral("rankChart"));
-    view->setAccessibleName(tx("Kategori sırası geçmişi"));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(chartHeight);
-    view->setMaximumHeight(chartHeight);
-    holder->addWidget(view);
 }
 
 } // namespace Zarvel

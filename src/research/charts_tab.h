@@ -12,6 +12,7 @@ class QStackedWidget;
 namespace Zarvel {
 
 class Card;
+class CategoryChart;
 class Spinner;
 class StatCard;
 class Store;
@@ -41,7 +42,6 @@ private:
     void check(ChartCheck &checker);
     void checked();
     void refresh();
-    void drawChart(const QList<ChartPoint> &plotted);
 
     Store &m_store;
     ChartCheck m_autoCheck;
@@ -57,7 +57,7 @@ private:
     QPushButton *m_checkButton;
     Spinner *m_checkSpinner;
     QStackedWidget *m_body;
-    QWidget *m_chart;
+    CategoryChart *m_chart;
 };
 
 } // namespace Zarvel

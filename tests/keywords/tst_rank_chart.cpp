@@ -2,19 +2,23 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <QValueAxis>
+#include <QXYSeries>
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 using namespace Zarvel;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<qint64>)
+Q_DECLARE_METATYPE(QList<int>)
 
 class TestRankChart : public QObject
 {
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void versionLineIsDrawnAtItsDay();
     void rankTicksAreWhole_data();
     void rankTicksAreWhole();
+    void versionLabelsStayWholeAndApart_data();
+    void versionLabelsStayWholeAndApart();
 };
 
 namespace {
@@ -76,6 +82,8 @@ void TestRankChart::dateTicksFallOnWholeDays_data()
     QTest::newRow("4 days") << 4 << QDate(2024, 10, 28);
     QTest::newRow("31 days") << 31 << QDate(2024, 4, 10);
     QTest::newRow("365 days") << 365 << QDate(2024, 12, 31);
+    // No history and no versions: the day the chart is opened, not 1 January 1970.
+    QTest::newRow("no history") << 0 << QDate(2024, 3, 31);
 }
 
 void TestRankChart::dateTicksFallOnWholeDays()
@@ -86,7 +94,7 @@ void TestRankChart::dateTicksFallOnWholeDays()
     for (int i = days - 1; i >= 0; --i)
         points.append({Date::fromDateTime(last.addDays(-i).startOfDay().addSecs(15 * 3600)), 10 + i % 7});
     RankChart chart;
-    chart.setData(points, {});
+    chart.setData(points, {}, Date::fromDateTime(last.startOfDay().addSecs(15 * 3600)));
     auto *axis = qobject_cast<QCategoryAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     QCOMPARE(axis->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
@@ -113,6 +121,9 @@ void TestRankChart::dateTicksFallOnWholeDays()
                          ticks[i - 1].month());
     }
     QVERIFY(dayGaps.size() == 1 || monthGaps.size() == 1);
+    // Daily ticks start on the first day drawn, never on one before it.
+    if (dayGaps == QSet<qint64>{1})
+        QCOMPARE(ticks.first(), last.addDays(-std::max(days - 1, 0)));
 }
 
 void TestRankChart::versionLineIsDrawnAtItsDay_data()
@@ -128,7 +139,7 @@ void TestRankChart::versionLineIsDrawnAtItsDay()
     RankChart chart;
     chart.resize(600, 180);
     chart.setData({{afternoon(3), 20}, {afternoon(2), 14}, {afternoon(1), 9}, {afternoon(0), 11}},
-                  {{afternoon(ruleDay), u"v2.0"_s, true}});
+                  {{afternoon(ruleDay), u"v2.0"_s, true}}, afternoon(0));
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QTRY_VERIFY(chart.chart()->plotArea().width() > 100);
@@ -156,6 +167,10 @@ void TestRankChart::rankTicksAreWhole_data()
     QTest::newRow("a wide band") << QList<qint64>{3, 150};
     QTest::newRow("unranked at 201") << QList<qint64>{1, 201};
     QTest::newRow("no points") << QList<qint64>{};
+    // Values no search gives, as a data file may hold them: drawn as unranked, and the scale
+    // stays that of real ranks.
+    QTest::newRow("ranks no search gives")
+        << QList<qint64>{std::numeric_limits<qint64>::max(), -5, 0, std::numeric_limits<qint64>::min(), 12};
 }
 
 void TestRankChart::rankTicksAreWhole()
@@ -165,7 +180,7 @@ void TestRankChart::rankTicksAreWhole()
     for (qsizetype i = 0; i < ranks.size(); ++i)
         points.append({afternoon(int(ranks.size() - i)), ranks[i]});
     RankChart chart;
-    chart.setData(points, {});
+    chart.setData(points, {}, afternoon(0));
     auto *axis = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0));
     QVERIFY(axis);
     QVERIFY(axis->isReverse());
@@ -182,8 +197,83 @@ void TestRankChart::rankTicksAreWhole()
          tick <= axis->max(); tick += step)
         ++ticks;
     QVERIFY2(ticks >= 2 && ticks <= 6, qPrintable(QString::number(ticks)));
-    for (qint64 rank : ranks)
-        QVERIFY(rank >= axis->min() && rank <= axis->max());
+    QVERIFY(axis->max() <= 2 * RankChart::unrankedRank);
+    for (qint64 rank : ranks) {
+        if (rank >= 1 && rank <= RankChart::unrankedRank)
+            QVERIFY(rank >= axis->min() && rank <= axis->max());
+    }
+    for (QAbstractSeries *series : chart.chart()->series()) {
+        for (const QPointF &point : static_cast<QXYSeries *>(series)->points())
+            QVERIFY(point.y() >= axis->min() && point.y() <= axis->max());
+    }
+}
+
+void TestRankChart::versionLabelsStayWholeAndApart_data()
+{
+    QTest::addColumn<QList<int>>("daysAgo");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("a release today, at the right edge") << QList<int>{0} << 1;
+    QTest::newRow("a release on the first day") << QList<int>{29} << 1;
+    QTest::newRow("two releases a day apart") << QList<int>{1, 0} << 2;
+    // Two rows of labels at most: the oldest of three loses its text, its rule stays.
+    QTest::newRow("three releases on three days") << QList<int>{2, 1, 0} << 2;
+}
+
+void TestRankChart::versionLabelsStayWholeAndApart()
+{
+    QFETCH(QList<int>, daysAgo);
+    QFETCH(int, shown);
+    QList<RankChart::Point> points;
+    for (int day = 29; day >= 0; --day)
+        points.append({afternoon(day), 10 + day % 5});
+    QList<RankChart::Rule> rules;
+    for (int day : daysAgo)
+        rules.append({afternoon(day), u"StudyBunny v1.9.%1"_s.arg(day), false});
+    RankChart chart;
+    chart.resize(600, 180);
+    chart.setData(points, rules, afternoon(0));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QTRY_VERIFY(chart.chart()->plotArea().width() > 100);
+
+    // Where each label stands, once the chart has made room above the plot for its rows.
+    const auto problem = [&]() -> QString {
+        const QList<QGraphicsSimpleTextItem *> labels = chart.ruleLabels();
+        const QRectF plot = chart.chart()->plotArea();
+        QList<QRectF> placed;
+        int newestHidden = std::numeric_limits<int>::max();
+        int oldestShown = -1;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (!labels[i]->isVisible()) {
+                newestHidden = std::min(newestHidden, daysAgo[i]);
+                continue;
+            }
+            oldestShown = std::max(oldestShown, daysAgo[i]);
+            const QRectF box = labels[i]->mapRectToParent(labels[i]->boundingRect());
+            const qreal rule =
+                chart.chart()
+                    ->mapToPosition(QPointF(
+                        qreal(afternoon(daysAgo[i]).startOfDay().toDateTime().toMSecsSinceEpoch()), 10))
+                    .x();
+            if (!chart.chart()->rect().contains(box))
+                return u"label %1 is cut at the chart's edge"_s.arg(i);
+            if (box.bottom() > plot.top())
+                return u"label %1 reaches into the plot"_s.arg(i);
+            if (box.left() < rule && box.right() > rule)
+                return u"label %1 stands across its rule"_s.arg(i);
+            for (const QRectF &other : placed) {
+                if (other.intersects(box))
+                    return u"label %1 covers another"_s.arg(i);
+            }
+            placed.append(box);
+        }
+        if (placed.size() != shown)
+            return u"%1 labels shown"_s.arg(placed.size());
+        if (newestHidden <= oldestShown)
+            return u"a newer label is left out for an older one"_s;
+        return {};
+    };
+    QTRY_COMPARE(problem(), QString());
 }
 
 QTEST_MAIN(TestRankChart)
