@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -75,6 +76,7 @@ qint64 integerKey(std::string_view name)
 template <typename T> constexpr bool isOptional = false;
 template <typename T> constexpr bool isOptional<std::optional<T>> = true;
 
+// A member of a record in the file and the field it goes to or comes from (const when writing).
 template <typename T> struct Field
 {
     std::string_view name;
@@ -86,6 +88,69 @@ template <typename T> Field<T> field(std::string_view name, T &target)
 {
     return {name, target};
 }
+
+template <typename Self, typename Type>
+concept Is = std::same_as<std::remove_const_t<Self>, Type>;
+
+// The members of each record, in the order they are written. Reading and writing both take them from here, so
+// a field is never read without being written, nor the other way round.
+auto fields(Is<AppData> auto &data)
+{
+    return std::tuple(field("apps", data.apps), field("keywords", data.keywords),
+                      field("lastRefresh", data.lastRefresh), field("snapshots", data.snapshots),
+                      field("charts", data.charts), field("lastReviewIds", data.lastReviewIds),
+                      field("top10", data.top10), field("weekly", data.weekly), field("marks", data.marks));
+}
+
+auto fields(Is<TrackedApp> auto &app)
+{
+    return std::tuple(field("id", app.id), field("name", app.name), field("iconURL", app.iconURL),
+                      field("platform", app.platform), field("seller", app.seller));
+}
+
+auto fields(Is<TrackedKeyword> auto &keyword)
+{
+    return std::tuple(field("id", keyword.id), field("appId", keyword.appId), field("term", keyword.term),
+                      field("country", keyword.country), field("history", keyword.history),
+                      field("popularity", keyword.popularity), field("difficulty", keyword.difficulty),
+                      field("rivalRanks", keyword.rivalRanks), field("tags", keyword.tags));
+}
+
+auto fields(Is<RankPoint> auto &point)
+{
+    return std::tuple(field("date", point.date), field("rank", point.rank));
+}
+
+auto fields(Is<MetaSnapshot> auto &snapshot)
+{
+    return std::tuple(field("date", snapshot.date), field("name", snapshot.name),
+                      field("version", snapshot.version), field("description", snapshot.description),
+                      field("releaseNotes", snapshot.releaseNotes), field("price", snapshot.price),
+                      field("rating", snapshot.rating), field("ratingCount", snapshot.ratingCount),
+                      field("screenshots", snapshot.screenshots), field("genre", snapshot.genre));
+}
+
+auto fields(Is<ChartPoint> auto &point)
+{
+    return std::tuple(field("date", point.date), field("country", point.country), field("genre", point.genre),
+                      field("categoryRank", point.categoryRank), field("overallRank", point.overallRank));
+}
+
+auto fields(Is<Top10Snap> auto &snap)
+{
+    return std::tuple(field("date", snap.date), field("ids", snap.ids), field("names", snap.names));
+}
+
+auto fields(Is<WeeklyNote> auto &note)
+{
+    return std::tuple(field("date", note.date), field("text", note.text));
+}
+
+template <typename T>
+concept Record = requires(T &record)
+{
+    fields(record);
+};
 
 // Lets equal texts share one QString. Top-ten names, countries and listing texts repeat day after day;
 // sharing saves their conversion and their memory. The parsed values go as the file is read piece by piece,
@@ -144,25 +209,21 @@ public:
     // What the splitter hands out is followed by simdjson's padding.
     void read(JsonSplitter &split, AppData &data)
     {
-        auto fields = std::make_tuple(field("apps", data.apps), field("keywords", data.keywords),
-                                      field("lastRefresh", data.lastRefresh),
-                                      field("snapshots", data.snapshots), field("charts", data.charts),
-                                      field("lastReviewIds", data.lastReviewIds), field("top10", data.top10),
-                                      field("weekly", data.weekly), field("marks", data.marks));
+        auto members = fields(data);
         for (bool more = split.open('{'); more; more = split.next()) {
             const std::string name = memberName(split.name());
             const bool known = std::apply(
                 [&](auto &...each) {
                     return ((name == each.name && (outer(split, each.target), each.met = true)) || ...);
                 },
-                fields);
+                members);
             // Others are checked by their parse and passed over.
             if (!known)
                 parse(split.value());
         }
         if (!split.finished())
             unreadable();
-        std::apply([](auto &...each) { (required(each), ...); }, fields);
+        std::apply([](auto &...each) { (required(each), ...); }, members);
     }
 
 private:
@@ -234,44 +295,10 @@ private:
         return std::string(string(parse(quoted)));
     }
 
-    void read(element e, TrackedApp &app)
+    template <Record R> void read(element e, R &target)
     {
-        record(e, field("id", app.id), field("name", app.name), field("iconURL", app.iconURL),
-               field("platform", app.platform), field("seller", app.seller));
-    }
-
-    void read(element e, TrackedKeyword &keyword)
-    {
-        record(e, field("id", keyword.id), field("appId", keyword.appId), field("term", keyword.term),
-               field("country", keyword.country), field("history", keyword.history),
-               field("popularity", keyword.popularity), field("difficulty", keyword.difficulty),
-               field("rivalRanks", keyword.rivalRanks), field("tags", keyword.tags));
-        if (keyword.rivalRanks)
-            keyword.rivalRanks->removeIf(
-                [](QMap<qint64, qint64>::iterator rival) { return !Ranks::possible(*rival); });
-    }
-
-    void read(element e, RankPoint &point)
-    {
-        record(e, field("date", point.date), field("rank", point.rank));
-        dropImpossible(point.rank);
-    }
-
-    void read(element e, MetaSnapshot &snapshot)
-    {
-        record(e, field("date", snapshot.date), field("name", snapshot.name),
-               field("version", snapshot.version), field("description", snapshot.description),
-               field("releaseNotes", snapshot.releaseNotes), field("price", snapshot.price),
-               field("rating", snapshot.rating), field("ratingCount", snapshot.ratingCount),
-               field("screenshots", snapshot.screenshots), field("genre", snapshot.genre));
-    }
-
-    void read(element e, ChartPoint &point)
-    {
-        record(e, field("date", point.date), field("country", point.country), field("genre", point.genre),
-               field("categoryRank", point.categoryRank), field("overallRank", point.overallRank));
-        dropImpossible(point.categoryRank);
-        dropImpossible(point.overallRank);
+        std::apply([&](auto... each) { record(e, each...); }, fields(target));
+        dropImpossible(target);
     }
 
     // A rank no store can give (a hand edit, another program's fault) reads as no rank, so that no page
@@ -281,23 +308,29 @@ private:
         if (rank && !Ranks::possible(*rank))
             rank.reset();
     }
-
-    void read(element e, Top10Snap &snap)
+    static void dropImpossible(RankPoint &point) { dropImpossible(point.rank); }
+    static void dropImpossible(ChartPoint &point)
     {
-        record(e, field("date", snap.date), field("ids", snap.ids), field("names", snap.names));
+        dropImpossible(point.categoryRank);
+        dropImpossible(point.overallRank);
     }
-
-    void read(element e, WeeklyNote &note) { record(e, field("date", note.date), field("text", note.text)); }
+    static void dropImpossible(TrackedKeyword &keyword)
+    {
+        if (keyword.rivalRanks)
+            keyword.rivalRanks->removeIf(
+                [](QMap<qint64, qint64>::iterator rival) { return !Ranks::possible(*rival); });
+    }
+    template <Record R> static void dropImpossible(R &) {}
 
     // Members are matched by name and read into their fields; other members are skipped. Every field that
     // is not optional must be met.
-    template <typename... T> void record(element e, Field<T>... fields)
+    template <typename... T> void record(element e, Field<T>... members)
     {
         simdjson::dom::object object;
         check(e.get_object().get(object));
         for (const auto [key, value] : object)
-            (void)((key == fields.name && (read(value, fields.target), fields.met = true)) || ...);
-        if (!((isOptional<T> || fields.met) && ...))
+            (void)((key == members.name && (read(value, members.target), members.met = true)) || ...);
+        if (!((isOptional<T> || members.met) && ...))
             unreadable();
     }
 
@@ -431,14 +464,8 @@ std::optional<AppData> parse(std::string_view text)
     return parse(split);
 }
 
-// Writing mirrors reading: one overload per type, records spelled member by member.
-void write(JsonWriter &out, const TrackedApp &app);
-void write(JsonWriter &out, const TrackedKeyword &keyword);
-void write(JsonWriter &out, const RankPoint &point);
-void write(JsonWriter &out, const MetaSnapshot &snapshot);
-void write(JsonWriter &out, const ChartPoint &point);
-void write(JsonWriter &out, const Top10Snap &snap);
-void write(JsonWriter &out, const WeeklyNote &note);
+// Writing mirrors reading: one overload per type, records member by member.
+template <Record R> void write(JsonWriter &out, const R &record);
 
 void write(JsonWriter &out, const QString &text)
 {
@@ -518,81 +545,10 @@ template <typename T> void member(JsonWriter &out, std::string_view name, const 
         member(out, name, *value);
 }
 
-void write(JsonWriter &out, const TrackedApp &app)
+template <Record R> void write(JsonWriter &out, const R &record)
 {
     out.beginObject();
-    member(out, "id", app.id);
-    member(out, "name", app.name);
-    member(out, "iconURL", app.iconURL);
-    member(out, "platform", app.platform);
-    member(out, "seller", app.seller);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const TrackedKeyword &keyword)
-{
-    out.beginObject();
-    member(out, "id", keyword.id);
-    member(out, "appId", keyword.appId);
-    member(out, "term", keyword.term);
-    member(out, "country", keyword.country);
-    member(out, "history", keyword.history);
-    member(out, "popularity", keyword.popularity);
-    member(out, "difficulty", keyword.difficulty);
-    member(out, "rivalRanks", keyword.rivalRanks);
-    member(out, "tags", keyword.tags);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const RankPoint &point)
-{
-    out.beginObject();
-    member(out, "date", point.date);
-    member(out, "rank", point.rank);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const MetaSnapshot &snapshot)
-{
-    out.beginObject();
-    member(out, "date", snapshot.date);
-    member(out, "name", snapshot.name);
-    member(out, "version", snapshot.version);
-    member(out, "description", snapshot.description);
-    member(out, "releaseNotes", snapshot.releaseNotes);
-    member(out, "price", snapshot.price);
-    member(out, "rating", snapshot.rating);
-    member(out, "ratingCount", snapshot.ratingCount);
-    member(out, "screenshots", snapshot.screenshots);
-    member(out, "genre", snapshot.genre);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const ChartPoint &point)
-{
-    out.beginObject();
-    member(out, "date", point.date);
-    member(out, "country", point.country);
-    member(out, "genre", point.genre);
-    member(out, "categoryRank", point.categoryRank);
-    member(out, "overallRank", point.overallRank);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const Top10Snap &snap)
-{
-    out.beginObject();
-    member(out, "date", snap.date);
-    member(out, "ids", snap.ids);
-    member(out, "names", snap.names);
-    out.endObject();
-}
-
-void write(JsonWriter &out, const WeeklyNote &note)
-{
-    out.beginObject();
-    member(out, "date", note.date);
-    member(out, "text", note.text);
+    std::apply([&](const auto &...each) { (member(out, each.name, each.target), ...); }, fields(record));
     out.endObject();
 }
 
@@ -655,17 +611,7 @@ ReadResult read(const QString &path)
 QByteArray encode(const AppData &data)
 {
     JsonWriter out;
-    out.beginObject();
-    member(out, "apps", data.apps);
-    member(out, "keywords", data.keywords);
-    member(out, "lastRefresh", data.lastRefresh);
-    member(out, "snapshots", data.snapshots);
-    member(out, "charts", data.charts);
-    member(out, "lastReviewIds", data.lastReviewIds);
-    member(out, "top10", data.top10);
-    member(out, "weekly", data.weekly);
-    member(out, "marks", data.marks);
-    out.endObject();
+    write(out, data);
     return out.take();
 }
 
