@@ -423,7 +423,7 @@ void TestDataFile::impossibleRanksReadAsNone()
     QCOMPARE(keyword.history.first().rank, expected);
     QCOMPARE(keyword.rivalRanks->value(7, -1), kept ? *expected : -1);
     QCOMPARE(keyword.rivalRanks->value(8), 5);
-    const ChartPoint &point = data->charts->value(1).first();
+    const ChartPoint point = data->charts->value(1).first();
     QCOMPARE(point.categoryRank, expected);
     QCOMPARE(point.overallRank, expected);
 }
