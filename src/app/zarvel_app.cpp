@@ -78,7 +78,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Clien
             return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
         });
     m_tracker->refresher().start();
-    m_tests = std::make_unique<ConnectionTests>(m_preferences, http, m_keychain, probe, m_store->pace());
+    m_tests = std::make_unique<ConnectionTests>(m_preferences, Net{http, m_store->pace()}, m_keychain, probe);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
     connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,

@@ -9,10 +9,10 @@
 
 namespace Zarvel {
 
-ConnectionTests::ConnectionTests(Preferences &preferences, Http::Client &http, Keychain &keychain,
-                                 AscProbe &probe, Pace *pace, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_http(http), m_keychain(keychain), m_probe(probe),
-      m_saves(pace), m_claude(pace), m_webhook(pace), m_appStoreConnect(pace)
+ConnectionTests::ConnectionTests(Preferences &preferences, Net net, Keychain &keychain, AscProbe &probe,
+                                 QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_http(net.http), m_keychain(keychain), m_probe(probe),
+      m_saves(net.pace), m_claude(net.pace), m_webhook(net.pace), m_appStoreConnect(net.pace)
 {
     // The spinner of the Claude test follows its run.
     connect(&m_claude, &Runner::finished, this, [this] { Q_EMIT changed(Line::claude); });

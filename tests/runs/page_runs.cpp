@@ -15,8 +15,8 @@ void RunBench::start(const AppData &data, std::optional<qint64> selected)
     fixture.start(data, selected);
     store().setPace(&pace);
     tracker = std::make_unique<TrackerFixture>(store());
-    tests = std::make_unique<ConnectionTests>(fixture.preferences(), store().http(), tracker->keychain, probe,
-                                              &pace);
+    tests = std::make_unique<ConnectionTests>(fixture.preferences(), Net{store().http(), &pace},
+                                              tracker->keychain, probe);
 }
 
 } // namespace Zarvel::Test

@@ -72,7 +72,7 @@ void TestSettingsView::init()
     QVERIFY(m_fixture.start(AppData{}));
     m_updater =
         std::make_unique<Updater>(m_fixture.preferences(), m_fixture.services().client(), QString(), false);
-    m_tests = std::make_unique<ConnectionTests>(m_fixture.preferences(), m_fixture.services().client(),
+    m_tests = std::make_unique<ConnectionTests>(m_fixture.preferences(), Net{m_fixture.services().client()},
                                                 *m_keychain, m_probe);
 }
 
