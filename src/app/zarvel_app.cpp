@@ -73,7 +73,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Clien
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(
-        *m_store, m_keychain, *m_notifier,
+        *m_store, Net{http, m_store->pace()}, m_keychain, *m_notifier,
         [&http, &keychain = m_keychain](QString system, QString prompt, QString effort) {
             return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
         });

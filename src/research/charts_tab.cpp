@@ -50,7 +50,8 @@ qint64 dayMs(Date date)
 } // namespace
 
 ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_autoCheck(store), m_buttonCheck(tracker.chartCheck())
+    : QWidget(parent), m_store(store), m_autoCheck(store, Net{store.http(), store.pace()}),
+      m_buttonCheck(tracker.chartCheck())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -41,8 +41,8 @@ void appendNew(QStringList &list, const QStringList &items)
 
 } // namespace
 
-Onboarding::Onboarding(Store &store, RankCheck &rankCheck, Refresher &refresher, QObject *parent)
-    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_refresher(refresher)
+Onboarding::Onboarding(Store &store, Net net, RankCheck &rankCheck, Refresher &refresher, QObject *parent)
+    : QObject(parent), m_store(store), m_net(net), m_rankCheck(rankCheck), m_refresher(refresher)
 {
 }
 
@@ -160,7 +160,7 @@ QCoro::Task<QStringList> Onboarding::starterIdeas(TrackedApp app, std::optional<
     appendNew(ideas, words);
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         ideas.append(words[i] + u' ' + words[i + 1]);
-    appendNew(ideas, co_await StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(),
+    appendNew(ideas, co_await StoreAPI::suggestions(m_net.http, words.first(), m_store.country(),
                                                     app.platform, this));
     appendNew(ideas, StoreAPI::candidateTerms(app.name, description, starterCandidates));
     co_return ideas;

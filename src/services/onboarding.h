@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ class Onboarding final : public QObject
     Q_OBJECT
 
 public:
-    Onboarding(Store &store, RankCheck &rankCheck, Refresher &refresher, QObject *parent = nullptr);
+    Onboarding(Store &store, Net net, RankCheck &rankCheck, Refresher &refresher, QObject *parent = nullptr);
 
     // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
     // the current country: each term the app lacks there is checked once, then kept and saved.
@@ -46,6 +47,7 @@ private:
     QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
 
     Store &m_store;
+    Net m_net;
     RankCheck &m_rankCheck;
     Refresher &m_refresher;
 };

@@ -17,7 +17,7 @@ constexpr qsizetype keptTopTenSnapshots = 120;
 
 } // namespace
 
-RankCheck::RankCheck(Store &store, QObject *parent) : QObject(parent), m_store(store) {}
+RankCheck::RankCheck(Store &store, Net net, QObject *parent) : QObject(parent), m_store(store), m_net(net) {}
 
 QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keyword, Platform platform)
 {
@@ -26,7 +26,7 @@ QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keywo
     QPointer<Store> store(&m_store);
     QList<StoreApp> results;
     try {
-        results = co_await StoreAPI::search(m_store.http(), keyword.term, keyword.country, platform,
+        results = co_await StoreAPI::search(m_net.http, keyword.term, keyword.country, platform,
                                             Ranks::searchDepth, this);
     } catch (const Error &) {
         // An unanswered search measures nothing: the keyword keeps what it had until the next check.

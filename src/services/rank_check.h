@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ class RankCheck final : public QObject
     Q_OBJECT
 
 public:
-    explicit RankCheck(Store &store, QObject *parent = nullptr);
+    RankCheck(Store &store, Net net, QObject *parent = nullptr);
 
     // Searches the keyword's term (200 results) and returns the keyword with today's rank point,
     // rivals' ranks and estimates; nothing when the search failed, and then nothing changed. Keeps
@@ -27,6 +28,7 @@ public:
 
 private:
     Store &m_store;
+    Net m_net;
 };
 
 } // namespace Zarvel

@@ -115,10 +115,10 @@ std::optional<QString> keepNewestReview(AppData &data, qint64 appId, const QStri
 
 } // namespace
 
-Refresher::Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
+Refresher::Refresher(Store &store, Net net, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
                      QObject *parent)
-    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_report(report), m_weekly(weekly),
-      m_runner(store.pace()), m_readingsRunner(store.pace())
+    : QObject(parent), m_store(store), m_http(net.http), m_rankCheck(rankCheck), m_report(report),
+      m_weekly(weekly), m_runner(net.pace), m_readingsRunner(net.pace)
 {
 }
 
@@ -248,18 +248,18 @@ QCoro::Task<> Refresher::writeWeeklyIfDue()
 QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
 {
     try {
-        co_return co_await trackMeta(m_store, std::move(app), m_readings);
+        co_return co_await trackMeta(m_store, m_http, std::move(app), m_readings);
     } catch (const RunEnded &) {
         co_return QStringList();
     }
 }
 
-QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run run)
+QCoro::Task<QStringList> Refresher::trackMeta(Store &store, Http::Client &http, TrackedApp app, Run run)
 {
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(store.http(), app.id, store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(http, app.id, store.country(), run.context()));
     } catch (const Error &) {
         // No record: nothing is measured for the app this time, and the next refresh asks again.
     }
@@ -274,14 +274,14 @@ QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run 
     const QString chartCountry = store.country();
     const bool free = record->price.value_or(0) == 0;
     const Insights::ChartRank rank =
-        co_await run(Insights::chartRank(store.http(), app.id, record->primaryGenreId, chartCountry, free,
+        co_await run(Insights::chartRank(http, app.id, record->primaryGenreId, chartCountry, free,
                                          app.platform == Platform::mac, run.context()));
     keepChartPoint(store.mutableData(), app.id,
                    ChartPoint{Date::fromDateTime(store.now()), chartCountry,
                               record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
     const QList<Review> reviews =
-        co_await run(Insights::reviews(store.http(), app.id, store.country(), 1, run.context()));
+        co_await run(Insights::reviews(http, app.id, store.country(), 1, run.context()));
     if (std::optional<QString> line =
             keepNewestReview(store.mutableData(), app.id, record->trackName, reviews))
         lines.append(*line);

@@ -1,14 +1,14 @@
 #include "reply_sends.h"
 
 #include "core/error.h"
+#include "core/http.h"
 #include "core/l10n.h"
-#include "core/store.h"
 #include "notifier.h"
 
 namespace Zarvel {
 
-ReplySends::ReplySends(Store &store, Notifier &notifier, QObject *parent)
-    : QObject(parent), m_store(store), m_notifier(notifier), m_runner(store.pace())
+ReplySends::ReplySends(Net net, Notifier &notifier, QObject *parent)
+    : QObject(parent), m_http(net.http), m_notifier(notifier), m_runner(net.pace)
 {
 }
 
@@ -47,7 +47,7 @@ QCoro::Task<> ReplySends::post(Run run, Insights::ASCConfig config, QString revi
 {
     std::optional<QString> failure;
     try {
-        co_await run(Insights::ascReply(m_store.http(), config, reviewId, text, run.context()));
+        co_await run(Insights::ascReply(m_http, config, reviewId, text, run.context()));
     } catch (const Error &error) {
         failure = error.message();
     }

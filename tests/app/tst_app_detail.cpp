@@ -97,7 +97,7 @@ void TestAppDetail::cleanup()
 void TestAppDetail::showPage(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(twoApps(), selected));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
                                          AppSection::today);
     m_page->resize(900, 600);
@@ -207,7 +207,7 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     QFETCH(AppSection, from);
     m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     Navigation navigation(m_fixture.preferences());
     navigation.show(from);
     ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
@@ -224,7 +224,7 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
 void TestAppDetail::assistantOpensTheSettings()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     Navigation navigation(m_fixture.preferences());
     navigation.show(AppSection::ai);
     ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
@@ -238,7 +238,7 @@ void TestAppDetail::assistantOpensTheSettings()
 void TestAppDetail::viewLeavesAfterItsOwnSignal()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
                                          AppSection::keywords);
     QPointer<SectionHub> hub = m_page->findChild<SectionHub *>(QStringLiteral("keywordsHub"));
@@ -255,7 +255,7 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
 void TestAppDetail::leavingViewGoesWithThePage()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
                                          AppSection::keywords);
     const QPointer<QWidget> old = m_page->sectionView();

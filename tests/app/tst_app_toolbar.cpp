@@ -37,7 +37,7 @@ private:
 void TestAppToolbar::init()
 {
     QVERIFY(m_fixture.start(AppData()));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker, m_desktop->opener,
                                              m_desktop->panels);

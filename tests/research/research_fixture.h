@@ -63,12 +63,13 @@ public:
         writeDataFile(data);
         m_tracker.reset();
         m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
-        m_tracker = std::make_unique<TrackerFixture>(*m_store);
+        m_tracker = std::make_unique<TrackerFixture>(*m_store, net());
         m_store->setSelectedAppId(selected);
         return *m_store;
     }
     FakeHttpServer &server() { return *m_server; }
     Store &store() { return *m_store; }
+    Net net() { return {m_services->client()}; }
     Tracker &tracker() { return m_tracker->tracker; }
 
 private:

@@ -111,7 +111,7 @@ void TestCountryMapTab::noNetwork()
     Store store(home.preferences(), m_services.client());
     store.setPace(&pace);
     store.setSelectedAppId(ownId);
-    TrackerFixture tracker(store);
+    TrackerFixture tracker(store, Net{m_services.client(), &pace});
     CountryMapTab tab(store, tracker.tracker);
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"sleep"_s);

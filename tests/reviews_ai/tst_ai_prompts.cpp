@@ -52,8 +52,9 @@ private:
     Outcome<QString> build(const QString &id)
     {
         Runner runner;
-        Outcome<QString> outcome = outcomeOf(
-            AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(), runner.start()));
+        Outcome<QString> outcome =
+            outcomeOf(AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(),
+                                       &m_fixture.services().client(), runner.start()));
         if (outcome.error && !outcome.errorAs<Claude::APIError>()) {
             try {
                 std::rethrow_exception(outcome.error);

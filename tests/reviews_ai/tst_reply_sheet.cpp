@@ -85,7 +85,7 @@ void TestReplySheet::init()
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_notifier.shown.clear();
-    m_replies = std::make_unique<ReplySends>(m_fixture.store(), m_notifier);
+    m_replies = std::make_unique<ReplySends>(m_fixture.net(), m_notifier);
 }
 
 void TestReplySheet::cleanup()

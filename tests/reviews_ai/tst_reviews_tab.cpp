@@ -119,7 +119,7 @@ void TestReviewsTab::init()
     QVERIFY(m_fixture.start(data, appId));
     m_pace = std::make_unique<ManualPace>();
     m_fixture.store().setPace(m_pace.get());
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().setCountry(QStringLiteral("gb"));
 }

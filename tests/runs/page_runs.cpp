@@ -14,9 +14,8 @@ void RunBench::start(const AppData &data, std::optional<qint64> selected)
     tracker.reset();
     fixture.start(data, selected);
     store().setPace(&pace);
-    tracker = std::make_unique<TrackerFixture>(store());
-    tests = std::make_unique<ConnectionTests>(fixture.preferences(), Net{store().http(), &pace},
-                                              tracker->keychain, probe);
+    tracker = std::make_unique<TrackerFixture>(store(), fixture.net());
+    tests = std::make_unique<ConnectionTests>(fixture.preferences(), fixture.net(), tracker->keychain, probe);
 }
 
 } // namespace Zarvel::Test

@@ -166,7 +166,7 @@ bool TestOnboarding::startStore(const AppData &data)
     m_tracker.reset();
     m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt
                                                   : std::optional<qint64>(data.apps.first().id));

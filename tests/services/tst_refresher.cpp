@@ -182,7 +182,7 @@ bool TestRefresher::startStore(const AppData &data, const QDateTime &now, bool h
     m_store->setPace(m_pace.get());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     m_tracker->tracker.refresher().start();
     if (!QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }))
         return false;
@@ -525,7 +525,7 @@ void TestRefresher::launchRefreshWaitsForTheData()
     m_store->setPace(m_pace.get());
     m_clock = new FakeClock(at(monday, 9));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     m_server->on(QStringLiteral("/search"), found({ownApp}));
     m_tracker->tracker.refresher().start();
     QVERIFY(QSignalSpy(m_store.get(), &Store::loaded).wait());
@@ -605,7 +605,7 @@ void TestRefresher::keyReadRunsNoNestedLoop()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-test");
     Keychain keychain(secrets);
     FakeAi ai;
-    Tracker tracker(*m_store, keychain, m_tracker->notifier,
+    Tracker tracker(*m_store, Net{m_services->client(), m_pace.get()}, keychain, m_tracker->notifier,
                     [&ai](QString system, QString prompt, QString effort) {
                         return ai.ask(std::move(system), std::move(prompt), std::move(effort));
                     });

@@ -132,7 +132,7 @@ void TestTrackMeta::init()
     m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
     m_clock = new FakeClock(at(today, 8));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
     m_tracker->tracker.refresher().start();
     // The launch refresh of an empty store comes first and does nothing else.
     QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/preferences.h"
 #include "core/store.h"
 #include "support/data_fixture.h"
@@ -35,6 +36,8 @@ public:
     }
 
     Zarvel::Store &store() { return *m_store; }
+    // The client aimed at the fake services, resting at the store's pace.
+    Zarvel::Net net() { return {m_services->client(), m_store->pace()}; }
     Zarvel::Preferences &preferences() { return m_home->preferences(); }
     Zarvel::Test::FakeServices &services() { return *m_services; }
     Zarvel::Test::FakeHttpServer &server() { return m_services->server(); }
