@@ -38,7 +38,7 @@ const QList<SectionPage> sectionPages{
     },
     // Kelimeler
     [](AppDetail &page) -> QWidget * {
-        return keywordsHub(page.store(), page.tracker(), page.opener(),
+        return keywordsHub(page.store(), page.net(), page.tracker(), page.opener(),
                            [&page](const TrackedKeyword &keyword) { Q_EMIT page.detailRequested(keyword); });
     },
     // Rakipler
@@ -57,9 +57,9 @@ const QList<SectionPage> sectionPages{
 };
 } // namespace
 
-AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+AppDetail::AppDetail(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                      AppSection section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
+    : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener), m_section(section),
       m_toolbar(new AppToolbar(store, tracker, opener, panels)), m_header(new AppHeader(store, opener)),
       m_column(new QVBoxLayout(this)), m_lookup(store)
 {

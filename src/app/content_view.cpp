@@ -33,12 +33,12 @@ void paintCanvas(QWidget *widget)
 }
 } // namespace
 
-ContentView::ContentView(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+ContentView::ContentView(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                          Navigation &navigation, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_navigation(navigation),
-      m_sidebar(new Sidebar(store, opener, navigation.section())), m_detailColumn(new QStackedWidget),
-      m_emptyState(buildEmptyState()),
-      m_appDetail(new AppDetail(store, tracker, opener, panels, navigation.section()))
+    : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener),
+      m_navigation(navigation), m_sidebar(new Sidebar(store, opener, navigation.section())),
+      m_detailColumn(new QStackedWidget), m_emptyState(buildEmptyState()),
+      m_appDetail(new AppDetail(store, net, tracker, opener, panels, navigation.section()))
 {
     auto *split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("contentSplitter"));

@@ -18,11 +18,12 @@
 #include "research/opportunities_tab.h"
 #include "research/release_cadence_tab.h"
 #include "research/top10_history_tab.h"
+#include "services/tracker.h"
 #include "widgets/section_hub.h"
 
 namespace Zarvel {
 
-SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
+SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener,
                         std::function<void(const TrackedKeyword &)> showDetail)
 {
     const QList<HubPage> pages{
@@ -34,7 +35,8 @@ SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
          }},
         {QT_TRID_NOOP("Fırsatlar"), [&store] { return new OpportunitiesTab(store); }},
         {QT_TRID_NOOP("Keşfet"), [&store, &tracker] { return new DiscoverTab(store, tracker); }},
-        {QT_TRID_NOOP("Kategori sırası"), [&store, &tracker] { return new ChartsTab(store, tracker); }},
+        {QT_TRID_NOOP("Kategori sırası"),
+         [&store, net, &tracker] { return new ChartsTab(store, net, tracker.chartCheck()); }},
         {QT_TRID_NOOP("Ülkeler"), [&store, &tracker] { return new CountryMapTab(store, tracker); }},
     };
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("kwTab"), pages, 0);

@@ -4,7 +4,6 @@
 #include "core/ranks.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "services/tracker.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/clear_layout.h"
@@ -49,9 +48,8 @@ qint64 dayMs(Date date)
 }
 } // namespace
 
-ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_autoCheck(store, Net{store.http(), store.pace()}),
-      m_buttonCheck(tracker.chartCheck())
+ChartsTab::ChartsTab(Store &store, Net net, ChartCheck &buttonCheck, QWidget *parent)
+    : QWidget(parent), m_store(store), m_autoCheck(store, net), m_buttonCheck(buttonCheck)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

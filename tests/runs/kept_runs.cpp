@@ -70,7 +70,7 @@ KeptRun chartCheck()
         data.charts = QMap<qint64, QList<ChartPoint>>{
             {ownId, {ChartPoint{Date{Date::now().seconds - 86400}, QStringLiteral("us"), QString(), 5, 50}}}};
         bench.start(data, ownId);
-        return new ChartsTab(bench.store(), bench.tracker->tracker);
+        return new ChartsTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.chartCheck());
     };
     run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("checkButton"))->click(); };
     run.kept = [](RunBench &bench) { return bench.store().data().charts->value(ownId).size() == 2; };

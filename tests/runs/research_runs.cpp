@@ -205,7 +205,7 @@ PageRun chartCheck()
     run.make = [](RunBench &bench) -> QWidget * {
         bench.server.on(QStringLiteral("/lookup"), 200, ownRecord());
         bench.start(rivalsData(), ownId);
-        return new ChartsTab(bench.store(), bench.tracker->tracker);
+        return new ChartsTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.chartCheck());
     };
     run.start = [](QWidget *) {};
     return run;
