@@ -32,7 +32,7 @@ const QList<SectionPage> sectionPages{
     },
     // ASO Skoru
     [](AppDetail &page) -> QWidget * {
-        auto *score = new ASOScoreTab(page.store());
+        auto *score = new ASOScoreTab(page.store(), page.net());
         QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
         return score;
     },
@@ -42,7 +42,9 @@ const QList<SectionPage> sectionPages{
                            [&page](const TrackedKeyword &keyword) { Q_EMIT page.detailRequested(keyword); });
     },
     // Rakipler
-    [](AppDetail &page) -> QWidget * { return rivalsHub(page.store(), page.tracker(), page.opener()); },
+    [](AppDetail &page) -> QWidget * {
+        return rivalsHub(page.store(), page.net(), page.tracker(), page.opener());
+    },
     // Metin ve Görseller
     [](AppDetail &page) -> QWidget * { return listingHub(page.store(), page.opener()); },
     // Yorumlar
@@ -61,7 +63,7 @@ AppDetail::AppDetail(Store &store, Net net, Tracker &tracker, UrlOpener &opener,
                      AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener), m_section(section),
       m_toolbar(new AppToolbar(store, tracker, opener, panels)), m_header(new AppHeader(store, opener)),
-      m_column(new QVBoxLayout(this)), m_lookup(store)
+      m_column(new QVBoxLayout(this)), m_lookup(store, net)
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());

@@ -33,26 +33,30 @@ SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &open
              QObject::connect(log, &KeywordLog::detailRequested, log, showDetail);
              return log;
          }},
-        {QT_TRID_NOOP("Fırsatlar"), [&store] { return new OpportunitiesTab(store); }},
-        {QT_TRID_NOOP("Keşfet"), [&store, &tracker] { return new DiscoverTab(store, tracker); }},
+        {QT_TRID_NOOP("Fırsatlar"), [&store, net] { return new OpportunitiesTab(store, net); }},
+        {QT_TRID_NOOP("Keşfet"),
+         [&store, net, &tracker] { return new DiscoverTab(store, net, tracker.onboarding()); }},
         {QT_TRID_NOOP("Kategori sırası"),
          [&store, net, &tracker] { return new ChartsTab(store, net, tracker.chartCheck()); }},
-        {QT_TRID_NOOP("Ülkeler"), [&store, &tracker] { return new CountryMapTab(store, tracker); }},
+        {QT_TRID_NOOP("Ülkeler"),
+         [&store, net, &tracker] { return new CountryMapTab(store, net, tracker.onboarding()); }},
     };
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("kwTab"), pages, 0);
     hub->setObjectName(QStringLiteral("keywordsHub"));
     return hub;
 }
 
-SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener)
+SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener)
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Benzerler"),
-         [&store, &tracker, &opener] { return new AlsoLikeTab(store, tracker, opener); }},
-        {QT_TRID_NOOP("Gizli kelime alanı"), [&store] { return new HiddenKeywordsTab(store); }},
+         [&store, net, &tracker, &opener] {
+             return new AlsoLikeTab(store, net, tracker.onboarding(), opener);
+         }},
+        {QT_TRID_NOOP("Gizli kelime alanı"), [&store, net] { return new HiddenKeywordsTab(store, net); }},
         {QT_TRID_NOOP("İlk 10 geçmişi"), [&store] { return new Top10HistoryTab(store); }},
-        {QT_TRID_NOOP("Sürüm takvimi"), [&store] { return new ReleaseCadenceTab(store); }},
-        {QT_TRID_NOOP("İndirme tahmini"), [&store] { return new EstimateTab(store); }},
+        {QT_TRID_NOOP("Sürüm takvimi"), [&store, net] { return new ReleaseCadenceTab(store, net); }},
+        {QT_TRID_NOOP("İndirme tahmini"), [&store, net] { return new EstimateTab(store, net); }},
     };
     // Opens on the second tab, the hidden keywords.
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("rvTab"), pages, 1);

@@ -19,7 +19,7 @@ class UrlOpener;
 SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener,
                         std::function<void(const TrackedKeyword &)> showDetail);
 // The tools that look at a rival.
-SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener);
+SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener);
 // The tools for the store listing's texts and screenshots.
 SectionHub *listingHub(Store &store, UrlOpener &opener);
 

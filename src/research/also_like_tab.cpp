@@ -1,6 +1,6 @@
 #include "also_like_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/number_format.h"
@@ -35,8 +35,8 @@ constexpr qreal cardSpacing = 12;
 constexpr int spinnerPadding = 40;
 } // namespace
 
-AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_similar(store)
+AlsoLikeTab::AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_onboarding(onboarding), m_opener(opener), m_similar(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +164,7 @@ void AlsoLikeTab::fillCards()
             follow->setObjectName(QStringLiteral("followButton"));
             connect(follow, &QPushButton::clicked, this, [this, app] {
                 const std::optional<TrackedApp> selected = m_store.selectedApp();
-                m_tracker.onboarding().addApp(app, selected ? selected->platform : Platform::iphone, false);
+                m_onboarding.addApp(app, selected ? selected->platform : Platform::iphone, false);
             });
             row->addWidget(follow);
         }

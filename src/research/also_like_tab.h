@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/similar_apps_load.h"
 
@@ -9,8 +10,8 @@ namespace Zarvel {
 
 class EmptyCard;
 class Spinner;
+class Onboarding;
 class Store;
-class Tracker;
 class UrlOpener;
 
 // Similar apps: the apps the selected app's store page lists as bought by the same customers.
@@ -19,7 +20,7 @@ class AlsoLikeTab : public QWidget
     Q_OBJECT
 
 public:
-    AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<StoreApp> apps() const { return m_apps; }
     bool loading() const { return m_loading; }
@@ -33,7 +34,7 @@ private:
     bool isTracked(qint64 id) const;
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     UrlOpener &m_opener;
     QList<StoreApp> m_apps;
     bool m_loading = false;

@@ -1,6 +1,6 @@
 #include "country_map_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/countries.h"
 #include "core/l10n.h"
@@ -108,8 +108,8 @@ double CountryMapTab::tint(qint64 score)
     return double(score) / 100 * 0.5 + 0.06;
 }
 
-CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_scan(new CountryScan(store, this))
+CountryMapTab::CountryMapTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
+    : QWidget(parent), m_store(store), m_onboarding(onboarding), m_scan(new CountryScan(net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -256,7 +256,7 @@ QCoro::Task<> CountryMapTab::track(QString country)
     const QString remembered = m_store.country();
     Store &store = m_store;
     const QStringList places(country);
-    co_await m_tracker.onboarding().addKeywords(m_term->text(), places);
+    co_await m_onboarding.addKeywords(m_term->text(), places);
     store.setCountry(remembered);
 }
 

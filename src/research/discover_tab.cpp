@@ -1,6 +1,6 @@
 #include "discover_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/store.h"
@@ -37,9 +37,9 @@ QLabel *secondaryLabel(const QString &text = {})
 }
 } // namespace
 
-DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_longTailScan(new LongTailScan(store, this)),
-      m_reviewLoad(new ReviewWordsLoad(store, this))
+DiscoverTab::DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
+    : QWidget(parent), m_store(store), m_onboarding(onboarding),
+      m_longTailScan(new LongTailScan(store, net, this)), m_reviewLoad(new ReviewWordsLoad(store, net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -173,7 +173,7 @@ QCoro::Task<> DiscoverTab::add(QStringList terms)
     }
     refresh();
     QPointer<DiscoverTab> self(this);
-    co_await m_tracker.onboarding().addKeywords(fresh.join(u','));
+    co_await m_onboarding.addKeywords(fresh.join(u','));
     if (!self)
         co_return;
     for (const QString &key : std::as_const(keys))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/long_tail_scan.h"
 #include "services/review_words_load.h"
 
@@ -17,8 +18,8 @@ class QPushButton;
 namespace Zarvel {
 
 class Spinner;
+class Onboarding;
 class Store;
-class Tracker;
 
 // Keyword discovery: long-tail terms from the store's hints for a seed, and recurring words and
 // pairs of the tracked apps' reviews, each a chip that tracks the term.
@@ -29,7 +30,7 @@ class DiscoverTab : public QWidget
 public:
     using WordCount = ReviewWordsLoad::WordCount;
 
-    DiscoverTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent = nullptr);
 
     QStringList longTail() const { return m_longTail; }
     QList<WordCount> reviewWords() const { return m_reviewWords; }
@@ -53,7 +54,7 @@ private:
     QString pendingKey(const QString &term) const;
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     QStringList m_longTail;
     QList<WordCount> m_reviewWords;
     QString m_progress;

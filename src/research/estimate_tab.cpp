@@ -47,7 +47,8 @@ std::optional<qint64> EstimateTab::overallRank(const AppData &data, qint64 appId
     return std::nullopt;
 }
 
-EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
+EstimateTab::EstimateTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_lookup(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/selected_app_lookup.h"
 
@@ -21,7 +22,7 @@ class EstimateTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit EstimateTab(Store &store, QWidget *parent = nullptr);
+    EstimateTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // The app's newest overall chart position in the country: only the newest point of the
     // country counts.

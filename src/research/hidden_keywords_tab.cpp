@@ -46,8 +46,8 @@ QLabel *secondary(const QString &text = {})
 }
 } // namespace
 
-HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store, this)
+HiddenKeywordsTab::HiddenKeywordsTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(store, net, this)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

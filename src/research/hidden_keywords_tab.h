@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "services/hidden_keyword_scan.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ public:
     using Found = HiddenKeywordScan::Found;
     using Word = HiddenKeywordScan::Word;
 
-    explicit HiddenKeywordsTab(Store &store, QWidget *parent = nullptr);
+    HiddenKeywordsTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Every tracked app but the selected one.
     QList<TrackedApp> rivals() const;

@@ -72,8 +72,8 @@ QColor OpportunitiesTab::band(const Row &row)
     return DS::secondary();
 }
 
-OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(new OpportunityScan(store, this))
+OpportunitiesTab::OpportunitiesTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(new OpportunityScan(store, net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

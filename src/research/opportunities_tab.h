@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/opportunity_scan.h"
 
 #include <QColor>
@@ -28,7 +29,7 @@ public:
     using Row = OpportunityScan::Row;
     using Mine = OpportunityScan::Mine;
 
-    explicit OpportunitiesTab(Store &store, QWidget *parent = nullptr);
+    OpportunitiesTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Best score first; equal scores keep their order.
     static QList<Row> sorted(const QList<Row> &rows);

@@ -66,8 +66,8 @@ QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
     return DS::secondary();
 }
 
-ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_load(store)
+ReleaseCadenceTab::ReleaseCadenceTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_load(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/net.h"
 #include "services/release_cadence_load.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ class ReleaseCadenceTab : public QWidget
 public:
     using Row = ReleaseCadenceLoad::Row;
 
-    explicit ReleaseCadenceTab(Store &store, QWidget *parent = nullptr);
+    ReleaseCadenceTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // The mean whole-day gap between neighbouring dates; 0 with fewer than two.
     static qint64 averageGap(const QList<Date> &dates);

@@ -6,8 +6,8 @@
 
 namespace Zarvel {
 
-ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
 }
 
@@ -36,7 +36,7 @@ QCoro::Task<> ReleaseCadenceLoad::build(Run run)
         const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(m_store.http(), app.id, m_store.country(), run.context()));
+            record = co_await run(StoreAPI::lookup(m_http, app.id, m_store.country(), run.context()));
         } catch (const Error &) {
             // A failed lookup counts as no record.
         }

@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    explicit ReleaseCadenceLoad(Store &store, QObject *parent = nullptr);
+    ReleaseCadenceLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // The snapshot dates at which the version differed from the snapshot before.
     static QList<Date> versionChanges(const QList<MetaSnapshot> &snapshots);
@@ -52,6 +53,7 @@ private:
     QCoro::Task<> build(Run run);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

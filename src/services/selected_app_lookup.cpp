@@ -5,8 +5,8 @@
 
 namespace Zarvel {
 
-SelectedAppLookup::SelectedAppLookup(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+SelectedAppLookup::SelectedAppLookup(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
 }
 
@@ -38,7 +38,7 @@ QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
 {
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
+        record = co_await run(StoreAPI::lookup(m_http, id, country, run.context()));
     } catch (const Error &) {
         // No record: nothing is retried.
     }

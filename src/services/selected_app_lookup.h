@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -21,7 +22,7 @@ class SelectedAppLookup : public QObject
     Q_OBJECT
 
 public:
-    explicit SelectedAppLookup(Store &store, QObject *parent = nullptr);
+    SelectedAppLookup(Store &store, Net net, QObject *parent = nullptr);
 
     // Looks the selected app up, ending the lookup before; with no app selected nothing is asked.
     void start();
@@ -40,6 +41,7 @@ private:
     QCoro::Task<> lookUp(Run run, qint64 id, QString country);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -5,8 +5,8 @@
 
 namespace Zarvel {
 
-SimilarAppsLoad::SimilarAppsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+SimilarAppsLoad::SimilarAppsLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
 }
 
@@ -30,7 +30,7 @@ void SimilarAppsLoad::start()
 QCoro::Task<> SimilarAppsLoad::fetch(Run run, TrackedApp app, QString country)
 {
     const QList<StoreApp> apps =
-        co_await run(Insights::alsoLike(m_store.http(), app.id, country, app.platform, run.context()));
+        co_await run(Insights::alsoLike(m_http, app.id, country, app.platform, run.context()));
     Q_EMIT loaded(apps);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -21,7 +22,7 @@ class SimilarAppsLoad : public QObject
     Q_OBJECT
 
 public:
-    explicit SimilarAppsLoad(Store &store, QObject *parent = nullptr);
+    SimilarAppsLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // Loads the selected app's list, ending the load before; with no app selected nothing loads.
     void start();
@@ -37,6 +38,7 @@ private:
     QCoro::Task<> fetch(Run run, TrackedApp app, QString country);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -64,7 +64,8 @@ QColor statusColor(ASOAudit::Status status)
 
 } // namespace
 
-ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
+ASOScoreTab::ASOScoreTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_lookup(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/aso_audit.h"
 #include "services/selected_app_lookup.h"
@@ -28,7 +29,7 @@ class ASOScoreTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ASOScoreTab(Store &store, QWidget *parent = nullptr);
+    ASOScoreTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Whole points the score would gain if the check passed; truncated, not rounded.
     static int gain(const ASOAudit::Check &check, const ASOAudit &audit);

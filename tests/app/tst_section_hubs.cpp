@@ -52,7 +52,7 @@ std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Net net, 
         return std::unique_ptr<SectionHub>(
             keywordsHub(store, net, tracker, opener, [](const TrackedKeyword &) {}));
     if (kind == u"rvTab")
-        return std::unique_ptr<SectionHub>(rivalsHub(store, tracker, opener));
+        return std::unique_ptr<SectionHub>(rivalsHub(store, net, tracker, opener));
     return std::unique_ptr<SectionHub>(listingHub(store, opener));
 }
 

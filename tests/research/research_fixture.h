@@ -69,7 +69,9 @@ public:
     }
     FakeHttpServer &server() { return *m_server; }
     Store &store() { return *m_store; }
-    Net net() { return {m_services->client()}; }
+    // The client aimed at the fake services, resting at the pace set last.
+    Net net() { return {m_services->client(), m_pace}; }
+    void setPace(Pace *pace) { m_pace = pace; }
     Tracker &tracker() { return m_tracker->tracker; }
 
 private:
@@ -78,6 +80,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
+    Pace *m_pace = nullptr;
 };
 
 } // namespace Zarvel::Test

@@ -93,7 +93,7 @@ PageRun asoScore()
                                  {200, record(QStringLiteral("Notizen"), base), {}, 0, false}});
         bench.start(twoApps(), ownId);
         *store = &bench.store();
-        return new ASOScoreTab(bench.store());
+        return new ASOScoreTab(bench.store(), bench.fixture.net());
     };
     // The page looks its record up as it is made.
     run.start = [](QWidget *) {};
