@@ -6,6 +6,7 @@
 #include "keywords/add_app_sheet.h"
 #include "keywords/keyword_detail.h"
 #include "navigation.h"
+#include "services/tracker.h"
 #include "sidebar.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -93,7 +94,7 @@ void ContentView::setShowAddApp(bool show)
         m_addApp->reject();
         return;
     }
-    m_addApp = new AddAppSheet(m_store, m_tracker, m_opener, this);
+    m_addApp = new AddAppSheet(m_store, m_net, m_tracker.onboarding(), m_opener, this);
     m_addApp->setObjectName(QStringLiteral("addAppSheet"));
     m_addApp->setAttribute(Qt::WA_DeleteOnClose);
     m_addApp->setWindowModality(Qt::WindowModal);
@@ -116,7 +117,7 @@ void ContentView::setDetail(const std::optional<TrackedKeyword> &keyword)
     }
     if (!keyword)
         return;
-    m_detail = new KeywordDetail(m_store, m_tracker, *keyword, this);
+    m_detail = new KeywordDetail(m_store, m_net, m_tracker.onboarding(), *keyword, this);
     m_detail->setObjectName(QStringLiteral("keywordDetailSheet"));
     m_detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail->setWindowModality(Qt::WindowModal);

@@ -28,8 +28,8 @@ SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &open
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Liste"),
-         [&store, &tracker, &opener, showDetail]() -> QWidget * {
-             auto *log = new KeywordLog(store, tracker, opener);
+         [&store, net, &tracker, &opener, showDetail]() -> QWidget * {
+             auto *log = new KeywordLog(store, net, tracker.onboarding(), opener);
              QObject::connect(log, &KeywordLog::detailRequested, log, showDetail);
              return log;
          }},

@@ -1,6 +1,6 @@
 #include "gap_sheet.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/ranks.h"
@@ -40,12 +40,12 @@ QTableWidgetItem *cell(const QString &text)
 }
 } // namespace
 
-GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
+GapSheet::GapSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
     : Sheet(tx("Kelime boşluğu"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_scan(store), m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))),
-      m_picker(new QComboBox), m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner),
-      m_statusLabel(new QLabel), m_table(new QTableWidget(0, columnCount)),
-      m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
+      m_onboarding(onboarding), m_scan(store, net),
+      m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))), m_picker(new QComboBox),
+      m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner), m_statusLabel(new QLabel),
+      m_table(new QTableWidget(0, columnCount)), m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
 {
     column()->setSpacing(stackSpacing);
     auto *about = new QLabel(tx("Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu "
@@ -224,7 +224,7 @@ void GapSheet::run()
 void GapSheet::trackAll()
 {
     // In the order found, not the table's.
-    m_tracker.onboarding().addKeywords(opportunities(m_rows));
+    m_onboarding.addKeywords(opportunities(m_rows));
 }
 
 void GapSheet::showRunning()
@@ -291,7 +291,7 @@ void GapSheet::showRows()
             track->setAutoDefault(false);
             track->setProperty("term", row.term);
             connect(track, &QPushButton::clicked, this,
-                    [this, term = row.term] { m_tracker.onboarding().addKeywords(term); });
+                    [this, term = row.term] { m_onboarding.addKeywords(term); });
             m_table->setCellWidget(i, trackColumn, track);
         }
     }

@@ -1,6 +1,6 @@
 #include "ideas_sheet.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/store.h"
@@ -29,10 +29,10 @@ constexpr int spinnerSize = 24;
 enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
 } // namespace
 
-IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
+IdeasSheet::IdeasSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
     : Sheet(tx("Kelime fikirleri"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_search(store), m_seed(new QLineEdit), m_list(new QTableWidget(0, columnCount)),
-      m_spinner(new Spinner(spinnerSize))
+      m_onboarding(onboarding), m_search(store, net), m_seed(new QLineEdit),
+      m_list(new QTableWidget(0, columnCount)), m_spinner(new Spinner(spinnerSize))
 {
     auto *row = new QHBoxLayout;
     m_seed->setObjectName(QStringLiteral("seedInput"));
@@ -128,7 +128,7 @@ void IdeasSheet::add(const QString &term)
 {
     m_added.insert(term);
     showAdded();
-    m_tracker.onboarding().addKeywords(term);
+    m_onboarding.addKeywords(term);
 }
 
 void IdeasSheet::showAdded()

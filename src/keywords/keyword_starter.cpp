@@ -30,9 +30,10 @@ void appendOnce(QStringList &list, const QString &text)
 }
 } // namespace
 
-KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_runner(store.pace()), m_spinner(new Spinner(spinnerSize)),
-      m_chips(new FlowChips), m_addAll(new QPushButton(tx("Hepsini ekle")))
+KeywordStarter::KeywordStarter(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(net.http), m_runner(net.pace),
+      m_spinner(new Spinner(spinnerSize)), m_chips(new FlowChips),
+      m_addAll(new QPushButton(tx("Hepsini ekle")))
 {
     setObjectName(QStringLiteral("keywordStarter"));
     auto *column = new QVBoxLayout(this);
@@ -131,7 +132,7 @@ QCoro::Task<> KeywordStarter::load(Run run, QStringList words, TrackedApp app)
 {
     // Hints only add to the name's own words; asking for them never fails.
     const QStringList hints = co_await run(
-        StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(), app.platform, run.context()));
+        StoreAPI::suggestions(m_http, words.first(), m_store.country(), app.platform, run.context()));
     setIdeas(proposals(words, hints));
     setLoading(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QStringList>
@@ -24,7 +25,7 @@ class KeywordStarter : public QWidget
     Q_OBJECT
 
 public:
-    explicit KeywordStarter(Store &store, QWidget *parent = nullptr);
+    KeywordStarter(Store &store, Net net, QWidget *parent = nullptr);
 
     // Words (each once), pairs of neighbouring words, then the hints, each text once, at most 14.
     static QStringList proposals(const QStringList &words, const QStringList &hints);
@@ -52,6 +53,7 @@ private:
     void addAll();
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
     QStringList m_ideas;
     bool m_loading = false;

@@ -9,8 +9,8 @@
 namespace Zarvel {
 
 class EmptyCard;
-class Spinner;
 class Onboarding;
+class Spinner;
 class Store;
 class UrlOpener;
 

@@ -17,8 +17,8 @@ class QPushButton;
 
 namespace Zarvel {
 
-class Spinner;
 class Onboarding;
+class Spinner;
 class Store;
 
 // Keyword discovery: long-tail terms from the store's hints for a seed, and recurring words and

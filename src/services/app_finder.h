@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -29,7 +30,7 @@ public:
         bool operator==(const Section &) const = default;
     };
 
-    explicit AppFinder(Store &store, QObject *parent = nullptr);
+    AppFinder(Store &store, Net net, QObject *parent = nullptr);
 
     // The platform of the proposals, which searches of a name use too.
     Platform platform() const { return m_platform; }
@@ -54,6 +55,7 @@ private:
     QCoro::Task<> find(Run run, QString query, bool delay);
 
     Store &m_store;
+    Http::Client &m_http;
     Platform m_platform = Platform::iphone;
     Runner m_proposals;
     Runner m_search;

@@ -148,7 +148,8 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     if (selected)
         m_store->setSelectedAppId(selected);
-    m_sheet = std::make_unique<AddAppSheet>(*m_store, m_tracker->tracker, m_opener);
+    m_sheet = std::make_unique<AddAppSheet>(*m_store, Net{m_services->client(), m_pace.get()},
+                                            m_tracker->tracker.onboarding(), m_opener);
     m_sheet->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
 }
