@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
     store.mutableData() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);
-    ScreenshotTextTab tab(store);
+    ScreenshotTextTab tab(store, Net{services.client()});
     tab.show();
 
     tesseract::TessBaseAPI direct;

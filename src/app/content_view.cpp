@@ -37,7 +37,7 @@ void paintCanvas(QWidget *widget)
 ContentView::ContentView(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                          Navigation &navigation, QWidget *parent)
     : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener),
-      m_navigation(navigation), m_sidebar(new Sidebar(store, opener, navigation.section())),
+      m_navigation(navigation), m_sidebar(new Sidebar(store, net.http, opener, navigation.section())),
       m_detailColumn(new QStackedWidget), m_emptyState(buildEmptyState()),
       m_appDetail(new AppDetail(store, net, tracker, opener, panels, navigation.section()))
 {

@@ -64,7 +64,7 @@ SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener
     return hub;
 }
 
-SectionHub *listingHub(Store &store, UrlOpener &opener)
+SectionHub *listingHub(Store &store, Net net, UrlOpener &opener)
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Ne olur?"), [&store] { return new SimulatorTab(store); }},
@@ -72,8 +72,9 @@ SectionHub *listingHub(Store &store, UrlOpener &opener)
         {QT_TRID_NOOP("Kelime alanı"), [&store] { return new KeywordFieldTab(store); }},
         {QT_TRID_NOOP("Yerelleştirme"), [&store] { return new LocalizationTab(store); }},
         {QT_TRID_NOOP("Değişiklikler"), [&store] { return new MetaHistoryTab(store); }},
-        {QT_TRID_NOOP("Görseller"), [&store, &opener] { return new ScreenshotsTab(store, opener); }},
-        {QT_TRID_NOOP("Görsel metinleri"), [&store] { return new ScreenshotTextTab(store); }},
+        {QT_TRID_NOOP("Görseller"),
+         [&store, net, &opener] { return new ScreenshotsTab(store, net, opener); }},
+        {QT_TRID_NOOP("Görsel metinleri"), [&store, net] { return new ScreenshotTextTab(store, net); }},
     };
     // Opens on the second tab, the impact meter.
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("lsTab"), pages, 1);

@@ -21,6 +21,6 @@ SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &open
 // The tools that look at a rival.
 SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener);
 // The tools for the store listing's texts and screenshots.
-SectionHub *listingHub(Store &store, UrlOpener &opener);
+SectionHub *listingHub(Store &store, Net net, UrlOpener &opener);
 
 } // namespace Zarvel

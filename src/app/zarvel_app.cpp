@@ -88,7 +88,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, Fi
     m_updater = std::make_unique<Updater>(m_preferences, net.http, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
                                           steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
-    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, m_panels, this);
+    m_commands = new AppCommands(*m_store, m_tracker->refresher(), *m_updater, m_opener, m_panels, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);

@@ -30,8 +30,8 @@ constexpr int minimumRivals = 2;
 constexpr qreal chipSpacing = 6;
 } // namespace
 
-ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store, ScreenshotReader::ocr)
+ScreenshotTextTab::ScreenshotTextTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(store, net, ScreenshotReader::ocr)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

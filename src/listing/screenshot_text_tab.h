@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/screenshot_text_scan.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ class ScreenshotTextTab : public QWidget
 public:
     using AppText = ScreenshotTextScan::AppText;
 
-    explicit ScreenshotTextTab(Store &store, QWidget *parent = nullptr);
+    ScreenshotTextTab(Store &store, Net net, QWidget *parent = nullptr);
 
     QList<AppText> results() const { return m_results; }
     bool isRunning() const { return m_scan.running(); }

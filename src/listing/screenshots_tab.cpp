@@ -34,8 +34,8 @@ void clear(QLayout *layout)
 }
 } // namespace
 
-ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener), m_load(store)
+ScreenshotsTab::ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(net.http), m_opener(opener), m_load(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -127,8 +127,7 @@ void ScreenshotsTab::refreshChips()
     if (shown != tracked) {
         clear(m_chipFlow);
         for (const TrackedApp &app : m_store.data().apps) {
-            auto *chip =
-                new AppChip(m_store.http(), app.id, app.iconURL.value_or(QString()), shortName(app.name));
+            auto *chip = new AppChip(m_http, app.id, app.iconURL.value_or(QString()), shortName(app.name));
             connect(chip, &AppChip::clicked, this, [this, id = app.id] { toggle(id); });
             m_chipFlow->addWidget(chip);
         }
@@ -157,7 +156,7 @@ void ScreenshotsTab::showStrips()
         tiles->setContentsMargins(0, 0, 0, 6);
         tiles->setSpacing(tileSpacing);
         for (const QString &address : shots)
-            tiles->addWidget(new ScreenshotTile(m_store.http(), m_opener, address));
+            tiles->addWidget(new ScreenshotTile(m_http, m_opener, address));
         tiles->addStretch(1);
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("stripScroll"));

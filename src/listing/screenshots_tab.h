@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/screenshot_load.h"
 
@@ -21,7 +22,7 @@ class ScreenshotsTab : public QWidget
     Q_OBJECT
 
 public:
-    ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<qint64> picked() const { return m_picked; }
     QList<StoreApp> apps() const { return m_apps; }
@@ -42,6 +43,7 @@ private:
     void load();
 
     Store &m_store;
+    Http::Client &m_http;
     UrlOpener &m_opener;
     QList<qint64> m_picked;
     QList<StoreApp> m_apps;

@@ -36,7 +36,8 @@ constexpr int spinnerPadding = 40;
 } // namespace
 
 AlsoLikeTab::AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_onboarding(onboarding), m_opener(opener), m_similar(store, net)
+    : QWidget(parent), m_store(store), m_http(net.http), m_onboarding(onboarding), m_opener(opener),
+      m_similar(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +111,7 @@ void AlsoLikeTab::fillCards()
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
-        row->addWidget(new AppIcon(m_store.http(), app.artworkUrl100.value_or(QString()), iconSize));
+        row->addWidget(new AppIcon(m_http, app.artworkUrl100.value_or(QString()), iconSize));
         auto *text = new QVBoxLayout;
         text->setSpacing(3);
         QFont semibold = DS::font(DS::TextStyle::Body);
@@ -148,7 +149,7 @@ void AlsoLikeTab::fillCards()
         tip(open, tx("App Store'da aç"));
         connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(m_opener, m_store.http(), id, m_store.country(),
+            openInStore(m_opener, m_http, id, m_store.country(),
                         selected && selected->platform == Platform::mac);
         });
         row->addWidget(open);

@@ -34,6 +34,7 @@ private:
     bool isTracked(qint64 id) const;
 
     Store &m_store;
+    Http::Client &m_http;
     Onboarding &m_onboarding;
     UrlOpener &m_opener;
     QList<StoreApp> m_apps;

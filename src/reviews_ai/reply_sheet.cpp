@@ -30,10 +30,10 @@ constexpr int editorMinimum = 140;
 constexpr int spinnerSize = 14;
 } // namespace
 
-ReplySheet::ReplySheet(Store &store, Keychain &keychain, ReplySends &replies, const ASCReview &review,
-                       QWidget *parent)
+ReplySheet::ReplySheet(Store &store, Net net, Keychain &keychain, ReplySends &replies,
+                       const ASCReview &review, QWidget *parent)
     : Sheet(tx("Yoruma cevap"), QSize(sheetWidth, 0), DS::TextStyle::Title3, parent), m_store(store),
-      m_keychain(keychain), m_replies(replies), m_review(review), m_draft(store.pace())
+      m_http(net.http), m_keychain(keychain), m_replies(replies), m_review(review), m_draft(net.pace)
 {
     setObjectName(QStringLiteral("replySheet"));
     column()->setContentsMargins(padding, padding, padding, padding);
@@ -211,8 +211,8 @@ void ReplySheet::draft()
 QCoro::Task<> ReplySheet::runDraft(Run run, QString prompt)
 {
     // A failure ends the draft as failed, and the sheet shows why.
-    setText(co_await run(Claude::ask(m_store.http(), m_keychain, draftSystem(), prompt, QStringLiteral("low"),
-                                     run.context())));
+    setText(co_await run(
+        Claude::ask(m_http, m_keychain, draftSystem(), prompt, QStringLiteral("low"), run.context())));
 }
 
 void ReplySheet::send()

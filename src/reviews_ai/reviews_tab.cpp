@@ -39,9 +39,9 @@ constexpr qreal statSpacing = 12;
 constexpr int listSpacing = 10;
 } // namespace
 
-ReviewsTab::ReviewsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(store), m_page(new Page),
-      m_distribution(new StarDistribution)
+ReviewsTab::ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &keychain, QWidget *parent)
+    : QWidget(parent), m_store(store), m_net(net), m_replies(replies), m_keychain(keychain), m_load(net),
+      m_page(new Page), m_distribution(new StarDistribution)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -174,7 +174,7 @@ void ReviewsTab::setSource(Source source)
         button->setChecked(true);
     // The list starts afresh each time it is shown and drops everything when it goes.
     if (source == AppStoreConnect && !m_ascList) {
-        m_ascList = new ASCReviewsList(m_store, m_tracker);
+        m_ascList = new ASCReviewsList(m_store, m_net, m_replies, m_keychain);
         m_ascHolder->layout()->addWidget(m_ascList);
     } else if (source == PublicReviews && m_ascList) {
         delete m_ascList;

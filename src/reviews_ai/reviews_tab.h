@@ -2,6 +2,7 @@
 
 #include "review_stats.h"
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/reviews_load.h"
 
@@ -18,8 +19,9 @@ namespace Zarvel {
 class ASCReviewsList;
 class CardRow;
 class EmptyCard;
-class Tracker;
+class Keychain;
 class Page;
+class ReplySends;
 class StarDistribution;
 class Store;
 
@@ -32,7 +34,8 @@ class ReviewsTab : public QWidget
 public:
     enum Source { PublicReviews = 0, AppStoreConnect = 1 };
 
-    ReviewsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    // `replies` and `keychain` serve the App Store Connect list and its reply sheets.
+    ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &keychain, QWidget *parent = nullptr);
 
     QList<Review> reviews() const { return m_reviews; }
     // The reviews the star filter lets through.
@@ -62,7 +65,9 @@ private:
     void updateView();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Net m_net;
+    ReplySends &m_replies;
+    Keychain &m_keychain;
     ReviewsLoad m_load;
     QList<Review> m_reviews;
     ReviewStats m_stats;

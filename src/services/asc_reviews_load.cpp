@@ -1,11 +1,9 @@
 #include "asc_reviews_load.h"
 
-#include "core/store.h"
-
 namespace Zarvel {
 
-ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+ASCReviewsLoad::ASCReviewsLoad(Net net, QObject *parent)
+    : QObject(parent), m_http(net.http), m_runner(net.pace)
 {
 }
 

@@ -1,7 +1,6 @@
 #include "reviews_load.h"
 
 #include "core/insights_feeds.h"
-#include "core/store.h"
 
 namespace Zarvel {
 
@@ -9,10 +8,7 @@ namespace {
 constexpr int feedPages = 4;
 } // namespace
 
-ReviewsLoad::ReviewsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_http(store.http()), m_runner(store.pace())
-{
-}
+ReviewsLoad::ReviewsLoad(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace) {}
 
 QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 {

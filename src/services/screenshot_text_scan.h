@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QByteArray>
@@ -35,7 +36,7 @@ public:
 
     static constexpr int imagesPerApp = 6;
 
-    ScreenshotTextScan(Store &store, Reader reader, QObject *parent = nullptr);
+    ScreenshotTextScan(Store &store, Net net, Reader reader, QObject *parent = nullptr);
 
     // Reads every app; returns at once, or after `finished` when there is no app.
     void start();
@@ -52,6 +53,7 @@ private:
     QCoro::Task<> walk(Run run);
 
     Store &m_store;
+    Http::Client &m_http;
     Reader m_reader;
     Runner m_runner;
 };

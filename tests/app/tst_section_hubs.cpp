@@ -53,7 +53,7 @@ std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Net net, 
             keywordsHub(store, net, tracker, opener, [](const TrackedKeyword &) {}));
     if (kind == u"rvTab")
         return std::unique_ptr<SectionHub>(rivalsHub(store, net, tracker, opener));
-    return std::unique_ptr<SectionHub>(listingHub(store, opener));
+    return std::unique_ptr<SectionHub>(listingHub(store, net, opener));
 }
 
 QList<QToolButton *> segments(const SectionHub &hub)

@@ -58,7 +58,7 @@ void TestSidebarFooter::sidebarEndsWithTheFooter()
     QFETCH(bool, screenshotMode);
     Store store(m_home->preferences(), m_services.client(), screenshotMode);
     RecordingOpener opener;
-    Sidebar sidebar(store, opener, AppSection::today);
+    Sidebar sidebar(store, m_services.client(), opener, AppSection::today);
     sidebar.resize(260, 600);
     sidebar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));

@@ -109,7 +109,8 @@ void TestASCReviewsList::cleanup()
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
 {
-    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_tracker->tracker);
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_fixture.net(),
+                                                 m_tracker->tracker.replies(), m_tracker->keychain);
     list->resize(800, 600);
     list->show();
     return list;

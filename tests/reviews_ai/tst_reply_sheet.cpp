@@ -96,7 +96,8 @@ void TestReplySheet::cleanup()
 
 std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)
 {
-    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), m_keychain, *m_replies, answered);
+    auto sheet =
+        std::make_unique<ReplySheet>(m_fixture.store(), m_fixture.net(), m_keychain, *m_replies, answered);
     sheet->show();
     return sheet;
 }

@@ -132,7 +132,8 @@ void TestReviewsTab::cleanup()
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()
 {
-    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_tracker->tracker);
+    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_fixture.net(), m_tracker->tracker.replies(),
+                                            m_tracker->keychain);
     tab->resize(900, 700);
     tab->show();
     return tab;

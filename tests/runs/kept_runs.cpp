@@ -46,8 +46,8 @@ KeptRun replySend()
         ASCReview review;
         review.id = QStringLiteral("r1");
         review.rating = 2;
-        auto *sheet =
-            new ReplySheet(bench.store(), bench.tracker->keychain, bench.tracker->tracker.replies(), review);
+        auto *sheet = new ReplySheet(bench.store(), bench.fixture.net(), bench.tracker->keychain,
+                                     bench.tracker->tracker.replies(), review);
         sheet->setText(QStringLiteral("Teşekkürler"));
         return sheet;
     };

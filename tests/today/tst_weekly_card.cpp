@@ -84,7 +84,7 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
                                                                  std::move(system), std::move(prompt),
                                                                  std::move(effort));
                                           });
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), m_tracker->weekly(), m_keychain, m_opener);
     m_card->resize(600, 300);
     m_card->show();
 }
@@ -169,7 +169,7 @@ void TestWeeklyCard::runOutlivesTheCard()
     m_card.reset();
     QTRY_COMPARE(m_fixture.store().data().weekly->size(), 1);
 
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), m_tracker->weekly(), m_keychain, m_opener);
     QVERIFY(!m_card->busy());
     QCOMPARE(note()->text(), u"## Öne çıkanlar\n- budget #4"_s);
 }
