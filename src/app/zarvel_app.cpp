@@ -45,11 +45,10 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                             if (snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
-                        [demo = snapshot.has_value()](Preferences &preferences, Http::Client &http) {
+                        [demo = snapshot.has_value()](Preferences &preferences) {
                             // A large data file is read while the window shows.
-                            return demo ? std::make_unique<Store>(preferences, http, true)
-                                        : std::make_unique<Store>(preferences, http,
-                                                                  Store::Load::inBackground);
+                            return demo ? std::make_unique<Store>(preferences, true)
+                                        : std::make_unique<Store>(preferences, Store::Load::inBackground);
                         },
                         snapshot};
 }
@@ -68,7 +67,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, Fi
     steps.startDockPolicy(m_preferences, this);
     m_navigation = new Navigation(m_preferences, steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
-    m_store = steps.makeStore(m_preferences, net.http);
+    m_store = steps.makeStore(m_preferences);
     // Quitting waits for the last save: the newest data is on disk before anything is torn down.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();

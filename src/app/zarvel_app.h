@@ -16,10 +16,6 @@ class QWidget;
 
 namespace Zarvel {
 
-namespace Http {
-class Client;
-}
-
 class AppCommands;
 class AscProbe;
 class ConnectionTests;
@@ -42,7 +38,7 @@ struct StartupSteps
     std::function<void(Preferences &preferences)> migrate;
     std::function<void(Preferences &preferences, QObject *owner)> startDockPolicy;
     std::function<void(Navigation &navigation)> runSnapshotIfRequested;
-    std::function<std::unique_ptr<Store>(Preferences &preferences, Http::Client &http)> makeStore;
+    std::function<std::unique_ptr<Store>(Preferences &preferences)> makeStore;
     // The screenshot mode, as the application entry read it.
     std::optional<SnapshotRequest> snapshot;
 

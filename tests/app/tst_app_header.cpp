@@ -206,7 +206,7 @@ void TestAppHeader::storeButton()
     button->click();
     // The page of the selected country.
     QCOMPARE(m_opener.opened,
-             QList<QUrl>{storePageUrl(m_fixture.store().http(), appId, QStringLiteral("tr"), false)});
+             QList<QUrl>{storePageUrl(m_fixture.services().client(), appId, QStringLiteral("tr"), false)});
 }
 
 void TestAppHeader::noSelection()

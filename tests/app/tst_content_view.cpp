@@ -120,7 +120,7 @@ void TestContentView::start(const AppData &data)
 
 void TestContentView::open()
 {
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services.client()});
     m_navigation = std::make_unique<Navigation>(m_home->preferences());
     m_content = std::make_unique<ContentView>(*m_store, Net{m_services.client()}, m_tracker->tracker,

@@ -89,7 +89,7 @@ QString storedOnDisk(const Preferences &preferences, const QString &key)
 void TestSectionHubs::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services.client()});
 }
 

@@ -116,9 +116,9 @@ void TestZarvelApp::startsInOrder()
     recorded.migrate = [&steps](Preferences &) { steps << QStringLiteral("migrate"); };
     recorded.startDockPolicy = [&steps](Preferences &, QObject *) { steps << QStringLiteral("dock policy"); };
     recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
-    recorded.makeStore = [&steps](Preferences &preferences, Http::Client &http) {
+    recorded.makeStore = [&steps](Preferences &preferences) {
         steps << QStringLiteral("store");
-        return std::make_unique<Store>(preferences, http);
+        return std::make_unique<Store>(preferences);
     };
 
     ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe, m_relauncher,

@@ -125,7 +125,7 @@ void TestStoreManage::cleanup()
 
 bool TestStoreManage::startStore(const AppData &data)
 {
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt

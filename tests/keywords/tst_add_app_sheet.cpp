@@ -142,9 +142,8 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     AppData data;
     data.apps = apps;
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_pace = std::make_unique<ManualPace>();
-    m_store->setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     if (selected)
         m_store->setSelectedAppId(selected);

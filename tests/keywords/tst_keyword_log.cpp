@@ -124,7 +124,7 @@ void TestKeywordLog::cleanup()
 void TestKeywordLog::start(const QList<TrackedKeyword> &keywords)
 {
     writeDataFile(tracking(keywords));
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
     m_log = std::make_unique<KeywordLog>(*m_store, Net{m_services->client()}, m_tracker->tracker.onboarding(),
                                          m_opener);

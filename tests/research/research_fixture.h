@@ -62,7 +62,7 @@ public:
     {
         writeDataFile(data);
         m_tracker.reset();
-        m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+        m_store = std::make_unique<Store>(m_home->preferences());
         m_tracker = std::make_unique<TrackerFixture>(*m_store, net());
         m_store->setSelectedAppId(selected);
         return *m_store;

@@ -108,7 +108,7 @@ void TestCountryMapTab::noNetwork()
     connect(&pace, &ManualPace::resting, &pace, &ManualPace::release, Qt::QueuedConnection);
     TempHome home;
     writeDataFile(oneApp());
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setSelectedAppId(ownId);
     const Net net{m_services.client(), &pace};
     TrackerFixture tracker(store, net);

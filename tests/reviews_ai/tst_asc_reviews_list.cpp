@@ -95,7 +95,7 @@ void TestASCReviewsList::init()
     m_tracker.reset();
     QVERIFY(m_fixture.start(data, appA));
     m_pace = std::make_unique<ManualPace>();
-    m_fixture.store().setPace(m_pace.get());
+    m_fixture.setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));

@@ -81,7 +81,7 @@ void TestReplySheet::init()
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
-    m_fixture.store().setPace(&m_pace);
+    m_fixture.setPace(&m_pace);
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_notifier.shown.clear();

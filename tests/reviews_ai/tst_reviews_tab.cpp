@@ -118,7 +118,7 @@ void TestReviewsTab::init()
     m_tracker.reset();
     QVERIFY(m_fixture.start(data, appId));
     m_pace = std::make_unique<ManualPace>();
-    m_fixture.store().setPace(m_pace.get());
+    m_fixture.setPace(m_pace.get());
     m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().setCountry(QStringLiteral("gb"));

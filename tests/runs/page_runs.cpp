@@ -13,7 +13,7 @@ void RunBench::start(const AppData &data, std::optional<qint64> selected)
     tests.reset();
     tracker.reset();
     fixture.start(data, selected);
-    store().setPace(&pace);
+    fixture.setPace(&pace);
     tracker = std::make_unique<TrackerFixture>(store(), fixture.net());
     tests = std::make_unique<ConnectionTests>(fixture.preferences(), fixture.net(), tracker->keychain, probe);
 }

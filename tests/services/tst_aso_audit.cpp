@@ -711,7 +711,7 @@ void TestASOAudit::localeAndLanguage()
 void TestASOAudit::fromStore()
 {
     Test::TempHome home;
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.mutableData().apps = {tracked(1), tracked(2), tracked(3)};
     const auto keywordOf = [](qint64 appId, const QString &country, std::optional<qint64> rank) {
         TrackedKeyword k = keyword(u"term"_s, std::nullopt, {rank});

@@ -164,7 +164,7 @@ void TestOnboarding::cleanup()
 bool TestOnboarding::startStore(const AppData &data)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
     m_store->mutableData() = data;

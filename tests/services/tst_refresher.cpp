@@ -177,9 +177,8 @@ void TestRefresher::cleanup()
 bool TestRefresher::startStore(const AppData &data, const QDateTime &now, bool heldRests)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_pace = std::make_unique<ManualPace>(!heldRests);
-    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
@@ -520,9 +519,8 @@ void TestRefresher::launchRefreshWaitsForTheData()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(DataFile::encode(data));
     file.close();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client(), Store::Load::inBackground);
+    m_store = std::make_unique<Store>(m_home->preferences(), Store::Load::inBackground);
     m_pace = std::make_unique<ManualPace>(true);
-    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(at(monday, 9));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
     m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});

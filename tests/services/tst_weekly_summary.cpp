@@ -133,7 +133,7 @@ void TestWeeklySummary::cleanup()
 void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, AskAi ask)
 {
     m_weekly.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(now));
     m_store->mutableData() = data;
     m_weekly = std::make_unique<WeeklySummary>(*m_store, m_keychain, std::move(ask));

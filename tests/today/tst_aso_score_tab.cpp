@@ -280,7 +280,7 @@ void TestASOScoreTab::demoModeAnswersWithoutTheNetwork()
 {
     TempHome home;
     Http::Client &http = m_fixture.services().client();
-    Store demo(home.preferences(), http, true);
+    Store demo(home.preferences(), true);
     http.setDemo(true);
     m_tab = std::make_unique<ASOScoreTab>(demo, Net{http});
     m_tab->show();
