@@ -68,8 +68,7 @@ void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, 
     auto *run = new SnapshotRun(request, navigation, pace);
     QDir().mkpath(request.folder);
     DemoIcon::write();
-    const Run steps = run->m_runner.start();
-    run->m_runner.launch(steps, run->walk(steps));
+    run->m_runner.launch(&SnapshotRun::walk, run);
 }
 
 QCoro::Task<> SnapshotRun::walk(Run run)

@@ -107,9 +107,8 @@ void CompetitorsSheet::load()
     if (m_term.isEmpty() || !app)
         return;
     // Only the newest search writes: a slower earlier one would show another term's results.
-    const Run run = m_runner.start();
     m_spinner->show();
-    m_runner.launch(run, search(run, m_term, app->platform));
+    m_runner.launch(&CompetitorsSheet::search, this, m_term, app->platform);
 }
 
 QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)

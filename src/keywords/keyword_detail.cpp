@@ -149,8 +149,7 @@ void KeywordDetail::trackInTenCountries()
     for (const Country &country : countries().mid(0, trackedCountries))
         codes.append(country.code);
     setAdding(true);
-    const Run run = m_runner.start();
-    m_runner.launch(run, track(run, codes));
+    m_runner.launch(&KeywordDetail::track, this, codes);
 }
 
 QCoro::Task<> KeywordDetail::track(Run run, QStringList codes)

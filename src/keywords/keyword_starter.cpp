@@ -108,31 +108,28 @@ void KeywordStarter::hideEvent(QHideEvent *event)
 
 void KeywordStarter::follow()
 {
-    if (!isVisible())
+    // The newest run, running or done, stands for its app and country.
+    if (!isVisible() || m_runner.key() == key())
         return;
-    const std::optional<Run> run = m_runner.startIfChanged(key());
-    if (!run)
-        return;
-    const std::optional<TrackedApp> app = m_store.selectedApp();
+    m_runner.launch(key(), &KeywordStarter::load, this, m_store.selectedApp());
+}
+
+QCoro::Task<> KeywordStarter::load(Run run, std::optional<TrackedApp> app)
+{
     if (!app) {
         setLoading(false);
-        return;
+        co_return;
     }
     const QStringList words = Words::split(app->name, Words::appName());
     if (words.isEmpty()) {
         setIdeas({});
         setLoading(false);
-        return;
+        co_return;
     }
     setLoading(true);
-    m_runner.launch(*run, load(*run, words, *app));
-}
-
-QCoro::Task<> KeywordStarter::load(Run run, QStringList words, TrackedApp app)
-{
     // Hints only add to the name's own words; asking for them never fails.
     const QStringList hints = co_await run(
-        StoreAPI::suggestions(m_http, words.first(), m_store.country(), app.platform, run.context()));
+        StoreAPI::suggestions(m_http, words.first(), m_store.country(), app->platform, run.context()));
     setIdeas(proposals(words, hints));
     setLoading(false);
 }

@@ -45,8 +45,8 @@ protected:
 private:
     QString key() const;
     void follow();
-    // Builds the proposals for the selected app and country; a newer run ends this one.
-    QCoro::Task<> load(Run run, QStringList words, TrackedApp app);
+    // Builds the proposals for the app in the current country; a newer run ends this one.
+    QCoro::Task<> load(Run run, std::optional<TrackedApp> app);
     void setIdeas(const QStringList &ideas);
     void setLoading(bool loading);
     void tap(const QString &term);

@@ -203,8 +203,7 @@ void ReplySheet::draft()
     if (isBusy())
         return;
     setError({});
-    const Run run = m_draft.start();
-    m_draft.launch(run, runDraft(run, draftPrompt()));
+    m_draft.launch(&ReplySheet::runDraft, this, draftPrompt());
     updateControls();
 }
 

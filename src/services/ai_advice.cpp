@@ -25,9 +25,8 @@ void AIAdvice::run(const QString &id)
     if (!app || m_runner.active())
         return;
     m_error.reset();
-    const Run run = m_runner.start(id);
+    m_runner.launch(id, &AIAdvice::ask, this, id, *app);
     Q_EMIT changed();
-    m_runner.launch(run, ask(run, id, *app));
 }
 
 std::optional<QString> AIAdvice::running() const

@@ -59,14 +59,12 @@ AppFinder::AppFinder(Store &store, Net net, QObject *parent)
 void AppFinder::suggest(Platform platform)
 {
     m_platform = platform;
-    const Run run = m_proposals.start();
-    m_proposals.launch(run, propose(run, platform));
+    m_proposals.launch(&AppFinder::propose, this, platform);
 }
 
 void AppFinder::search(QString query, bool delay)
 {
-    const Run run = m_search.start();
-    m_search.launch(run, find(run, std::move(query), delay));
+    m_search.launch(&AppFinder::find, this, std::move(query), delay);
 }
 
 void AppFinder::stopSearch()

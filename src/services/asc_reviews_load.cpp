@@ -9,8 +9,7 @@ ASCReviewsLoad::ASCReviewsLoad(Net net, QObject *parent)
 
 void ASCReviewsLoad::start(const Insights::ASCConfig &config, qint64 appId)
 {
-    const Run run = m_runner.start(QString::number(appId));
-    m_runner.launch(run, load(run, config, appId));
+    m_runner.launch(QString::number(appId), &ASCReviewsLoad::load, this, config, appId);
 }
 
 void ASCReviewsLoad::stop()

@@ -13,8 +13,7 @@ ChartCheck::ChartCheck(Store &store, Net net, QObject *parent)
 
 void ChartCheck::start(TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, check(run, std::move(app)));
+    m_runner.launch(&ChartCheck::check, this, std::move(app));
 }
 
 void ChartCheck::stop()

@@ -31,16 +31,14 @@ void ConnectionTests::setLine(Line line, const QString &text)
 
 void ConnectionTests::saveKey(const QString &key)
 {
-    const Run run = m_saves.join();
-    m_saves.launch(run, saving(run, key));
+    m_saves.join(&ConnectionTests::saving, this, key);
 }
 
 void ConnectionTests::testClaude(const QString &key)
 {
     if (testingClaude())
         return;
-    const Run run = m_claude.start();
-    m_claude.launch(run, askClaude(run, key));
+    m_claude.launch(&ConnectionTests::askClaude, this, key);
     Q_EMIT changed(Line::claude);
 }
 
@@ -53,16 +51,14 @@ void ConnectionTests::testWebhook(const QString &address)
         return;
     }
     setLine(Line::webhook, tx("Gönderiliyor…"));
-    const Run run = m_webhook.join();
-    m_webhook.launch(run, postWebhook(run, std::move(*request)));
+    m_webhook.join(&ConnectionTests::postWebhook, this, std::move(*request));
 }
 
 void ConnectionTests::testAppStoreConnect(const Insights::ASCConfig &config)
 {
     Insights::saveASC(m_preferences, config);
     setLine(Line::appStoreConnect, tx("Deneniyor…"));
-    const Run run = m_appStoreConnect.join();
-    m_appStoreConnect.launch(run, probeAppStoreConnect(run, config));
+    m_appStoreConnect.join(&ConnectionTests::probeAppStoreConnect, this, config);
 }
 
 QCoro::Task<bool> ConnectionTests::storeKey(Run run, QString key, Line line)

@@ -31,8 +31,7 @@ CountryScan::CountryScan(Net net, QObject *parent) : QObject(parent), m_http(net
 
 void CountryScan::start(QString term, TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(term), std::move(app)));
+    m_runner.launch(&CountryScan::walk, this, std::move(term), std::move(app));
 }
 
 void CountryScan::stop()

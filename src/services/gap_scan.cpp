@@ -21,8 +21,7 @@ GapScan::GapScan(Store &store, Net net, QObject *parent)
 
 void GapScan::start(TrackedApp rival, TrackedApp own)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(rival), std::move(own)));
+    m_runner.launch(&GapScan::walk, this, std::move(rival), std::move(own));
 }
 
 QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)

@@ -62,8 +62,7 @@ QString HiddenKeywordScan::field(const QList<Word> &hidden)
 
 void HiddenKeywordScan::start(TrackedApp rival)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(rival)));
+    m_runner.launch(&HiddenKeywordScan::walk, this, std::move(rival));
 }
 
 void HiddenKeywordScan::stop()

@@ -17,8 +17,7 @@ IdeaSearch::IdeaSearch(Store &store, Net net, QObject *parent)
 
 void IdeaSearch::start(QString seed, Platform platform)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(seed), platform));
+    m_runner.launch(&IdeaSearch::walk, this, std::move(seed), platform);
 }
 
 QCoro::Task<> IdeaSearch::walk(Run run, QString seed, Platform platform)

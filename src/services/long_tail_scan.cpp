@@ -27,8 +27,7 @@ QStringList LongTailScan::queries(const QString &seed)
 
 void LongTailScan::start(QString seed, TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(seed), std::move(app)));
+    m_runner.launch(&LongTailScan::walk, this, std::move(seed), std::move(app));
 }
 
 QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)

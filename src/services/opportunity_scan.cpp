@@ -74,8 +74,7 @@ std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term
 
 void OpportunityScan::start(QStringList terms, TrackedApp app)
 {
-    const Run run = m_runner.join();
-    m_runner.launch(run, walk(run, std::move(terms), std::move(app)));
+    m_runner.join(&OpportunityScan::walk, this, std::move(terms), std::move(app));
 }
 
 void OpportunityScan::stop()
@@ -112,8 +111,7 @@ void OpportunityScan::loadMine(std::optional<qint64> appId)
         m_mineRunner.stop();
         return;
     }
-    const Run run = m_mineRunner.start();
-    m_mineRunner.launch(run, lookUp(run, *appId));
+    m_mineRunner.launch(&OpportunityScan::lookUp, this, *appId);
 }
 
 QCoro::Task<> OpportunityScan::lookUp(Run run, qint64 appId)

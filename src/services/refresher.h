@@ -41,10 +41,14 @@ public:
     static QCoro::Task<QStringList> trackMeta(Store &store, Http::Client &http, TrackedApp app, Run run);
 
 private:
-    // The stages of a refresh; the passes return their change lines.
+    // The refresh, and its stages; the passes return their change lines.
+    QCoro::Task<> refresh(Run run);
     QCoro::Task<QStringList> keywordPass(Run run);
-    QCoro::Task<QStringList> trackApps();
-    QCoro::Task<> writeWeeklyIfDue();
+    QCoro::Task<QStringList> trackApps(Run run);
+    QCoro::Task<> writeWeeklyIfDue(Run run);
+    // The refresh is over, done or failed.
+    void finish();
+    QCoro::Task<QStringList> readMeta(Run run, TrackedApp app);
 
     Store &m_store;
     Http::Client &m_http;
@@ -53,9 +57,8 @@ private:
     WeeklySummary &m_weekly;
     // The refresh under way.
     Runner m_runner;
-    // The run of the refresher's own app readings, ended when the refresher goes.
+    // The app readings asked for outside a refresh, side by side; the refresher's end ends them.
     Runner m_readingsRunner;
-    Run m_readings = m_readingsRunner.start();
 };
 
 } // namespace Zarvel

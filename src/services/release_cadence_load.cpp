@@ -23,8 +23,7 @@ QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapsh
 
 void ReleaseCadenceLoad::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, build(run));
+    m_runner.launch(&ReleaseCadenceLoad::build, this);
 }
 
 QCoro::Task<> ReleaseCadenceLoad::build(Run run)

@@ -17,8 +17,7 @@ void ReplySends::send(const Insights::ASCConfig &config, const QString &reviewId
 {
     ++m_sending[reviewId];
     m_failures.remove(reviewId);
-    const Run run = m_runner.join();
-    m_runner.launch(run, post(run, config, reviewId, text, editor));
+    m_runner.join(&ReplySends::post, this, config, reviewId, text, editor);
 }
 
 std::optional<QString> ReplySends::sent(const QString &reviewId) const

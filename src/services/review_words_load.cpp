@@ -45,8 +45,7 @@ QList<ReviewWordsLoad::WordCount> ReviewWordsLoad::countWords(const QList<Review
 
 void ReviewWordsLoad::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, read(run));
+    m_runner.launch(&ReviewWordsLoad::read, this);
 }
 
 QCoro::Task<> ReviewWordsLoad::read(Run run)

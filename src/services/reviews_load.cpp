@@ -17,8 +17,7 @@ QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 
 void ReviewsLoad::start(qint64 appId, const QString &country)
 {
-    const Run run = m_runner.start(keyOf(appId, country));
-    m_runner.launch(run, load(run, appId, country));
+    m_runner.launch(keyOf(appId, country), &ReviewsLoad::load, this, appId, country);
 }
 
 void ReviewsLoad::stop()

@@ -15,8 +15,7 @@ ScreenshotLoad::ScreenshotLoad(Store &store, Net net, QObject *parent)
 
 void ScreenshotLoad::start(QList<qint64> ids)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(ids)));
+    m_runner.launch(&ScreenshotLoad::walk, this, std::move(ids));
 }
 
 QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)

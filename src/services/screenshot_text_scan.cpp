@@ -18,8 +18,7 @@ ScreenshotTextScan::ScreenshotTextScan(Store &store, Net net, Reader reader, QOb
 
 void ScreenshotTextScan::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run));
+    m_runner.launch(&ScreenshotTextScan::walk, this);
 }
 
 QCoro::Task<> ScreenshotTextScan::walk(Run run)

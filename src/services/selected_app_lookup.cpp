@@ -29,13 +29,15 @@ void SelectedAppLookup::stop()
 
 void SelectedAppLookup::start()
 {
-    const Run run = m_runner.start(key());
-    if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        m_runner.launch(run, lookUp(run, app->id, m_store.country()));
+    m_runner.launch(key(), &SelectedAppLookup::lookUp, this, m_store.selectedApp(), m_store.country());
 }
 
-QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
+QCoro::Task<> SelectedAppLookup::lookUp(Run run, std::optional<TrackedApp> app, QString country)
 {
+    // Without an app the run only stands for its key.
+    if (!app)
+        co_return;
+    const qint64 id = app->id;
     std::optional<StoreApp> record;
     try {
         record = co_await run(StoreAPI::lookup(m_http, id, country, run.context()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model.h"
 #include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
@@ -38,7 +39,7 @@ Q_SIGNALS:
     void found(const std::optional<Zarvel::StoreApp> &record);
 
 private:
-    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
+    QCoro::Task<> lookUp(Run run, std::optional<TrackedApp> app, QString country);
 
     Store &m_store;
     Http::Client &m_http;

@@ -35,7 +35,7 @@ Q_SIGNALS:
 
 private:
     QString key() const;
-    QCoro::Task<> fetch(Run run, TrackedApp app, QString country);
+    QCoro::Task<> fetch(Run run, std::optional<TrackedApp> app, QString country);
 
     Store &m_store;
     Http::Client &m_http;
