@@ -59,8 +59,10 @@ std::optional<SnapshotRequest> SnapshotRequest::fromEnvironment()
 SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *pace)
     : QObject(&navigation), m_request(std::move(request)), m_navigation(navigation), m_runner(pace)
 {
-    // Only the walk's end quits: when the navigation goes, the application is ending already.
+    // Only the walk's end quits, done or failed: when the navigation goes, the application is ending
+    // already.
     connect(&m_runner, &Runner::finished, qApp, &QCoreApplication::quit);
+    connect(&m_runner, &Runner::failed, qApp, &QCoreApplication::quit);
 }
 
 void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, Pace *pace)

@@ -118,6 +118,7 @@ void Run::checkAfter(bool late) const
 {
     if (m_state->ended || (late && m_state->winding))
         throw RunEnded{};
+    m_state->pace->stepped();
 }
 
 QCoro::Task<> Run::operator()(QCoro::Task<> task) const
@@ -146,6 +147,7 @@ QCoro::Task<> Run::pause(std::chrono::milliseconds duration) const
     co_await timer;
     self.m_state->pauses.removeOne(&timer);
     self.check();
+    self.m_state->pace->stepped();
 }
 
 Runner::Runner(Pace *pace, QObject *parent) : QObject(parent), m_pace(pace ? pace : &realPace()) {}

@@ -81,7 +81,8 @@ private:
     friend class Runner;
     explicit Run(std::shared_ptr<Detail::RunState> state) : m_state(std::move(state)) {}
     bool winding() const;
-    // After an await that began `late` (once the run was told to stop before its next step).
+    // After an await that began `late` (once the run was told to stop before its next step): throws
+    // RunEnded when the run ended meanwhile, else tells the pace that the step is done.
     void checkAfter(bool late) const;
     std::shared_ptr<Detail::RunState> m_state;
 };

@@ -54,6 +54,8 @@ std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
 AppFinder::AppFinder(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_proposals(net.pace), m_search(net.pace)
 {
+    connect(&m_proposals, &Runner::failed, this, &AppFinder::failed);
+    connect(&m_search, &Runner::failed, this, &AppFinder::failed);
 }
 
 void AppFinder::suggest(Platform platform)

@@ -49,6 +49,8 @@ Q_SIGNALS:
     void searching();
     // The answer of the newest search; empty when the request failed.
     void found(const QList<Zarvel::StoreApp> &apps);
+    // A run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> propose(Run run, Platform platform);

@@ -8,6 +8,7 @@ namespace Zarvel {
 ChartCheck::ChartCheck(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ChartCheck::failed);
     connect(&m_runner, &Runner::finished, this, &ChartCheck::finished);
 }
 

@@ -30,6 +30,8 @@ public:
 Q_SIGNALS:
     // The check is saved.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> check(Run run, TrackedApp app);

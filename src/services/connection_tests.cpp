@@ -14,8 +14,16 @@ ConnectionTests::ConnectionTests(Preferences &preferences, Net net, Keychain &ke
     : QObject(parent), m_preferences(preferences), m_http(net.http), m_keychain(keychain), m_probe(probe),
       m_saves(net.pace), m_claude(net.pace), m_webhook(net.pace), m_appStoreConnect(net.pace)
 {
-    // The spinner of the Claude test follows its run.
+    // The spinner of the Claude test follows its run; a test that fails says why on its line.
     connect(&m_claude, &Runner::finished, this, [this] { Q_EMIT changed(Line::claude); });
+    connect(&m_claude, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::claude, message); });
+    connect(&m_saves, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::claude, message); });
+    connect(&m_webhook, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::webhook, message); });
+    connect(&m_appStoreConnect, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::appStoreConnect, message); });
 }
 
 QString ConnectionTests::line(Line line) const

@@ -26,6 +26,7 @@ qint64 CountryScan::Row::score() const
 
 CountryScan::CountryScan(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &CountryScan::failed);
     connect(&m_runner, &Runner::finished, this, &CountryScan::finished);
 }
 

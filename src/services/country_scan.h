@@ -44,6 +44,8 @@ Q_SIGNALS:
     void scanned(const Zarvel::CountryScan::Row &row);
     // Every country is scanned.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString term, TrackedApp app);

@@ -16,6 +16,7 @@ constexpr std::chrono::milliseconds pauseAfterSearch(300);
 GapScan::GapScan(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &GapScan::failed);
     connect(&m_runner, &Runner::finished, this, &GapScan::finished);
 }
 

@@ -44,6 +44,8 @@ Q_SIGNALS:
     void found(const Zarvel::GapScan::Row &row);
     // The last term was searched and rested after.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, TrackedApp rival, TrackedApp own);

@@ -23,6 +23,7 @@ constexpr qsizetype hiddenWord = 2;
 HiddenKeywordScan::HiddenKeywordScan(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &HiddenKeywordScan::failed);
     connect(&m_runner, &Runner::finished, this, &HiddenKeywordScan::finished);
 }
 

@@ -57,6 +57,8 @@ Q_SIGNALS:
     void found(const QList<Zarvel::HiddenKeywordScan::Found> &found);
     // The last search is done.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, TrackedApp rival);

@@ -12,6 +12,7 @@ namespace {
 IdeaSearch::IdeaSearch(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &IdeaSearch::failed);
     connect(&m_runner, &Runner::finished, this, &IdeaSearch::finished);
 }
 

@@ -39,6 +39,8 @@ Q_SIGNALS:
     void found(const Zarvel::IdeaSearch::Idea &idea);
     // The last phrase is done, or there was none.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString seed, Platform platform);

@@ -14,6 +14,7 @@ constexpr std::chrono::milliseconds pauseAfterQuery{150};
 LongTailScan::LongTailScan(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &LongTailScan::failed);
     connect(&m_runner, &Runner::finished, this, &LongTailScan::finished);
 }
 

@@ -36,6 +36,8 @@ Q_SIGNALS:
     // just before the scan finishes.
     void found(const QStringList &terms);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString seed, TrackedApp app);

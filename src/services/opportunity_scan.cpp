@@ -34,6 +34,8 @@ qint64 OpportunityScan::Row::weakness() const
 OpportunityScan::OpportunityScan(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace), m_mineRunner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &OpportunityScan::failed);
+    connect(&m_mineRunner, &Runner::failed, this, &OpportunityScan::failed);
     connect(&m_runner, &Runner::finished, this, &OpportunityScan::finished);
 }
 

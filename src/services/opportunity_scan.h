@@ -72,6 +72,8 @@ Q_SIGNALS:
     // Every scan is done.
     void finished();
     void mineLoaded(const Zarvel::OpportunityScan::Mine &mine);
+    // A run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QStringList terms, TrackedApp app);

@@ -9,6 +9,7 @@ namespace Zarvel {
 ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ReleaseCadenceLoad::failed);
 }
 
 QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapshots)

@@ -48,6 +48,8 @@ public:
 Q_SIGNALS:
     // Every tracked app's row in stored order, once the last lookup is done.
     void built(const QList<Zarvel::ReleaseCadenceLoad::Row> &rows);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> build(Run run);

@@ -1,6 +1,5 @@
 #include "reply_sends.h"
 
-#include "core/error.h"
 #include "core/http.h"
 #include "core/l10n.h"
 #include "notifier.h"
@@ -47,8 +46,9 @@ QCoro::Task<> ReplySends::post(Run run, Insights::ASCConfig config, QString revi
     std::optional<QString> failure;
     try {
         co_await run(Insights::ascReply(m_http, config, reviewId, text, run.context()));
-    } catch (const Error &error) {
-        failure = error.message();
+    } catch (const std::exception &error) {
+        // Any failure is this send's alone: the sends beside it go on, and its text stays.
+        failure = QString::fromUtf8(error.what());
     }
     if (--m_sending[reviewId] <= 0)
         m_sending.remove(reviewId);

@@ -19,6 +19,7 @@ constexpr qsizetype maxWords = 60;
 ReviewWordsLoad::ReviewWordsLoad(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ReviewWordsLoad::failed);
     connect(&m_runner, &Runner::finished, this, &ReviewWordsLoad::finished);
 }
 

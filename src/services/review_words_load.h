@@ -41,6 +41,8 @@ Q_SIGNALS:
     // What the reading found, just before it finishes.
     void counted(const QList<Zarvel::ReviewWordsLoad::WordCount> &words);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> read(Run run);

@@ -8,7 +8,10 @@ namespace {
 constexpr int feedPages = 4;
 } // namespace
 
-ReviewsLoad::ReviewsLoad(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace) {}
+ReviewsLoad::ReviewsLoad(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace)
+{
+    connect(&m_runner, &Runner::failed, this, &ReviewsLoad::failed);
+}
 
 QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 {

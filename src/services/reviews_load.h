@@ -31,6 +31,8 @@ public:
 Q_SIGNALS:
     // The reviews in feed order, newest first.
     void loaded(const QList<Zarvel::Review> &reviews);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     static QString keyOf(qint64 appId, const QString &country);

@@ -11,6 +11,7 @@ namespace Zarvel {
 ScreenshotLoad::ScreenshotLoad(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ScreenshotLoad::failed);
 }
 
 void ScreenshotLoad::start(QList<qint64> ids)

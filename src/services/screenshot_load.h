@@ -29,6 +29,8 @@ public:
 Q_SIGNALS:
     // The records found; an app the store does not answer for has none.
     void loaded(const QList<Zarvel::StoreApp> &apps);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QList<qint64> ids);

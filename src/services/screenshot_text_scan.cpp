@@ -13,6 +13,7 @@ namespace Zarvel {
 ScreenshotTextScan::ScreenshotTextScan(Store &store, Net net, Reader reader, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_reader(reader), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ScreenshotTextScan::failed);
     connect(&m_runner, &Runner::finished, this, &ScreenshotTextScan::finished);
 }
 

@@ -48,6 +48,8 @@ Q_SIGNALS:
     // An app is read; an app the store does not answer for has none.
     void read(const Zarvel::ScreenshotTextScan::AppText &text);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run);

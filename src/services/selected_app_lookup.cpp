@@ -8,6 +8,7 @@ namespace Zarvel {
 SelectedAppLookup::SelectedAppLookup(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &SelectedAppLookup::failed);
 }
 
 QString SelectedAppLookup::key() const

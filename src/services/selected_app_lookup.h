@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     // Absent when the lookup failed or the store knows no such app.
     void found(const std::optional<Zarvel::StoreApp> &record);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> lookUp(Run run, std::optional<TrackedApp> app, QString country);

@@ -8,6 +8,7 @@ namespace Zarvel {
 SimilarAppsLoad::SimilarAppsLoad(Store &store, Net net, QObject *parent)
     : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &SimilarAppsLoad::failed);
 }
 
 QString SimilarAppsLoad::key() const

@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // The list in page order; empty when the page could not be read.
     void loaded(const QList<Zarvel::StoreApp> &apps);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QString key() const;
