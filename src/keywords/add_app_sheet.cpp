@@ -7,6 +7,7 @@
 #include "core/trim.h"
 #include "services/onboarding.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
@@ -67,6 +68,8 @@ AddAppSheet::AddAppSheet(Store &store, Net net, Onboarding &onboarding, UrlOpene
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(listArea, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
     buildFooter();
 
     connect(&m_finder, &AppFinder::suggested, this, [this](const QList<Section> &sections) {
@@ -78,6 +81,10 @@ AddAppSheet::AddAppSheet(Store &store, Net net, Onboarding &onboarding, UrlOpene
     connect(&m_finder, &AppFinder::searching, this, [this] { setLoading(true); });
     connect(&m_finder, &AppFinder::found, this, [this](const QList<StoreApp> &apps) {
         setResults(apps);
+        setLoading(false);
+    });
+    connect(&m_finder, &AppFinder::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
         setLoading(false);
     });
     connect(&m_store, &Store::changed, this, &AddAppSheet::showTracking);
@@ -235,6 +242,7 @@ void AddAppSheet::runSearch(bool delay)
         return;
     }
     // Only the newest search ever writes its answer.
+    m_failure->setMessage({});
     m_finder.search(trimmed, delay);
 }
 

@@ -17,6 +17,7 @@ class QToolButton;
 namespace Zarvel {
 
 class AddAppRow;
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -87,6 +88,7 @@ private:
     QScrollArea *m_list = nullptr;
     QLabel *m_noResults = nullptr;
     Spinner *m_spinner = nullptr;
+    FailureLine *m_failure = nullptr;
     QLabel *m_count = nullptr;
     QList<AddAppRow *> m_rows;
 };

@@ -9,6 +9,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/spinner.h"
 #include "widgets/open_in_store.h"
 
@@ -66,9 +67,15 @@ CompetitorsSheet::CompetitorsSheet(Store &store, Net net, Onboarding &onboarding
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(listArea, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     addCloseButton(tx("Kapat"));
 
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        m_spinner->hide();
+        m_failure->setMessage(message);
+    });
     connect(&m_store, &Store::changed, this, &CompetitorsSheet::followStore);
     followStore();
 }
@@ -108,6 +115,7 @@ void CompetitorsSheet::load()
         return;
     // Only the newest search writes: a slower earlier one would show another term's results.
     m_spinner->show();
+    m_failure->setMessage({});
     m_runner.launch(&CompetitorsSheet::search, this, m_term, app->platform);
 }
 

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace Zarvel {
 
 class CompetitorRow;
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -62,6 +63,7 @@ private:
     QComboBox *m_picker;
     QVBoxLayout *m_list;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QList<CompetitorRow *> m_rows;
 };
 

@@ -6,6 +6,7 @@
 #include "core/ranks.h"
 #include "core/store.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/spinner.h"
 
 #include <QComboBox>
@@ -84,6 +85,8 @@ GapSheet::GapSheet(Store &store, Net net, Onboarding &onboarding, QWidget *paren
     row->addWidget(m_statusLabel);
     row->addStretch(1);
     column()->addLayout(row);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     m_table->setObjectName(QStringLiteral("gapTable"));
     m_table->setAccessibleName(tx("Kelime boşluğu"));
@@ -118,6 +121,11 @@ GapSheet::GapSheet(Store &store, Net net, Onboarding &onboarding, QWidget *paren
         Q_EMIT rowsChanged();
     });
     connect(&m_scan, &GapScan::finished, this, [this] {
+        showRunning();
+        setStatus(QString());
+    });
+    connect(&m_scan, &GapScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
         showRunning();
         setStatus(QString());
     });
@@ -216,6 +224,7 @@ void GapSheet::run()
     showRows();
     Q_EMIT rowsChanged();
     setStatus(tx("Rakip okunuyor…"));
+    m_failure->setMessage({});
     // The scan keeps the rival, the app and its platform it started with.
     m_scan.start(*rival, *own);
     showRunning();

@@ -14,6 +14,7 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -74,6 +75,7 @@ private:
     QComboBox *m_picker;
     QPushButton *m_analyze;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_statusLabel;
     QTableWidget *m_table;
     QPushButton *m_trackAll;

@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "ui/difficulty_color.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/meter.h"
 #include "ui/spinner.h"
 
@@ -64,6 +65,8 @@ IdeasSheet::IdeasSheet(Store &store, Net net, Onboarding &onboarding, QWidget *p
     m_spinner->hide();
     area->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(area, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     auto *note = new QLabel(tx("Popülerlik değerleri tahmindir (~)."));
     note->setObjectName(QStringLiteral("noteLabel"));
@@ -78,6 +81,10 @@ IdeasSheet::IdeasSheet(Store &store, Net net, Onboarding &onboarding, QWidget *p
         Q_EMIT ideasChanged();
     });
     connect(&m_search, &IdeaSearch::finished, this, [this] { setLoading(false); });
+    connect(&m_search, &IdeaSearch::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        setLoading(false);
+    });
 }
 
 void IdeasSheet::setSeed(const QString &seed)
@@ -93,6 +100,7 @@ void IdeasSheet::load()
     if (!app || seed.isEmpty())
         return;
     setLoading(true);
+    m_failure->setMessage({});
     m_ideas.clear();
     m_list->setRowCount(0);
     Q_EMIT ideasChanged();

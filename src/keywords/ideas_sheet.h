@@ -12,6 +12,7 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -54,6 +55,7 @@ private:
     QLineEdit *m_seed;
     QTableWidget *m_list;
     Spinner *m_spinner;
+    FailureLine *m_failure;
 };
 
 } // namespace Zarvel

@@ -5,6 +5,7 @@
 #include "core/store_api.h"
 #include "core/words.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_chips.h"
 #include "ui/spinner.h"
 #include "ui/symbol_label.h"
@@ -61,6 +62,10 @@ KeywordStarter::KeywordStarter(Store &store, Net net, QWidget *parent)
     m_spinner->setObjectName(QStringLiteral("starterSpinner"));
     m_spinner->hide();
     column->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    m_failure = new FailureLine;
+    m_failure->setFixedWidth(chipsWidth);
+    m_failure->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_failure, 0, Qt::AlignHCenter);
     m_chips->setObjectName(QStringLiteral("starterChips"));
     m_chips->setMaximumWidth(chipsWidth);
     m_chips->hide();
@@ -71,6 +76,10 @@ KeywordStarter::KeywordStarter(Store &store, Net net, QWidget *parent)
     connect(m_addAll, &QPushButton::clicked, this, &KeywordStarter::addAll);
     column->addWidget(m_addAll, 0, Qt::AlignHCenter);
 
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        setLoading(false);
+    });
     connect(&m_store, &Store::changed, this, &KeywordStarter::follow);
 }
 
@@ -111,6 +120,7 @@ void KeywordStarter::follow()
     // The newest run, running or done, stands for its app and country.
     if (!isVisible() || m_runner.key() == key())
         return;
+    m_failure->setMessage({});
     m_runner.launch(key(), &KeywordStarter::load, this, m_store.selectedApp());
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class FlowChips;
 class Spinner;
 class Store;
@@ -58,6 +59,7 @@ private:
     QStringList m_ideas;
     bool m_loading = false;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     FlowChips *m_chips;
     QPushButton *m_addAll;
 };

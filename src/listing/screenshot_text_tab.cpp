@@ -8,6 +8,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -56,6 +57,8 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, Net net, QWidget *parent)
     progress->addWidget(m_progress, 1);
     m_progressRow->setVisible(false);
     page->addSection(m_progressRow);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *content = new QWidget;
     m_content = new QVBoxLayout(content);
@@ -69,6 +72,10 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, Net net, QWidget *parent)
         refresh();
     });
     connect(&m_scan, &ScreenshotTextScan::finished, this, [this] { showProgress({}); });
+    connect(&m_scan, &ScreenshotTextScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        showProgress({});
+    });
     connect(&m_store, &Store::changed, this, &ScreenshotTextTab::refresh);
     refresh();
 }
@@ -103,6 +110,7 @@ QList<std::pair<QString, int>> ScreenshotTextTab::missing(const QList<AppText> &
 void ScreenshotTextTab::run()
 {
     m_results.clear();
+    m_failure->setMessage({});
     m_scan.start();
     showProgress({});
 }

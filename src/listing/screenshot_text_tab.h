@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class FailureLine;
 class Spinner;
 class Store;
 
@@ -52,6 +53,7 @@ private:
     QPushButton *m_read;
     QWidget *m_progressRow;
     QLabel *m_progress;
+    FailureLine *m_failure;
     QVBoxLayout *m_content;
 };
 

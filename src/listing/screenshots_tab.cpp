@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -63,6 +64,8 @@ ScreenshotsTab::ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget
     spinnerRow->addWidget(m_spinner, 0, Qt::AlignCenter);
     spinnerBox->setVisible(false);
     page->addSection(spinnerBox);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *strips = new QWidget;
     strips->setObjectName(QStringLiteral("stripsBox"));
@@ -77,6 +80,11 @@ ScreenshotsTab::ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget
         m_loading = false;
         m_spinner->parentWidget()->setVisible(false);
         showStrips();
+    });
+    connect(&m_load, &ScreenshotLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_spinner->parentWidget()->setVisible(false);
+        m_failure->setMessage(message);
     });
     connect(&m_store, &Store::changed, this, &ScreenshotsTab::refreshChips);
     refreshChips();
@@ -143,6 +151,7 @@ void ScreenshotsTab::load()
     // The strips shown so far stay until the new records are in.
     m_loading = true;
     m_spinner->parentWidget()->setVisible(true);
+    m_failure->setMessage({});
     m_load.start(m_picked);
 }
 

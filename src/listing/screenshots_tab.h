@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class FailureLine;
 class FlowLayout;
 class Spinner;
 class Store;
@@ -53,6 +54,7 @@ private:
     QWidget *m_chips;
     FlowLayout *m_chipFlow;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QVBoxLayout *m_strips;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -54,6 +55,8 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpene
     m_spinner = new Spinner;
     busyRow->addWidget(m_spinner, 0, Qt::AlignCenter);
     page->addSection(busy);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
     m_empty = new EmptyCard(QStringLiteral("square.grid.2x2"), tx("Liste bulunamadı"),
                             tx("Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti."));
     page->addSection(m_empty);
@@ -66,6 +69,11 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpene
         m_apps = apps;
         m_loading = false;
         fillCards();
+        refresh();
+    });
+    connect(&m_similar, &SimilarAppsLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_failure->setMessage(message);
         refresh();
     });
     connect(&m_store, &Store::selectedAppChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
@@ -85,6 +93,7 @@ void AlsoLikeTab::load()
 {
     // The list shown stays until the new one comes; the spinner covers it meanwhile.
     m_loading = m_store.selectedApp().has_value();
+    m_failure->setMessage({});
     refresh();
     m_similar.start();
 }

@@ -9,6 +9,7 @@
 namespace Zarvel {
 
 class EmptyCard;
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -42,6 +43,7 @@ private:
     SimilarAppsLoad m_similar;
 
     Spinner *m_spinner;
+    FailureLine *m_failure;
     EmptyCard *m_empty;
     QWidget *m_grid;
 };

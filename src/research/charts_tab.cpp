@@ -8,6 +8,7 @@
 #include "ui/card_row.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
@@ -104,6 +105,8 @@ ChartsTab::ChartsTab(Store &store, Net net, ChartCheck &buttonCheck, QWidget *pa
     m_historyCard = new Card(tx("Kategori sırası geçmişi"),
                              tx("Top Charts ilk 200 · günde bir kez kaydedilir"), trailing, m_body);
     page->addSection(m_historyCard);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *note =
         new QLabel(tx("Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır."));
@@ -114,6 +117,8 @@ ChartsTab::ChartsTab(Store &store, Net net, ChartCheck &buttonCheck, QWidget *pa
 
     connect(&m_autoCheck, &ChartCheck::finished, this, &ChartsTab::checked);
     connect(&m_buttonCheck, &ChartCheck::finished, this, &ChartsTab::checked);
+    connect(&m_autoCheck, &ChartCheck::failed, this, &ChartsTab::failed);
+    connect(&m_buttonCheck, &ChartCheck::failed, this, &ChartsTab::failed);
     connect(&m_store, &Store::changed, this, &ChartsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &ChartsTab::autoCheck);
     connect(&m_store, &Store::countryChanged, this, &ChartsTab::autoCheck);
@@ -162,7 +167,14 @@ void ChartsTab::check(ChartCheck &checker)
     if (!app || loading())
         return;
     m_checkingKey = key();
+    m_failure->setMessage({});
     checker.start(*app);
+    refresh();
+}
+
+void ChartsTab::failed(const QString &message)
+{
+    m_failure->setMessage(message);
     refresh();
 }
 

@@ -13,6 +13,7 @@ class QStackedWidget;
 namespace Zarvel {
 
 class Card;
+class FailureLine;
 class Spinner;
 class StatCard;
 class Store;
@@ -41,6 +42,7 @@ private:
     void autoCheck();
     void check(ChartCheck &checker);
     void checked();
+    void failed(const QString &message);
     void refresh();
     void drawChart(const QList<ChartPoint> &plotted);
 
@@ -57,6 +59,7 @@ private:
     Card *m_historyCard;
     QPushButton *m_checkButton;
     Spinner *m_checkSpinner;
+    FailureLine *m_failure;
     QStackedWidget *m_body;
     QWidget *m_chart;
 };

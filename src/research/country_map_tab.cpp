@@ -10,6 +10,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
@@ -157,6 +158,8 @@ CountryMapTab::CountryMapTab(Store &store, Net net, Onboarding &onboarding, QWid
     inputRow->addWidget(m_progressLabel);
     inputRow->addStretch(1);
     page->addSection(input);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_empty = new EmptyCard(QStringLiteral("globe.europe.africa"), tx("Kelime seçip tara"),
                             fill(tx("Tarama yaklaşık %lld saniye sürer."), qint64(countries().size() / 3)));
@@ -183,6 +186,10 @@ CountryMapTab::CountryMapTab(Store &store, Net net, Onboarding &onboarding, QWid
 
     connect(m_scan, &CountryScan::scanned, this, &CountryMapTab::scanned);
     connect(m_scan, &CountryScan::finished, this, &CountryMapTab::refresh);
+    connect(m_scan, &CountryScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &CountryMapTab::refresh);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillTiles);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillMenu);
@@ -215,6 +222,7 @@ void CountryMapTab::scan()
         return;
     m_rows.clear();
     m_done = 0;
+    m_failure->setMessage({});
     m_scan->start(m_term->text(), *app);
     fillTiles();
     refresh();

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class EmptyCard;
 class Onboarding;
 class Store;
@@ -61,6 +62,7 @@ private:
     QList<Row> m_rows;
     int m_done = 0;
     CountryScan *m_scan;
+    FailureLine *m_failure;
 
     QLineEdit *m_term;
     QPushButton *m_menuButton;

@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page.h"
@@ -72,6 +73,8 @@ DiscoverTab::DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget 
     m_progressLabel->setWordWrap(false);
     entryRow->addWidget(m_progressLabel);
     longTailColumn->addLayout(entryRow);
+    m_scanFailure = new FailureLine;
+    longTailColumn->addWidget(m_scanFailure);
     m_countRow = new QWidget;
     auto *countRow = new QHBoxLayout(m_countRow);
     countRow->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +99,8 @@ DiscoverTab::DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget 
     reviewColumn->setContentsMargins(0, 0, 0, 0);
     m_reviewSpinner = new Spinner;
     reviewColumn->addWidget(m_reviewSpinner);
+    m_reviewFailure = new FailureLine;
+    reviewColumn->addWidget(m_reviewFailure);
     m_reviewHint = secondaryLabel(tx("Yorumları tara düğmesine bas."));
     reviewColumn->addWidget(m_reviewHint);
     m_reviewChips = new QWidget;
@@ -117,9 +122,17 @@ DiscoverTab::DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget 
     connect(m_longTailScan, &LongTailScan::found, this,
             [this](const QStringList &terms) { m_longTail = terms; });
     connect(m_longTailScan, &LongTailScan::finished, this, &DiscoverTab::refresh);
+    connect(m_longTailScan, &LongTailScan::failed, this, [this](const QString &message) {
+        m_scanFailure->setMessage(message);
+        refresh();
+    });
     connect(m_reviewLoad, &ReviewWordsLoad::counted, this,
             [this](const QList<WordCount> &words) { m_reviewWords = words; });
     connect(m_reviewLoad, &ReviewWordsLoad::finished, this, &DiscoverTab::refresh);
+    connect(m_reviewLoad, &ReviewWordsLoad::failed, this, [this](const QString &message) {
+        m_reviewFailure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::countryChanged, this, &DiscoverTab::refresh);
@@ -145,12 +158,14 @@ void DiscoverTab::run()
     if (!app || m_seed->text().isEmpty())
         return;
     m_longTail.clear();
+    m_scanFailure->setMessage({});
     m_longTailScan->start(trimBlanks(m_seed->text().toLower(), Blanks::allSpaces), *app);
     refresh();
 }
 
 void DiscoverTab::loadReviews()
 {
+    m_reviewFailure->setMessage({});
     m_reviewLoad->start();
     refresh();
 }

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class Onboarding;
 class Spinner;
 class Store;
@@ -72,6 +73,8 @@ private:
     QWidget *m_longTailChips;
     QPushButton *m_reviewButton;
     Spinner *m_reviewSpinner;
+    FailureLine *m_scanFailure;
+    FailureLine *m_reviewFailure;
     QLabel *m_reviewHint;
     QWidget *m_reviewChips;
 };

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class FailureLine;
 class StatCard;
 class Store;
 
@@ -40,6 +41,7 @@ private:
     SelectedAppLookup m_lookup;
 
     QWidget *m_busy;
+    FailureLine *m_failure;
     QWidget *m_content;
     StatCard *m_total;
     StatCard *m_daily;

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class Card;
 class EmptyCard;
 class HiddenWordChip;
@@ -68,6 +69,7 @@ private:
     QPushButton *m_scanButton;
     QLabel *m_countLabel;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_progressLabel;
     QPushButton *m_stopButton;
     // The result cards stay; a scan's step changes their texts, so a selection in the field or

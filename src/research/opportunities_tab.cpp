@@ -6,6 +6,7 @@
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/meter.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -111,6 +112,8 @@ OpportunitiesTab::OpportunitiesTab(Store &store, Net net, QWidget *parent)
     m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
     entryRow->addWidget(m_progressLabel);
     page->addSection(entry);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_mineLabel = cellLabel({}, DS::secondary());
     m_mineLabel->setObjectName(QStringLiteral("mineLabel"));
@@ -147,6 +150,10 @@ OpportunitiesTab::OpportunitiesTab(Store &store, Net net, QWidget *parent)
     });
     connect(m_scan, &OpportunityScan::analysed, this, &OpportunitiesTab::analysed);
     connect(m_scan, &OpportunityScan::finished, this, &OpportunitiesTab::finished);
+    connect(m_scan, &OpportunityScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        finished();
+    });
     connect(m_scan, &OpportunityScan::mineLoaded, this, [this](const Mine &mine) {
         m_mine = mine;
         fillTable();
@@ -163,6 +170,7 @@ void OpportunitiesTab::appChanged()
     m_scan->stop();
     m_progress.clear();
     m_rows.clear();
+    m_failure->setMessage({});
     m_scan->loadMine(m_store.selectedAppId());
     fillTable();
     refresh();
@@ -190,6 +198,7 @@ void OpportunitiesTab::scan(const QStringList &terms, bool append)
         return;
     if (!append)
         m_rows.clear();
+    m_failure->setMessage({});
     m_scan->start(terms, *app);
     fillTable();
     refresh();

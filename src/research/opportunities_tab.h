@@ -16,6 +16,7 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
 class EmptyCard;
 class Spinner;
 class Store;
@@ -64,6 +65,7 @@ private:
     QLineEdit *m_custom;
     QPushButton *m_tryButton;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_progressLabel;
     QLabel *m_mineLabel;
     EmptyCard *m_empty;

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class FailureLine;
 class Spinner;
 class Store;
 
@@ -37,6 +38,7 @@ public:
     QList<Row> rows() const { return m_rows; }
 
 private:
+    void load();
     void refresh();
 
     Store &m_store;
@@ -44,6 +46,7 @@ private:
     ReleaseCadenceLoad m_load;
 
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QWidget *m_cards;
 };
 

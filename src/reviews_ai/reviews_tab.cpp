@@ -16,6 +16,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
@@ -64,6 +65,8 @@ ReviewsTab::ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &key
     spinner->setObjectName(QStringLiteral("loadingSpinner"));
     spinnerRow->addWidget(spinner, 0, Qt::AlignCenter);
     m_page->addSection(m_spinnerBox);
+    m_failure = new FailureLine;
+    m_page->addSection(m_failure);
 
     m_empty = new EmptyCard(QStringLiteral("text.bubble"), tx("Bu ülkede yorum yok"),
                             tx("Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç."));
@@ -89,6 +92,11 @@ ReviewsTab::ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &key
     m_page->addSection(m_publicContent);
 
     connect(&m_load, &ReviewsLoad::loaded, this, &ReviewsTab::showReviews);
+    connect(&m_load, &ReviewsLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_failure->setMessage(message);
+        updateView();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &ReviewsTab::follow);
     connect(&m_store, &Store::countryChanged, this, &ReviewsTab::follow);
     // A configuration saved or removed in the settings shows or hides the switch at once.
@@ -204,6 +212,7 @@ void ReviewsTab::follow()
         return;
     m_loading = true;
     m_stars = 0;
+    m_failure->setMessage({});
     updateView();
     m_load.start(*appId, m_store.country());
 }
@@ -271,6 +280,7 @@ void ReviewsTab::updateView()
     const bool asc = m_source == AppStoreConnect;
     m_ascHolder->setVisible(asc);
     m_spinnerBox->setVisible(!asc && m_loading);
+    m_failure->setVisible(!asc && !m_failure->text().isEmpty());
     m_empty->setVisible(!asc && !m_loading && m_reviews.isEmpty());
     m_publicContent->setVisible(!asc && !m_loading && !m_reviews.isEmpty());
 }

@@ -19,6 +19,7 @@ namespace Zarvel {
 class ASCReviewsList;
 class CardRow;
 class EmptyCard;
+class FailureLine;
 class Keychain;
 class Page;
 class ReplySends;
@@ -81,6 +82,7 @@ private:
     QWidget *m_ascHolder;
     ASCReviewsList *m_ascList = nullptr;
     QWidget *m_spinnerBox;
+    FailureLine *m_failure;
     EmptyCard *m_empty;
     QWidget *m_publicContent;
     QVBoxLayout *m_publicColumn;

@@ -19,6 +19,7 @@ namespace Zarvel {
 
 class AreaChip;
 class Card;
+class FailureLine;
 class ScoreRing;
 class Store;
 
@@ -56,6 +57,7 @@ private:
     std::optional<StoreApp> m_info;
     std::optional<ASOAudit::Area> m_filter;
     QWidget *m_loading;
+    FailureLine *m_failure;
     QWidget *m_shown;
     ScoreRing *m_ring;
     QLabel *m_verdict;

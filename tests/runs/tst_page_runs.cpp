@@ -2,9 +2,15 @@
 
 #include "core/store.h"
 #include "support/settle.h"
+#include "ui/clamped_label.h"
+#include "ui/spinner.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -52,6 +58,25 @@ bool reach(RunBench &bench, Stage stage)
     return false;
 }
 
+// Whether a visible text of `page`, of one of the `Label` kind, reads `message`.
+template <typename Label> bool says(QWidget *page, const QString &message)
+{
+    const QList<Label *> labels = page->findChildren<Label *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const Label *label) { return label->isVisible() && label->text() == message; });
+}
+
+// The page says `message` and nothing on it turns any more.
+bool showsThrown(QWidget *page, const QString &message)
+{
+    const QList<Spinner *> spinners = page->findChildren<Spinner *>();
+    const QList<QProgressBar *> bars = page->findChildren<QProgressBar *>();
+    return (says<QLabel>(page, message) || says<ClampedLabel>(page, message)) &&
+           std::none_of(spinners.cbegin(), spinners.cend(),
+                        [](const Spinner *spinner) { return spinner->isSpinning(); }) &&
+           std::none_of(bars.cbegin(), bars.cend(), [](const QProgressBar *bar) { return bar->isVisible(); });
+}
+
 } // namespace
 
 class TestPageRuns : public QObject
@@ -71,6 +96,8 @@ private Q_SLOTS:
     void parallelWalksEndTogether();
     void failureIsShown_data();
     void failureIsShown();
+    void aWalkThatThrowsIsShown_data();
+    void aWalkThatThrowsIsShown();
     void outlivesItsPage_data();
     void outlivesItsPage();
 
@@ -290,6 +317,48 @@ void TestPageRuns::failureIsShown()
     }
     bench.pace.setInstant(true);
     QVERIFY(waitUntil([&] { return showsFailure(page.get()); }));
+}
+
+void TestPageRuns::aWalkThatThrowsIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    for (const PageRun &run : allRuns())
+        QTest::newRow(qPrintable(run.name)) << run.name << false;
+    for (const KeptRun &run : keptRuns())
+        QTest::newRow(qPrintable(run.name)) << run.name << true;
+}
+
+// A walk that throws in the middle of its run, as a fault nobody foresaw would: the run ends as
+// failed, and the page says why with its spinner stopped.
+void TestPageRuns::aWalkThatThrowsIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    RunBench bench;
+    bench.server.setHolding(true);
+    std::unique_ptr<QWidget> page;
+    if (kept) {
+        const KeptRun run = keptNamed(name);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+    } else {
+        const PageRun run = runNamed(name);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+    }
+    QVERIFY(reach(bench, Stage::InFlight));
+
+    const QString message = QStringLiteral("walk broke at its step");
+    bench.pace.failNextStep(message);
+    bench.server.setHolding(false);
+    bench.server.release();
+    connect(&bench.server, &FakeHttpServer::answerHeld, &bench.server, &FakeHttpServer::release,
+            Qt::QueuedConnection);
+    bench.pace.setInstant(true);
+    QVERIFY(waitUntil([&] { return showsThrown(page.get(), message); }));
 }
 
 void TestPageRuns::outlivesItsPage_data()
