@@ -73,8 +73,10 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, Fi
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(
         *m_store, net, m_keychain, *m_notifier,
-        [&http = net.http, &keychain = m_keychain](QString system, QString prompt, QString effort) {
-            return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
+        [&http = net.http, &keychain = m_keychain](QString system, QString prompt, QString effort,
+                                                   QPointer<QObject> context) {
+            return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort),
+                               std::move(context));
         });
     m_tracker->refresher().start();
     m_tests = std::make_unique<ConnectionTests>(m_preferences, net, m_keychain, probe);
@@ -84,7 +86,7 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, Fi
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    m_updater = std::make_unique<Updater>(m_preferences, net.http, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
+    m_updater = std::make_unique<Updater>(m_preferences, net, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
                                           steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
     m_commands = new AppCommands(*m_store, m_tracker->refresher(), *m_updater, m_opener, m_panels, this);

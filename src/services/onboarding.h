@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/net.h"
+#include "core/run.h"
 #include "core/store_records.h"
 
 #include <QObject>
@@ -40,16 +41,23 @@ Q_SIGNALS:
     // A new app's starter keywords are being checked, and later are all in.
     void started();
     void finished();
+    // A new app's reading or starter keywords failed with this message; what was added stays.
+    void failed(const QString &message);
 
 private:
     bool tracks(qint64 appId) const;
-    QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
-    QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
+    // The terms are no longer being checked.
+    void unpend(const QStringList &terms);
+    QCoro::Task<> addKeywordsTo(Run run, TrackedApp app, QString text, std::optional<QStringList> countries);
+    QCoro::Task<> followNewApp(Run run, TrackedApp app, std::optional<QString> description, bool onboard);
+    QCoro::Task<QStringList> ideasFor(Run run, TrackedApp app, std::optional<QString> description);
 
     Store &m_store;
     Net m_net;
     RankCheck &m_rankCheck;
     Refresher &m_refresher;
+    // Additions go side by side on one run; the onboarding's end ends them.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

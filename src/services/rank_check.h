@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/net.h"
+#include "core/run.h"
 
 #include <QObject>
 
@@ -13,7 +14,8 @@ namespace Zarvel {
 
 class Store;
 
-// One keyword's rank in today's search of its term. Destroying it cancels the search in flight.
+// One keyword's rank in today's search of its term. The searches run side by side on a run of its
+// own: destroying it ends them.
 class RankCheck final : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,11 @@ public:
     QCoro::Task<std::optional<TrackedKeyword>> check(TrackedKeyword keyword, Platform platform);
 
 private:
+    QCoro::Task<std::optional<TrackedKeyword>> measure(Run run, TrackedKeyword keyword, Platform platform);
+
     Store &m_store;
-    Net m_net;
+    Http::Client &m_http;
+    Runner m_runner;
 };
 
 } // namespace Zarvel

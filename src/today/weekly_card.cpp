@@ -115,6 +115,9 @@ QCoro::Task<> WeeklyCard::generate()
         failure = error.message();
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
+    } catch (const RunEnded &) {
+        // The summary went with the application: nothing more comes of its run.
+        co_return;
     }
     // The note is the store's; a card left meanwhile has nothing more to show.
     if (!self)

@@ -2,8 +2,10 @@
 #include "core/preferences.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "support/coro.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
+#include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void selectionChangesDuringTheChecks_data();
     void selectionChangesDuringTheChecks();
     void storeGoneWhileAdding();
+    void aFailureLeavesNoTermPending();
     void addAppAlreadyTracked();
     void addApp_data();
     void addApp();
@@ -59,6 +62,8 @@ private:
         return DataFile::read(m_store->url()).data.value_or(AppData());
     }
 
+    // Rests end at once; a test may fail a walk at its next step. It outlives what rests at it.
+    ManualPace m_pace{true};
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
@@ -67,6 +72,13 @@ private:
 };
 
 namespace {
+
+// addKeywords() with a value, for Outcome.
+QCoro::Task<bool> added(Onboarding *onboarding, QString text)
+{
+    co_await onboarding->addKeywords(std::move(text));
+    co_return true;
+}
 
 constexpr qint64 ownApp = 100;
 constexpr qint64 macApp = 200;
@@ -166,7 +178,7 @@ bool TestOnboarding::startStore(const AppData &data)
     m_tracker.reset();
     m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), &m_pace});
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt
                                                   : std::optional<qint64>(data.apps.first().id));
@@ -351,6 +363,22 @@ void TestOnboarding::storeGoneWhileAdding()
     QCoro::waitFor(std::move(adding));
     m_server->release();
     settle();
+}
+
+// A fault in the middle of an addition ends it and reaches its caller: no term is left pending, so
+// nothing shows a check that no longer runs.
+void TestOnboarding::aFailureLeavesNoTermPending()
+{
+    QVERIFY(startStore(tracking()));
+    m_server->on(QStringLiteral("/search"), found({ownApp}));
+    m_pace.failNextStep(QStringLiteral("broken"));
+    const Outcome<bool> outcome =
+        outcomeOf(added(&m_tracker->tracker.onboarding(), QStringLiteral("alpha, beta")));
+    const std::optional<std::runtime_error> failure = outcome.errorAs<std::runtime_error>();
+    QVERIFY(failure);
+    QCOMPARE(failure->what(), std::string("broken"));
+    QVERIFY(m_store->pendingTerms().isEmpty());
+    QVERIFY(m_store->data().keywords.isEmpty());
 }
 
 void TestOnboarding::addAppAlreadyTracked()

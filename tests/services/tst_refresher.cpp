@@ -604,7 +604,7 @@ void TestRefresher::keyReadRunsNoNestedLoop()
     Keychain keychain(secrets);
     FakeAi ai;
     Tracker tracker(*m_store, Net{m_services->client(), m_pace.get()}, keychain, m_tracker->notifier,
-                    [&ai](QString system, QString prompt, QString effort) {
+                    [&ai](QString system, QString prompt, QString effort, QPointer<QObject>) {
                         return ai.ask(std::move(system), std::move(prompt), std::move(effort));
                     });
     QTimer queued;

@@ -9,6 +9,7 @@
 #include "support/fake_ai.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void keepsTwelveNotes();
     void failedRequestChangesNothing();
     void throughTheClaudeClient();
+    void endsWithTheSummary();
 
 private:
     // A store on the fake clock holding `data`, and its weekly summary asking through `ask`.
@@ -141,7 +143,7 @@ void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, As
 
 AskAi TestWeeklySummary::fakeAi()
 {
-    return [this](QString system, QString prompt, QString effort) {
+    return [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
         return m_ai.ask(std::move(system), std::move(prompt), std::move(effort));
     };
 }
@@ -270,10 +272,11 @@ void TestWeeklySummary::throughTheClaudeClient()
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
     const AppData data = tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})});
-    startStore(data, QDateTime(monday, QTime(9, 0)), [this](QString system, QString prompt, QString effort) {
-        return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
-                           std::move(effort));
-    });
+    startStore(data, QDateTime(monday, QTime(9, 0)),
+               [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
+                   return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
+                                      std::move(effort));
+               });
 
     QCoro::waitFor(m_weekly->make());
 
@@ -300,6 +303,32 @@ void TestWeeklySummary::throughTheClaudeClient()
              QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (Ctrl+,) ekle."));
     QCOMPARE(m_store->data().weekly->size(), 1);
     QCOMPARE(server.requests().size(), 1);
+}
+
+// The note's request runs on the summary's own run: the summary's end cancels the request in flight,
+// the caller learns that the run ended, and nothing is kept.
+void TestWeeklySummary::endsWithTheSummary()
+{
+    FakeHttpServer &server = m_services.server();
+    QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
+    server.on(QStringLiteral("/v1/messages"), 200,
+              R"({"stop_reason":"end_turn","content":[{"type":"text","text":"late"}]})");
+    server.setHolding(true);
+    startStore(tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})}),
+               QDateTime(monday, QTime(9, 0)),
+               [this](QString system, QString prompt, QString effort, QPointer<QObject> context) {
+                   return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
+                                      std::move(effort), std::move(context));
+               });
+
+    QCoro::Task<bool> task = weeklyNote(m_weekly.get());
+    QTRY_COMPARE(server.heldCount(), 1);
+    m_weekly.reset();
+    const Outcome<bool> outcome = outcomeOf(std::move(task));
+    QVERIFY(outcome.errorAs<RunEnded>());
+    server.release();
+    settle();
+    QVERIFY(!m_store->data().weekly);
 }
 
 QTEST_GUILESS_MAIN(TestWeeklySummary)

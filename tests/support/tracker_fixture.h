@@ -15,9 +15,10 @@ class TrackerFixture
 {
 public:
     TrackerFixture(Zarvel::Store &store, Zarvel::Net net)
-        : tracker(store, net, keychain, notifier, [this](QString system, QString prompt, QString effort) {
-              return ai.ask(std::move(system), std::move(prompt), std::move(effort));
-          })
+        : tracker(store, net, keychain, notifier,
+                  [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
+                      return ai.ask(std::move(system), std::move(prompt), std::move(effort));
+                  })
     {
     }
 

@@ -78,12 +78,12 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
     data.weekly = notes;
     QVERIFY(m_fixture.start(data, ownApp));
     // The tracker asks the real Claude client, which talks to the fake server.
-    m_tracker = std::make_unique<Tracker>(m_fixture.store(), m_fixture.net(), m_keychain, m_notifier,
-                                          [this](QString system, QString prompt, QString effort) {
-                                              return Claude::ask(m_fixture.services().client(), m_keychain,
-                                                                 std::move(system), std::move(prompt),
-                                                                 std::move(effort));
-                                          });
+    m_tracker = std::make_unique<Tracker>(
+        m_fixture.store(), m_fixture.net(), m_keychain, m_notifier,
+        [this](QString system, QString prompt, QString effort, QPointer<QObject> context) {
+            return Claude::ask(m_fixture.services().client(), m_keychain, std::move(system),
+                               std::move(prompt), std::move(effort), std::move(context));
+        });
     m_card = std::make_unique<WeeklyCard>(m_fixture.store(), m_tracker->weekly(), m_keychain, m_opener);
     m_card->resize(600, 300);
     m_card->show();
