@@ -2,6 +2,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "support/data_fixture.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
 
@@ -17,6 +18,7 @@
 #include <utility>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,13 +86,7 @@ AppData dataWith(const Ids &ids, std::optional<double> lastRefresh = std::nullop
 TrackedKeyword keyword(qint64 appId, const char *term, const char *country,
                        std::optional<QStringList> tags = std::nullopt)
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = QString::fromUtf8(term);
-    k.country = QString::fromUtf8(country);
-    k.tags = std::move(tags);
-    return k;
+    return trackedKeyword(appId, QString::fromUtf8(term), QString::fromUtf8(country), std::move(tags));
 }
 
 std::optional<qint64> firstAppId(const AppData &data)

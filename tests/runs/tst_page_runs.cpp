@@ -58,6 +58,25 @@ bool reach(RunBench &bench, Stage stage)
     return false;
 }
 
+// A page whose work was started and brought to a stage: where the left, stopped and superseded rows
+// begin. The server holds answers unless the stage is a pause.
+struct Started
+{
+    Started(const QString &name, Stage stage) : run(runNamed(name))
+    {
+        bench.server.setHolding(stage != Stage::Pausing);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+        reached = reach(bench, stage);
+    }
+
+    RunBench bench;
+    PageRun run;
+    std::unique_ptr<QWidget> page;
+    bool reached = false;
+};
+
 // Whether a visible text of `page`, of one of the `Label` kind, reads `message`.
 template <typename Label> bool says(QWidget *page, const QString &message)
 {
@@ -131,18 +150,14 @@ void TestPageRuns::ownerGoes()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    QPointer<QWidget> page = run.make(bench);
-    page->show();
-    run.start(page);
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
 
     const AppData before = bench.store().data();
     const qsizetype sent = bench.server.requests().size();
     QSignalSpy changed(&bench.store(), &Store::changed);
-    delete page;
+    started.page.reset();
     bench.server.release();
     bench.pace.release();
     settle();
@@ -164,18 +179,14 @@ void TestPageRuns::stopped()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    std::unique_ptr<QWidget> page(run.make(bench));
-    page->show();
-    run.start(page.get());
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
 
     const AppData before = bench.store().data();
     const qsizetype sent = bench.server.requests().size();
     QSignalSpy changed(&bench.store(), &Store::changed);
-    run.stop(page.get());
+    started.run.stop(started.page.get());
     bench.server.release();
     bench.pace.release();
     settle();
@@ -195,15 +206,13 @@ void TestPageRuns::superseded()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    std::unique_ptr<QWidget> page(run.make(bench));
-    page->show();
-    run.start(page.get());
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
+    const PageRun &run = started.run;
+    QWidget *page = started.page.get();
 
-    run.supersede(page.get());
+    run.supersede(page);
     // The old run's answers arrive after the new run started; the new run then goes to its end.
     bench.server.setHolding(false);
     bench.server.release();
@@ -211,9 +220,9 @@ void TestPageRuns::superseded()
     connect(&bench.server, &FakeHttpServer::answerHeld, &bench.server, &FakeHttpServer::release,
             Qt::QueuedConnection);
     bench.pace.setInstant(true);
-    QVERIFY(waitUntil([&] { return run.showsNewest(page.get()); }));
+    QVERIFY(waitUntil([&] { return run.showsNewest(page); }));
     settle();
-    QVERIFY(run.showsNewest(page.get()));
+    QVERIFY(run.showsNewest(page));
 }
 
 void TestPageRuns::stoppedFromItsOwnStep_data()

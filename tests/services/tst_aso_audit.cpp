@@ -2,6 +2,7 @@
 #include "core/number_format.h"
 #include "core/store.h"
 #include "services/aso_audit.h"
+#include "support/data_fixture.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 namespace Zarvel {
@@ -87,11 +89,7 @@ QString daysAgo(int days)
 
 TrackedKeyword keyword(const QString &term, std::optional<qint64> popularity = {}, Ranks history = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = 1;
-    k.term = term;
-    k.country = QStringLiteral("us");
+    TrackedKeyword k = trackedKeyword(1, term);
     k.popularity = popularity;
     double day = 0;
     for (const auto &rank : history)

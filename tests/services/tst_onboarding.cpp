@@ -3,6 +3,7 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/coro.h"
+#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
@@ -110,27 +111,12 @@ FakeResponse hints(const QStringList &terms)
     return FakeResponse{200, body, {}, 0, false};
 }
 
-TrackedApp app(qint64 id, const QString &name, Platform platform = Platform::iphone)
-{
-    return TrackedApp{id, name, std::nullopt, platform, std::nullopt};
-}
-
-TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country = QStringLiteral("us"))
-{
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = country;
-    return k;
-}
-
 AppData tracking(const QList<TrackedKeyword> &keywords = {})
 {
     AppData data;
-    data.apps = {app(ownApp, QStringLiteral("Focus Timer")),
-                 app(macApp, QStringLiteral("Deepwork"), Platform::mac),
-                 app(rivalApp, QStringLiteral("Rival"))};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer")),
+                 trackedApp(macApp, QStringLiteral("Deepwork"), Platform::mac),
+                 trackedApp(rivalApp, QStringLiteral("Rival"))};
     data.keywords = keywords;
     return data;
 }
@@ -207,16 +193,16 @@ void TestOnboarding::addKeywords_data()
     QTest::newRow("tracked in us, added for de only")
         << QStringLiteral("sleep, focus")
         << std::optional<QStringList>({QStringLiteral("us"), QStringLiteral("de")})
-        << QList<TrackedKeyword>{keyword(ownApp, QStringLiteral("sleep"))}
+        << QList<TrackedKeyword>{trackedKeyword(ownApp, QStringLiteral("sleep"))}
         << Places{QStringLiteral("sleep|us"), QStringLiteral("focus|us"), QStringLiteral("sleep|de"),
                   QStringLiteral("focus|de")};
     QTest::newRow("another app's keyword does not count")
         << QStringLiteral("sleep") << here
-        << QList<TrackedKeyword>{keyword(rivalApp, QStringLiteral("sleep"))}
+        << QList<TrackedKeyword>{trackedKeyword(rivalApp, QStringLiteral("sleep"))}
         << Places{QStringLiteral("sleep|us"), QStringLiteral("sleep|us")};
     QTest::newRow("another country's keyword does not count")
         << QStringLiteral("sleep") << here
-        << QList<TrackedKeyword>{keyword(ownApp, QStringLiteral("sleep"), QStringLiteral("gb"))}
+        << QList<TrackedKeyword>{trackedKeyword(ownApp, QStringLiteral("sleep"), QStringLiteral("gb"))}
         << Places{QStringLiteral("sleep|gb"), QStringLiteral("sleep|us")};
     QTest::newRow("no usable term") << QStringLiteral(" ,\t,\n\n,") << here << none << Places();
 }
@@ -431,7 +417,7 @@ void TestOnboarding::addApp_data()
         << candidates << keywordsSection << todaySection;
     QTest::newRow("an app that already has keywords")
         << record(newApp, QStringLiteral("Focus Timer")) << true
-        << QList<TrackedKeyword>{keyword(newApp, QStringLiteral("kept"))} << Places() << untouched
+        << QList<TrackedKeyword>{trackedKeyword(newApp, QStringLiteral("kept"))} << Places() << untouched
         << untouched;
     QTest::newRow("without onboarding") << record(newApp, QStringLiteral("Focus Timer")) << false
                                         << QList<TrackedKeyword>() << Places() << untouched << untouched;
@@ -541,7 +527,7 @@ void TestOnboarding::starterIdeas()
     if (!hinted.isEmpty())
         m_server->on(hintsPath, hints(hinted));
 
-    QCOMPARE(QCoro::waitFor(m_tracker->tracker.onboarding().starterIdeas(app(600, name), description)),
+    QCOMPARE(QCoro::waitFor(m_tracker->tracker.onboarding().starterIdeas(trackedApp(600, name), description)),
              ideas);
 
     const QList<ReceivedRequest> asked = m_server->requestsTo(hintsPath);

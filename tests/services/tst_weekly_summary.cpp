@@ -6,6 +6,7 @@
 #include "services/memory_secret_store.h"
 #include "services/weekly_summary.h"
 #include "support/coro.h"
+#include "support/data_fixture.h"
 #include "support/fake_ai.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
@@ -83,11 +84,7 @@ Date dayStart(QDate day)
 TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country,
                        const QList<RankPoint> &history)
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = country;
+    TrackedKeyword k = trackedKeyword(appId, term, country);
     k.history = history;
     return k;
 }
@@ -95,8 +92,7 @@ TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country
 AppData tracking(const QList<TrackedKeyword> &keywords)
 {
     AppData data;
-    data.apps = {TrackedApp{ownApp, QStringLiteral("Notes - Budget Planner"), std::nullopt, Platform::iphone,
-                            std::nullopt}};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Notes - Budget Planner"))};
     data.keywords = keywords;
     return data;
 }
