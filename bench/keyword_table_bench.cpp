@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
         keyword.appId = appId;
         keyword.country = QStringLiteral("us");
     }
-    Store store(home.preferences(), services.client());
+    Store store(home.preferences());
     store.mutableData() = data;
     store.setSelectedAppId(appId);
     store.setCountry(QStringLiteral("us"));

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     }
 
     Test::FakeServices services;
-    Store store(home.preferences(), services.client());
+    Store store(home.preferences());
     if (store.data().keywords.isEmpty())
         qFatal("the heavy data file did not load");
     const qint64 appId = store.data().apps.first().id;

@@ -146,11 +146,11 @@ int main(int argc, char *argv[])
         lookups.append(Test::FakeResponse{200, lookupAnswer(bench, server.baseUrl()), {}, 0, false});
         data.apps.append(TrackedApp{bench.id, bench.name, std::nullopt, Platform::iphone, std::nullopt});
     }
-    Store store(home.preferences(), services.client());
+    Store store(home.preferences());
     store.mutableData() = data;
     store.setSelectedAppId(apps.first().id);
     store.setCountry(u"us"_s);
-    ScreenshotTextTab tab(store);
+    ScreenshotTextTab tab(store, Net{services.client()});
     tab.show();
 
     tesseract::TessBaseAPI direct;

@@ -97,7 +97,7 @@ int child(int argc, char *argv[])
     FilePanels panels;
     AscProbe probe;
     Relauncher relauncher;
-    ZarvelApp zarvel(preferences, secrets, http, panels, probe, relauncher,
+    ZarvelApp zarvel(preferences, secrets, Net{http}, panels, probe, relauncher,
                      StartupSteps::standard(std::nullopt));
     FirstFrame frame(zarvel.openMainWindow(), zarvel.store());
     return QApplication::exec();

@@ -5,7 +5,6 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/shortcuts.h"
-#include "services/tracker.h"
 #include "settings/exports.h"
 
 #include <QAction>
@@ -23,7 +22,7 @@ QAction *command(const QString &text, const QString &name, const QKeySequence &s
 }
 } // namespace
 
-AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener,
+AppCommands::AppCommands(Store &store, Refresher &refresher, Updater &updater, UrlOpener &opener,
                          FilePanels &panels, QObject *parent)
     : QObject(parent), m_about(command(tx("Zarvel hakkında"), QStringLiteral("aboutAction"), {}, this)),
       m_checkForUpdates(new CheckForUpdatesButton(updater, this)),
@@ -40,7 +39,7 @@ AppCommands::AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOp
     m_settings->setMenuRole(QAction::PreferencesRole);
     m_quit->setMenuRole(QAction::QuitRole);
     // A second press while a refresh runs finds the store refreshing and does nothing.
-    connect(m_refreshAll, &QAction::triggered, &tracker.refresher(), &Refresher::refreshAll);
+    connect(m_refreshAll, &QAction::triggered, &refresher, &Refresher::refreshAll);
     // The panels are modal to whichever window is in front.
     connect(m_exportCSV, &QAction::triggered, this,
             [&store, &panels] { Zarvel::exportCSV(store, panels, QApplication::activeWindow()); });

@@ -7,8 +7,8 @@ class QAction;
 namespace Zarvel {
 
 class FilePanels;
+class Refresher;
 class Store;
-class Tracker;
 class Updater;
 class UrlOpener;
 
@@ -19,7 +19,7 @@ class AppCommands : public QObject
     Q_OBJECT
 
 public:
-    AppCommands(Store &store, Tracker &tracker, Updater &updater, UrlOpener &opener, FilePanels &panels,
+    AppCommands(Store &store, Refresher &refresher, Updater &updater, UrlOpener &opener, FilePanels &panels,
                 QObject *parent = nullptr);
 
     QAction *about() const { return m_about; }

@@ -25,28 +25,34 @@ using SectionPage = QWidget *(*)(AppDetail &page);
 const QList<SectionPage> sectionPages{
     // Bugün
     [](AppDetail &page) -> QWidget * {
-        auto *today = new TodayTab(page.store(), page.tracker(), page.opener());
+        Tracker &tracker = page.tracker();
+        auto *today = new TodayTab(page.store(), tracker.refresher(), tracker.weekly(), tracker.keychain(),
+                                   page.opener());
         QObject::connect(today, &TodayTab::detailRequested, &page, &AppDetail::detailRequested);
         QObject::connect(today, &TodayTab::sectionRequested, &page, &AppDetail::sectionRequested);
         return today;
     },
     // ASO Skoru
     [](AppDetail &page) -> QWidget * {
-        auto *score = new ASOScoreTab(page.store());
+        auto *score = new ASOScoreTab(page.store(), page.net());
         QObject::connect(score, &ASOScoreTab::sectionRequested, &page, &AppDetail::sectionRequested);
         return score;
     },
     // Kelimeler
     [](AppDetail &page) -> QWidget * {
-        return keywordsHub(page.store(), page.tracker(), page.opener(),
+        return keywordsHub(page.store(), page.net(), page.tracker(), page.opener(),
                            [&page](const TrackedKeyword &keyword) { Q_EMIT page.detailRequested(keyword); });
     },
     // Rakipler
-    [](AppDetail &page) -> QWidget * { return rivalsHub(page.store(), page.tracker(), page.opener()); },
+    [](AppDetail &page) -> QWidget * {
+        return rivalsHub(page.store(), page.net(), page.tracker(), page.opener());
+    },
     // Metin ve Görseller
-    [](AppDetail &page) -> QWidget * { return listingHub(page.store(), page.opener()); },
+    [](AppDetail &page) -> QWidget * { return listingHub(page.store(), page.net(), page.opener()); },
     // Yorumlar
-    [](AppDetail &page) -> QWidget * { return new ReviewsTab(page.store(), page.tracker()); },
+    [](AppDetail &page) -> QWidget * {
+        return new ReviewsTab(page.store(), page.net(), page.tracker().replies(), page.tracker().keychain());
+    },
     // AI Asistan
     [](AppDetail &page) -> QWidget * {
         auto *assistant =
@@ -57,11 +63,11 @@ const QList<SectionPage> sectionPages{
 };
 } // namespace
 
-AppDetail::AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+AppDetail::AppDetail(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                      AppSection section, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_section(section),
-      m_toolbar(new AppToolbar(store, tracker, opener, panels)), m_header(new AppHeader(store, opener)),
-      m_column(new QVBoxLayout(this)), m_lookup(store)
+    : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener), m_section(section),
+      m_toolbar(new AppToolbar(store, tracker.refresher(), opener, panels)),
+      m_header(new AppHeader(store, net.http, opener)), m_column(new QVBoxLayout(this)), m_lookup(store, net)
 {
     QPalette canvas = palette();
     canvas.setColor(QPalette::Window, DS::canvas());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/selected_app_lookup.h"
 #include "widgets/app_section.h"
@@ -33,12 +34,13 @@ class AppDetail : public QWidget
     Q_OBJECT
 
 public:
-    AppDetail(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, AppSection section,
-              QWidget *parent = nullptr);
+    AppDetail(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+              AppSection section, QWidget *parent = nullptr);
     // Views replaced but not yet deleted go with it: they read the store, which may go next.
     ~AppDetail() override;
 
     Store &store() const { return m_store; }
+    Net net() const { return m_net; }
     Tracker &tracker() const { return m_tracker; }
     UrlOpener &opener() const { return m_opener; }
     AppSection section() const { return m_section; }
@@ -70,6 +72,7 @@ private:
     void followKey();
 
     Store &m_store;
+    Net m_net;
     Tracker &m_tracker;
     UrlOpener &m_opener;
     AppSection m_section;

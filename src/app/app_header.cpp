@@ -42,12 +42,12 @@ QHBoxLayout *row(QWidget *owner, int gap)
 }
 } // namespace
 
-AppHeader::AppHeader(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener)
+AppHeader::AppHeader(Store &store, Http::Client &http, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(http), m_opener(opener)
 {
     auto *layout = row(this, spacing);
     layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
-    m_icon = new AppIcon(m_store.http(), {}, iconSize);
+    m_icon = new AppIcon(m_http, {}, iconSize);
     m_icon->setObjectName(QStringLiteral("appIcon"));
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto *lines = new QVBoxLayout;
@@ -209,7 +209,7 @@ void AppHeader::refresh()
 void AppHeader::openStorePage()
 {
     if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        openInStore(m_opener, m_store.http(), app->id, m_store.country(), app->platform == Platform::mac);
+        openInStore(m_opener, m_http, app->id, m_store.country(), app->platform == Platform::mac);
 }
 
 } // namespace Zarvel

@@ -16,6 +16,9 @@ class AppIcon;
 class ScoreRing;
 class Store;
 class UrlOpener;
+namespace Http {
+class Client;
+}
 
 // The app page's header: the selected app's identity and section, the store facts of its public
 // record, the listing score (which jumps to the score section) and a link to its store page. The
@@ -25,7 +28,7 @@ class AppHeader : public QWidget
     Q_OBJECT
 
 public:
-    AppHeader(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    AppHeader(Store &store, Http::Client &http, UrlOpener &opener, QWidget *parent = nullptr);
 
     void setSection(AppSection section);
     const std::optional<StoreApp> &info() const { return m_info; }
@@ -43,6 +46,7 @@ private:
     void openStorePage();
 
     Store &m_store;
+    Http::Client &m_http;
     UrlOpener &m_opener;
     AppSection m_section = AppSection::today;
     std::optional<StoreApp> m_info;

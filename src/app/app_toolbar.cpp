@@ -4,7 +4,6 @@
 #include "core/store.h"
 #include "services/refresher.h"
 #include "services/shortcuts.h"
-#include "services/tracker.h"
 #include "settings/exports.h"
 #include "ui/ds.h"
 #include "ui/icons.h"
@@ -23,8 +22,9 @@ constexpr int spinnerSize = 14;
 constexpr int progressSpacing = 6;
 } // namespace
 
-AppToolbar::AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, QWidget *parent)
-    : QToolBar(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_panels(panels)
+AppToolbar::AppToolbar(Store &store, Refresher &refresher, UrlOpener &opener, FilePanels &panels,
+                       QWidget *parent)
+    : QToolBar(parent), m_store(store), m_refresher(refresher), m_opener(opener), m_panels(panels)
 {
     setObjectName(QStringLiteral("appToolbar"));
     setMovable(false);
@@ -89,7 +89,7 @@ QWidget *AppToolbar::buildRefreshItem()
     m_refreshButton->setAutoRaise(true);
     Icons::apply(m_refreshButton, QStringLiteral("arrow.clockwise"), DS::primary());
     // A refresh that is already running makes the store return at once.
-    connect(m_refreshButton, &QToolButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
+    connect(m_refreshButton, &QToolButton::clicked, &m_refresher, &Refresher::refreshAll);
     layout->addWidget(m_refreshButton);
 
     m_progress = new QWidget;

@@ -8,9 +8,9 @@ class QToolButton;
 namespace Zarvel {
 
 class FilePanels;
+class Refresher;
 class Store;
 class UrlOpener;
-class Tracker;
 
 // The app page's toolbar: the store country, the PDF report, the CSV export and the refresh of
 // all ranks, which gives way to the refresh's progress while any refresh runs.
@@ -19,7 +19,7 @@ class AppToolbar : public QToolBar
     Q_OBJECT
 
 public:
-    AppToolbar(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+    AppToolbar(Store &store, Refresher &refresher, UrlOpener &opener, FilePanels &panels,
                QWidget *parent = nullptr);
 
 private:
@@ -29,7 +29,7 @@ private:
     void showRefreshState();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Refresher &m_refresher;
     UrlOpener &m_opener;
     FilePanels &m_panels;
     QWidget *m_refreshItem;

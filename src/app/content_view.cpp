@@ -6,6 +6,7 @@
 #include "keywords/add_app_sheet.h"
 #include "keywords/keyword_detail.h"
 #include "navigation.h"
+#include "services/tracker.h"
 #include "sidebar.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
@@ -33,12 +34,12 @@ void paintCanvas(QWidget *widget)
 }
 } // namespace
 
-ContentView::ContentView(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+ContentView::ContentView(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                          Navigation &navigation, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_navigation(navigation),
-      m_sidebar(new Sidebar(store, opener, navigation.section())), m_detailColumn(new QStackedWidget),
-      m_emptyState(buildEmptyState()),
-      m_appDetail(new AppDetail(store, tracker, opener, panels, navigation.section()))
+    : QWidget(parent), m_store(store), m_net(net), m_tracker(tracker), m_opener(opener),
+      m_navigation(navigation), m_sidebar(new Sidebar(store, net.http, opener, navigation.section())),
+      m_detailColumn(new QStackedWidget), m_emptyState(buildEmptyState()),
+      m_appDetail(new AppDetail(store, net, tracker, opener, panels, navigation.section()))
 {
     auto *split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("contentSplitter"));
@@ -93,7 +94,7 @@ void ContentView::setShowAddApp(bool show)
         m_addApp->reject();
         return;
     }
-    m_addApp = new AddAppSheet(m_store, m_tracker, m_opener, this);
+    m_addApp = new AddAppSheet(m_store, m_net, m_tracker.onboarding(), m_opener, this);
     m_addApp->setObjectName(QStringLiteral("addAppSheet"));
     m_addApp->setAttribute(Qt::WA_DeleteOnClose);
     m_addApp->setWindowModality(Qt::WindowModal);
@@ -116,7 +117,7 @@ void ContentView::setDetail(const std::optional<TrackedKeyword> &keyword)
     }
     if (!keyword)
         return;
-    m_detail = new KeywordDetail(m_store, m_tracker, *keyword, this);
+    m_detail = new KeywordDetail(m_store, m_net, m_tracker.onboarding(), *keyword, this);
     m_detail->setObjectName(QStringLiteral("keywordDetailSheet"));
     m_detail->setAttribute(Qt::WA_DeleteOnClose);
     m_detail->setWindowModality(Qt::WindowModal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "widgets/app_section.h"
 
 #include <QPointer>
@@ -29,8 +30,8 @@ class ContentView : public QWidget
     Q_OBJECT
 
 public:
-    ContentView(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, Navigation &navigation,
-                QWidget *parent = nullptr);
+    ContentView(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+                Navigation &navigation, QWidget *parent = nullptr);
 
     bool showAddApp() const;
     // Presents the add-app sheet, or closes it.
@@ -52,6 +53,7 @@ private:
     void followSelection();
 
     Store &m_store;
+    Net m_net;
     Tracker &m_tracker;
     UrlOpener &m_opener;
     Navigation &m_navigation;

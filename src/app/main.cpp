@@ -40,7 +40,7 @@ int run(Zarvel::SingleInstance &instance, const std::optional<Zarvel::SnapshotRe
     http.setDemo(snapshot.has_value());
     Zarvel::FilePanels panels;
     Zarvel::AscProbe probe;
-    Zarvel::ZarvelApp zarvel(preferences, *secrets, http, panels, probe, relauncher,
+    Zarvel::ZarvelApp zarvel(preferences, *secrets, Zarvel::Net{http}, panels, probe, relauncher,
                              Zarvel::StartupSteps::standard(snapshot));
     QObject::connect(&instance, &Zarvel::SingleInstance::activationRequested, &zarvel,
                      &Zarvel::ZarvelApp::showMainWindow);

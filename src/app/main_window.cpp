@@ -15,9 +15,9 @@ constexpr QSize contentMinimumSize(760, 520);
 constexpr QSize openingSize(1440, 900);
 } // namespace
 
-MainWindow::MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+MainWindow::MainWindow(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
                        Navigation &navigation, AppCommands &commands, QWidget *parent)
-    : QMainWindow(parent), m_content(new ContentView(store, tracker, opener, panels, navigation))
+    : QMainWindow(parent), m_content(new ContentView(store, net, tracker, opener, panels, navigation))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net.h"
+
 #include <QMainWindow>
 
 namespace Zarvel {
@@ -19,8 +21,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(Store &store, Tracker &tracker, UrlOpener &opener, FilePanels &panels, Navigation &navigation,
-               AppCommands &commands, QWidget *parent = nullptr);
+    MainWindow(Store &store, Net net, Tracker &tracker, UrlOpener &opener, FilePanels &panels,
+               Navigation &navigation, AppCommands &commands, QWidget *parent = nullptr);
 
     ContentView *content() const { return m_content; }
 

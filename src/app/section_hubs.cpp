@@ -18,39 +18,45 @@
 #include "research/opportunities_tab.h"
 #include "research/release_cadence_tab.h"
 #include "research/top10_history_tab.h"
+#include "services/tracker.h"
 #include "widgets/section_hub.h"
 
 namespace Zarvel {
 
-SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
+SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener,
                         std::function<void(const TrackedKeyword &)> showDetail)
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Liste"),
-         [&store, &tracker, &opener, showDetail]() -> QWidget * {
-             auto *log = new KeywordLog(store, tracker, opener);
+         [&store, net, &tracker, &opener, showDetail]() -> QWidget * {
+             auto *log = new KeywordLog(store, net, tracker.onboarding(), opener);
              QObject::connect(log, &KeywordLog::detailRequested, log, showDetail);
              return log;
          }},
-        {QT_TRID_NOOP("Fırsatlar"), [&store] { return new OpportunitiesTab(store); }},
-        {QT_TRID_NOOP("Keşfet"), [&store, &tracker] { return new DiscoverTab(store, tracker); }},
-        {QT_TRID_NOOP("Kategori sırası"), [&store, &tracker] { return new ChartsTab(store, tracker); }},
-        {QT_TRID_NOOP("Ülkeler"), [&store, &tracker] { return new CountryMapTab(store, tracker); }},
+        {QT_TRID_NOOP("Fırsatlar"), [&store, net] { return new OpportunitiesTab(store, net); }},
+        {QT_TRID_NOOP("Keşfet"),
+         [&store, net, &tracker] { return new DiscoverTab(store, net, tracker.onboarding()); }},
+        {QT_TRID_NOOP("Kategori sırası"),
+         [&store, net, &tracker] { return new ChartsTab(store, net, tracker.chartCheck()); }},
+        {QT_TRID_NOOP("Ülkeler"),
+         [&store, net, &tracker] { return new CountryMapTab(store, net, tracker.onboarding()); }},
     };
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("kwTab"), pages, 0);
     hub->setObjectName(QStringLiteral("keywordsHub"));
     return hub;
 }
 
-SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener)
+SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener)
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Benzerler"),
-         [&store, &tracker, &opener] { return new AlsoLikeTab(store, tracker, opener); }},
-        {QT_TRID_NOOP("Gizli kelime alanı"), [&store] { return new HiddenKeywordsTab(store); }},
+         [&store, net, &tracker, &opener] {
+             return new AlsoLikeTab(store, net, tracker.onboarding(), opener);
+         }},
+        {QT_TRID_NOOP("Gizli kelime alanı"), [&store, net] { return new HiddenKeywordsTab(store, net); }},
         {QT_TRID_NOOP("İlk 10 geçmişi"), [&store] { return new Top10HistoryTab(store); }},
-        {QT_TRID_NOOP("Sürüm takvimi"), [&store] { return new ReleaseCadenceTab(store); }},
-        {QT_TRID_NOOP("İndirme tahmini"), [&store] { return new EstimateTab(store); }},
+        {QT_TRID_NOOP("Sürüm takvimi"), [&store, net] { return new ReleaseCadenceTab(store, net); }},
+        {QT_TRID_NOOP("İndirme tahmini"), [&store, net] { return new EstimateTab(store, net); }},
     };
     // Opens on the second tab, the hidden keywords.
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("rvTab"), pages, 1);
@@ -58,7 +64,7 @@ SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener)
     return hub;
 }
 
-SectionHub *listingHub(Store &store, UrlOpener &opener)
+SectionHub *listingHub(Store &store, Net net, UrlOpener &opener)
 {
     const QList<HubPage> pages{
         {QT_TRID_NOOP("Ne olur?"), [&store] { return new SimulatorTab(store); }},
@@ -66,8 +72,9 @@ SectionHub *listingHub(Store &store, UrlOpener &opener)
         {QT_TRID_NOOP("Kelime alanı"), [&store] { return new KeywordFieldTab(store); }},
         {QT_TRID_NOOP("Yerelleştirme"), [&store] { return new LocalizationTab(store); }},
         {QT_TRID_NOOP("Değişiklikler"), [&store] { return new MetaHistoryTab(store); }},
-        {QT_TRID_NOOP("Görseller"), [&store, &opener] { return new ScreenshotsTab(store, opener); }},
-        {QT_TRID_NOOP("Görsel metinleri"), [&store] { return new ScreenshotTextTab(store); }},
+        {QT_TRID_NOOP("Görseller"),
+         [&store, net, &opener] { return new ScreenshotsTab(store, net, opener); }},
+        {QT_TRID_NOOP("Görsel metinleri"), [&store, net] { return new ScreenshotTextTab(store, net); }},
     };
     // Opens on the second tab, the impact meter.
     auto *hub = new SectionHub(store.preferences(), QStringLiteral("lsTab"), pages, 1);

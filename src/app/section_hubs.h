@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 
 #include <functional>
 
@@ -15,11 +16,11 @@ class UrlOpener;
 // needs to know another's.
 
 // The keyword table and the research tools around it; `showDetail` opens a keyword's detail.
-SectionHub *keywordsHub(Store &store, Tracker &tracker, UrlOpener &opener,
+SectionHub *keywordsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener,
                         std::function<void(const TrackedKeyword &)> showDetail);
 // The tools that look at a rival.
-SectionHub *rivalsHub(Store &store, Tracker &tracker, UrlOpener &opener);
+SectionHub *rivalsHub(Store &store, Net net, Tracker &tracker, UrlOpener &opener);
 // The tools for the store listing's texts and screenshots.
-SectionHub *listingHub(Store &store, UrlOpener &opener);
+SectionHub *listingHub(Store &store, Net net, UrlOpener &opener);
 
 } // namespace Zarvel

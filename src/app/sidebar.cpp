@@ -31,7 +31,7 @@ constexpr int footerBottom = 8;
 constexpr int addIconSize = 16;
 } // namespace
 
-Sidebar::Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *parent)
+Sidebar::Sidebar(Store &store, Http::Client &http, UrlOpener &opener, AppSection section, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
     setMinimumWidth(sidebarMinimumWidth);
@@ -61,7 +61,7 @@ Sidebar::Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *p
     connect(brand, &BrandHeader::aboutRequested, this, &Sidebar::aboutRequested);
     connect(brand, &BrandHeader::settingsRequested, this, &Sidebar::settingsRequested);
     header->addWidget(brand);
-    auto *switcher = new AppSwitcher(m_store, opener);
+    auto *switcher = new AppSwitcher(m_store, http, opener);
     connect(switcher, &AppSwitcher::addAppRequested, this, &Sidebar::addAppRequested);
     header->addWidget(switcher);
     column->addLayout(header);

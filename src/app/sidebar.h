@@ -10,6 +10,9 @@ namespace Zarvel {
 class SidebarRow;
 class Store;
 class UrlOpener;
+namespace Http {
+class Client;
+}
 
 // The main window's left column: the brand header and app switcher pinned at the top, the seven
 // sections under their group headers, the footer pinned at the bottom, and an add-app button.
@@ -18,7 +21,8 @@ class Sidebar : public QWidget
     Q_OBJECT
 
 public:
-    Sidebar(Store &store, UrlOpener &opener, AppSection section, QWidget *parent = nullptr);
+    Sidebar(Store &store, Http::Client &http, UrlOpener &opener, AppSection section,
+            QWidget *parent = nullptr);
 
     // Marks the row of the section shown.
     void setSection(AppSection section);

@@ -59,8 +59,10 @@ std::optional<SnapshotRequest> SnapshotRequest::fromEnvironment()
 SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *pace)
     : QObject(&navigation), m_request(std::move(request)), m_navigation(navigation), m_runner(pace)
 {
-    // Only the walk's end quits: when the navigation goes, the application is ending already.
+    // Only the walk's end quits, done or failed: when the navigation goes, the application is ending
+    // already.
     connect(&m_runner, &Runner::finished, qApp, &QCoreApplication::quit);
+    connect(&m_runner, &Runner::failed, qApp, &QCoreApplication::quit);
 }
 
 void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, Pace *pace)
@@ -68,8 +70,7 @@ void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, 
     auto *run = new SnapshotRun(request, navigation, pace);
     QDir().mkpath(request.folder);
     DemoIcon::write();
-    const Run steps = run->m_runner.start();
-    run->m_runner.launch(steps, run->walk(steps));
+    run->m_runner.launch(&SnapshotRun::walk, run);
 }
 
 QCoro::Task<> SnapshotRun::walk(Run run)

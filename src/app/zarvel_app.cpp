@@ -45,18 +45,17 @@ StartupSteps StartupSteps::standard(std::optional<SnapshotRequest> snapshot)
                             if (snapshot)
                                 SnapshotRun::start(*snapshot, navigation);
                         },
-                        [demo = snapshot.has_value()](Preferences &preferences, Http::Client &http) {
+                        [demo = snapshot.has_value()](Preferences &preferences) {
                             // A large data file is read while the window shows.
-                            return demo ? std::make_unique<Store>(preferences, http, true)
-                                        : std::make_unique<Store>(preferences, http,
-                                                                  Store::Load::inBackground);
+                            return demo ? std::make_unique<Store>(preferences, true)
+                                        : std::make_unique<Store>(preferences, Store::Load::inBackground);
                         },
                         snapshot};
 }
 
-ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Client &http, FilePanels &panels,
+ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, FilePanels &panels,
                      AscProbe &probe, Relauncher &relauncher, StartupSteps steps, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_panels(panels), m_relauncher(relauncher),
+    : QObject(parent), m_preferences(preferences), m_net(net), m_panels(panels), m_relauncher(relauncher),
       m_keychain(secrets)
 {
     // The desktop finds the installed entry, and with it the name and icon, for every window.
@@ -68,27 +67,29 @@ ZarvelApp::ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Clien
     steps.startDockPolicy(m_preferences, this);
     m_navigation = new Navigation(m_preferences, steps.snapshot.has_value(), this);
     steps.runSnapshotIfRequested(*m_navigation);
-    m_store = steps.makeStore(m_preferences, http);
+    m_store = steps.makeStore(m_preferences);
     // Quitting waits for the last save: the newest data is on disk before anything is torn down.
     connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &Store::flush);
     m_notifier = std::make_unique<DBusNotifier>();
     m_tracker = std::make_unique<Tracker>(
-        *m_store, m_keychain, *m_notifier,
-        [&http, &keychain = m_keychain](QString system, QString prompt, QString effort) {
-            return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort));
+        *m_store, net, m_keychain, *m_notifier,
+        [&http = net.http, &keychain = m_keychain](QString system, QString prompt, QString effort,
+                                                   QPointer<QObject> context) {
+            return Claude::ask(http, keychain, std::move(system), std::move(prompt), std::move(effort),
+                               std::move(context));
         });
     m_tracker->refresher().start();
-    m_tests = std::make_unique<ConnectionTests>(m_preferences, http, m_keychain, probe, m_store->pace());
+    m_tests = std::make_unique<ConnectionTests>(m_preferences, net, m_keychain, probe);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &ZarvelApp::followActivation);
     // A new app's onboarding shows its starter keywords while they are checked, then its day.
     connect(&m_tracker->onboarding(), &Onboarding::started, m_navigation,
             [this] { m_navigation->show(AppSection::keywords); });
     connect(&m_tracker->onboarding(), &Onboarding::finished, m_navigation,
             [this] { m_navigation->show(AppSection::today); });
-    m_updater = std::make_unique<Updater>(m_preferences, http, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
+    m_updater = std::make_unique<Updater>(m_preferences, net, qEnvironmentVariable("ZARVEL_UPDATE_FEED"),
                                           steps.snapshot.has_value());
     m_updatePrompt = new UpdatePrompt(*m_updater, m_opener, this);
-    m_commands = new AppCommands(*m_store, *m_tracker, *m_updater, m_opener, m_panels, this);
+    m_commands = new AppCommands(*m_store, m_tracker->refresher(), *m_updater, m_opener, m_panels, this);
     connect(m_commands->about(), &QAction::triggered, this, &ZarvelApp::openAbout);
     connect(m_commands->settings(), &QAction::triggered, this, &ZarvelApp::openSettings);
     connect(m_commands->newWindow(), &QAction::triggered, this, &ZarvelApp::openMainWindow);
@@ -128,7 +129,8 @@ QList<MainWindow *> ZarvelApp::mainWindows() const
 MainWindow *ZarvelApp::openMainWindow()
 {
     m_mainWindows.removeAll(nullptr);
-    auto *window = new MainWindow(*m_store, *m_tracker, m_opener, m_panels, *m_navigation, *m_commands);
+    auto *window =
+        new MainWindow(*m_store, m_net, *m_tracker, m_opener, m_panels, *m_navigation, *m_commands);
     m_mainWindows.append(window);
     showInFront(window);
     return window;

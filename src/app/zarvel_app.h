@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/keychain.h"
 #include "snapshot_run.h"
 #include "ui/url_opener.h"
@@ -14,10 +15,6 @@
 class QWidget;
 
 namespace Zarvel {
-
-namespace Http {
-class Client;
-}
 
 class AppCommands;
 class AscProbe;
@@ -41,7 +38,7 @@ struct StartupSteps
     std::function<void(Preferences &preferences)> migrate;
     std::function<void(Preferences &preferences, QObject *owner)> startDockPolicy;
     std::function<void(Navigation &navigation)> runSnapshotIfRequested;
-    std::function<std::unique_ptr<Store>(Preferences &preferences, Http::Client &http)> makeStore;
+    std::function<std::unique_ptr<Store>(Preferences &preferences)> makeStore;
     // The screenshot mode, as the application entry read it.
     std::optional<SnapshotRequest> snapshot;
 
@@ -50,16 +47,16 @@ struct StartupSteps
 
 // The application: runs the start-up steps, holds the one store for the whole run and opens its
 // windows: any number of main windows, one about window, one settings window, and the tray item.
-// The preferences, the secret store, the HTTP client, the file panels, the connection probe and the
-// relauncher are the application entry's and outlive it; the desktop's URL opener and the keychain over
-// that secret store are its own.
+// The preferences, the secret store, the HTTP client and pace of `net`, the file panels, the
+// connection probe and the relauncher are the application entry's and outlive it; the desktop's URL opener
+// and the keychain over that secret store are its own.
 class ZarvelApp : public QObject
 {
     Q_OBJECT
 
 public:
-    ZarvelApp(Preferences &preferences, SecretStore &secrets, Http::Client &http, FilePanels &panels,
-              AscProbe &probe, Relauncher &relauncher, StartupSteps steps = StartupSteps::standard(),
+    ZarvelApp(Preferences &preferences, SecretStore &secrets, Net net, FilePanels &panels, AscProbe &probe,
+              Relauncher &relauncher, StartupSteps steps = StartupSteps::standard(),
               QObject *parent = nullptr);
     ~ZarvelApp() override;
 
@@ -86,6 +83,7 @@ private:
     // Declared first so that it is destroyed last, after every window that reads it.
     std::unique_ptr<Store> m_store;
     Preferences &m_preferences;
+    Net m_net;
     FilePanels &m_panels;
     Relauncher &m_relauncher;
     UrlOpener m_opener;

@@ -11,7 +11,8 @@ QString tx(const char *key);
 
 namespace L10n {
 
-// Loads the translations of a language code ("tr", "en", "es"); Turkish needs none.
+// Loads the translations of a language code ("tr", "en", "es"); Turkish needs none. They are the
+// process's, as Qt keeps installed translators: every window and every text follows one language.
 void install(const QString &language);
 // The language whose translations are installed.
 QString current();

@@ -13,4 +13,6 @@ void Pace::begin(QTimer &timer, std::chrono::milliseconds duration)
     timer.start(duration);
 }
 
+void Pace::stepped() {}
+
 } // namespace Zarvel

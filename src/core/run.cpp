@@ -68,7 +68,7 @@ Pace &realPace()
 }
 
 // Awaits one walk of the run; the last walk to return ends the run and tells its owner.
-QCoro::Task<> follow(std::shared_ptr<Detail::RunState> state, QCoro::Task<> walk)
+QCoro::Task<> carry(std::shared_ptr<Detail::RunState> state, QCoro::Task<> walk)
 {
     ++state->walks;
     std::optional<QString> failure;
@@ -118,6 +118,7 @@ void Run::checkAfter(bool late) const
 {
     if (m_state->ended || (late && m_state->winding))
         throw RunEnded{};
+    m_state->pace->stepped();
 }
 
 QCoro::Task<> Run::operator()(QCoro::Task<> task) const
@@ -146,6 +147,7 @@ QCoro::Task<> Run::pause(std::chrono::milliseconds duration) const
     co_await timer;
     self.m_state->pauses.removeOne(&timer);
     self.check();
+    self.m_state->pace->stepped();
 }
 
 Runner::Runner(Pace *pace, QObject *parent) : QObject(parent), m_pace(pace ? pace : &realPace()) {}
@@ -165,21 +167,42 @@ Run Runner::start(const QString &key)
     return Run(m_current);
 }
 
-std::optional<Run> Runner::startIfChanged(const QString &key)
+Run Runner::joined()
 {
-    if (m_current && !m_current->winding && m_current->key == key)
-        return std::nullopt;
-    return start(key);
+    return active() ? Run(m_current) : start(QString());
 }
 
-Run Runner::join()
+QCoro::Task<> Runner::follow(const Run &run, QCoro::Task<> walk)
 {
-    return active() ? Run(m_current) : start();
+    return carry(run.m_state, std::move(walk));
 }
 
-void Runner::launch(const Run &run, QCoro::Task<> walk)
+QCoro::Task<> Runner::answer(Run run, QCoro::Task<> walk)
 {
-    follow(run.m_state, std::move(walk));
+    enter(run);
+    try {
+        co_await std::move(walk);
+    } catch (...) {
+        leave(run, false);
+        throw;
+    }
+    leave(run, true);
+}
+
+void Runner::enter(const Run &run)
+{
+    ++run.m_state->walks;
+}
+
+void Runner::leave(const Run &run, bool returned)
+{
+    const std::shared_ptr<Detail::RunState> &state = run.m_state;
+    if (--state->walks > 0)
+        return;
+    Runner *owner = state->owner;
+    state->end();
+    if (owner && returned)
+        Q_EMIT owner->finished();
 }
 
 void Runner::stop()

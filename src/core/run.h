@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Zarvel {
@@ -30,8 +31,7 @@ struct RunState;
 //
 //   void Scan::start(QStringList terms)
 //   {
-//       const Run run = m_runner.start();
-//       m_runner.launch(run, walk(run, std::move(terms)));
+//       m_runner.launch(&Scan::walk, this, std::move(terms));
 //   }
 //
 //   QCoro::Task<> Scan::walk(Run run, QStringList terms)
@@ -81,15 +81,17 @@ private:
     friend class Runner;
     explicit Run(std::shared_ptr<Detail::RunState> state) : m_state(std::move(state)) {}
     bool winding() const;
-    // After an await that began `late` (once the run was told to stop before its next step).
+    // After an await that began `late` (once the run was told to stop before its next step): throws
+    // RunEnded when the run ended meanwhile, else tells the pace that the step is done.
     void checkAfter(bool late) const;
     std::shared_ptr<Detail::RunState> m_state;
 };
 
-// The newest run of an owner, keyed on what it is for (an app, a country, a term). Starting a run
-// ends the one before; the owner's end ends it too, at once: its requests are aborted, its pauses
-// are cut short, and its walks see RunEnded at their next await. An ended run writes and tells
-// nothing more.
+// The newest run of an owner, keyed on what it is for (an app, a country, a term). Every run carries
+// walks: member coroutines of the owner that take the Run first, launched with it, and it ends by
+// itself when its last walk returns. Launching a run ends the one before; the owner's end ends it
+// too, at once: its requests are aborted, its pauses are cut short, and its walks see RunEnded at
+// their next await. An ended run writes and tells nothing more.
 class Runner : public QObject
 {
     Q_OBJECT
@@ -99,24 +101,50 @@ public:
     explicit Runner(Pace *pace = nullptr, QObject *parent = nullptr);
     ~Runner() override;
 
-    // Ends the current run and starts a new one for the key.
-    Run start(const QString &key = {});
-    // Starts a run unless the newest one, running or done, is for this key.
-    std::optional<Run> startIfChanged(const QString &key);
-    // The run under way, or a new one when none runs: walks launched on it go side by side.
-    Run join();
-    // Carries `walk` to its end on `run`: the run ends when its last walk returns, and the runner
-    // then tells finished(); an Error (or any exception) that escapes a walk ends the run and is
-    // told as failed().
-    // Nothing is told for a run that ended otherwise.
-    void launch(const Run &run, QCoro::Task<> walk);
+    // Ends the current run and carries `walk` to its end on a new one for `key`: the walk is
+    // `owner`'s, called with the run and `args`. When it returns the run ends and the runner tells
+    // finished(); an Error (or any exception) that escapes it ends the run and is told as failed().
+    // Nothing is told for a run that ended otherwise. The task returned ends with the walk, for a
+    // caller that waits for it.
+    template <typename Owner, typename... Params, typename... Args>
+    QCoro::Task<> launch(const QString &key, QCoro::Task<> (Owner::*walk)(Run, Params...),
+                         std::type_identity_t<Owner> *owner, Args &&...args)
+    {
+        const Run run = start(key);
+        return follow(run, (owner->*walk)(run, std::forward<Args>(args)...));
+    }
+    // The same for a run that is keyed on nothing.
+    template <typename Owner, typename... Params, typename... Args>
+    QCoro::Task<> launch(QCoro::Task<> (Owner::*walk)(Run, Params...), std::type_identity_t<Owner> *owner,
+                         Args &&...args)
+    {
+        return launch(QString(), walk, owner, std::forward<Args>(args)...);
+    }
+    // Carries `walk` beside the walks of the run under way, or on a new run when none runs; the run
+    // ends when the last of them returns, and a failure of any ends them all.
+    template <typename Owner, typename... Params, typename... Args>
+    QCoro::Task<> join(QCoro::Task<> (Owner::*walk)(Run, Params...), std::type_identity_t<Owner> *owner,
+                       Args &&...args)
+    {
+        const Run run = joined();
+        return follow(run, (owner->*walk)(run, std::forward<Args>(args)...));
+    }
+    // Awaits `walk` beside the walks of the run under way, or on a new run, for its value: its error
+    // is the caller's, not the run's, and RunEnded reaches the caller when the run ends first.
+    template <typename T, typename Owner, typename... Params, typename... Args>
+    QCoro::Task<T> call(QCoro::Task<T> (Owner::*walk)(Run, Params...), std::type_identity_t<Owner> *owner,
+                        Args &&...args)
+    {
+        const Run run = joined();
+        return answer(run, (owner->*walk)(run, std::forward<Args>(args)...));
+    }
 
-    // Ends the current run now; the key is forgotten, so the next start always starts.
+    // Ends the current run now; the key is forgotten, so the next run's key is always new.
     void stop();
     // Ends the current run before its next step: a request in flight still brings its answer to
     // the walk, but no request is sent after it and the next pause ends the run.
     void stopBeforeNext();
-    // Whether a run was started and has not ended.
+    // Whether a run was launched and has not ended.
     bool active() const;
     // The key of the newest run, running or done; empty once stopped.
     QString key() const;
@@ -128,6 +156,28 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
+    Run start(const QString &key);
+    // The run under way, or a new one.
+    Run joined();
+    QCoro::Task<> follow(const Run &run, QCoro::Task<> walk);
+    template <typename T> static QCoro::Task<T> answer(Run run, QCoro::Task<T> walk)
+    {
+        enter(run);
+        try {
+            T value = co_await std::move(walk);
+            leave(run, true);
+            co_return value;
+        } catch (...) {
+            leave(run, false);
+            throw;
+        }
+    }
+    static QCoro::Task<> answer(Run run, QCoro::Task<> walk);
+    // A walk awaited by its caller begins and returns; the last to return ends the run, and tells
+    // finished() when it returned.
+    static void enter(const Run &run);
+    static void leave(const Run &run, bool returned);
+
     Pace *m_pace;
     std::shared_ptr<Detail::RunState> m_current;
 };

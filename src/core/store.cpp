@@ -4,18 +4,18 @@
 
 namespace Zarvel {
 
-Store::Store(Preferences &preferences, Http::Client &http, bool demo, QObject *parent)
-    : Store(preferences, http, demo ? DataStorage::Source::demo : DataStorage::Source::file, parent)
+Store::Store(Preferences &preferences, bool demo, QObject *parent)
+    : Store(preferences, demo ? DataStorage::Source::demo : DataStorage::Source::file, parent)
 {
 }
 
-Store::Store(Preferences &preferences, Http::Client &http, Load, QObject *parent)
-    : Store(preferences, http, DataStorage::Source::fileInBackground, parent)
+Store::Store(Preferences &preferences, Load, QObject *parent)
+    : Store(preferences, DataStorage::Source::fileInBackground, parent)
 {
 }
 
-Store::Store(Preferences &preferences, Http::Client &http, DataStorage::Source source, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_http(http), m_storage(preferences, source)
+Store::Store(Preferences &preferences, DataStorage::Source source, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_storage(preferences, source)
 {
     connect(&m_storage, &DataStorage::loaded, this, &Store::takeLoaded);
     connect(&m_storage, &DataStorage::saveStateChanged, this, &Store::changed);

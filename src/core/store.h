@@ -4,7 +4,6 @@
 #include "data_queries.h"
 #include "data_storage.h"
 #include "model.h"
-#include "pace.h"
 #include "session.h"
 #include "store_records.h"
 
@@ -20,14 +19,12 @@
 namespace Zarvel {
 
 class Preferences;
-namespace Http {
-class Client;
-}
 
 // The one state object of the application: the user's data with its file (DataStorage), the selection
 // that every view shares (Session) and what the views read from both (DataQueries), behind one front.
 // Views read through it; operations change mutableData() in place and then call save(), which tells the
-// views. Refresh, rank checks, onboarding and reports work on it from src/services. Main thread only.
+// views. Refresh, rank checks, onboarding and reports work on it from src/services; what makes requests
+// takes the HTTP client and pace from `main`, never through the store. Main thread only.
 class Store final : public QObject
 {
     Q_OBJECT
@@ -35,22 +32,19 @@ class Store final : public QObject
 public:
     // Reads the data file and selects the first app. The application connects reloadIfChanged() to
     // its becoming active. With `demo` (the screenshot mode) it holds the built-in demo data
-    // instead, never reads nor writes a data file and starts no refresh. The preferences and the
-    // HTTP client outlive it.
-    Store(Preferences &preferences, Http::Client &http, bool demo = false, QObject *parent = nullptr);
+    // instead, never reads nor writes a data file and starts no refresh. The preferences outlive it.
+    explicit Store(Preferences &preferences, bool demo = false, QObject *parent = nullptr);
     enum class Load { inBackground };
     // Starts with no data and decodes the data file on a worker, so that the windows can show while a
     // large file is read; loaded() tells when its data is in. Whatever may change the data waits for it
     // first, so nothing is ever saved over the file before it has been read.
-    Store(Preferences &preferences, Http::Client &http, Load load, QObject *parent = nullptr);
+    Store(Preferences &preferences, Load load, QObject *parent = nullptr);
     // Waits for the saves asked for: the newest data is on disk when the store goes.
     ~Store() override;
 
     bool demo() const { return m_storage.demo(); }
     // The application's preferences, for whoever holds the store.
     Preferences &preferences() const { return m_preferences; }
-    // The application's HTTP client, for the pages and services that hold the store.
-    Http::Client &http() const { return m_http; }
 
     // Empty while loading().
     const AppData &data() const { return m_storage.data(); }
@@ -109,10 +103,6 @@ public:
     // The clock that dates every measurement; tests put a fake one in.
     void setClock(std::unique_ptr<Clock> clock);
     QDateTime now() const { return m_clock->now(); }
-    // The pace of the runs that pages start on this store's data; null rests on real timers. Tests
-    // hand in a pace of their own, which outlives the store.
-    void setPace(Pace *pace) { m_pace = pace; }
-    Pace *pace() const { return m_pace; }
 
     // Stops tracking the app and its keywords; its other records stay.
     void removeApp(qint64 id);
@@ -144,7 +134,7 @@ Q_SIGNALS:
     void keptFileChanged();
 
 private:
-    Store(Preferences &preferences, Http::Client &http, DataStorage::Source source, QObject *parent);
+    Store(Preferences &preferences, DataStorage::Source source, QObject *parent);
     // The data read in the background is in: its first app is selected at once, the views are told
     // on the next turn.
     void takeLoaded();
@@ -152,11 +142,9 @@ private:
     void selectFirstApp();
 
     Preferences &m_preferences;
-    Http::Client &m_http;
     DataStorage m_storage;
     Session m_session;
     std::unique_ptr<Clock> m_clock = std::make_unique<Clock>();
-    Pace *m_pace = nullptr;
 };
 
 } // namespace Zarvel

@@ -5,8 +5,9 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "core/trim.h"
-#include "services/tracker.h"
+#include "services/onboarding.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
 #include "ui/spinner.h"
@@ -44,9 +45,9 @@ bool isBlank(const QString &text)
 }
 } // namespace
 
-AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : Sheet(tx("Uygulama ekle"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_opener(opener), m_finder(store)
+AddAppSheet::AddAppSheet(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent)
+    : Sheet(tx("Uygulama ekle"), sheetSize, DS::TextStyle::Title2, parent), m_store(store), m_http(net.http),
+      m_onboarding(onboarding), m_opener(opener), m_finder(store, net)
 {
     column()->setSpacing(stackSpacing);
     column()->addWidget(buildSearchRow());
@@ -67,6 +68,8 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(listArea, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
     buildFooter();
 
     connect(&m_finder, &AppFinder::suggested, this, [this](const QList<Section> &sections) {
@@ -78,6 +81,10 @@ AddAppSheet::AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     connect(&m_finder, &AppFinder::searching, this, [this] { setLoading(true); });
     connect(&m_finder, &AppFinder::found, this, [this](const QList<StoreApp> &apps) {
         setResults(apps);
+        setLoading(false);
+    });
+    connect(&m_finder, &AppFinder::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
         setLoading(false);
     });
     connect(&m_store, &Store::changed, this, &AddAppSheet::showTracking);
@@ -235,6 +242,7 @@ void AddAppSheet::runSearch(bool delay)
         return;
     }
     // Only the newest search ever writes its answer.
+    m_failure->setMessage({});
     m_finder.search(trimmed, delay);
 }
 
@@ -281,7 +289,7 @@ void AddAppSheet::showList()
         DS::setForeground(header, DS::secondary());
         column->addWidget(header);
         for (const StoreApp &app : section.apps) {
-            auto *row = new AddAppRow(m_store.http(), app, false);
+            auto *row = new AddAppRow(m_http, app, false);
             connect(row, &AddAppRow::followRequested, this, [this, app] { follow(app); });
             connect(row, &AddAppRow::openRequested, this, [this, app] { openStorePage(app); });
             m_rows.append(row);
@@ -307,12 +315,12 @@ void AddAppSheet::showTracking()
 
 void AddAppSheet::follow(const StoreApp &app)
 {
-    m_tracker.onboarding().addApp(app, app.detectedPlatform().value_or(m_finder.platform()), true);
+    m_onboarding.addApp(app, app.detectedPlatform().value_or(m_finder.platform()), true);
 }
 
 void AddAppSheet::openStorePage(const StoreApp &app)
 {
-    Zarvel::openInStore(m_opener, m_store.http(), app.trackId, m_store.country(),
+    Zarvel::openInStore(m_opener, m_http, app.trackId, m_store.country(),
                         app.detectedPlatform().value_or(m_finder.platform()) == Platform::mac);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/app_finder.h"
 #include "ui/sheet.h"
@@ -16,9 +17,10 @@ class QToolButton;
 namespace Zarvel {
 
 class AddAppRow;
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 class UrlOpener;
 
 // Finds an app in the store by name, id or store link and starts tracking it. With an empty field
@@ -30,7 +32,7 @@ class AddAppSheet : public Sheet
 public:
     using Section = AppFinder::Section;
 
-    AddAppSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    AddAppSheet(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent = nullptr);
 
     QString query() const;
     Platform platform() const { return m_finder.platform(); }
@@ -66,7 +68,8 @@ private:
     void openStorePage(const StoreApp &app);
 
     Store &m_store;
-    Tracker &m_tracker;
+    Http::Client &m_http;
+    Onboarding &m_onboarding;
     UrlOpener &m_opener;
     AppFinder m_finder;
     QList<StoreApp> m_results;
@@ -85,6 +88,7 @@ private:
     QScrollArea *m_list = nullptr;
     QLabel *m_noResults = nullptr;
     Spinner *m_spinner = nullptr;
+    FailureLine *m_failure = nullptr;
     QLabel *m_count = nullptr;
     QList<AddAppRow *> m_rows;
 };

@@ -1,6 +1,6 @@
 #include "competitors_sheet.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "competitor_row.h"
 
@@ -10,6 +10,7 @@
 #include "core/store_api.h"
 #include "ui/ds.h"
 #include "ui/eliding_combo_box.h"
+#include "ui/failure_line.h"
 #include "ui/spinner.h"
 #include "widgets/open_in_store.h"
 
@@ -31,10 +32,11 @@ constexpr int spinnerSize = 24;
 constexpr qsizetype shownResults = 50;
 } // namespace
 
-CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
+CompetitorsSheet::CompetitorsSheet(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener,
+                                   QWidget *parent)
     : Sheet(tx("Bu kelimede kimler var?"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_opener(opener), m_runner(store.pace()), m_picker(new ElidingComboBox),
-      m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
+      m_http(net.http), m_onboarding(onboarding), m_opener(opener), m_runner(net.pace),
+      m_picker(new ElidingComboBox), m_list(new QVBoxLayout), m_spinner(new Spinner(spinnerSize))
 {
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(tx("Kelime"));
@@ -66,9 +68,15 @@ CompetitorsSheet::CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &op
     m_spinner->hide();
     listArea->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(listArea, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     addCloseButton(tx("Kapat"));
 
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        m_spinner->hide();
+        m_failure->setMessage(message);
+    });
     connect(&m_store, &Store::changed, this, &CompetitorsSheet::followStore);
     followStore();
 }
@@ -107,17 +115,17 @@ void CompetitorsSheet::load()
     if (m_term.isEmpty() || !app)
         return;
     // Only the newest search writes: a slower earlier one would show another term's results.
-    const Run run = m_runner.start();
     m_spinner->show();
-    m_runner.launch(run, search(run, m_term, app->platform));
+    m_failure->setMessage({});
+    m_runner.launch(&CompetitorsSheet::search, this, m_term, app->platform);
 }
 
 QCoro::Task<> CompetitorsSheet::search(Run run, QString term, Platform platform)
 {
     QList<StoreApp> results;
     try {
-        results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), platform,
-                                                Ranks::searchDepth, run.context()));
+        results = co_await run(
+            StoreAPI::search(m_http, term, m_store.country(), platform, Ranks::searchDepth, run.context()));
     } catch (const Error &) {
         // A failed search is an empty list.
     }
@@ -134,12 +142,12 @@ void CompetitorsSheet::showApps()
     m_rows.clear();
     const QString country = m_store.country();
     for (qsizetype i = 0; i < std::min(m_apps.size(), shownResults); ++i) {
-        auto *row = new CompetitorRow(m_store.http(), int(i + 1), m_apps[i]);
+        auto *row = new CompetitorRow(m_http, int(i + 1), m_apps[i]);
         const StoreApp app = m_apps[i];
         connect(row, &CompetitorRow::followRequested, this, [this, app] { follow(app); });
         connect(row, &CompetitorRow::openRequested, this, [this, app] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(m_opener, m_store.http(), app.trackId, m_store.country(),
+            openInStore(m_opener, m_http, app.trackId, m_store.country(),
                         selected && selected->platform == Platform::mac);
         });
         m_list->insertWidget(m_list->count() - 1, row);
@@ -169,7 +177,7 @@ void CompetitorsSheet::followStore()
 void CompetitorsSheet::follow(const StoreApp &app)
 {
     const std::optional<TrackedApp> selected = m_store.selectedApp();
-    m_tracker.onboarding().addApp(app, selected ? selected->platform : Platform::iphone, false);
+    m_onboarding.addApp(app, selected ? selected->platform : Platform::iphone, false);
 }
 
 } // namespace Zarvel

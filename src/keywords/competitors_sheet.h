@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 #include "ui/sheet.h"
@@ -12,9 +13,10 @@ class QVBoxLayout;
 namespace Zarvel {
 
 class CompetitorRow;
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 class UrlOpener;
 
 // Who ranks for one of the app's terms: the first fifty results of one store search, each with its
@@ -24,7 +26,8 @@ class CompetitorsSheet : public Sheet
     Q_OBJECT
 
 public:
-    CompetitorsSheet(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    CompetitorsSheet(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener,
+                     QWidget *parent = nullptr);
 
     // The terms of the visible keywords, each once, in code-point order.
     QStringList terms() const;
@@ -50,7 +53,8 @@ private:
     void follow(const StoreApp &app);
 
     Store &m_store;
-    Tracker &m_tracker;
+    Http::Client &m_http;
+    Onboarding &m_onboarding;
     UrlOpener &m_opener;
     QString m_term;
     QList<StoreApp> m_apps;
@@ -59,6 +63,7 @@ private:
     QComboBox *m_picker;
     QVBoxLayout *m_list;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QList<CompetitorRow *> m_rows;
 };
 

@@ -1,12 +1,13 @@
 #include "gap_sheet.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/ranks.h"
 #include "core/store.h"
 #include "ui/ds.h"
 #include "ui/eliding_combo_box.h"
+#include "ui/failure_line.h"
 #include "ui/spinner.h"
 
 #include <QComboBox>
@@ -41,12 +42,12 @@ QTableWidgetItem *cell(const QString &text)
 }
 } // namespace
 
-GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
+GapSheet::GapSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
     : Sheet(tx("Kelime boşluğu"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_scan(store), m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))),
-      m_picker(new ElidingComboBox), m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner),
-      m_statusLabel(new QLabel), m_table(new QTableWidget(0, columnCount)),
-      m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
+      m_onboarding(onboarding), m_scan(store, net),
+      m_noRivals(new QLabel(tx("Önce + düğmesiyle rakip uygulama ekle."))), m_picker(new ElidingComboBox),
+      m_analyze(new QPushButton(tx("Analiz et"))), m_spinner(new Spinner), m_statusLabel(new QLabel),
+      m_table(new QTableWidget(0, columnCount)), m_trackAll(new QPushButton(tx("Tüm fırsatları takip et")))
 {
     column()->setSpacing(stackSpacing);
     auto *about = new QLabel(tx("Kelimeler rakibin adından ve açıklamasından gelir. Rakibin önde olduğu "
@@ -85,6 +86,8 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
     row->addWidget(m_statusLabel);
     row->addStretch(1);
     column()->addLayout(row);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     m_table->setObjectName(QStringLiteral("gapTable"));
     m_table->setAccessibleName(tx("Kelime boşluğu"));
@@ -119,6 +122,11 @@ GapSheet::GapSheet(Store &store, Tracker &tracker, QWidget *parent)
         Q_EMIT rowsChanged();
     });
     connect(&m_scan, &GapScan::finished, this, [this] {
+        showRunning();
+        setStatus(QString());
+    });
+    connect(&m_scan, &GapScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
         showRunning();
         setStatus(QString());
     });
@@ -217,6 +225,7 @@ void GapSheet::run()
     showRows();
     Q_EMIT rowsChanged();
     setStatus(tx("Rakip okunuyor…"));
+    m_failure->setMessage({});
     // The scan keeps the rival, the app and its platform it started with.
     m_scan.start(*rival, *own);
     showRunning();
@@ -225,7 +234,7 @@ void GapSheet::run()
 void GapSheet::trackAll()
 {
     // In the order found, not the table's.
-    m_tracker.onboarding().addKeywords(opportunities(m_rows));
+    m_onboarding.addKeywords(opportunities(m_rows));
 }
 
 void GapSheet::showRunning()
@@ -292,7 +301,7 @@ void GapSheet::showRows()
             track->setAutoDefault(false);
             track->setProperty("term", row.term);
             connect(track, &QPushButton::clicked, this,
-                    [this, term = row.term] { m_tracker.onboarding().addKeywords(term); });
+                    [this, term = row.term] { m_onboarding.addKeywords(term); });
             m_table->setCellWidget(i, trackColumn, track);
         }
     }

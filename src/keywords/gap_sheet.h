@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "services/gap_scan.h"
 #include "ui/sheet.h"
 
@@ -13,9 +14,10 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 
 // The terms on which a rival is strong and the app is weak: candidate terms from the rival's name
 // and description, each searched once, labelled and sorted by how far the rival leads.
@@ -26,7 +28,7 @@ class GapSheet : public Sheet
 public:
     using GapRow = GapScan::Row;
 
-    explicit GapSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    GapSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent = nullptr);
 
     // An absent rank counts as 250; larger means the rival is further ahead.
     static qint64 gapKey(const GapRow &row);
@@ -64,7 +66,7 @@ private:
     void updateButtons();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     GapScan m_scan;
     std::optional<qint64> m_rivalId;
     QList<GapRow> m_rows;
@@ -73,6 +75,7 @@ private:
     QComboBox *m_picker;
     QPushButton *m_analyze;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_statusLabel;
     QTableWidget *m_table;
     QPushButton *m_trackAll;

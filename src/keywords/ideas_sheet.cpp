@@ -1,11 +1,12 @@
 #include "ideas_sheet.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/store.h"
 #include "ui/difficulty_color.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/meter.h"
 #include "ui/spinner.h"
 
@@ -29,10 +30,10 @@ constexpr int spinnerSize = 24;
 enum Column { termColumn, popColumn, diffColumn, addColumn, columnCount };
 } // namespace
 
-IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
+IdeasSheet::IdeasSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
     : Sheet(tx("Kelime fikirleri"), sheetSize, DS::TextStyle::Title2, parent), m_store(store),
-      m_tracker(tracker), m_search(store), m_seed(new QLineEdit), m_list(new QTableWidget(0, columnCount)),
-      m_spinner(new Spinner(spinnerSize))
+      m_onboarding(onboarding), m_search(store, net), m_seed(new QLineEdit),
+      m_list(new QTableWidget(0, columnCount)), m_spinner(new Spinner(spinnerSize))
 {
     auto *row = new QHBoxLayout;
     m_seed->setObjectName(QStringLiteral("seedInput"));
@@ -64,6 +65,8 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
     m_spinner->hide();
     area->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
     column()->addLayout(area, 1);
+    m_failure = new FailureLine;
+    column()->addWidget(m_failure);
 
     auto *note = new QLabel(tx("Popülerlik değerleri tahmindir (~)."));
     note->setObjectName(QStringLiteral("noteLabel"));
@@ -78,6 +81,10 @@ IdeasSheet::IdeasSheet(Store &store, Tracker &tracker, QWidget *parent)
         Q_EMIT ideasChanged();
     });
     connect(&m_search, &IdeaSearch::finished, this, [this] { setLoading(false); });
+    connect(&m_search, &IdeaSearch::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        setLoading(false);
+    });
 }
 
 void IdeasSheet::setSeed(const QString &seed)
@@ -93,6 +100,7 @@ void IdeasSheet::load()
     if (!app || seed.isEmpty())
         return;
     setLoading(true);
+    m_failure->setMessage({});
     m_ideas.clear();
     m_list->setRowCount(0);
     Q_EMIT ideasChanged();
@@ -128,7 +136,7 @@ void IdeasSheet::add(const QString &term)
 {
     m_added.insert(term);
     showAdded();
-    m_tracker.onboarding().addKeywords(term);
+    m_onboarding.addKeywords(term);
 }
 
 void IdeasSheet::showAdded()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/idea_search.h"
 #include "ui/sheet.h"
 
@@ -11,9 +12,10 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 
 // Turns a seed into related search phrases with estimated popularity and difficulty, searched one
 // at a time, each addable to the selected app with one click.
@@ -24,7 +26,7 @@ class IdeasSheet : public Sheet
 public:
     using Idea = IdeaSearch::Idea;
 
-    explicit IdeasSheet(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    IdeasSheet(Store &store, Net net, Onboarding &onboarding, QWidget *parent = nullptr);
 
     QList<Idea> ideas() const { return m_ideas; }
     bool isLoading() const { return m_loading; }
@@ -45,7 +47,7 @@ private:
     void showAdded();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     IdeaSearch m_search;
     QList<Idea> m_ideas;
     bool m_loading = false;
@@ -53,6 +55,7 @@ private:
     QLineEdit *m_seed;
     QTableWidget *m_list;
     Spinner *m_spinner;
+    FailureLine *m_failure;
 };
 
 } // namespace Zarvel

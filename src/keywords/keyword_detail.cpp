@@ -1,6 +1,6 @@
 #include "keyword_detail.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/countries.h"
 #include "core/graphemes.h"
@@ -34,9 +34,10 @@ QTableWidgetItem *cell(const QString &text)
 }
 } // namespace
 
-KeywordDetail::KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent)
+KeywordDetail::KeywordDetail(Store &store, Net net, Onboarding &onboarding, TrackedKeyword keyword,
+                             QWidget *parent)
     : Sheet(u'\u201C' + keyword.term + u'\u201D', sheetSize, DS::TextStyle::Title, parent), m_store(store),
-      m_tracker(tracker), m_keyword(std::move(keyword)), m_runner(store.pace()), m_chart(new RankChart),
+      m_onboarding(onboarding), m_keyword(std::move(keyword)), m_runner(net.pace), m_chart(new RankChart),
       m_table(new QTableWidget(0, 5)), m_track(new QPushButton)
 {
     // The term is the user's own text, shown as it stands.
@@ -148,14 +149,13 @@ void KeywordDetail::trackInTenCountries()
     for (const Country &country : countries().mid(0, trackedCountries))
         codes.append(country.code);
     setAdding(true);
-    const Run run = m_runner.start();
-    m_runner.launch(run, track(run, codes));
+    m_runner.launch(&KeywordDetail::track, this, codes);
 }
 
 QCoro::Task<> KeywordDetail::track(Run run, QStringList codes)
 {
     // A closed sheet leaves the addition to finish in the store.
-    co_await run(m_tracker.onboarding().addKeywords(m_keyword.term, std::move(codes)));
+    co_await run(m_onboarding.addKeywords(m_keyword.term, std::move(codes)));
 }
 
 } // namespace Zarvel

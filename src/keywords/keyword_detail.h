@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "rank_chart.h"
 #include "ui/sheet.h"
@@ -12,8 +13,8 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class Onboarding;
 class Store;
-class Tracker;
 
 // The sheet of one tracked keyword: its rank history with the version changes of the app and its
 // rivals, the same term in the other countries where it is tracked, and tracking it in ten more.
@@ -22,7 +23,8 @@ class KeywordDetail : public Sheet
     Q_OBJECT
 
 public:
-    KeywordDetail(Store &store, Tracker &tracker, TrackedKeyword keyword, QWidget *parent = nullptr);
+    KeywordDetail(Store &store, Net net, Onboarding &onboarding, TrackedKeyword keyword,
+                  QWidget *parent = nullptr);
 
     TrackedKeyword keyword() const { return m_keyword; }
 
@@ -42,7 +44,7 @@ private:
     void setAdding(bool adding);
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     TrackedKeyword m_keyword;
     bool m_adding = false;
     Runner m_runner;

@@ -10,7 +10,7 @@
 #include "keyword_summary.h"
 #include "keyword_table_model.h"
 #include "meter_delegate.h"
-#include "services/tracker.h"
+#include "services/onboarding.h"
 #include "tag_bar.h"
 #include "tag_sheet.h"
 #include "ui/ds.h"
@@ -67,8 +67,8 @@ QPushButton *researchButton(const char *title, const QString &symbol, const char
 }
 } // namespace
 
-KeywordLog::KeywordLog(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener),
+KeywordLog::KeywordLog(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_net(net), m_onboarding(onboarding), m_opener(opener),
       m_model(new KeywordTableModel(store, this))
 {
     auto *column = new QVBoxLayout(this);
@@ -79,9 +79,9 @@ KeywordLog::KeywordLog(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
     column->addWidget(new TagBar(m_store));
     auto *tableArea = new QGridLayout;
     tableArea->addWidget(buildTable(), 0, 0);
-    m_starter = new KeywordStarter(m_store);
+    m_starter = new KeywordStarter(m_store, m_net);
     connect(m_starter, &KeywordStarter::addRequested, this,
-            [this](const QString &text) { m_tracker.onboarding().addKeywords(text); });
+            [this](const QString &text) { m_onboarding.addKeywords(text); });
     tableArea->addWidget(m_starter, 0, 0, Qt::AlignCenter);
     column->addLayout(tableArea, 1);
     column->addWidget(buildPendingBar());
@@ -129,21 +129,21 @@ QLayout *KeywordLog::buildAddRow()
                                         QT_TRID_NOOP("Benzer aramalar, popülerlik ve zorlukla"),
                                         QStringLiteral("ideasButton"));
     connect(ideas, &QPushButton::clicked, this,
-            [this] { openSheet(new IdeasSheet(m_store, m_tracker, this), u"ideasSheet"); });
+            [this] { openSheet(new IdeasSheet(m_store, m_net, m_onboarding, this), u"ideasSheet"); });
     row->addWidget(ideas, 0, Qt::AlignVCenter);
     QPushButton *competitors =
         researchButton(QT_TRID_NOOP("İlk 50"), QStringLiteral("person.3"),
                        QT_TRID_NOOP("Seçtiğin kelimede App Store'daki ilk 50 uygulama"),
                        QStringLiteral("competitorsButton"));
     connect(competitors, &QPushButton::clicked, this, [this] {
-        openSheet(new CompetitorsSheet(m_store, m_tracker, m_opener, this), u"competitorsSheet");
+        openSheet(new CompetitorsSheet(m_store, m_net, m_onboarding, m_opener, this), u"competitorsSheet");
     });
     row->addWidget(competitors, 0, Qt::AlignVCenter);
     QPushButton *gap =
         researchButton(QT_TRID_NOOP("Kelime boşluğu"), QStringLiteral("arrow.left.arrow.right"),
                        QT_TRID_NOOP("Rakibin önde olduğu kelimeleri bul"), QStringLiteral("gapButton"));
     connect(gap, &QPushButton::clicked, this,
-            [this] { openSheet(new GapSheet(m_store, m_tracker, this), u"gapSheet"); });
+            [this] { openSheet(new GapSheet(m_store, m_net, m_onboarding, this), u"gapSheet"); });
     row->addWidget(gap, 0, Qt::AlignVCenter);
     return row;
 }
@@ -251,7 +251,7 @@ void KeywordLog::add()
     const QString text = m_input->text();
     m_input->clear();
     // Runs on by itself: the store lists the terms as pending while it checks them, then keeps them.
-    m_tracker.onboarding().addKeywords(text);
+    m_onboarding.addKeywords(text);
 }
 
 bool KeywordLog::eventFilter(QObject *watched, QEvent *event)

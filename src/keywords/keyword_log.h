@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "keyword_row.h"
 
 #include <QWidget>
@@ -16,9 +17,9 @@ namespace Zarvel {
 
 class KeywordStarter;
 class KeywordTableModel;
+class Onboarding;
 class Sheet;
 class Store;
-class Tracker;
 class UrlOpener;
 
 // The keyword table of the keywords hub's list tab: the selected app's keywords in the current
@@ -30,7 +31,7 @@ class KeywordLog : public QWidget
 public:
     using Row = KeywordRow;
 
-    KeywordLog(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    KeywordLog(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent = nullptr);
 
     // What the table shows, in its order.
     QList<Row> rows() const;
@@ -69,7 +70,8 @@ private:
     void fitColumns();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Net m_net;
+    Onboarding &m_onboarding;
     UrlOpener &m_opener;
     KeywordTableModel *m_model;
     QLineEdit *m_input = nullptr;

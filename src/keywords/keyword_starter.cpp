@@ -5,6 +5,7 @@
 #include "core/store_api.h"
 #include "core/words.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_chips.h"
 #include "ui/spinner.h"
 #include "ui/symbol_label.h"
@@ -30,9 +31,10 @@ void appendOnce(QStringList &list, const QString &text)
 }
 } // namespace
 
-KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_runner(store.pace()), m_spinner(new Spinner(spinnerSize)),
-      m_chips(new FlowChips), m_addAll(new QPushButton(tx("Hepsini ekle")))
+KeywordStarter::KeywordStarter(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(net.http), m_runner(net.pace),
+      m_spinner(new Spinner(spinnerSize)), m_chips(new FlowChips),
+      m_addAll(new QPushButton(tx("Hepsini ekle")))
 {
     setObjectName(QStringLiteral("keywordStarter"));
     auto *column = new QVBoxLayout(this);
@@ -60,6 +62,10 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     m_spinner->setObjectName(QStringLiteral("starterSpinner"));
     m_spinner->hide();
     column->addWidget(m_spinner, 0, Qt::AlignHCenter);
+    m_failure = new FailureLine;
+    m_failure->setFixedWidth(chipsWidth);
+    m_failure->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_failure, 0, Qt::AlignHCenter);
     m_chips->setObjectName(QStringLiteral("starterChips"));
     m_chips->setMaximumWidth(chipsWidth);
     m_chips->hide();
@@ -70,6 +76,10 @@ KeywordStarter::KeywordStarter(Store &store, QWidget *parent)
     connect(m_addAll, &QPushButton::clicked, this, &KeywordStarter::addAll);
     column->addWidget(m_addAll, 0, Qt::AlignHCenter);
 
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        setLoading(false);
+    });
     connect(&m_store, &Store::changed, this, &KeywordStarter::follow);
 }
 
@@ -107,31 +117,29 @@ void KeywordStarter::hideEvent(QHideEvent *event)
 
 void KeywordStarter::follow()
 {
-    if (!isVisible())
+    // The newest run, running or done, stands for its app and country.
+    if (!isVisible() || m_runner.key() == key())
         return;
-    const std::optional<Run> run = m_runner.startIfChanged(key());
-    if (!run)
-        return;
-    const std::optional<TrackedApp> app = m_store.selectedApp();
+    m_failure->setMessage({});
+    m_runner.launch(key(), &KeywordStarter::load, this, m_store.selectedApp());
+}
+
+QCoro::Task<> KeywordStarter::load(Run run, std::optional<TrackedApp> app)
+{
     if (!app) {
         setLoading(false);
-        return;
+        co_return;
     }
     const QStringList words = Words::split(app->name, Words::appName());
     if (words.isEmpty()) {
         setIdeas({});
         setLoading(false);
-        return;
+        co_return;
     }
     setLoading(true);
-    m_runner.launch(*run, load(*run, words, *app));
-}
-
-QCoro::Task<> KeywordStarter::load(Run run, QStringList words, TrackedApp app)
-{
     // Hints only add to the name's own words; asking for them never fails.
     const QStringList hints = co_await run(
-        StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(), app.platform, run.context()));
+        StoreAPI::suggestions(m_http, words.first(), m_store.country(), app->platform, run.context()));
     setIdeas(proposals(words, hints));
     setLoading(false);
 }

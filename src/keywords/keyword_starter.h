@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class FlowChips;
 class Spinner;
 class Store;
@@ -24,7 +26,7 @@ class KeywordStarter : public QWidget
     Q_OBJECT
 
 public:
-    explicit KeywordStarter(Store &store, QWidget *parent = nullptr);
+    KeywordStarter(Store &store, Net net, QWidget *parent = nullptr);
 
     // Words (each once), pairs of neighbouring words, then the hints, each text once, at most 14.
     static QStringList proposals(const QStringList &words, const QStringList &hints);
@@ -44,18 +46,20 @@ protected:
 private:
     QString key() const;
     void follow();
-    // Builds the proposals for the selected app and country; a newer run ends this one.
-    QCoro::Task<> load(Run run, QStringList words, TrackedApp app);
+    // Builds the proposals for the app in the current country; a newer run ends this one.
+    QCoro::Task<> load(Run run, std::optional<TrackedApp> app);
     void setIdeas(const QStringList &ideas);
     void setLoading(bool loading);
     void tap(const QString &term);
     void addAll();
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
     QStringList m_ideas;
     bool m_loading = false;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     FlowChips *m_chips;
     QPushButton *m_addAll;
 };

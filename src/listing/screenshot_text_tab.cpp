@@ -8,6 +8,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -30,8 +31,9 @@ constexpr int minimumRivals = 2;
 constexpr qreal chipSpacing = 6;
 } // namespace
 
-ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store, [this](QByteArray bytes, QPointer<QObject> context) {
+ScreenshotTextTab::ScreenshotTextTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store),
+      m_scan(store, net, [this](QByteArray bytes, QPointer<QObject> context) {
           return m_reader.ocr(std::move(bytes), context);
       })
 {
@@ -58,6 +60,8 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
     progress->addWidget(m_progress, 1);
     m_progressRow->setVisible(false);
     page->addSection(m_progressRow);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *content = new QWidget;
     m_content = new QVBoxLayout(content);
@@ -71,6 +75,10 @@ ScreenshotTextTab::ScreenshotTextTab(Store &store, QWidget *parent)
         refresh();
     });
     connect(&m_scan, &ScreenshotTextScan::finished, this, [this] { showProgress({}); });
+    connect(&m_scan, &ScreenshotTextScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        showProgress({});
+    });
     connect(&m_store, &Store::changed, this, &ScreenshotTextTab::refresh);
     refresh();
 }
@@ -105,6 +113,7 @@ QList<std::pair<QString, int>> ScreenshotTextTab::missing(const QList<AppText> &
 void ScreenshotTextTab::run()
 {
     m_results.clear();
+    m_failure->setMessage({});
     m_scan.start();
     showProgress({});
 }

@@ -2,6 +2,7 @@
 
 #include "screenshot_reader.h"
 
+#include "core/net.h"
 #include "services/screenshot_text_scan.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class FailureLine;
 class Spinner;
 class Store;
 
@@ -26,7 +28,7 @@ class ScreenshotTextTab : public QWidget
 public:
     using AppText = ScreenshotTextScan::AppText;
 
-    explicit ScreenshotTextTab(Store &store, QWidget *parent = nullptr);
+    ScreenshotTextTab(Store &store, Net net, QWidget *parent = nullptr);
 
     QList<AppText> results() const { return m_results; }
     bool isRunning() const { return m_scan.running(); }
@@ -55,6 +57,7 @@ private:
     QPushButton *m_read;
     QWidget *m_progressRow;
     QLabel *m_progress;
+    FailureLine *m_failure;
     QVBoxLayout *m_content;
 };
 

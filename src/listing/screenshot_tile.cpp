@@ -48,8 +48,7 @@ ScreenshotTile::ScreenshotTile(Http::Client &http, UrlOpener &opener, const QStr
             Q_EMIT loaded();
     });
     if (Http::isWebAddress(m_url)) {
-        const Run run = m_runner.start();
-        m_runner.launch(run, fetch(run));
+        m_runner.launch(&ScreenshotTile::fetch, this);
     }
 }
 

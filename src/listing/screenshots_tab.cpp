@@ -8,6 +8,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -34,8 +35,8 @@ void clear(QLayout *layout)
 }
 } // namespace
 
-ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_opener(opener), m_load(store)
+ScreenshotsTab::ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(net.http), m_opener(opener), m_load(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,6 +64,8 @@ ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
     spinnerRow->addWidget(m_spinner, 0, Qt::AlignCenter);
     spinnerBox->setVisible(false);
     page->addSection(spinnerBox);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *strips = new QWidget;
     strips->setObjectName(QStringLiteral("stripsBox"));
@@ -77,6 +80,11 @@ ScreenshotsTab::ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent)
         m_loading = false;
         m_spinner->parentWidget()->setVisible(false);
         showStrips();
+    });
+    connect(&m_load, &ScreenshotLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_spinner->parentWidget()->setVisible(false);
+        m_failure->setMessage(message);
     });
     connect(&m_store, &Store::changed, this, &ScreenshotsTab::refreshChips);
     refreshChips();
@@ -127,8 +135,7 @@ void ScreenshotsTab::refreshChips()
     if (shown != tracked) {
         clear(m_chipFlow);
         for (const TrackedApp &app : m_store.data().apps) {
-            auto *chip =
-                new AppChip(m_store.http(), app.id, app.iconURL.value_or(QString()), shortName(app.name));
+            auto *chip = new AppChip(m_http, app.id, app.iconURL.value_or(QString()), shortName(app.name));
             connect(chip, &AppChip::clicked, this, [this, id = app.id] { toggle(id); });
             m_chipFlow->addWidget(chip);
         }
@@ -144,6 +151,7 @@ void ScreenshotsTab::load()
     // The strips shown so far stay until the new records are in.
     m_loading = true;
     m_spinner->parentWidget()->setVisible(true);
+    m_failure->setMessage({});
     m_load.start(m_picked);
 }
 
@@ -157,7 +165,7 @@ void ScreenshotsTab::showStrips()
         tiles->setContentsMargins(0, 0, 0, 6);
         tiles->setSpacing(tileSpacing);
         for (const QString &address : shots)
-            tiles->addWidget(new ScreenshotTile(m_store.http(), m_opener, address));
+            tiles->addWidget(new ScreenshotTile(m_http, m_opener, address));
         tiles->addStretch(1);
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("stripScroll"));

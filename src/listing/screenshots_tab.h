@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/screenshot_load.h"
 
@@ -10,6 +11,7 @@ class QVBoxLayout;
 
 namespace Zarvel {
 
+class FailureLine;
 class FlowLayout;
 class Spinner;
 class Store;
@@ -21,7 +23,7 @@ class ScreenshotsTab : public QWidget
     Q_OBJECT
 
 public:
-    ScreenshotsTab(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    ScreenshotsTab(Store &store, Net net, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<qint64> picked() const { return m_picked; }
     QList<StoreApp> apps() const { return m_apps; }
@@ -42,6 +44,7 @@ private:
     void load();
 
     Store &m_store;
+    Http::Client &m_http;
     UrlOpener &m_opener;
     QList<qint64> m_picked;
     QList<StoreApp> m_apps;
@@ -51,6 +54,7 @@ private:
     QWidget *m_chips;
     FlowLayout *m_chipFlow;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QVBoxLayout *m_strips;
 };
 

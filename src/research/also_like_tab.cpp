@@ -1,6 +1,6 @@
 #include "also_like_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/number_format.h"
@@ -9,6 +9,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -35,8 +36,9 @@ constexpr qreal cardSpacing = 12;
 constexpr int spinnerPadding = 40;
 } // namespace
 
-AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_opener(opener), m_similar(store)
+AlsoLikeTab::AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_http(net.http), m_onboarding(onboarding), m_opener(opener),
+      m_similar(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +55,8 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
     m_spinner = new Spinner;
     busyRow->addWidget(m_spinner, 0, Qt::AlignCenter);
     page->addSection(busy);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
     m_empty = new EmptyCard(QStringLiteral("square.grid.2x2"), tx("Liste bulunamadı"),
                             tx("Apple bu uygulama için öneri göstermiyor ya da sayfa yapısı değişti."));
     page->addSection(m_empty);
@@ -65,6 +69,11 @@ AlsoLikeTab::AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWid
         m_apps = apps;
         m_loading = false;
         fillCards();
+        refresh();
+    });
+    connect(&m_similar, &SimilarAppsLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_failure->setMessage(message);
         refresh();
     });
     connect(&m_store, &Store::selectedAppChanged, this, &AlsoLikeTab::reloadIfKeyChanged);
@@ -84,6 +93,7 @@ void AlsoLikeTab::load()
 {
     // The list shown stays until the new one comes; the spinner covers it meanwhile.
     m_loading = m_store.selectedApp().has_value();
+    m_failure->setMessage({});
     refresh();
     m_similar.start();
 }
@@ -110,7 +120,7 @@ void AlsoLikeTab::fillCards()
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
-        row->addWidget(new AppIcon(m_store.http(), app.artworkUrl100.value_or(QString()), iconSize));
+        row->addWidget(new AppIcon(m_http, app.artworkUrl100.value_or(QString()), iconSize));
         auto *text = new QVBoxLayout;
         text->setSpacing(3);
         QFont semibold = DS::font(DS::TextStyle::Body);
@@ -148,7 +158,7 @@ void AlsoLikeTab::fillCards()
         tip(open, tx("App Store'da aç"));
         connect(open, &QPushButton::clicked, this, [this, id = app.trackId] {
             const std::optional<TrackedApp> selected = m_store.selectedApp();
-            openInStore(m_opener, m_store.http(), id, m_store.country(),
+            openInStore(m_opener, m_http, id, m_store.country(),
                         selected && selected->platform == Platform::mac);
         });
         row->addWidget(open);
@@ -164,7 +174,7 @@ void AlsoLikeTab::fillCards()
             follow->setObjectName(QStringLiteral("followButton"));
             connect(follow, &QPushButton::clicked, this, [this, app] {
                 const std::optional<TrackedApp> selected = m_store.selectedApp();
-                m_tracker.onboarding().addApp(app, selected ? selected->platform : Platform::iphone, false);
+                m_onboarding.addApp(app, selected ? selected->platform : Platform::iphone, false);
             });
             row->addWidget(follow);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/similar_apps_load.h"
 
@@ -8,9 +9,10 @@
 namespace Zarvel {
 
 class EmptyCard;
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 class UrlOpener;
 
 // Similar apps: the apps the selected app's store page lists as bought by the same customers.
@@ -19,7 +21,7 @@ class AlsoLikeTab : public QWidget
     Q_OBJECT
 
 public:
-    AlsoLikeTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    AlsoLikeTab(Store &store, Net net, Onboarding &onboarding, UrlOpener &opener, QWidget *parent = nullptr);
 
     QList<StoreApp> apps() const { return m_apps; }
     bool loading() const { return m_loading; }
@@ -33,13 +35,15 @@ private:
     bool isTracked(qint64 id) const;
 
     Store &m_store;
-    Tracker &m_tracker;
+    Http::Client &m_http;
+    Onboarding &m_onboarding;
     UrlOpener &m_opener;
     QList<StoreApp> m_apps;
     bool m_loading = false;
     SimilarAppsLoad m_similar;
 
     Spinner *m_spinner;
+    FailureLine *m_failure;
     EmptyCard *m_empty;
     QWidget *m_grid;
 };

@@ -6,10 +6,10 @@
 #include "core/ranks.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "services/tracker.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/icons.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
@@ -40,8 +40,8 @@ QString position(const std::optional<ChartPoint> &point, bool category)
 }
 } // namespace
 
-ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_autoCheck(store), m_buttonCheck(tracker.chartCheck())
+ChartsTab::ChartsTab(Store &store, Net net, ChartCheck &buttonCheck, QWidget *parent)
+    : QWidget(parent), m_store(store), m_autoCheck(store, net), m_buttonCheck(buttonCheck)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +95,8 @@ ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
     m_historyCard = new Card(tx("Kategori sırası geçmişi"),
                              tx("Top Charts ilk 200 · günde bir kez kaydedilir"), trailing, m_body);
     page->addSection(m_historyCard);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     auto *note =
         new QLabel(tx("Ücretsiz uygulamalar ücretsiz listede, ücretli olanlar ücretli listede aranır."));
@@ -105,6 +107,8 @@ ChartsTab::ChartsTab(Store &store, Tracker &tracker, QWidget *parent)
 
     connect(&m_autoCheck, &ChartCheck::finished, this, &ChartsTab::checked);
     connect(&m_buttonCheck, &ChartCheck::finished, this, &ChartsTab::checked);
+    connect(&m_autoCheck, &ChartCheck::failed, this, &ChartsTab::failed);
+    connect(&m_buttonCheck, &ChartCheck::failed, this, &ChartsTab::failed);
     connect(&m_store, &Store::changed, this, &ChartsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &ChartsTab::autoCheck);
     connect(&m_store, &Store::countryChanged, this, &ChartsTab::autoCheck);
@@ -153,7 +157,14 @@ void ChartsTab::check(ChartCheck &checker)
     if (!app || loading())
         return;
     m_checkingKey = key();
+    m_failure->setMessage({});
     checker.start(*app);
+    refresh();
+}
+
+void ChartsTab::failed(const QString &message)
+{
+    m_failure->setMessage(message);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "services/chart_check.h"
 
 #include <QWidget>
@@ -13,20 +14,21 @@ namespace Zarvel {
 
 class Card;
 class CategoryChart;
+class FailureLine;
 class Spinner;
 class StatCard;
 class Store;
-class Tracker;
 
 // Category chart history: the app's stored chart positions in the current country, drawn with its
 // version releases, and today's check on demand. The tab checks by itself when it finds no point; that
-// check ends with the tab or its key, while one started by the button runs to its end.
+// check ends with the tab or its key, while one started by the button (`buttonCheck`, which outlives
+// the tab) runs to its end.
 class ChartsTab : public QWidget
 {
     Q_OBJECT
 
 public:
-    ChartsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    ChartsTab(Store &store, Net net, ChartCheck &buttonCheck, QWidget *parent = nullptr);
 
     // The selected app's stored points in the current country, in recording order.
     QList<ChartPoint> points() const;
@@ -41,6 +43,7 @@ private:
     void autoCheck();
     void check(ChartCheck &checker);
     void checked();
+    void failed(const QString &message);
     void refresh();
 
     Store &m_store;
@@ -56,6 +59,7 @@ private:
     Card *m_historyCard;
     QPushButton *m_checkButton;
     Spinner *m_checkSpinner;
+    FailureLine *m_failure;
     QStackedWidget *m_body;
     CategoryChart *m_chart;
 };

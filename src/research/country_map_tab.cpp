@@ -1,6 +1,6 @@
 #include "country_map_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/countries.h"
 #include "core/l10n.h"
@@ -10,6 +10,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_grid.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
@@ -108,8 +109,8 @@ double CountryMapTab::tint(qint64 score)
     return double(score) / 100 * 0.5 + 0.06;
 }
 
-CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_scan(new CountryScan(store, this))
+CountryMapTab::CountryMapTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
+    : QWidget(parent), m_store(store), m_onboarding(onboarding), m_scan(new CountryScan(net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +158,8 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
     inputRow->addWidget(m_progressLabel);
     inputRow->addStretch(1);
     page->addSection(input);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_empty = new EmptyCard(QStringLiteral("globe.europe.africa"), tx("Kelime seçip tara"),
                             fill(tx("Tarama yaklaşık %lld saniye sürer."), qint64(countries().size() / 3)));
@@ -183,6 +186,10 @@ CountryMapTab::CountryMapTab(Store &store, Tracker &tracker, QWidget *parent)
 
     connect(m_scan, &CountryScan::scanned, this, &CountryMapTab::scanned);
     connect(m_scan, &CountryScan::finished, this, &CountryMapTab::refresh);
+    connect(m_scan, &CountryScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &CountryMapTab::refresh);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillTiles);
     connect(&m_store, &Store::changed, this, &CountryMapTab::fillMenu);
@@ -215,6 +222,7 @@ void CountryMapTab::scan()
         return;
     m_rows.clear();
     m_done = 0;
+    m_failure->setMessage({});
     m_scan->start(m_term->text(), *app);
     fillTiles();
     refresh();
@@ -256,7 +264,7 @@ QCoro::Task<> CountryMapTab::track(QString country)
     const QString remembered = m_store.country();
     Store &store = m_store;
     const QStringList places(country);
-    co_await m_tracker.onboarding().addKeywords(m_term->text(), places);
+    co_await m_onboarding.addKeywords(m_term->text(), places);
     store.setCountry(remembered);
 }
 

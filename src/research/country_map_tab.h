@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "services/country_scan.h"
 
 #include <QWidget>
@@ -16,9 +17,10 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class EmptyCard;
+class Onboarding;
 class Store;
-class Tracker;
 
 // The country opportunity map: one term searched in every storefront, each country a tile tinted
 // by how good an opening it is.
@@ -29,7 +31,7 @@ class CountryMapTab : public QWidget
 public:
     using Row = CountryScan::Row;
 
-    CountryMapTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    CountryMapTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent = nullptr);
 
     // Best score first; equal scores keep storefront order.
     static QList<Row> sorted(const QList<Row> &rows);
@@ -56,10 +58,11 @@ private:
     void fillMenu();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     QList<Row> m_rows;
     int m_done = 0;
     CountryScan *m_scan;
+    FailureLine *m_failure;
 
     QLineEdit *m_term;
     QPushButton *m_menuButton;

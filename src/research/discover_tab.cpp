@@ -1,6 +1,6 @@
 #include "discover_tab.h"
 
-#include "services/tracker.h"
+#include "services/onboarding.h"
 
 #include "core/l10n.h"
 #include "core/store.h"
@@ -9,6 +9,7 @@
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/page.h"
@@ -37,9 +38,9 @@ QLabel *secondaryLabel(const QString &text = {})
 }
 } // namespace
 
-DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_longTailScan(new LongTailScan(store, this)),
-      m_reviewLoad(new ReviewWordsLoad(store, this))
+DiscoverTab::DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent)
+    : QWidget(parent), m_store(store), m_onboarding(onboarding),
+      m_longTailScan(new LongTailScan(store, net, this)), m_reviewLoad(new ReviewWordsLoad(store, net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +73,8 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     m_progressLabel->setWordWrap(false);
     entryRow->addWidget(m_progressLabel);
     longTailColumn->addLayout(entryRow);
+    m_scanFailure = new FailureLine;
+    longTailColumn->addWidget(m_scanFailure);
     m_countRow = new QWidget;
     auto *countRow = new QHBoxLayout(m_countRow);
     countRow->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +99,8 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     reviewColumn->setContentsMargins(0, 0, 0, 0);
     m_reviewSpinner = new Spinner;
     reviewColumn->addWidget(m_reviewSpinner);
+    m_reviewFailure = new FailureLine;
+    reviewColumn->addWidget(m_reviewFailure);
     m_reviewHint = secondaryLabel(tx("Yorumları tara düğmesine bas."));
     reviewColumn->addWidget(m_reviewHint);
     m_reviewChips = new QWidget;
@@ -117,9 +122,17 @@ DiscoverTab::DiscoverTab(Store &store, Tracker &tracker, QWidget *parent)
     connect(m_longTailScan, &LongTailScan::found, this,
             [this](const QStringList &terms) { m_longTail = terms; });
     connect(m_longTailScan, &LongTailScan::finished, this, &DiscoverTab::refresh);
+    connect(m_longTailScan, &LongTailScan::failed, this, [this](const QString &message) {
+        m_scanFailure->setMessage(message);
+        refresh();
+    });
     connect(m_reviewLoad, &ReviewWordsLoad::counted, this,
             [this](const QList<WordCount> &words) { m_reviewWords = words; });
     connect(m_reviewLoad, &ReviewWordsLoad::finished, this, &DiscoverTab::refresh);
+    connect(m_reviewLoad, &ReviewWordsLoad::failed, this, [this](const QString &message) {
+        m_reviewFailure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &DiscoverTab::refresh);
     connect(&m_store, &Store::countryChanged, this, &DiscoverTab::refresh);
@@ -145,12 +158,14 @@ void DiscoverTab::run()
     if (!app || m_seed->text().isEmpty())
         return;
     m_longTail.clear();
+    m_scanFailure->setMessage({});
     m_longTailScan->start(trimBlanks(m_seed->text().toLower(), Blanks::allSpaces), *app);
     refresh();
 }
 
 void DiscoverTab::loadReviews()
 {
+    m_reviewFailure->setMessage({});
     m_reviewLoad->start();
     refresh();
 }
@@ -173,7 +188,7 @@ QCoro::Task<> DiscoverTab::add(QStringList terms)
     }
     refresh();
     QPointer<DiscoverTab> self(this);
-    co_await m_tracker.onboarding().addKeywords(fresh.join(u','));
+    co_await m_onboarding.addKeywords(fresh.join(u','));
     if (!self)
         co_return;
     for (const QString &key : std::as_const(keys))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/long_tail_scan.h"
 #include "services/review_words_load.h"
 
@@ -16,9 +17,10 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
+class Onboarding;
 class Spinner;
 class Store;
-class Tracker;
 
 // Keyword discovery: long-tail terms from the store's hints for a seed, and recurring words and
 // pairs of the tracked apps' reviews, each a chip that tracks the term.
@@ -29,7 +31,7 @@ class DiscoverTab : public QWidget
 public:
     using WordCount = ReviewWordsLoad::WordCount;
 
-    DiscoverTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    DiscoverTab(Store &store, Net net, Onboarding &onboarding, QWidget *parent = nullptr);
 
     QStringList longTail() const { return m_longTail; }
     QList<WordCount> reviewWords() const { return m_reviewWords; }
@@ -53,7 +55,7 @@ private:
     QString pendingKey(const QString &term) const;
 
     Store &m_store;
-    Tracker &m_tracker;
+    Onboarding &m_onboarding;
     QStringList m_longTail;
     QList<WordCount> m_reviewWords;
     QString m_progress;
@@ -71,6 +73,8 @@ private:
     QWidget *m_longTailChips;
     QPushButton *m_reviewButton;
     Spinner *m_reviewSpinner;
+    FailureLine *m_scanFailure;
+    FailureLine *m_reviewFailure;
     QLabel *m_reviewHint;
     QWidget *m_reviewChips;
 };

@@ -7,6 +7,7 @@
 #include "ui/card.h"
 #include "ui/card_row.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
 #include "ui/spinner.h"
@@ -47,7 +48,8 @@ std::optional<qint64> EstimateTab::overallRank(const AppData &data, qint64 appId
     return std::nullopt;
 }
 
-EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
+EstimateTab::EstimateTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_lookup(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +61,8 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     busyRow->setContentsMargins(spinnerPadding, spinnerPadding, spinnerPadding, spinnerPadding);
     busyRow->addWidget(new Spinner, 0, Qt::AlignCenter);
     page->addSection(m_busy);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_content = new QWidget;
     auto *column = new QVBoxLayout(m_content);
@@ -90,6 +94,10 @@ EstimateTab::EstimateTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
         m_app = record;
         refresh();
     });
+    connect(&m_lookup, &SelectedAppLookup::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &EstimateTab::reloadIfKeyChanged);
     connect(&m_store, &Store::countryChanged, this, &EstimateTab::reloadIfKeyChanged);
     // New snapshots or chart points change the estimate without a new lookup.
@@ -106,6 +114,7 @@ void EstimateTab::reloadIfKeyChanged()
 void EstimateTab::load()
 {
     m_app.reset();
+    m_failure->setMessage({});
     refresh();
     m_lookup.start();
 }
@@ -114,7 +123,7 @@ void EstimateTab::refresh()
 {
     const std::optional<qint64> id = m_store.selectedAppId();
     const bool ready = m_app && id;
-    m_busy->setVisible(!ready);
+    m_busy->setVisible(!ready && m_failure->text().isEmpty());
     m_content->setVisible(ready);
     if (!ready)
         return;

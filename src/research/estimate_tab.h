@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/selected_app_lookup.h"
 
@@ -12,6 +13,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class FailureLine;
 class StatCard;
 class Store;
 
@@ -21,7 +23,7 @@ class EstimateTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit EstimateTab(Store &store, QWidget *parent = nullptr);
+    EstimateTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // The app's newest overall chart position in the country: only the newest point of the
     // country counts.
@@ -39,6 +41,7 @@ private:
     SelectedAppLookup m_lookup;
 
     QWidget *m_busy;
+    FailureLine *m_failure;
     QWidget *m_content;
     StatCard *m_total;
     StatCard *m_daily;

@@ -10,6 +10,7 @@
 #include "ui/ds.h"
 #include "ui/eliding_combo_box.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/flow_layout.h"
 #include "ui/hover_tip.h"
 #include "ui/icons.h"
@@ -46,8 +47,8 @@ QLabel *secondary(const QString &text = {})
 }
 } // namespace
 
-HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(store, this)
+HiddenKeywordsTab::HiddenKeywordsTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(store, net, this)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,9 +98,10 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
     m_stopButton->setObjectName(QStringLiteral("stopButton"));
     connect(m_stopButton, &QPushButton::clicked, this, &HiddenKeywordsTab::stop);
     row->addWidget(m_stopButton);
+    m_failure = new FailureLine;
     m_scanCard = new Card(
         tx("Tarama"), tx("Takip ettiğin kelimeleri ve Apple önerilerini arayıp rakibin sırasını kaydeder."),
-        nullptr, scanRow);
+        nullptr, FailureLine::below(scanRow, m_failure));
     page->addSection(m_scanCard);
 
     page->addSection(makeResults());
@@ -119,6 +121,10 @@ HiddenKeywordsTab::HiddenKeywordsTab(Store &store, QWidget *parent)
         fillResults();
     });
     connect(&m_scan, &HiddenKeywordScan::finished, this, &HiddenKeywordsTab::refresh);
+    connect(&m_scan, &HiddenKeywordScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        refresh();
+    });
     connect(&m_store, &Store::changed, this, &HiddenKeywordsTab::refresh);
     connect(&m_store, &Store::selectedAppChanged, this, &HiddenKeywordsTab::refresh);
     refresh();
@@ -190,6 +196,7 @@ void HiddenKeywordsTab::scan()
     if (rival == apps.cend())
         return;
     m_found.clear();
+    m_failure->setMessage({});
     m_scan.start(*rival);
     refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "services/hidden_keyword_scan.h"
 
 #include <QWidget>
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace Zarvel {
 
+class FailureLine;
 class Card;
 class EmptyCard;
 class HiddenWordChip;
@@ -29,7 +31,7 @@ public:
     using Found = HiddenKeywordScan::Found;
     using Word = HiddenKeywordScan::Word;
 
-    explicit HiddenKeywordsTab(Store &store, QWidget *parent = nullptr);
+    HiddenKeywordsTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Every tracked app but the selected one.
     QList<TrackedApp> rivals() const;
@@ -67,6 +69,7 @@ private:
     QPushButton *m_scanButton;
     QLabel *m_countLabel;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_progressLabel;
     QPushButton *m_stopButton;
     // The result cards stay; a scan's step changes their texts, so a selection in the field or

@@ -7,6 +7,7 @@
 #include "ui/clamped_label.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/meter.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
@@ -98,8 +99,8 @@ QColor OpportunitiesTab::band(const Row &row)
     return DS::secondary();
 }
 
-OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_scan(new OpportunityScan(store, this))
+OpportunitiesTab::OpportunitiesTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_scan(new OpportunityScan(store, net, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +138,8 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
     entryRow->addWidget(m_progressLabel);
     page->addSection(entry);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_mineLabel = cellLabel({}, DS::secondary());
     m_mineLabel->setObjectName(QStringLiteral("mineLabel"));
@@ -173,6 +176,10 @@ OpportunitiesTab::OpportunitiesTab(Store &store, QWidget *parent)
     });
     connect(m_scan, &OpportunityScan::analysed, this, &OpportunitiesTab::analysed);
     connect(m_scan, &OpportunityScan::finished, this, &OpportunitiesTab::finished);
+    connect(m_scan, &OpportunityScan::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        finished();
+    });
     connect(m_scan, &OpportunityScan::mineLoaded, this, [this](const Mine &mine) {
         m_mine = mine;
         fillTable();
@@ -189,6 +196,7 @@ void OpportunitiesTab::appChanged()
     m_scan->stop();
     m_progress.clear();
     m_rows.clear();
+    m_failure->setMessage({});
     m_scan->loadMine(m_store.selectedAppId());
     fillTable();
     refresh();
@@ -216,6 +224,7 @@ void OpportunitiesTab::scan(const QStringList &terms, bool append)
         return;
     if (!append)
         m_rows.clear();
+    m_failure->setMessage({});
     m_scan->start(terms, *app);
     fillTable();
     refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/opportunity_scan.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@ class QTableWidget;
 
 namespace Zarvel {
 
+class FailureLine;
 class EmptyCard;
 class Spinner;
 class Store;
@@ -28,7 +30,7 @@ public:
     using Row = OpportunityScan::Row;
     using Mine = OpportunityScan::Mine;
 
-    explicit OpportunitiesTab(Store &store, QWidget *parent = nullptr);
+    OpportunitiesTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Best score first; equal scores keep their order.
     static QList<Row> sorted(const QList<Row> &rows);
@@ -63,6 +65,7 @@ private:
     QLineEdit *m_custom;
     QPushButton *m_tryButton;
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QLabel *m_progressLabel;
     QLabel *m_mineLabel;
     EmptyCard *m_empty;

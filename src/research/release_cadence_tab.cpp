@@ -7,6 +7,7 @@
 #include "ui/clamped_label.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/page.h"
 #include "ui/page_header.h"
 #include "ui/spinner.h"
@@ -66,8 +67,8 @@ QColor ReleaseCadenceTab::lastReleaseColor(std::optional<qint64> days)
     return DS::secondary();
 }
 
-ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
-    : QWidget(parent), m_store(store), m_load(store)
+ReleaseCadenceTab::ReleaseCadenceTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_load(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +83,8 @@ ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
     m_spinner = new Spinner;
     page->addSection(m_spinner);
     page->column()->layout()->setAlignment(m_spinner, Qt::AlignHCenter);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
     m_cards = new QWidget;
     m_cards->setObjectName(QStringLiteral("cadenceCards"));
     auto *cards = new QVBoxLayout(m_cards);
@@ -94,14 +97,24 @@ ReleaseCadenceTab::ReleaseCadenceTab(Store &store, QWidget *parent)
         m_rows = rows;
         refresh();
     });
-    connect(&m_store, &Store::countryChanged, &m_load, &ReleaseCadenceLoad::start);
+    connect(&m_load, &ReleaseCadenceLoad::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
+        refresh();
+    });
+    connect(&m_store, &Store::countryChanged, this, &ReleaseCadenceTab::load);
+    load();
+}
+
+void ReleaseCadenceTab::load()
+{
+    m_failure->setMessage({});
     refresh();
     m_load.start();
 }
 
 void ReleaseCadenceTab::refresh()
 {
-    m_spinner->setVisible(m_rows.isEmpty());
+    m_spinner->setVisible(m_rows.isEmpty() && m_failure->text().isEmpty());
     QLayout *cards = m_cards->layout();
     clearLayout(cards);
     for (const Row &row : sorted(m_rows)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/net.h"
 #include "services/release_cadence_load.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@ class QLabel;
 
 namespace Zarvel {
 
+class FailureLine;
 class Spinner;
 class Store;
 
@@ -23,7 +25,7 @@ class ReleaseCadenceTab : public QWidget
 public:
     using Row = ReleaseCadenceLoad::Row;
 
-    explicit ReleaseCadenceTab(Store &store, QWidget *parent = nullptr);
+    ReleaseCadenceTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // The mean whole-day gap between neighbouring dates; 0 with fewer than two.
     static qint64 averageGap(const QList<Date> &dates);
@@ -36,6 +38,7 @@ public:
     QList<Row> rows() const { return m_rows; }
 
 private:
+    void load();
     void refresh();
 
     Store &m_store;
@@ -43,6 +46,7 @@ private:
     ReleaseCadenceLoad m_load;
 
     Spinner *m_spinner;
+    FailureLine *m_failure;
     QWidget *m_cards;
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/l10n.h"
 #include "core/store.h"
-#include "services/tracker.h"
+#include "services/reply_sends.h"
 #include "ui/card.h"
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
@@ -29,8 +29,9 @@ constexpr int spinnerPadding = 30;
 constexpr int spinnerSize = 24;
 } // namespace
 
-ASCReviewsList::ASCReviewsList(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(store)
+ASCReviewsList::ASCReviewsList(Store &store, Net net, ReplySends &replies, Keychain &keychain,
+                               QWidget *parent)
+    : QWidget(parent), m_store(store), m_net(net), m_replies(replies), m_keychain(keychain), m_load(net)
 {
     setObjectName(QStringLiteral("ascReviewsList"));
     auto *column = new QVBoxLayout(this);
@@ -89,7 +90,7 @@ ASCReviewsList::ASCReviewsList(Store &store, Tracker &tracker, QWidget *parent)
     connect(&m_load, &ASCReviewsLoad::loaded, this, &ASCReviewsList::loaded);
     connect(&m_load, &ASCReviewsLoad::failed, this, &ASCReviewsList::failed);
     connect(&m_store, &Store::selectedAppChanged, this, &ASCReviewsList::follow);
-    connect(&m_tracker.replies(), &ReplySends::replied, this, &ASCReviewsList::applyReply);
+    connect(&m_replies, &ReplySends::replied, this, &ASCReviewsList::applyReply);
     follow();
 }
 
@@ -145,7 +146,7 @@ void ASCReviewsList::start(bool onlyWhenChanged)
 
 void ASCReviewsList::loaded(qint64 appId, const QList<ASCReview> &reviews)
 {
-    m_reviews = m_tracker.replies().withSent(reviews);
+    m_reviews = m_replies.withSent(reviews);
     m_reviewsApp = appId;
     m_loading = false;
     showReviews();
@@ -166,7 +167,7 @@ void ASCReviewsList::failed(qint64 appId, const QString &message)
 ReplySheet *ASCReviewsList::openReply(const ASCReview &review)
 {
     m_replying = review;
-    auto *sheet = new ReplySheet(m_store, m_tracker.keychain(), m_tracker.replies(), review, this);
+    auto *sheet = new ReplySheet(m_store, m_net, m_keychain, m_replies, review, this);
     connect(sheet, &QDialog::finished, this, [this] { m_replying.reset(); });
     sheet->setWindowModality(Qt::WindowModal);
     sheet->open();

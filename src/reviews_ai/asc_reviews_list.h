@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "services/app_store_connect.h"
 #include "services/asc_reviews_load.h"
 
@@ -15,9 +16,10 @@ class QVBoxLayout;
 namespace Zarvel {
 
 class Card;
+class Keychain;
+class ReplySends;
 class ReplySheet;
 class Store;
-class Tracker;
 
 // The developer's own reviews of the selected app from App Store Connect, newest first, with their
 // answers (those sent from this program during the run among them); a filter for the unanswered
@@ -27,7 +29,7 @@ class ASCReviewsList : public QWidget
     Q_OBJECT
 
 public:
-    ASCReviewsList(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    ASCReviewsList(Store &store, Net net, ReplySends &replies, Keychain &keychain, QWidget *parent = nullptr);
 
     QList<ASCReview> reviews() const { return m_reviews; }
     // The reviews the filter lets through.
@@ -56,7 +58,9 @@ private:
     void showReviews();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Net m_net;
+    ReplySends &m_replies;
+    Keychain &m_keychain;
     ASCReviewsLoad m_load;
     QList<ASCReview> m_reviews;
     // The app the reviews belong to.

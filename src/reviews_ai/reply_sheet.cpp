@@ -30,10 +30,10 @@ constexpr int editorMinimum = 140;
 constexpr int spinnerSize = 14;
 } // namespace
 
-ReplySheet::ReplySheet(Store &store, Keychain &keychain, ReplySends &replies, const ASCReview &review,
-                       QWidget *parent)
+ReplySheet::ReplySheet(Store &store, Net net, Keychain &keychain, ReplySends &replies,
+                       const ASCReview &review, QWidget *parent)
     : Sheet(tx("Yoruma cevap"), QSize(sheetWidth, 0), DS::TextStyle::Title3, parent), m_store(store),
-      m_keychain(keychain), m_replies(replies), m_review(review), m_draft(store.pace())
+      m_http(net.http), m_keychain(keychain), m_replies(replies), m_review(review), m_draft(net.pace)
 {
     setObjectName(QStringLiteral("replySheet"));
     column()->setContentsMargins(padding, padding, padding, padding);
@@ -203,16 +203,15 @@ void ReplySheet::draft()
     if (isBusy())
         return;
     setError({});
-    const Run run = m_draft.start();
-    m_draft.launch(run, runDraft(run, draftPrompt()));
+    m_draft.launch(&ReplySheet::runDraft, this, draftPrompt());
     updateControls();
 }
 
 QCoro::Task<> ReplySheet::runDraft(Run run, QString prompt)
 {
     // A failure ends the draft as failed, and the sheet shows why.
-    setText(co_await run(Claude::ask(m_store.http(), m_keychain, draftSystem(), prompt, QStringLiteral("low"),
-                                     run.context())));
+    setText(co_await run(
+        Claude::ask(m_http, m_keychain, draftSystem(), prompt, QStringLiteral("low"), run.context())));
 }
 
 void ReplySheet::send()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "services/app_store_connect.h"
 
@@ -29,7 +30,7 @@ class ReplySheet : public Sheet
 public:
     static constexpr qsizetype replyLimit = 5970;
 
-    ReplySheet(Store &store, Keychain &keychain, ReplySends &replies, const ASCReview &review,
+    ReplySheet(Store &store, Net net, Keychain &keychain, ReplySends &replies, const ASCReview &review,
                QWidget *parent = nullptr);
 
     QString text() const;
@@ -55,6 +56,7 @@ private:
     void updateControls();
 
     Store &m_store;
+    Http::Client &m_http;
     Keychain &m_keychain;
     ReplySends &m_replies;
     ASCReview m_review;

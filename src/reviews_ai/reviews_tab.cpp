@@ -16,6 +16,7 @@
 #include "ui/clear_layout.h"
 #include "ui/ds.h"
 #include "ui/empty_card.h"
+#include "ui/failure_line.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
 #include "ui/stat_card.h"
@@ -39,9 +40,9 @@ constexpr qreal statSpacing = 12;
 constexpr int listSpacing = 10;
 } // namespace
 
-ReviewsTab::ReviewsTab(Store &store, Tracker &tracker, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker), m_load(store), m_page(new Page),
-      m_distribution(new StarDistribution)
+ReviewsTab::ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &keychain, QWidget *parent)
+    : QWidget(parent), m_store(store), m_net(net), m_replies(replies), m_keychain(keychain), m_load(net),
+      m_page(new Page), m_distribution(new StarDistribution)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +65,8 @@ ReviewsTab::ReviewsTab(Store &store, Tracker &tracker, QWidget *parent)
     spinner->setObjectName(QStringLiteral("loadingSpinner"));
     spinnerRow->addWidget(spinner, 0, Qt::AlignCenter);
     m_page->addSection(m_spinnerBox);
+    m_failure = new FailureLine;
+    m_page->addSection(m_failure);
 
     m_empty = new EmptyCard(QStringLiteral("text.bubble"), tx("Bu ülkede yorum yok"),
                             tx("Apple yalnızca yazılı yorumları paylaşır. Araç çubuğundan başka ülke seç."));
@@ -89,6 +92,11 @@ ReviewsTab::ReviewsTab(Store &store, Tracker &tracker, QWidget *parent)
     m_page->addSection(m_publicContent);
 
     connect(&m_load, &ReviewsLoad::loaded, this, &ReviewsTab::showReviews);
+    connect(&m_load, &ReviewsLoad::failed, this, [this](const QString &message) {
+        m_loading = false;
+        m_failure->setMessage(message);
+        updateView();
+    });
     connect(&m_store, &Store::selectedAppChanged, this, &ReviewsTab::follow);
     connect(&m_store, &Store::countryChanged, this, &ReviewsTab::follow);
     // A configuration saved or removed in the settings shows or hides the switch at once.
@@ -174,7 +182,7 @@ void ReviewsTab::setSource(Source source)
         button->setChecked(true);
     // The list starts afresh each time it is shown and drops everything when it goes.
     if (source == AppStoreConnect && !m_ascList) {
-        m_ascList = new ASCReviewsList(m_store, m_tracker);
+        m_ascList = new ASCReviewsList(m_store, m_net, m_replies, m_keychain);
         m_ascHolder->layout()->addWidget(m_ascList);
     } else if (source == PublicReviews && m_ascList) {
         delete m_ascList;
@@ -204,6 +212,7 @@ void ReviewsTab::follow()
         return;
     m_loading = true;
     m_stars = 0;
+    m_failure->setMessage({});
     updateView();
     m_load.start(*appId, m_store.country());
 }
@@ -271,6 +280,7 @@ void ReviewsTab::updateView()
     const bool asc = m_source == AppStoreConnect;
     m_ascHolder->setVisible(asc);
     m_spinnerBox->setVisible(!asc && m_loading);
+    m_failure->setVisible(!asc && !m_failure->text().isEmpty());
     m_empty->setVisible(!asc && !m_loading && m_reviews.isEmpty());
     m_publicContent->setVisible(!asc && !m_loading && !m_reviews.isEmpty());
 }

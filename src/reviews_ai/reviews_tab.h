@@ -2,6 +2,7 @@
 
 #include "review_stats.h"
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/reviews_load.h"
 
@@ -18,8 +19,10 @@ namespace Zarvel {
 class ASCReviewsList;
 class CardRow;
 class EmptyCard;
-class Tracker;
+class FailureLine;
+class Keychain;
 class Page;
+class ReplySends;
 class StarDistribution;
 class Store;
 
@@ -32,7 +35,8 @@ class ReviewsTab : public QWidget
 public:
     enum Source { PublicReviews = 0, AppStoreConnect = 1 };
 
-    ReviewsTab(Store &store, Tracker &tracker, QWidget *parent = nullptr);
+    // `replies` and `keychain` serve the App Store Connect list and its reply sheets.
+    ReviewsTab(Store &store, Net net, ReplySends &replies, Keychain &keychain, QWidget *parent = nullptr);
 
     QList<Review> reviews() const { return m_reviews; }
     // The reviews the star filter lets through.
@@ -62,7 +66,9 @@ private:
     void updateView();
 
     Store &m_store;
-    Tracker &m_tracker;
+    Net m_net;
+    ReplySends &m_replies;
+    Keychain &m_keychain;
     ReviewsLoad m_load;
     QList<Review> m_reviews;
     ReviewStats m_stats;
@@ -76,6 +82,7 @@ private:
     QWidget *m_ascHolder;
     ASCReviewsList *m_ascList = nullptr;
     QWidget *m_spinnerBox;
+    FailureLine *m_failure;
     EmptyCard *m_empty;
     QWidget *m_publicContent;
     QVBoxLayout *m_publicColumn;

@@ -7,8 +7,8 @@
 
 namespace Zarvel {
 
-AIAdvice::AIAdvice(Store &store, Keychain &keychain, QObject *parent)
-    : QObject(parent), m_store(store), m_keychain(keychain), m_runner(store.pace()),
+AIAdvice::AIAdvice(Store &store, Net net, Keychain &keychain, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_keychain(keychain), m_runner(net.pace),
       m_appId(store.selectedAppId())
 {
     connect(&m_store, &Store::selectedAppChanged, this, &AIAdvice::appChanged);
@@ -25,9 +25,8 @@ void AIAdvice::run(const QString &id)
     if (!app || m_runner.active())
         return;
     m_error.reset();
-    const Run run = m_runner.start(id);
+    m_runner.launch(id, &AIAdvice::ask, this, id, *app);
     Q_EMIT changed();
-    m_runner.launch(run, ask(run, id, *app));
 }
 
 std::optional<QString> AIAdvice::running() const
@@ -48,9 +47,9 @@ void AIAdvice::appChanged()
 
 QCoro::Task<> AIAdvice::ask(Run run, QString id, TrackedApp app)
 {
-    const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, run));
-    const QString answer = co_await run(Claude::ask(m_store.http(), m_keychain, AIPrompts::systemText(),
-                                                    prompt, AIPrompts::effort(id), run.context()));
+    const QString prompt = co_await run(AIPrompts::build(id, app, &m_store, &m_http, run));
+    const QString answer = co_await run(Claude::ask(m_http, m_keychain, AIPrompts::systemText(), prompt,
+                                                    AIPrompts::effort(id), run.context()));
     m_results.insert(id, answer);
 }
 

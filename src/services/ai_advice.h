@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QMap>
@@ -26,7 +27,7 @@ class AIAdvice : public QObject
 
 public:
     // `keychain` holds the Claude key and must outlive the advice.
-    AIAdvice(Store &store, Keychain &keychain, QObject *parent = nullptr);
+    AIAdvice(Store &store, Net net, Keychain &keychain, QObject *parent = nullptr);
 
     // The answers by action id.
     QMap<QString, QString> results() const { return m_results; }
@@ -47,6 +48,7 @@ private:
     QCoro::Task<> ask(Run run, QString id, TrackedApp app);
 
     Store &m_store;
+    Http::Client &m_http;
     Keychain &m_keychain;
     Runner m_runner;
     QMap<QString, QString> m_results;

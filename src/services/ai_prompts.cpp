@@ -24,10 +24,10 @@ constexpr int lowRating = 3;
 constexpr qsizetype rivalLines = 60;
 constexpr qsizetype rivalBodyCut = 300;
 
-QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, Run run)
+QCoro::Task<std::optional<StoreApp>> lookup(qint64 id, Store *store, Http::Client *http, Run run)
 {
     try {
-        co_return co_await run(StoreAPI::lookup(store->http(), id, store->country(), run.context()));
+        co_return co_await run(StoreAPI::lookup(*http, id, store->country(), run.context()));
     } catch (const Error &) {
         // The prompt is built from the tracked app alone; the AI service's answer is what can fail.
         co_return std::nullopt;
@@ -43,10 +43,10 @@ QString header(const TrackedApp &app, const std::optional<StoreApp> &record, con
 }
 
 QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<StoreApp> record, Store *store,
-                                Run run)
+                                Http::Client *http, Run run)
 {
-    const QList<StoreApp> similar = co_await run(
-        Insights::alsoLike(store->http(), app.id, store->country(), app.platform, run.context()));
+    const QList<StoreApp> similar =
+        co_await run(Insights::alsoLike(*http, app.id, store->country(), app.platform, run.context()));
     QStringList names;
     for (const StoreApp &each : similar.mid(0, similarNames))
         names.append(each.trackName);
@@ -61,10 +61,10 @@ QCoro::Task<QString> metaPrompt(QString head, TrackedApp app, std::optional<Stor
             "seçeneği neden önerdiğini 2 cümleyle yaz.");
 }
 
-QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, Run run)
+QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, Http::Client *http, Run run)
 {
     const QList<Review> reviews =
-        co_await run(Insights::reviews(store->http(), app.id, store->country(), reviewPages, run.context()));
+        co_await run(Insights::reviews(*http, app.id, store->country(), reviewPages, run.context()));
     if (reviews.isEmpty())
         throw Claude::APIError(tx("Bu ülkede yorum yok. Başka ülke seç."));
     QStringList lines;
@@ -80,28 +80,28 @@ QCoro::Task<QString> reviewsPrompt(QString head, TrackedApp app, Store *store, R
             "bazında belirgin bir değişim varsa yaz.");
 }
 
-QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, Run run)
+QCoro::Task<QString> rivalsPrompt(QString head, TrackedApp app, Store *store, Http::Client *http, Run run)
 {
     QList<qint64> rivals;
     for (const TrackedApp &other : store->data().apps)
         if (other.id != app.id)
             rivals.append(other.id);
     if (rivals.isEmpty()) {
-        const QList<StoreApp> similar = co_await run(
-            Insights::alsoLike(store->http(), app.id, store->country(), app.platform, run.context()));
+        const QList<StoreApp> similar =
+            co_await run(Insights::alsoLike(*http, app.id, store->country(), app.platform, run.context()));
         for (const StoreApp &each : similar.mid(0, fallbackRivals))
             rivals.append(each.trackId);
     }
     QString sections;
     for (const qint64 rival : rivals.mid(0, rivalsRead)) {
-        const QList<Review> reviews = co_await run(
-            Insights::reviews(store->http(), rival, store->country(), rivalPages, run.context()));
+        const QList<Review> reviews =
+            co_await run(Insights::reviews(*http, rival, store->country(), rivalPages, run.context()));
         QStringList lines;
         for (const Review &review : reviews)
             if (review.rating <= lowRating && lines.size() < rivalLines)
                 lines.append(u'[' + QString::number(review.rating) + QStringLiteral("★] ") + review.title +
                              QStringLiteral(": ") + Graphemes::left(review.body, rivalBodyCut));
-        const std::optional<StoreApp> record = co_await lookup(rival, store, run);
+        const std::optional<StoreApp> record = co_await lookup(rival, store, http, run);
         const QString name = record ? record->trackName : QString::number(rival);
         if (!lines.isEmpty())
             sections += QStringLiteral("\n## ") + name + u'\n' + lines.join(u'\n');
@@ -150,16 +150,16 @@ QString keywordTable(const QList<TrackedKeyword> &keywords)
     return lines.join(u'\n');
 }
 
-QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Run run)
+QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Http::Client *http, Run run)
 {
-    const std::optional<StoreApp> record = co_await lookup(app.id, store, run);
+    const std::optional<StoreApp> record = co_await lookup(app.id, store, http, run);
     const QString head = header(app, record, store->country());
     if (id == u"meta")
-        co_return co_await metaPrompt(head, app, record, store, run);
+        co_return co_await metaPrompt(head, app, record, store, http, run);
     if (id == u"reviews")
-        co_return co_await reviewsPrompt(head, app, store, run);
+        co_return co_await reviewsPrompt(head, app, store, http, run);
     if (id == u"rivals")
-        co_return co_await rivalsPrompt(head, app, store, run);
+        co_return co_await rivalsPrompt(head, app, store, http, run);
     co_return head + QStringLiteral("Kelime verisi:\n") + keywordTable(store->visibleKeywords()) +
         QStringLiteral("\n\nGörev: Bu hafta yapılacak en önemli 5 işi önceliğe göre yaz. Her iş için neden "
                        "(veriye dayanarak) ve beklenen etki.");

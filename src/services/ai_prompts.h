@@ -10,6 +10,9 @@
 namespace Zarvel {
 
 class Store;
+namespace Http {
+class Client;
+}
 
 // What the AI assistant sends: one system text for all four actions and a user prompt per action,
 // built from the store and from store services read at the moment the action starts. Outside text
@@ -26,10 +29,10 @@ QString effort(const QString &id);
 // One line per visible keyword: term, rank, change, popularity and difficulty.
 QString keywordTable(const QList<TrackedKeyword> &keywords);
 // The user prompt of action `id` ("meta", "reviews", "rivals"; any other id plans the week) for the
-// app, its requests made in `run`. Reads the store's country again before every request. Throws
+// app, its requests made with `http` in `run`. Reads the store's country again before every request. Throws
 // Claude::APIError when the reviews or rivals action finds nothing to send, and RunEnded once the run
 // has ended; every service failure is absorbed.
-QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Run run);
+QCoro::Task<QString> build(QString id, TrackedApp app, Store *store, Http::Client *http, Run run);
 
 } // namespace AIPrompts
 

@@ -51,22 +51,22 @@ std::optional<TrackedApp> baseApp(const Store &store, Platform platform)
 }
 } // namespace
 
-AppFinder::AppFinder(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_proposals(store.pace()), m_search(store.pace())
+AppFinder::AppFinder(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_proposals(net.pace), m_search(net.pace)
 {
+    connect(&m_proposals, &Runner::failed, this, &AppFinder::failed);
+    connect(&m_search, &Runner::failed, this, &AppFinder::failed);
 }
 
 void AppFinder::suggest(Platform platform)
 {
     m_platform = platform;
-    const Run run = m_proposals.start();
-    m_proposals.launch(run, propose(run, platform));
+    m_proposals.launch(&AppFinder::propose, this, platform);
 }
 
 void AppFinder::search(QString query, bool delay)
 {
-    const Run run = m_search.start();
-    m_search.launch(run, find(run, std::move(query), delay));
+    m_search.launch(&AppFinder::find, this, std::move(query), delay);
 }
 
 void AppFinder::stopSearch()
@@ -80,7 +80,7 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
     if (const std::optional<TrackedApp> base = baseApp(m_store, platform)) {
         QList<StoreApp> similar;
         try {
-            similar = co_await run(StoreAPI::search(m_store.http(), shortName(base->name), m_store.country(),
+            similar = co_await run(StoreAPI::search(m_http, shortName(base->name), m_store.country(),
                                                     platform, similarLimit, run.context()));
         } catch (const Error &) {
             // A failed search only drops its section.
@@ -91,15 +91,14 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
 
         std::optional<StoreApp> record;
         try {
-            record =
-                co_await run(StoreAPI::lookup(m_store.http(), base->id, m_store.country(), run.context()));
+            record = co_await run(StoreAPI::lookup(m_http, base->id, m_store.country(), run.context()));
         } catch (const Error &) {
             // Without the record there is no developer to ask.
         }
         if (record && record->artistId) {
             const QList<StoreApp> others =
-                without(co_await run(StoreAPI::developerApps(m_store.http(), *record->artistId,
-                                                             m_store.country(), platform, run.context())),
+                without(co_await run(StoreAPI::developerApps(m_http, *record->artistId, m_store.country(),
+                                                             platform, run.context())),
                         base->id, developerShown);
             if (!others.isEmpty())
                 sections.append({base->seller ? fill(tx("Aynı geliştiriciden: %@"), *base->seller)
@@ -110,7 +109,7 @@ QCoro::Task<> AppFinder::propose(Run run, Platform platform)
     // The popular chart is of iPhone apps only.
     if (platform == Platform::iphone) {
         const QList<StoreApp> popular =
-            co_await run(StoreAPI::topFree(m_store.http(), m_store.country(), topFreeLimit, run.context()));
+            co_await run(StoreAPI::topFree(m_http, m_store.country(), topFreeLimit, run.context()));
         if (!popular.isEmpty())
             sections.append({tx("Popüler ücretsiz uygulamalar"), popular});
     }
@@ -127,11 +126,11 @@ QCoro::Task<> AppFinder::find(Run run, QString query, bool delay)
         // An id or a store link names the app itself, on whatever platform it is.
         if (const std::optional<qint64> id = StoreAPI::parseID(query)) {
             if (const std::optional<StoreApp> app =
-                    co_await run(StoreAPI::lookup(m_store.http(), *id, m_store.country(), run.context())))
+                    co_await run(StoreAPI::lookup(m_http, *id, m_store.country(), run.context())))
                 answer.append(*app);
         } else {
-            answer = co_await run(StoreAPI::search(m_store.http(), query, m_store.country(), m_platform,
-                                                   searchLimit, run.context()));
+            answer = co_await run(
+                StoreAPI::search(m_http, query, m_store.country(), m_platform, searchLimit, run.context()));
         }
     } catch (const Error &) {
         // A failed request is an empty answer.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -29,7 +30,7 @@ public:
         bool operator==(const Section &) const = default;
     };
 
-    explicit AppFinder(Store &store, QObject *parent = nullptr);
+    AppFinder(Store &store, Net net, QObject *parent = nullptr);
 
     // The platform of the proposals, which searches of a name use too.
     Platform platform() const { return m_platform; }
@@ -48,12 +49,15 @@ Q_SIGNALS:
     void searching();
     // The answer of the newest search; empty when the request failed.
     void found(const QList<Zarvel::StoreApp> &apps);
+    // A run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> propose(Run run, Platform platform);
     QCoro::Task<> find(Run run, QString query, bool delay);
 
     Store &m_store;
+    Http::Client &m_http;
     Platform m_platform = Platform::iphone;
     Runner m_proposals;
     Runner m_search;

@@ -1,18 +1,18 @@
 #include "asc_reviews_load.h"
 
-#include "core/store.h"
-
 namespace Zarvel {
 
-ASCReviewsLoad::ASCReviewsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+ASCReviewsLoad::ASCReviewsLoad(Net net, QObject *parent)
+    : QObject(parent), m_http(net.http), m_runner(net.pace)
 {
+    // The run's key is the app's id.
+    connect(&m_runner, &Runner::failed, this,
+            [this](const QString &message) { Q_EMIT failed(m_runner.key().toLongLong(), message); });
 }
 
 void ASCReviewsLoad::start(const Insights::ASCConfig &config, qint64 appId)
 {
-    const Run run = m_runner.start(QString::number(appId));
-    m_runner.launch(run, load(run, config, appId));
+    m_runner.launch(QString::number(appId), &ASCReviewsLoad::load, this, config, appId);
 }
 
 void ASCReviewsLoad::stop()
@@ -27,13 +27,8 @@ bool ASCReviewsLoad::isFor(qint64 appId) const
 
 QCoro::Task<> ASCReviewsLoad::load(Run run, Insights::ASCConfig config, qint64 appId)
 {
-    QList<ASCReview> reviews;
-    try {
-        reviews = co_await run(Insights::ascReviews(m_http, config, appId, run.context()));
-    } catch (const Error &error) {
-        Q_EMIT failed(appId, error.message());
-        co_return;
-    }
+    // A failure, App Store Connect's or any other, ends the run and is told as failed().
+    const QList<ASCReview> reviews = co_await run(Insights::ascReviews(m_http, config, appId, run.context()));
     Q_EMIT loaded(appId, reviews);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "services/app_store_connect.h"
 
@@ -11,15 +12,13 @@
 
 namespace Zarvel {
 
-class Store;
-
 // Reads the developer's own reviews of an app from App Store Connect.
 class ASCReviewsLoad : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ASCReviewsLoad(Store &store, QObject *parent = nullptr);
+    explicit ASCReviewsLoad(Net net, QObject *parent = nullptr);
 
     // Loads the app's reviews, ending the load before; returns at once.
     void start(const Insights::ASCConfig &config, qint64 appId);

@@ -5,16 +5,16 @@
 
 namespace Zarvel {
 
-ChartCheck::ChartCheck(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+ChartCheck::ChartCheck(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ChartCheck::failed);
     connect(&m_runner, &Runner::finished, this, &ChartCheck::finished);
 }
 
 void ChartCheck::start(TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, check(run, std::move(app)));
+    m_runner.launch(&ChartCheck::check, this, std::move(app));
 }
 
 void ChartCheck::stop()
@@ -24,7 +24,7 @@ void ChartCheck::stop()
 
 QCoro::Task<> ChartCheck::check(Run run, TrackedApp app)
 {
-    co_await Refresher::trackMeta(m_store, std::move(app), run);
+    co_await Refresher::trackMeta(m_store, m_http, std::move(app), run);
     m_store.save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class ChartCheck : public QObject
     Q_OBJECT
 
 public:
-    explicit ChartCheck(Store &store, QObject *parent = nullptr);
+    ChartCheck(Store &store, Net net, QObject *parent = nullptr);
 
     // Checks the app, ending the check before; returns at once.
     void start(TrackedApp app);
@@ -29,11 +30,14 @@ public:
 Q_SIGNALS:
     // The check is saved.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> check(Run run, TrackedApp app);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

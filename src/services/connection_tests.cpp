@@ -9,13 +9,21 @@
 
 namespace Zarvel {
 
-ConnectionTests::ConnectionTests(Preferences &preferences, Http::Client &http, Keychain &keychain,
-                                 AscProbe &probe, Pace *pace, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_http(http), m_keychain(keychain), m_probe(probe),
-      m_saves(pace), m_claude(pace), m_webhook(pace), m_appStoreConnect(pace)
+ConnectionTests::ConnectionTests(Preferences &preferences, Net net, Keychain &keychain, AscProbe &probe,
+                                 QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_http(net.http), m_keychain(keychain), m_probe(probe),
+      m_saves(net.pace), m_claude(net.pace), m_webhook(net.pace), m_appStoreConnect(net.pace)
 {
-    // The spinner of the Claude test follows its run.
+    // The spinner of the Claude test follows its run; a test that fails says why on its line.
     connect(&m_claude, &Runner::finished, this, [this] { Q_EMIT changed(Line::claude); });
+    connect(&m_claude, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::claude, message); });
+    connect(&m_saves, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::claude, message); });
+    connect(&m_webhook, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::webhook, message); });
+    connect(&m_appStoreConnect, &Runner::failed, this,
+            [this](const QString &message) { setLine(Line::appStoreConnect, message); });
 }
 
 QString ConnectionTests::line(Line line) const
@@ -31,16 +39,14 @@ void ConnectionTests::setLine(Line line, const QString &text)
 
 void ConnectionTests::saveKey(const QString &key)
 {
-    const Run run = m_saves.join();
-    m_saves.launch(run, saving(run, key));
+    m_saves.join(&ConnectionTests::saving, this, key);
 }
 
 void ConnectionTests::testClaude(const QString &key)
 {
     if (testingClaude())
         return;
-    const Run run = m_claude.start();
-    m_claude.launch(run, askClaude(run, key));
+    m_claude.launch(&ConnectionTests::askClaude, this, key);
     Q_EMIT changed(Line::claude);
 }
 
@@ -53,16 +59,14 @@ void ConnectionTests::testWebhook(const QString &address)
         return;
     }
     setLine(Line::webhook, tx("Gönderiliyor…"));
-    const Run run = m_webhook.join();
-    m_webhook.launch(run, postWebhook(run, std::move(*request)));
+    m_webhook.join(&ConnectionTests::postWebhook, this, std::move(*request));
 }
 
 void ConnectionTests::testAppStoreConnect(const Insights::ASCConfig &config)
 {
     Insights::saveASC(m_preferences, config);
     setLine(Line::appStoreConnect, tx("Deneniyor…"));
-    const Run run = m_appStoreConnect.join();
-    m_appStoreConnect.launch(run, probeAppStoreConnect(run, config));
+    m_appStoreConnect.join(&ConnectionTests::probeAppStoreConnect, this, config);
 }
 
 QCoro::Task<bool> ConnectionTests::storeKey(Run run, QString key, Line line)

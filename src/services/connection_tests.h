@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "services/app_store_connect.h"
 
@@ -25,8 +26,8 @@ public:
     enum class Line { claude, webhook, appStoreConnect };
 
     // The keychain, the probe and the preferences outlive the tests.
-    ConnectionTests(Preferences &preferences, Http::Client &http, Keychain &keychain, AscProbe &probe,
-                    Pace *pace = nullptr, QObject *parent = nullptr);
+    ConnectionTests(Preferences &preferences, Net net, Keychain &keychain, AscProbe &probe,
+                    QObject *parent = nullptr);
 
     // What the line says; empty until its section acts.
     QString line(Line line) const;

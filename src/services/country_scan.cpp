@@ -3,7 +3,6 @@
 #include "core/countries.h"
 #include "core/error.h"
 #include "core/ranks.h"
-#include "core/store.h"
 #include "core/store_api.h"
 
 #include <algorithm>
@@ -25,16 +24,15 @@ qint64 CountryScan::Row::score() const
     return std::clamp<qint64>(qint64(std::trunc(v)), 0, 100);
 }
 
-CountryScan::CountryScan(Store &store, QObject *parent)
-    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+CountryScan::CountryScan(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &CountryScan::failed);
     connect(&m_runner, &Runner::finished, this, &CountryScan::finished);
 }
 
 void CountryScan::start(QString term, TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(term), std::move(app)));
+    m_runner.launch(&CountryScan::walk, this, std::move(term), std::move(app));
 }
 
 void CountryScan::stop()

@@ -2,6 +2,7 @@
 
 #include "core/http.h"
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace Zarvel {
-
-class Store;
 
 // Searches one term in every storefront, one after another, and rates each country as an opening.
 class CountryScan : public QObject
@@ -33,7 +32,7 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    explicit CountryScan(Store &store, QObject *parent = nullptr);
+    explicit CountryScan(Net net, QObject *parent = nullptr);
 
     // Scans the term for the app, ending the scan before; returns at once.
     void start(QString term, TrackedApp app);
@@ -45,6 +44,8 @@ Q_SIGNALS:
     void scanned(const Zarvel::CountryScan::Row &row);
     // Every country is scanned.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString term, TrackedApp app);

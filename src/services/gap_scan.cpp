@@ -13,22 +13,23 @@ constexpr int maxTerms = 20;
 constexpr std::chrono::milliseconds pauseAfterSearch(300);
 } // namespace
 
-GapScan::GapScan(Store &store, QObject *parent) : QObject(parent), m_store(store), m_runner(store.pace())
+GapScan::GapScan(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &GapScan::failed);
     connect(&m_runner, &Runner::finished, this, &GapScan::finished);
 }
 
 void GapScan::start(TrackedApp rival, TrackedApp own)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(rival), std::move(own)));
+    m_runner.launch(&GapScan::walk, this, std::move(rival), std::move(own));
 }
 
 QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
 {
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(m_http, rival.id, m_store.country(), run.context()));
     } catch (const Error &) {
         // Without a record the tracked name stands in, without a description.
     }
@@ -40,7 +41,7 @@ QCoro::Task<> GapScan::walk(Run run, TrackedApp rival, TrackedApp own)
         QList<StoreApp> results;
         try {
             // The country of the moment: a change during the scan applies to the rest of it.
-            results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(), own.platform,
+            results = co_await run(StoreAPI::search(m_http, terms[i], m_store.country(), own.platform,
                                                     Ranks::searchDepth, run.context()));
         } catch (const Error &) {
             // A failed search: neither app found.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    explicit GapScan(Store &store, QObject *parent = nullptr);
+    GapScan(Store &store, Net net, QObject *parent = nullptr);
 
     // Scans the rival against the own app on the own app's platform; returns at once.
     void start(TrackedApp rival, TrackedApp own);
@@ -43,11 +44,14 @@ Q_SIGNALS:
     void found(const Zarvel::GapScan::Row &row);
     // The last term was searched and rested after.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, TrackedApp rival, TrackedApp own);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

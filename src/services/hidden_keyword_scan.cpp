@@ -20,9 +20,10 @@ constexpr qsizetype suggestedWord = 3;
 constexpr qsizetype hiddenWord = 2;
 } // namespace
 
-HiddenKeywordScan::HiddenKeywordScan(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+HiddenKeywordScan::HiddenKeywordScan(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &HiddenKeywordScan::failed);
     connect(&m_runner, &Runner::finished, this, &HiddenKeywordScan::finished);
 }
 
@@ -62,8 +63,7 @@ QString HiddenKeywordScan::field(const QList<Word> &hidden)
 
 void HiddenKeywordScan::start(TrackedApp rival)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(rival)));
+    m_runner.launch(&HiddenKeywordScan::walk, this, std::move(rival));
 }
 
 void HiddenKeywordScan::stop()
@@ -76,7 +76,7 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
     // The country is read for every request: a change during the scan applies to what follows.
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(m_store.http(), rival.id, m_store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(m_http, rival.id, m_store.country(), run.context()));
     } catch (const Error &) {
         // The stored name serves.
     }
@@ -90,7 +90,7 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
     }
     for (const QString &word : Words::split(title, Words::storeIndex(suggestedWord))) {
         const QStringList phrases = co_await run(
-            StoreAPI::suggestions(m_store.http(), word, m_store.country(), rival.platform, run.context()));
+            StoreAPI::suggestions(m_http, word, m_store.country(), rival.platform, run.context()));
         for (const QString &phrase : phrases) {
             if (!terms.contains(phrase))
                 terms.append(phrase);
@@ -104,8 +104,8 @@ QCoro::Task<> HiddenKeywordScan::walk(Run run, TrackedApp rival)
         Q_EMIT searching(i + 1, terms.size(), terms[i]);
         QList<StoreApp> results;
         try {
-            results = co_await run(StoreAPI::search(m_store.http(), terms[i], m_store.country(),
-                                                    rival.platform, Ranks::searchDepth, run.context()));
+            results = co_await run(StoreAPI::search(m_http, terms[i], m_store.country(), rival.platform,
+                                                    Ranks::searchDepth, run.context()));
         } catch (const Error &) {
             // A failed search skips its term.
             continue;

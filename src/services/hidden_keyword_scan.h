@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ public:
         bool operator==(const Word &) const = default;
     };
 
-    explicit HiddenKeywordScan(Store &store, QObject *parent = nullptr);
+    HiddenKeywordScan(Store &store, Net net, QObject *parent = nullptr);
 
     // The found searches' words of two or more characters that are not in the title, best rank first.
     static QList<Word> hiddenWords(const QList<Found> &found, const QString &title);
@@ -56,11 +57,14 @@ Q_SIGNALS:
     void found(const QList<Zarvel::HiddenKeywordScan::Found> &found);
     // The last search is done.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, TrackedApp rival);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

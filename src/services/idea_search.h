@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ public:
         bool operator==(const Idea &) const = default;
     };
 
-    explicit IdeaSearch(Store &store, QObject *parent = nullptr);
+    IdeaSearch(Store &store, Net net, QObject *parent = nullptr);
 
     // Searches the seed as typed on the platform, ending the search before; returns at once.
     void start(QString seed, Platform platform);
@@ -38,11 +39,14 @@ Q_SIGNALS:
     void found(const Zarvel::IdeaSearch::Idea &idea);
     // The last phrase is done, or there was none.
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString seed, Platform platform);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -11,9 +11,10 @@ namespace {
 constexpr std::chrono::milliseconds pauseAfterQuery{150};
 } // namespace
 
-LongTailScan::LongTailScan(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+LongTailScan::LongTailScan(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &LongTailScan::failed);
     connect(&m_runner, &Runner::finished, this, &LongTailScan::finished);
 }
 
@@ -27,8 +28,7 @@ QStringList LongTailScan::queries(const QString &seed)
 
 void LongTailScan::start(QString seed, TrackedApp app)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(seed), std::move(app)));
+    m_runner.launch(&LongTailScan::walk, this, std::move(seed), std::move(app));
 }
 
 QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)
@@ -38,7 +38,7 @@ QCoro::Task<> LongTailScan::walk(Run run, QString seed, TrackedApp app)
     for (qsizetype i = 0; i < list.size(); ++i) {
         Q_EMIT searching(i + 1, list.size());
         const QStringList hints = co_await run(
-            StoreAPI::suggestions(m_store.http(), list[i], m_store.country(), app.platform, run.context()));
+            StoreAPI::suggestions(m_http, list[i], m_store.country(), app.platform, run.context()));
         for (const QString &hint : hints) {
             const QString lower = hint.toLower();
             if (lower.contains(seed) && !terms.contains(lower))

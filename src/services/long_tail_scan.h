@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class LongTailScan : public QObject
     Q_OBJECT
 
 public:
-    explicit LongTailScan(Store &store, QObject *parent = nullptr);
+    LongTailScan(Store &store, Net net, QObject *parent = nullptr);
 
     // The seed, then the seed with a blank and each letter a to z: 27 queries.
     static QStringList queries(const QString &seed);
@@ -35,11 +36,14 @@ Q_SIGNALS:
     // just before the scan finishes.
     void found(const QStringList &terms);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QString seed, TrackedApp app);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

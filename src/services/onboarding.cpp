@@ -8,8 +8,6 @@
 #include "rank_check.h"
 #include "refresher.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace Zarvel {
@@ -41,9 +39,11 @@ void appendNew(QStringList &list, const QStringList &items)
 
 } // namespace
 
-Onboarding::Onboarding(Store &store, RankCheck &rankCheck, Refresher &refresher, QObject *parent)
-    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_refresher(refresher)
+Onboarding::Onboarding(Store &store, Net net, RankCheck &rankCheck, Refresher &refresher, QObject *parent)
+    : QObject(parent), m_store(store), m_net(net), m_rankCheck(rankCheck), m_refresher(refresher),
+      m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &Onboarding::failed);
 }
 
 bool Onboarding::tracks(qint64 appId) const
@@ -59,12 +59,16 @@ QCoro::Task<> Onboarding::addKeywords(QString text, std::optional<QStringList> c
     const std::optional<TrackedApp> app = m_store.selectedApp();
     if (!app)
         co_return;
-    co_await addKeywordsTo(*app, std::move(text), std::move(countries));
+    try {
+        co_await m_runner.call(&Onboarding::addKeywordsTo, this, *app, std::move(text), std::move(countries));
+    } catch (const RunEnded &) {
+        // The onboarding went with the application: nothing more is added.
+    }
 }
 
-QCoro::Task<> Onboarding::addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries)
+QCoro::Task<> Onboarding::addKeywordsTo(Run run, TrackedApp app, QString text,
+                                        std::optional<QStringList> countries)
 {
-    QPointer<Onboarding> self(this);
     const QStringList terms = termsOf(text);
     const QStringList places = countries ? *countries : QStringList{m_store.country()};
     for (const QString &country : places) {
@@ -78,7 +82,8 @@ QCoro::Task<> Onboarding::addKeywordsTo(TrackedApp app, QString text, std::optio
                 fresh.append(term);
         }
         m_store.setPendingTerms(m_store.pendingTerms() + fresh);
-        for (const QString &term : std::as_const(fresh)) {
+        for (qsizetype i = 0; i < fresh.size(); ++i) {
+            const QString &term = fresh[i];
             TrackedKeyword keyword;
             keyword.id = QUuid::createUuid();
             keyword.appId = app.id;
@@ -86,9 +91,13 @@ QCoro::Task<> Onboarding::addKeywordsTo(TrackedApp app, QString text, std::optio
             keyword.country = country;
             std::optional<TrackedKeyword> checked;
             if (tracks(app.id)) {
-                checked = co_await m_rankCheck.check(keyword, app.platform);
-                if (!self)
-                    co_return;
+                try {
+                    checked = co_await run(m_rankCheck.check(keyword, app.platform));
+                } catch (const std::exception &) {
+                    // Nothing checks the terms left any more: they are no longer pending.
+                    unpend(fresh.mid(i));
+                    throw;
+                }
             }
             // An app removed meanwhile takes its new keywords with it: kept, they would belong to no
             // tracked app, unseen yet exported and sent to the AI service.
@@ -96,9 +105,7 @@ QCoro::Task<> Onboarding::addKeywordsTo(TrackedApp app, QString text, std::optio
             // A failed search still adds the keyword, with an empty history.
             if (kept)
                 m_store.mutableData().keywords.append(checked.value_or(keyword));
-            QStringList pending = m_store.pendingTerms();
-            pending.removeAll(term);
-            m_store.setPendingTerms(pending);
+            unpend({term});
             if (kept)
                 m_store.save();
         }
@@ -117,38 +124,48 @@ void Onboarding::addApp(StoreApp record, Platform platform, bool onboard)
         TrackedApp{record.trackId, record.trackName, record.artworkUrl100, platform, record.sellerName});
     m_store.setSelectedAppId(record.trackId);
     m_store.save();
-    followNewApp(apps.last(), record.description, onboard);
+    m_runner.join(&Onboarding::followNewApp, this, apps.last(), record.description, onboard);
 }
 
-QCoro::Task<> Onboarding::followNewApp(TrackedApp app, std::optional<QString> description, bool onboard)
+void Onboarding::unpend(const QStringList &terms)
 {
-    QPointer<Onboarding> self(this);
-    try {
-        co_await m_refresher.trackMeta(app);
-        if (!self)
-            co_return;
-        m_store.save();
-        const QList<TrackedKeyword> &keywords = m_store.data().keywords;
-        const bool hasKeywords = std::any_of(keywords.cbegin(), keywords.cend(),
-                                             [&app](const TrackedKeyword &k) { return k.appId == app.id; });
-        if (!onboard || hasKeywords || !tracks(app.id))
-            co_return;
-        Q_EMIT started();
-        const QStringList ideas = co_await starterIdeas(app, description);
-        // The ideas are this app's: they go to it even when another app is selected by now, and
-        // nowhere once it is removed.
-        if (!self || !tracks(app.id))
-            co_return;
-        co_await addKeywordsTo(app, ideas.mid(0, starterKeywords).join(u','), std::nullopt);
-        if (!self)
-            co_return;
-        Q_EMIT finished();
-    } catch (const std::exception &) {
-        // Nobody awaits this: what was added so far is saved.
-    }
+    QStringList pending = m_store.pendingTerms();
+    for (const QString &term : terms)
+        pending.removeAll(term);
+    m_store.setPendingTerms(pending);
+}
+
+QCoro::Task<> Onboarding::followNewApp(Run run, TrackedApp app, std::optional<QString> description,
+                                       bool onboard)
+{
+    // What was added before a failure stays saved; the failure is told as failed().
+    co_await run(m_refresher.trackMeta(app));
+    m_store.save();
+    const QList<TrackedKeyword> &keywords = m_store.data().keywords;
+    const bool hasKeywords = std::any_of(keywords.cbegin(), keywords.cend(),
+                                         [&app](const TrackedKeyword &k) { return k.appId == app.id; });
+    if (!onboard || hasKeywords || !tracks(app.id))
+        co_return;
+    Q_EMIT started();
+    const QStringList ideas = co_await ideasFor(run, app, description);
+    // The ideas are this app's: they go to it even when another app is selected by now, and
+    // nowhere once it is removed.
+    if (!tracks(app.id))
+        co_return;
+    co_await addKeywordsTo(run, app, ideas.mid(0, starterKeywords).join(u','), std::nullopt);
+    Q_EMIT finished();
 }
 
 QCoro::Task<QStringList> Onboarding::starterIdeas(TrackedApp app, std::optional<QString> description)
+{
+    try {
+        co_return co_await m_runner.call(&Onboarding::ideasFor, this, std::move(app), std::move(description));
+    } catch (const RunEnded &) {
+        co_return QStringList();
+    }
+}
+
+QCoro::Task<QStringList> Onboarding::ideasFor(Run run, TrackedApp app, std::optional<QString> description)
 {
     const QStringList words = Words::split(app.name, Words::appName());
     if (words.isEmpty()) {
@@ -160,8 +177,8 @@ QCoro::Task<QStringList> Onboarding::starterIdeas(TrackedApp app, std::optional<
     appendNew(ideas, words);
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         ideas.append(words[i] + u' ' + words[i + 1]);
-    appendNew(ideas, co_await StoreAPI::suggestions(m_store.http(), words.first(), m_store.country(),
-                                                    app.platform, this));
+    appendNew(ideas, co_await run(StoreAPI::suggestions(m_net.http, words.first(), m_store.country(),
+                                                        app.platform, run.context())));
     appendNew(ideas, StoreAPI::candidateTerms(app.name, description, starterCandidates));
     co_return ideas;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
+#include "core/run.h"
 #include "core/store_records.h"
 
 #include <QObject>
@@ -23,7 +25,7 @@ class Onboarding final : public QObject
     Q_OBJECT
 
 public:
-    Onboarding(Store &store, RankCheck &rankCheck, Refresher &refresher, QObject *parent = nullptr);
+    Onboarding(Store &store, Net net, RankCheck &rankCheck, Refresher &refresher, QObject *parent = nullptr);
 
     // Adds the comma- or line-separated terms of `text` to the selected app, in `countries` or else
     // the current country: each term the app lacks there is checked once, then kept and saved.
@@ -39,15 +41,23 @@ Q_SIGNALS:
     // A new app's starter keywords are being checked, and later are all in.
     void started();
     void finished();
+    // A new app's reading or starter keywords failed with this message; what was added stays.
+    void failed(const QString &message);
 
 private:
     bool tracks(qint64 appId) const;
-    QCoro::Task<> addKeywordsTo(TrackedApp app, QString text, std::optional<QStringList> countries);
-    QCoro::Task<> followNewApp(TrackedApp app, std::optional<QString> description, bool onboard);
+    // The terms are no longer being checked.
+    void unpend(const QStringList &terms);
+    QCoro::Task<> addKeywordsTo(Run run, TrackedApp app, QString text, std::optional<QStringList> countries);
+    QCoro::Task<> followNewApp(Run run, TrackedApp app, std::optional<QString> description, bool onboard);
+    QCoro::Task<QStringList> ideasFor(Run run, TrackedApp app, std::optional<QString> description);
 
     Store &m_store;
+    Net m_net;
     RankCheck &m_rankCheck;
     Refresher &m_refresher;
+    // Additions go side by side on one run; the onboarding's end ends them.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -31,9 +31,11 @@ qint64 OpportunityScan::Row::weakness() const
     return qint64(std::trunc(((0.4 * a + 0.4 * b) + 0.2 * d) * 100));
 }
 
-OpportunityScan::OpportunityScan(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace()), m_mineRunner(store.pace())
+OpportunityScan::OpportunityScan(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace), m_mineRunner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &OpportunityScan::failed);
+    connect(&m_mineRunner, &Runner::failed, this, &OpportunityScan::failed);
     connect(&m_runner, &Runner::finished, this, &OpportunityScan::finished);
 }
 
@@ -74,8 +76,7 @@ std::optional<OpportunityScan::Row> OpportunityScan::analyse(const QString &term
 
 void OpportunityScan::start(QStringList terms, TrackedApp app)
 {
-    const Run run = m_runner.join();
-    m_runner.launch(run, walk(run, std::move(terms), std::move(app)));
+    m_runner.join(&OpportunityScan::walk, this, std::move(terms), std::move(app));
 }
 
 void OpportunityScan::stop()
@@ -93,7 +94,7 @@ QCoro::Task<> OpportunityScan::walk(Run run, QStringList terms, TrackedApp app)
         Q_EMIT searching(i + 1, n);
         QList<StoreApp> results;
         try {
-            results = co_await run(StoreAPI::search(m_store.http(), term, m_store.country(), app.platform,
+            results = co_await run(StoreAPI::search(m_http, term, m_store.country(), app.platform,
                                                     Ranks::searchDepth, run.context()));
         } catch (const Error &) {
             // A failed search skips the term.
@@ -112,15 +113,14 @@ void OpportunityScan::loadMine(std::optional<qint64> appId)
         m_mineRunner.stop();
         return;
     }
-    const Run run = m_mineRunner.start();
-    m_mineRunner.launch(run, lookUp(run, *appId));
+    m_mineRunner.launch(&OpportunityScan::lookUp, this, *appId);
 }
 
 QCoro::Task<> OpportunityScan::lookUp(Run run, qint64 appId)
 {
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(m_store.http(), appId, m_store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(m_http, appId, m_store.country(), run.context()));
     } catch (const Error &) {
         // A failed lookup leaves the figures as they were.
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -49,7 +50,7 @@ public:
         bool operator==(const Mine &) const = default;
     };
 
-    explicit OpportunityScan(Store &store, QObject *parent = nullptr);
+    OpportunityScan(Store &store, Net net, QObject *parent = nullptr);
 
     // A row from a search's results; absent when the search found nothing.
     static std::optional<Row> analyse(const QString &term, const QList<StoreApp> &results, qint64 appId,
@@ -71,12 +72,15 @@ Q_SIGNALS:
     // Every scan is done.
     void finished();
     void mineLoaded(const Zarvel::OpportunityScan::Mine &mine);
+    // A run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QStringList terms, TrackedApp app);
     QCoro::Task<> lookUp(Run run, qint64 appId);
 
     Store &m_store;
+    Http::Client &m_http;
     // One run carries every scan started while it goes, so that stop() ends them all.
     Runner m_runner;
     Runner m_mineRunner;

@@ -4,8 +4,6 @@
 #include "core/store.h"
 #include "core/store_api.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace Zarvel {
@@ -17,23 +15,32 @@ constexpr qsizetype keptTopTenSnapshots = 120;
 
 } // namespace
 
-RankCheck::RankCheck(Store &store, QObject *parent) : QObject(parent), m_store(store) {}
+RankCheck::RankCheck(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
+{
+}
 
 QCoro::Task<std::optional<TrackedKeyword>> RankCheck::check(TrackedKeyword keyword, Platform platform)
 {
-    QPointer<RankCheck> self(this);
-    // The store may end while the search runs (the program or a test closing down).
-    QPointer<Store> store(&m_store);
+    try {
+        co_return co_await m_runner.call(&RankCheck::measure, this, std::move(keyword), platform);
+    } catch (const RunEnded &) {
+        // The check went (the program or a test closing down): nothing was measured.
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<TrackedKeyword>> RankCheck::measure(Run run, TrackedKeyword keyword,
+                                                              Platform platform)
+{
     QList<StoreApp> results;
     try {
-        results = co_await StoreAPI::search(m_store.http(), keyword.term, keyword.country, platform,
-                                            Ranks::searchDepth, this);
+        results = co_await run(StoreAPI::search(m_http, keyword.term, keyword.country, platform,
+                                                Ranks::searchDepth, run.context()));
     } catch (const Error &) {
         // An unanswered search measures nothing: the keyword keeps what it had until the next check.
         co_return std::nullopt;
     }
-    if (!self || !store)
-        co_return std::nullopt;
 
     const Date today = Date::fromDateTime(m_store.now()).startOfDay();
     const RankPoint point{today, Ranks::positionOf(results, keyword.appId)};

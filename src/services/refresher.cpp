@@ -11,7 +11,6 @@
 #include "rank_check.h"
 #include "weekly_summary.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,11 +114,13 @@ std::optional<QString> keepNewestReview(AppData &data, qint64 appId, const QStri
 
 } // namespace
 
-Refresher::Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
+Refresher::Refresher(Store &store, Net net, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
                      QObject *parent)
-    : QObject(parent), m_store(store), m_rankCheck(rankCheck), m_report(report), m_weekly(weekly),
-      m_runner(store.pace()), m_readingsRunner(store.pace())
+    : QObject(parent), m_store(store), m_http(net.http), m_rankCheck(rankCheck), m_report(report),
+      m_weekly(weekly), m_runner(net.pace), m_readingsRunner(net.pace)
 {
+    // A refresh never fails towards its caller: what it measured so far stays in the data.
+    connect(&m_runner, &Runner::failed, this, &Refresher::finish);
 }
 
 void Refresher::start()
@@ -153,21 +154,24 @@ QCoro::Task<> Refresher::refreshAll()
     if (m_store.refreshing())
         co_return;
     // The refresher's end ends the run: nothing more is asked or written.
-    const Run run = m_runner.start();
+    co_await m_runner.launch(&Refresher::refresh, this);
+}
+
+QCoro::Task<> Refresher::refresh(Run run)
+{
     m_store.setRefreshing(true);
-    try {
-        QStringList lines = co_await keywordPass(run);
-        lines += co_await run(trackApps());
-        m_store.mutableData().lastRefresh = Date::fromDateTime(m_store.now());
-        m_store.save();
-        if (!lines.isEmpty())
-            m_report.notify(lines);
-        co_await run(writeWeeklyIfDue());
-    } catch (const RunEnded &) {
-        co_return;
-    } catch (const std::exception &) {
-        // A run never fails towards its caller; what it measured so far stays in the data.
-    }
+    QStringList lines = co_await keywordPass(run);
+    lines += co_await trackApps(run);
+    m_store.mutableData().lastRefresh = Date::fromDateTime(m_store.now());
+    m_store.save();
+    if (!lines.isEmpty())
+        m_report.notify(lines);
+    co_await writeWeeklyIfDue(run);
+    finish();
+}
+
+void Refresher::finish()
+{
     m_store.setRefreshing(false);
     m_store.setProgress(QString());
 }
@@ -213,53 +217,53 @@ QCoro::Task<QStringList> Refresher::keywordPass(Run run)
     co_return lines;
 }
 
-QCoro::Task<QStringList> Refresher::trackApps()
+QCoro::Task<QStringList> Refresher::trackApps(Run run)
 {
-    QPointer<Refresher> self(this);
     QStringList lines;
     // The apps as they are after the keyword pass; one added or removed meanwhile does not count.
     const QList<TrackedApp> apps = m_store.data().apps;
     for (const TrackedApp &app : apps) {
         m_store.setProgress(
             fill(tx("Uygulama yenileniyor: %@"), Graphemes::left(app.name, appNameCharacters)));
-        lines += co_await trackMeta(app);
-        if (!self)
-            co_return lines;
+        lines += co_await trackMeta(m_store, m_http, app, run);
     }
     co_return lines;
 }
 
-QCoro::Task<> Refresher::writeWeeklyIfDue()
+QCoro::Task<> Refresher::writeWeeklyIfDue(Run run)
 {
-    QPointer<Refresher> self(this);
-    const bool due = co_await m_weekly.due();
-    if (!self || !due)
+    const bool due = co_await run(m_weekly.due());
+    if (!due)
         co_return;
     try {
-        co_await m_weekly.make();
+        co_await run(m_weekly.make());
     } catch (const Error &) {
         // The note stays due: the next refresh tries again, and the card that makes it by hand shows why.
         co_return;
     }
-    if (self)
-        m_report.notify({tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")});
+    m_report.notify({tx("Haftalık AI özeti hazır. Bugün ekranında okuyabilirsin.")});
 }
 
 QCoro::Task<QStringList> Refresher::trackMeta(TrackedApp app)
 {
     try {
-        co_return co_await trackMeta(m_store, std::move(app), m_readings);
+        co_return co_await m_readingsRunner.call(&Refresher::readMeta, this, std::move(app));
     } catch (const RunEnded &) {
         co_return QStringList();
     }
 }
 
-QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run run)
+QCoro::Task<QStringList> Refresher::readMeta(Run run, TrackedApp app)
+{
+    co_return co_await trackMeta(m_store, m_http, std::move(app), run);
+}
+
+QCoro::Task<QStringList> Refresher::trackMeta(Store &store, Http::Client &http, TrackedApp app, Run run)
 {
     QStringList lines;
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(store.http(), app.id, store.country(), run.context()));
+        record = co_await run(StoreAPI::lookup(http, app.id, store.country(), run.context()));
     } catch (const Error &) {
         // No record: nothing is measured for the app this time, and the next refresh asks again.
     }
@@ -274,14 +278,14 @@ QCoro::Task<QStringList> Refresher::trackMeta(Store &store, TrackedApp app, Run 
     const QString chartCountry = store.country();
     const bool free = record->price.value_or(0) == 0;
     const Insights::ChartRank rank =
-        co_await run(Insights::chartRank(store.http(), app.id, record->primaryGenreId, chartCountry, free,
+        co_await run(Insights::chartRank(http, app.id, record->primaryGenreId, chartCountry, free,
                                          app.platform == Platform::mac, run.context()));
     keepChartPoint(store.mutableData(), app.id,
                    ChartPoint{Date::fromDateTime(store.now()), chartCountry,
                               record->primaryGenreName.value_or(QString()), rank.category, rank.overall});
 
     const QList<Review> reviews =
-        co_await run(Insights::reviews(store.http(), app.id, store.country(), 1, run.context()));
+        co_await run(Insights::reviews(http, app.id, store.country(), 1, run.context()));
     if (std::optional<QString> line =
             keepNewestReview(store.mutableData(), app.id, record->trackName, reviews))
         lines.append(*line);

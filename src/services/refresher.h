@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ class Refresher final : public QObject
     Q_OBJECT
 
 public:
-    Refresher(Store &store, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
+    Refresher(Store &store, Net net, RankCheck &rankCheck, ChangeReport &report, WeeklySummary &weekly,
               QObject *parent = nullptr);
 
     // The hourly look and the launch refresh on the event loop's first turn; nothing in the
@@ -37,23 +38,27 @@ public:
     // reviews. Never fails; does not save.
     QCoro::Task<QStringList> trackMeta(TrackedApp app);
     // The same on `run`: once the run has ended it throws RunEnded and writes nothing more.
-    static QCoro::Task<QStringList> trackMeta(Store &store, TrackedApp app, Run run);
+    static QCoro::Task<QStringList> trackMeta(Store &store, Http::Client &http, TrackedApp app, Run run);
 
 private:
-    // The stages of a refresh; the passes return their change lines.
+    // The refresh, and its stages; the passes return their change lines.
+    QCoro::Task<> refresh(Run run);
     QCoro::Task<QStringList> keywordPass(Run run);
-    QCoro::Task<QStringList> trackApps();
-    QCoro::Task<> writeWeeklyIfDue();
+    QCoro::Task<QStringList> trackApps(Run run);
+    QCoro::Task<> writeWeeklyIfDue(Run run);
+    // The refresh is over, done or failed.
+    void finish();
+    QCoro::Task<QStringList> readMeta(Run run, TrackedApp app);
 
     Store &m_store;
+    Http::Client &m_http;
     RankCheck &m_rankCheck;
     ChangeReport &m_report;
     WeeklySummary &m_weekly;
     // The refresh under way.
     Runner m_runner;
-    // The run of the refresher's own app readings, ended when the refresher goes.
+    // The app readings asked for outside a refresh, side by side; the refresher's end ends them.
     Runner m_readingsRunner;
-    Run m_readings = m_readingsRunner.start();
 };
 
 } // namespace Zarvel

@@ -6,9 +6,10 @@
 
 namespace Zarvel {
 
-ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+ReleaseCadenceLoad::ReleaseCadenceLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ReleaseCadenceLoad::failed);
 }
 
 QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapshots)
@@ -23,8 +24,7 @@ QList<Date> ReleaseCadenceLoad::versionChanges(const QList<MetaSnapshot> &snapsh
 
 void ReleaseCadenceLoad::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, build(run));
+    m_runner.launch(&ReleaseCadenceLoad::build, this);
 }
 
 QCoro::Task<> ReleaseCadenceLoad::build(Run run)
@@ -36,7 +36,7 @@ QCoro::Task<> ReleaseCadenceLoad::build(Run run)
         const QList<MetaSnapshot> snapshots = stored ? stored->value(app.id) : QList<MetaSnapshot>{};
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(m_store.http(), app.id, m_store.country(), run.context()));
+            record = co_await run(StoreAPI::lookup(m_http, app.id, m_store.country(), run.context()));
         } catch (const Error &) {
             // A failed lookup counts as no record.
         }

@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    explicit ReleaseCadenceLoad(Store &store, QObject *parent = nullptr);
+    ReleaseCadenceLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // The snapshot dates at which the version differed from the snapshot before.
     static QList<Date> versionChanges(const QList<MetaSnapshot> &snapshots);
@@ -47,11 +48,14 @@ public:
 Q_SIGNALS:
     // Every tracked app's row in stored order, once the last lookup is done.
     void built(const QList<Zarvel::ReleaseCadenceLoad::Row> &rows);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> build(Run run);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -1,14 +1,13 @@
 #include "reply_sends.h"
 
-#include "core/error.h"
+#include "core/http.h"
 #include "core/l10n.h"
-#include "core/store.h"
 #include "notifier.h"
 
 namespace Zarvel {
 
-ReplySends::ReplySends(Store &store, Notifier &notifier, QObject *parent)
-    : QObject(parent), m_store(store), m_notifier(notifier), m_runner(store.pace())
+ReplySends::ReplySends(Net net, Notifier &notifier, QObject *parent)
+    : QObject(parent), m_http(net.http), m_notifier(notifier), m_runner(net.pace)
 {
 }
 
@@ -17,8 +16,7 @@ void ReplySends::send(const Insights::ASCConfig &config, const QString &reviewId
 {
     ++m_sending[reviewId];
     m_failures.remove(reviewId);
-    const Run run = m_runner.join();
-    m_runner.launch(run, post(run, config, reviewId, text, editor));
+    m_runner.join(&ReplySends::post, this, config, reviewId, text, editor);
 }
 
 std::optional<QString> ReplySends::sent(const QString &reviewId) const
@@ -47,9 +45,10 @@ QCoro::Task<> ReplySends::post(Run run, Insights::ASCConfig config, QString revi
 {
     std::optional<QString> failure;
     try {
-        co_await run(Insights::ascReply(m_store.http(), config, reviewId, text, run.context()));
-    } catch (const Error &error) {
-        failure = error.message();
+        co_await run(Insights::ascReply(m_http, config, reviewId, text, run.context()));
+    } catch (const std::exception &error) {
+        // Any failure is this send's alone: the sends beside it go on, and its text stays.
+        failure = QString::fromUtf8(error.what());
     }
     if (--m_sending[reviewId] <= 0)
         m_sending.remove(reviewId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "services/app_store_connect.h"
 
@@ -16,7 +17,6 @@
 namespace Zarvel {
 
 class Notifier;
-class Store;
 
 // Sends the developer's answers to App Store Connect reviews. A send goes on to its end when the
 // editor that started it closes: what App Store Connect accepted is kept for the rest of the run, so
@@ -33,7 +33,7 @@ public:
         QString message;
     };
 
-    ReplySends(Store &store, Notifier &notifier, QObject *parent = nullptr);
+    ReplySends(Net net, Notifier &notifier, QObject *parent = nullptr);
 
     // Sends `text` as the answer to the review; returns at once. `editor` shows the outcome while it
     // lasts.
@@ -57,7 +57,7 @@ private:
     QCoro::Task<> post(Run run, Insights::ASCConfig config, QString reviewId, QString text,
                        QPointer<QObject> editor);
 
-    Store &m_store;
+    Http::Client &m_http;
     Notifier &m_notifier;
     // Sends to different reviews go side by side on one run; the service's end ends them.
     Runner m_runner;

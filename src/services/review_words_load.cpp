@@ -16,9 +16,10 @@ constexpr qint64 minimumCount = 3;
 constexpr qsizetype maxWords = 60;
 } // namespace
 
-ReviewWordsLoad::ReviewWordsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+ReviewWordsLoad::ReviewWordsLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ReviewWordsLoad::failed);
     connect(&m_runner, &Runner::finished, this, &ReviewWordsLoad::finished);
 }
 
@@ -45,8 +46,7 @@ QList<ReviewWordsLoad::WordCount> ReviewWordsLoad::countWords(const QList<Review
 
 void ReviewWordsLoad::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, read(run));
+    m_runner.launch(&ReviewWordsLoad::read, this);
 }
 
 QCoro::Task<> ReviewWordsLoad::read(Run run)
@@ -54,8 +54,7 @@ QCoro::Task<> ReviewWordsLoad::read(Run run)
     QList<Review> all;
     const QList<TrackedApp> apps = m_store.data().apps;
     for (const TrackedApp &app : apps)
-        all += co_await run(
-            Insights::reviews(m_store.http(), app.id, m_store.country(), reviewPages, run.context()));
+        all += co_await run(Insights::reviews(m_http, app.id, m_store.country(), reviewPages, run.context()));
     Q_EMIT counted(countWords(all));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -26,7 +27,7 @@ public:
         bool operator==(const WordCount &) const = default;
     };
 
-    explicit ReviewWordsLoad(Store &store, QObject *parent = nullptr);
+    ReviewWordsLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // Words count 1 and adjacent pairs 2 per occurrence; entries above 2, highest first, at most 60.
     static QList<WordCount> countWords(const QList<Review> &reviews);
@@ -40,11 +41,14 @@ Q_SIGNALS:
     // What the reading found, just before it finishes.
     void counted(const QList<Zarvel::ReviewWordsLoad::WordCount> &words);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> read(Run run);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

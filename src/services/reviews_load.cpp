@@ -1,7 +1,6 @@
 #include "reviews_load.h"
 
 #include "core/insights_feeds.h"
-#include "core/store.h"
 
 namespace Zarvel {
 
@@ -9,9 +8,9 @@ namespace {
 constexpr int feedPages = 4;
 } // namespace
 
-ReviewsLoad::ReviewsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_http(store.http()), m_runner(store.pace())
+ReviewsLoad::ReviewsLoad(Net net, QObject *parent) : QObject(parent), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ReviewsLoad::failed);
 }
 
 QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
@@ -21,8 +20,7 @@ QString ReviewsLoad::keyOf(qint64 appId, const QString &country)
 
 void ReviewsLoad::start(qint64 appId, const QString &country)
 {
-    const Run run = m_runner.start(keyOf(appId, country));
-    m_runner.launch(run, load(run, appId, country));
+    m_runner.launch(keyOf(appId, country), &ReviewsLoad::load, this, appId, country);
 }
 
 void ReviewsLoad::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/http.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -12,15 +13,13 @@
 
 namespace Zarvel {
 
-class Store;
-
 // Reads the newest public reviews of an app in a country, four feed pages at most.
 class ReviewsLoad : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ReviewsLoad(Store &store, QObject *parent = nullptr);
+    explicit ReviewsLoad(Net net, QObject *parent = nullptr);
 
     // Loads the app's reviews in the country, ending the load before; returns at once.
     void start(qint64 appId, const QString &country);
@@ -32,6 +31,8 @@ public:
 Q_SIGNALS:
     // The reviews in feed order, newest first.
     void loaded(const QList<Zarvel::Review> &reviews);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     static QString keyOf(qint64 appId, const QString &country);

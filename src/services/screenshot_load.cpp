@@ -8,15 +8,15 @@
 
 namespace Zarvel {
 
-ScreenshotLoad::ScreenshotLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+ScreenshotLoad::ScreenshotLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ScreenshotLoad::failed);
 }
 
 void ScreenshotLoad::start(QList<qint64> ids)
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run, std::move(ids)));
+    m_runner.launch(&ScreenshotLoad::walk, this, std::move(ids));
 }
 
 QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)
@@ -26,7 +26,7 @@ QCoro::Task<> ScreenshotLoad::walk(Run run, QList<qint64> ids)
     for (const qint64 id : ids) {
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
+            record = co_await run(StoreAPI::lookup(m_http, id, country, run.context()));
         } catch (const Error &) {
             // An app the store does not answer for gets no strip.
         }

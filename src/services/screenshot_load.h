@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -19,7 +20,7 @@ class ScreenshotLoad : public QObject
     Q_OBJECT
 
 public:
-    explicit ScreenshotLoad(Store &store, QObject *parent = nullptr);
+    ScreenshotLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // Looks the apps up, ending the load before; returns at once, or after `loaded` when there is
     // nothing to look up.
@@ -28,11 +29,14 @@ public:
 Q_SIGNALS:
     // The records found; an app the store does not answer for has none.
     void loaded(const QList<Zarvel::StoreApp> &apps);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run, QList<qint64> ids);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -12,16 +12,16 @@
 
 namespace Zarvel {
 
-ScreenshotTextScan::ScreenshotTextScan(Store &store, Reader reader, QObject *parent)
-    : QObject(parent), m_store(store), m_reader(std::move(reader)), m_runner(store.pace())
+ScreenshotTextScan::ScreenshotTextScan(Store &store, Net net, Reader reader, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_reader(std::move(reader)), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &ScreenshotTextScan::failed);
     connect(&m_runner, &Runner::finished, this, &ScreenshotTextScan::finished);
 }
 
 void ScreenshotTextScan::start()
 {
-    const Run run = m_runner.start();
-    m_runner.launch(run, walk(run));
+    m_runner.launch(&ScreenshotTextScan::walk, this);
 }
 
 QCoro::Task<> ScreenshotTextScan::walk(Run run)
@@ -38,7 +38,7 @@ QCoro::Task<> ScreenshotTextScan::walk(Run run)
         Q_EMIT reading(app.name);
         std::optional<StoreApp> record;
         try {
-            record = co_await run(StoreAPI::lookup(m_store.http(), app.id, country, run.context()));
+            record = co_await run(StoreAPI::lookup(m_http, app.id, country, run.context()));
         } catch (const Error &) {
             // An app the store does not answer for gets no text.
         }
@@ -51,7 +51,7 @@ QCoro::Task<> ScreenshotTextScan::walk(Run run)
                 continue;
             QByteArray bytes;
             try {
-                bytes = (co_await run(m_store.http().get(url, run.context(), Http::imageAnswerLimit))).body;
+                bytes = (co_await run(m_http.get(url, run.context(), Http::imageAnswerLimit))).body;
             } catch (const Error &) {
                 // A failed download adds no lines.
                 continue;

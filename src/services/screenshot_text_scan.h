@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/run.h"
 
 #include <QByteArray>
@@ -37,7 +38,7 @@ public:
 
     static constexpr int imagesPerApp = 6;
 
-    ScreenshotTextScan(Store &store, Reader reader, QObject *parent = nullptr);
+    ScreenshotTextScan(Store &store, Net net, Reader reader, QObject *parent = nullptr);
 
     // Reads every app; returns at once, or after `finished` when there is no app.
     void start();
@@ -49,11 +50,14 @@ Q_SIGNALS:
     // An app is read; an app the store does not answer for has none.
     void read(const Zarvel::ScreenshotTextScan::AppText &text);
     void finished();
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QCoro::Task<> walk(Run run);
 
     Store &m_store;
+    Http::Client &m_http;
     Reader m_reader;
     Runner m_runner;
 };

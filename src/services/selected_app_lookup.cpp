@@ -5,9 +5,10 @@
 
 namespace Zarvel {
 
-SelectedAppLookup::SelectedAppLookup(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+SelectedAppLookup::SelectedAppLookup(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &SelectedAppLookup::failed);
 }
 
 QString SelectedAppLookup::key() const
@@ -29,16 +30,18 @@ void SelectedAppLookup::stop()
 
 void SelectedAppLookup::start()
 {
-    const Run run = m_runner.start(key());
-    if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        m_runner.launch(run, lookUp(run, app->id, m_store.country()));
+    m_runner.launch(key(), &SelectedAppLookup::lookUp, this, m_store.selectedApp(), m_store.country());
 }
 
-QCoro::Task<> SelectedAppLookup::lookUp(Run run, qint64 id, QString country)
+QCoro::Task<> SelectedAppLookup::lookUp(Run run, std::optional<TrackedApp> app, QString country)
 {
+    // Without an app the run only stands for its key.
+    if (!app)
+        co_return;
+    const qint64 id = app->id;
     std::optional<StoreApp> record;
     try {
-        record = co_await run(StoreAPI::lookup(m_store.http(), id, country, run.context()));
+        record = co_await run(StoreAPI::lookup(m_http, id, country, run.context()));
     } catch (const Error &) {
         // No record: nothing is retried.
     }

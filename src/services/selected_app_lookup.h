@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -21,7 +23,7 @@ class SelectedAppLookup : public QObject
     Q_OBJECT
 
 public:
-    explicit SelectedAppLookup(Store &store, QObject *parent = nullptr);
+    SelectedAppLookup(Store &store, Net net, QObject *parent = nullptr);
 
     // Looks the selected app up, ending the lookup before; with no app selected nothing is asked.
     void start();
@@ -35,11 +37,14 @@ public:
 Q_SIGNALS:
     // Absent when the lookup failed or the store knows no such app.
     void found(const std::optional<Zarvel::StoreApp> &record);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
-    QCoro::Task<> lookUp(Run run, qint64 id, QString country);
+    QCoro::Task<> lookUp(Run run, std::optional<TrackedApp> app, QString country);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

@@ -5,9 +5,10 @@
 
 namespace Zarvel {
 
-SimilarAppsLoad::SimilarAppsLoad(Store &store, QObject *parent)
-    : QObject(parent), m_store(store), m_runner(store.pace())
+SimilarAppsLoad::SimilarAppsLoad(Store &store, Net net, QObject *parent)
+    : QObject(parent), m_store(store), m_http(net.http), m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, &SimilarAppsLoad::failed);
 }
 
 QString SimilarAppsLoad::key() const
@@ -22,15 +23,16 @@ bool SimilarAppsLoad::stale() const
 
 void SimilarAppsLoad::start()
 {
-    const Run run = m_runner.start(key());
-    if (const std::optional<TrackedApp> app = m_store.selectedApp())
-        m_runner.launch(run, fetch(run, *app, m_store.country()));
+    m_runner.launch(key(), &SimilarAppsLoad::fetch, this, m_store.selectedApp(), m_store.country());
 }
 
-QCoro::Task<> SimilarAppsLoad::fetch(Run run, TrackedApp app, QString country)
+QCoro::Task<> SimilarAppsLoad::fetch(Run run, std::optional<TrackedApp> app, QString country)
 {
+    // Without an app the run only stands for its key.
+    if (!app)
+        co_return;
     const QList<StoreApp> apps =
-        co_await run(Insights::alsoLike(m_store.http(), app.id, country, app.platform, run.context()));
+        co_await run(Insights::alsoLike(m_http, app->id, country, app->platform, run.context()));
     Q_EMIT loaded(apps);
 }
 

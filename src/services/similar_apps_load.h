@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model.h"
+#include "core/net.h"
 #include "core/run.h"
 #include "core/store_records.h"
 
@@ -21,7 +22,7 @@ class SimilarAppsLoad : public QObject
     Q_OBJECT
 
 public:
-    explicit SimilarAppsLoad(Store &store, QObject *parent = nullptr);
+    SimilarAppsLoad(Store &store, Net net, QObject *parent = nullptr);
 
     // Loads the selected app's list, ending the load before; with no app selected nothing loads.
     void start();
@@ -31,12 +32,15 @@ public:
 Q_SIGNALS:
     // The list in page order; empty when the page could not be read.
     void loaded(const QList<Zarvel::StoreApp> &apps);
+    // The run failed with this message and ends; nothing more comes of it.
+    void failed(const QString &message);
 
 private:
     QString key() const;
-    QCoro::Task<> fetch(Run run, TrackedApp app, QString country);
+    QCoro::Task<> fetch(Run run, std::optional<TrackedApp> app, QString country);
 
     Store &m_store;
+    Http::Client &m_http;
     Runner m_runner;
 };
 

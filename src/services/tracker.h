@@ -3,6 +3,7 @@
 #include "ai_advice.h"
 #include "change_report.h"
 #include "chart_check.h"
+#include "core/net.h"
 #include "onboarding.h"
 #include "rank_check.h"
 #include "refresher.h"
@@ -27,9 +28,10 @@ class Tracker final : public QObject
     Q_OBJECT
 
 public:
-    // `keychain` holds the Claude API key, `notifier` shows the change reports and `ask` puts one
-    // prompt to the AI service.
-    Tracker(Store &store, Keychain &keychain, Notifier &notifier, AskAi ask, QObject *parent = nullptr);
+    // The services make their requests with `net`; `keychain` holds the Claude API key, `notifier`
+    // shows the change reports and `ask` puts one prompt to the AI service.
+    Tracker(Store &store, Net net, Keychain &keychain, Notifier &notifier, AskAi ask,
+            QObject *parent = nullptr);
 
     // The keychain it was handed, for the pages that draw from the key's state.
     Keychain &keychain() { return m_keychain; }

@@ -6,7 +6,6 @@
 #include "core/preferences.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -36,12 +35,18 @@ std::optional<QList<qulonglong>> versionNumbers(const QString &text)
 }
 } // namespace
 
-Updater::Updater(Preferences &preferences, Http::Client &http, QString feed, bool screenshotMode,
-                 QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_http(http), m_feed(QUrl(feed.trimmed())),
+Updater::Updater(Preferences &preferences, Net net, QString feed, bool screenshotMode, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_http(net.http), m_feed(QUrl(feed.trimmed())),
       // A feed that is not https could not be checked at all: updating is off, as without one.
-      m_active(m_feed.isValid() && m_feed.scheme() == u"https" && !m_feed.host().isEmpty() && !screenshotMode)
+      m_active(m_feed.isValid() && m_feed.scheme() == u"https" && !m_feed.host().isEmpty() &&
+               !screenshotMode),
+      m_runner(net.pace)
 {
+    connect(&m_runner, &Runner::failed, this, [this](const QString &message) {
+        setChecking(false);
+        if (m_byHand)
+            Q_EMIT checkFailed(message);
+    });
     if (!m_active)
         return;
     m_automatic = m_preferences.boolValue(automaticKey, true);
@@ -64,7 +69,7 @@ void Updater::setAutomatic(bool on)
 void Updater::checkForUpdates()
 {
     if (canCheck())
-        check(true);
+        startCheck(true);
 }
 
 void Updater::checkIfDue()
@@ -73,7 +78,13 @@ void Updater::checkIfDue()
         return;
     const qint64 last = qint64(m_preferences.value(lastCheckKey).toDouble());
     if (QDateTime::currentSecsSinceEpoch() - last >= day)
-        check(false);
+        startCheck(false);
+}
+
+void Updater::startCheck(bool byHand)
+{
+    m_byHand = byHand;
+    m_runner.launch(&Updater::check, this);
 }
 
 void Updater::setChecking(bool checking)
@@ -82,27 +93,24 @@ void Updater::setChecking(bool checking)
     Q_EMIT canCheckChanged(canCheck());
 }
 
-QCoro::Task<> Updater::check(bool byHand)
+QCoro::Task<> Updater::check(Run run)
 {
     // A failed automatic check stays quiet; one started by hand says why.
-    const auto fail = [this, byHand](const char *reason) {
-        if (byHand)
+    const auto fail = [this](const char *reason) {
+        if (m_byHand)
             Q_EMIT checkFailed(tx(reason));
     };
     setChecking(true);
-    QPointer<Updater> self(this);
     Http::Request request;
     request.url = m_feed;
     request.timeout = feedTimeout;
-    request.context = this;
+    request.context = run.context();
     std::optional<Http::Response> response;
     try {
-        response = co_await m_http.send(request);
+        response = co_await run(m_http.send(request));
     } catch (const Http::TransportError &) {
         // No answer: told below as a server that could not be reached.
     }
-    if (!self)
-        co_return;
     setChecking(false);
     m_preferences.setValue(lastCheckKey, double(QDateTime::currentSecsSinceEpoch()));
     if (!response || response->status < 200 || response->status >= 300) {
@@ -118,7 +126,7 @@ QCoro::Task<> Updater::check(bool byHand)
     }
     if (*order > 0)
         Q_EMIT updateAvailable(release->version, release->page);
-    else if (byHand)
+    else if (m_byHand)
         Q_EMIT upToDate(AppInfo::version());
 }
 

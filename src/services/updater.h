@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/net.h"
+#include "core/run.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -13,9 +16,6 @@ class QTimer;
 namespace Zarvel {
 
 class Preferences;
-namespace Http {
-class Client;
-}
 
 // The update check: an https RSS feed (ZARVEL_UPDATE_FEED) whose newest item names a version and a
 // download page. A newer version than ours is offered; nothing is ever downloaded or run. Without a
@@ -33,9 +33,8 @@ public:
     };
 
     // The preferences keep the automatic choice and the last check's time; they and the HTTP client
-    // outlive it.
-    Updater(Preferences &preferences, Http::Client &http, QString feed, bool screenshotMode,
-            QObject *parent = nullptr);
+    // of `net` outlive it.
+    Updater(Preferences &preferences, Net net, QString feed, bool screenshotMode, QObject *parent = nullptr);
 
     bool isActive() const { return m_active; }
     // A check can start now: updating is on and none is running.
@@ -64,7 +63,9 @@ Q_SIGNALS:
     void checkFailed(const QString &reason);
 
 private:
-    QCoro::Task<> check(bool byHand);
+    // A check by hand announces every outcome; an automatic one only an update.
+    void startCheck(bool byHand);
+    QCoro::Task<> check(Run run);
     void setChecking(bool checking);
 
     Preferences &m_preferences;
@@ -73,7 +74,10 @@ private:
     bool m_active = false;
     bool m_automatic = false;
     bool m_checking = false;
+    bool m_byHand = false;
     QTimer *m_daily = nullptr;
+    // The check under way; the updater's end ends it.
+    Runner m_runner;
 };
 
 } // namespace Zarvel

@@ -36,6 +36,11 @@ WeeklySummary::WeeklySummary(Store &store, Keychain &keychain, AskAi ask, QObjec
 
 QCoro::Task<> WeeklySummary::make()
 {
+    co_await m_runner.call(&WeeklySummary::write, this);
+}
+
+QCoro::Task<> WeeklySummary::write(Run run)
+{
     const Date moment = Date::fromDateTime(m_store.now());
     QStringList rows;
     for (const TrackedKeyword &keyword : std::as_const(m_store.data().keywords))
@@ -49,10 +54,8 @@ QCoro::Task<> WeeklySummary::make()
             "App | keyword | country | rank today | rank last week\n") +
         rows.join(u'\n');
 
-    QPointer<WeeklySummary> self(this);
-    const QString answer = co_await m_ask(AIPrompts::systemText(), prompt, QStringLiteral("low"));
-    if (!self)
-        co_return;
+    const QString answer =
+        co_await run(m_ask(AIPrompts::systemText(), prompt, QStringLiteral("low"), run.context()));
     QList<WeeklyNote> notes = m_store.data().weekly.value_or(QList<WeeklyNote>());
     notes.append({Date::fromDateTime(m_store.now()), answer});
     if (notes.size() > keptNotes)

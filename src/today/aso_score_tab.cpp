@@ -9,6 +9,7 @@
 #include "ui/clear_layout.h"
 #include "ui/divider.h"
 #include "ui/ds.h"
+#include "ui/failure_line.h"
 #include "ui/hover_tip.h"
 #include "ui/page.h"
 #include "ui/spinner.h"
@@ -64,7 +65,8 @@ QColor statusColor(ASOAudit::Status status)
 
 } // namespace
 
-ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_store(store), m_lookup(store)
+ASOScoreTab::ASOScoreTab(Store &store, Net net, QWidget *parent)
+    : QWidget(parent), m_store(store), m_lookup(store, net)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +88,8 @@ ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     loadingRow->addWidget(loadingText);
     loadingRow->addStretch(1);
     page->addSection(m_loading);
+    m_failure = new FailureLine;
+    page->addSection(m_failure);
 
     m_shown = new QWidget;
     m_shown->setObjectName(QStringLiteral("scoreView"));
@@ -126,6 +130,10 @@ ASOScoreTab::ASOScoreTab(Store &store, QWidget *parent) : QWidget(parent), m_sto
     connect(&m_lookup, &SelectedAppLookup::found, this, [this](const std::optional<StoreApp> &record) {
         // A failed lookup stays on the loading line.
         m_info = record;
+        refresh();
+    });
+    connect(&m_lookup, &SelectedAppLookup::failed, this, [this](const QString &message) {
+        m_failure->setMessage(message);
         refresh();
     });
     connect(&m_store, &Store::changed, this, &ASOScoreTab::load);
@@ -188,8 +196,10 @@ void ASOScoreTab::load()
 {
     // Any store change redraws; only a new app or country looks the record up again.
     const bool stale = m_lookup.stale();
-    if (stale)
+    if (stale) {
         m_info.reset();
+        m_failure->setMessage({});
+    }
     refresh();
     if (stale)
         m_lookup.start();
@@ -203,7 +213,7 @@ void ASOScoreTab::chooseArea(ASOAudit::Area area)
 
 void ASOScoreTab::refresh()
 {
-    m_loading->setVisible(!m_info);
+    m_loading->setVisible(!m_info && m_failure->text().isEmpty());
     m_shown->setVisible(m_info.has_value());
     const QList<ASOAudit::Area> areas = ASOAudit::allAreas();
     for (qsizetype index = 0; index < m_chips.size(); ++index)

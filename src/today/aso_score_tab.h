@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net.h"
 #include "core/store_records.h"
 #include "services/aso_audit.h"
 #include "services/selected_app_lookup.h"
@@ -18,6 +19,7 @@ namespace Zarvel {
 
 class AreaChip;
 class Card;
+class FailureLine;
 class ScoreRing;
 class Store;
 
@@ -28,7 +30,7 @@ class ASOScoreTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ASOScoreTab(Store &store, QWidget *parent = nullptr);
+    ASOScoreTab(Store &store, Net net, QWidget *parent = nullptr);
 
     // Whole points the score would gain if the check passed; truncated, not rounded.
     static int gain(const ASOAudit::Check &check, const ASOAudit &audit);
@@ -55,6 +57,7 @@ private:
     std::optional<StoreApp> m_info;
     std::optional<ASOAudit::Area> m_filter;
     QWidget *m_loading;
+    FailureLine *m_failure;
     QWidget *m_shown;
     ScoreRing *m_ring;
     QLabel *m_verdict;

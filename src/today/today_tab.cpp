@@ -4,7 +4,7 @@
 #include "core/l10n.h"
 #include "core/relative_time.h"
 #include "core/store.h"
-#include "services/tracker.h"
+#include "services/refresher.h"
 #include "ui/adaptive_stack.h"
 #include "ui/card.h"
 #include "ui/card_row.h"
@@ -88,8 +88,9 @@ QString actionKey(const TodayRules::Action &action)
 }
 } // namespace
 
-TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker)
+TodayTab::TodayTab(Store &store, Refresher &refresher, WeeklySummary &weekly, Keychain &keychain,
+                   UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_store(store), m_refresher(refresher)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +131,7 @@ TodayTab::TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *p
 
     m_jobs = listCard(QStringLiteral("jobsCard"), tx("Bugünün işleri"), tx("Verine göre ilk 3 iş"));
     blocks->addWidget(m_jobs);
-    m_weekly = new WeeklyCard(m_store, m_tracker, opener);
+    m_weekly = new WeeklyCard(m_store, weekly, keychain, opener);
     m_weekly->setObjectName(QStringLiteral("weeklyCardView"));
     blocks->addWidget(m_weekly);
 
@@ -269,7 +270,7 @@ QWidget *TodayTab::actionRow(const TodayRules::Action &action)
     if (action.refresh) {
         button = new QPushButton(tx("Yenile"));
         button->setEnabled(!m_store.refreshing());
-        connect(button, &QPushButton::clicked, &m_tracker.refresher(), &Refresher::refreshAll);
+        connect(button, &QPushButton::clicked, &m_refresher, &Refresher::refreshAll);
     } else if (action.keyword) {
         button = new QPushButton(tx("Ayrıntı"));
         const TrackedKeyword keyword = *action.keyword;

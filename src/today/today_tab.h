@@ -13,12 +13,14 @@ namespace Zarvel {
 
 class Card;
 class EmptyCard;
+class Keychain;
 class PageHeader;
+class Refresher;
 class StatCard;
 class Store;
-class Tracker;
 class UrlOpener;
 class WeeklyCard;
+class WeeklySummary;
 
 // The first section of an app's page: the day's jobs, four figures, the weekly AI summary, the
 // keywords that moved, the rivals ahead and the week's listing changes. Everything but the weekly
@@ -28,7 +30,9 @@ class TodayTab : public QWidget
     Q_OBJECT
 
 public:
-    TodayTab(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    // Its job buttons refresh with `refresher`; `weekly` and `keychain` serve the weekly card.
+    TodayTab(Store &store, Refresher &refresher, WeeklySummary &weekly, Keychain &keychain, UrlOpener &opener,
+             QWidget *parent = nullptr);
 
     // The mean of the newest ranks as "%.0f" rounds it; "-" when no keyword has one.
     static QString meanRank(const QList<TrackedKeyword> &keywords);
@@ -49,7 +53,7 @@ private:
     bool changedRows(int card, const QStringList &shown);
 
     Store &m_store;
-    Tracker &m_tracker;
+    Refresher &m_refresher;
     PageHeader *m_header;
     EmptyCard *m_empty;
     QWidget *m_content;

@@ -5,7 +5,7 @@
 #include "core/l10n.h"
 #include "core/store.h"
 #include "services/keychain.h"
-#include "services/tracker.h"
+#include "services/weekly_summary.h"
 #include "ui/card.h"
 #include "ui/ds.h"
 #include "ui/hover_tip.h"
@@ -32,8 +32,9 @@ std::optional<WeeklyNote> newestNote(const AppData &data)
 }
 } // namespace
 
-WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent)
-    : QWidget(parent), m_store(store), m_tracker(tracker)
+WeeklyCard::WeeklyCard(Store &store, WeeklySummary &weekly, Keychain &keychain, UrlOpener &opener,
+                       QWidget *parent)
+    : QWidget(parent), m_store(store), m_weekly(weekly), m_keychain(keychain)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -74,16 +75,16 @@ WeeklyCard::WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidge
 
     connect(&m_store, &Store::changed, this, &WeeklyCard::refresh);
     // A key stored or removed in the settings shows at once.
-    connect(&m_tracker.keychain(), &Keychain::changed, this, &WeeklyCard::refresh);
+    connect(&m_keychain, &Keychain::changed, this, &WeeklyCard::refresh);
     refresh();
     // Its first read announces the key through `changed`.
-    m_tracker.keychain().get(QString(Keychain::claudeKey));
+    m_keychain.get(QString(Keychain::claudeKey));
 }
 
 void WeeklyCard::refresh()
 {
     const std::optional<WeeklyNote> note = newestNote(m_store.data());
-    const bool hasKey = m_tracker.keychain().has(Keychain::claudeKey);
+    const bool hasKey = m_keychain.has(Keychain::claudeKey);
     m_card->setSubtitle(note ? fill(tx("Claude · %@"), DateFormat::abbreviated(note->date.toDateTime()))
                              : tx("Claude her pazartesi ilk yenilemede yazar."));
     m_note->setVisible(note.has_value());
@@ -109,11 +110,14 @@ QCoro::Task<> WeeklyCard::generate()
     QPointer<WeeklyCard> self(this);
     std::optional<QString> failure;
     try {
-        co_await m_tracker.weekly().make();
+        co_await m_weekly.make();
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
+    } catch (const RunEnded &) {
+        // The summary went with the application: nothing more comes of its run.
+        co_return;
     }
     // The note is the store's; a card left meanwhile has nothing more to show.
     if (!self)

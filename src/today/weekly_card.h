@@ -12,11 +12,12 @@ class QPushButton;
 namespace Zarvel {
 
 class Card;
+class Keychain;
 class MarkdownText;
 class Spinner;
 class Store;
-class Tracker;
 class UrlOpener;
+class WeeklySummary;
 
 // The newest weekly AI summary and a button that has it written again now. The summary belongs to
 // the store; the card keeps only whether its own run is going and how the last one failed.
@@ -25,7 +26,9 @@ class WeeklyCard : public QWidget
     Q_OBJECT
 
 public:
-    WeeklyCard(Store &store, Tracker &tracker, UrlOpener &opener, QWidget *parent = nullptr);
+    // `weekly` writes the note with the Claude key that `keychain` holds.
+    WeeklyCard(Store &store, WeeklySummary &weekly, Keychain &keychain, UrlOpener &opener,
+               QWidget *parent = nullptr);
 
     bool busy() const { return m_busy; }
     std::optional<QString> error() const { return m_error; }
@@ -38,7 +41,8 @@ private:
     QCoro::Task<> generate();
 
     Store &m_store;
-    Tracker &m_tracker;
+    WeeklySummary &m_weekly;
+    Keychain &m_keychain;
     bool m_busy = false;
     std::optional<QString> m_error;
     Card *m_card;

@@ -42,8 +42,7 @@ void AppIcon::setUrl(const QString &url)
     // Artwork comes from outside data: only web addresses are fetched.
     const QUrl address(url, QUrl::StrictMode);
     if (Http::isWebAddress(address)) {
-        const Run run = m_load.start();
-        m_load.launch(run, load(run, address));
+        m_load.launch(&AppIcon::load, this, address);
     }
 }
 

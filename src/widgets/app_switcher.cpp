@@ -41,9 +41,9 @@ constexpr int dividerPadding = 4;
 constexpr int confirmSpacing = 10;
 } // namespace
 
-AppSwitcher::AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent)
-    : QAbstractButton(parent), m_store(store), m_opener(opener),
-      m_icon(new AppIcon(store.http(), {}, buttonIconSize)), m_name(new ClampedLabel),
+AppSwitcher::AppSwitcher(Store &store, Http::Client &http, UrlOpener &opener, QWidget *parent)
+    : QAbstractButton(parent), m_store(store), m_http(http), m_opener(opener),
+      m_icon(new AppIcon(http, {}, buttonIconSize)), m_name(new ClampedLabel),
       m_detail(DS::plainLabel(QStringLiteral("detailLabel"), QString())), m_popover(new Popover(this))
 {
     setObjectName(QStringLiteral("appSwitcherButton"));
@@ -205,7 +205,7 @@ void AppSwitcher::rebuildRows()
     clearLayout(m_rows);
     for (const ShownRow &entry : std::as_const(m_shown)) {
         const qint64 id = entry.app.id;
-        auto *row = new AppSwitcherRow(m_store.http(), entry.app, entry.keywordCount, entry.selected);
+        auto *row = new AppSwitcherRow(m_http, entry.app, entry.keywordCount, entry.selected);
         row->setHovered(m_hovered == id);
         connect(row, &AppSwitcherRow::clicked, this, [this, id] {
             m_store.setSelectedAppId(id);
@@ -219,7 +219,7 @@ void AppSwitcher::rebuildRows()
         connect(row, &AppSwitcherRow::removeRequested, this, [this, id] { setDeleting(id); });
         const bool mac = entry.app.platform == Platform::mac;
         connect(row, &AppSwitcherRow::openInStoreRequested, this,
-                [this, id, mac] { openInStore(m_opener, m_store.http(), id, m_store.country(), mac); });
+                [this, id, mac] { openInStore(m_opener, m_http, id, m_store.country(), mac); });
         m_rows->addWidget(row);
     }
 }

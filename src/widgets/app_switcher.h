@@ -17,6 +17,9 @@ class ClampedLabel;
 class Popover;
 class Store;
 class UrlOpener;
+namespace Http {
+class Client;
+}
 
 // The card-like button at the top of the sidebar that shows the selected app. It opens a list of
 // every tracked app, own and rival, in stored order: pressing one selects it, a row's menu opens its
@@ -27,7 +30,7 @@ class AppSwitcher : public QAbstractButton
     Q_OBJECT
 
 public:
-    AppSwitcher(Store &store, UrlOpener &opener, QWidget *parent = nullptr);
+    AppSwitcher(Store &store, Http::Client &http, UrlOpener &opener, QWidget *parent = nullptr);
 
     bool isOpen() const;
     // The app whose removal awaits confirmation.
@@ -62,6 +65,7 @@ private:
     void hover(std::optional<qint64> id);
 
     Store &m_store;
+    Http::Client &m_http;
     UrlOpener &m_opener;
     AppIcon *m_icon;
     ClampedLabel *m_name;

@@ -97,9 +97,9 @@ void TestAppDetail::cleanup()
 void TestAppDetail::showPage(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(twoApps(), selected));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
-                                         AppSection::today);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_fixture.net(), m_tracker->tracker, m_opener,
+                                         m_panels, AppSection::today);
     m_page->resize(900, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -207,10 +207,10 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
     QFETCH(AppSection, from);
     m_server.on(QStringLiteral("/lookup"), 200, answer(ownApp, QStringLiteral("Productivity")));
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     Navigation navigation(m_fixture.preferences());
     navigation.show(from);
-    ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
+    ContentView content(m_fixture.store(), m_fixture.net(), tracker.tracker, m_opener, m_panels, navigation);
     content.resize(1100, 700);
     content.show();
     QVERIFY(QTest::qWaitForWindowExposed(&content));
@@ -224,10 +224,10 @@ void TestAppDetail::scoreButtonShowsTheScoreSection()
 void TestAppDetail::assistantOpensTheSettings()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     Navigation navigation(m_fixture.preferences());
     navigation.show(AppSection::ai);
-    ContentView content(m_fixture.store(), tracker.tracker, m_opener, m_panels, navigation);
+    ContentView content(m_fixture.store(), m_fixture.net(), tracker.tracker, m_opener, m_panels, navigation);
     content.show();
     QSignalSpy settings(&content, &ContentView::settingsRequested);
     content.findChild<QPushButton *>(QStringLiteral("openSettingsButton"))->click();
@@ -238,9 +238,9 @@ void TestAppDetail::assistantOpensTheSettings()
 void TestAppDetail::viewLeavesAfterItsOwnSignal()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
-                                         AppSection::keywords);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_fixture.net(), m_tracker->tracker, m_opener,
+                                         m_panels, AppSection::keywords);
     QPointer<SectionHub> hub = m_page->findChild<SectionHub *>(QStringLiteral("keywordsHub"));
     QVERIFY(hub);
     connect(hub, &QObject::objectNameChanged, m_page.get(), [this] { m_page->setSection(AppSection::aso); });
@@ -255,9 +255,9 @@ void TestAppDetail::viewLeavesAfterItsOwnSignal()
 void TestAppDetail::leavingViewGoesWithThePage()
 {
     QVERIFY(m_fixture.start(twoApps(), ownApp));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_tracker->tracker, m_opener, m_panels,
-                                         AppSection::keywords);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_page = std::make_unique<AppDetail>(m_fixture.store(), m_fixture.net(), m_tracker->tracker, m_opener,
+                                         m_panels, AppSection::keywords);
     const QPointer<QWidget> old = m_page->sectionView();
     m_page->setSection(AppSection::aso);
     QVERIFY(old);

@@ -74,7 +74,7 @@ void TestAppHeader::showHeader(const TrackedApp &app)
     AppData data;
     data.apps = {app};
     QVERIFY(m_fixture.start(data, app.id));
-    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_opener);
+    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_fixture.services().client(), m_opener);
     m_header->setSection(AppSection::keywords);
 }
 
@@ -206,13 +206,13 @@ void TestAppHeader::storeButton()
     button->click();
     // The page of the selected country.
     QCOMPARE(m_opener.opened,
-             QList<QUrl>{storePageUrl(m_fixture.store().http(), appId, QStringLiteral("tr"), false)});
+             QList<QUrl>{storePageUrl(m_fixture.services().client(), appId, QStringLiteral("tr"), false)});
 }
 
 void TestAppHeader::noSelection()
 {
     QVERIFY(m_fixture.start(AppData()));
-    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_opener);
+    m_header = std::make_unique<AppHeader>(m_fixture.store(), m_fixture.services().client(), m_opener);
     QCOMPARE(label("nameLabel")->text(), QString());
     QCOMPARE(label("platformLabel")->text(), QString());
     QVERIFY(!shown("scoreButton"));

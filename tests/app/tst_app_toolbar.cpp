@@ -37,10 +37,10 @@ private:
 void TestAppToolbar::init()
 {
     QVERIFY(m_fixture.start(AppData()));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_desktop = std::make_unique<Test::RecordingDesktop>();
-    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker, m_desktop->opener,
-                                             m_desktop->panels);
+    m_toolbar = std::make_unique<AppToolbar>(m_fixture.store(), m_tracker->tracker.refresher(),
+                                             m_desktop->opener, m_desktop->panels);
     m_toolbar->resize(700, m_toolbar->sizeHint().height());
     m_toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get()));

@@ -120,11 +120,11 @@ void TestContentView::start(const AppData &data)
 
 void TestContentView::open()
 {
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_store = std::make_unique<Store>(m_home->preferences());
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services.client()});
     m_navigation = std::make_unique<Navigation>(m_home->preferences());
-    m_content =
-        std::make_unique<ContentView>(*m_store, m_tracker->tracker, m_opener, m_panels, *m_navigation);
+    m_content = std::make_unique<ContentView>(*m_store, Net{m_services.client()}, m_tracker->tracker,
+                                              m_opener, m_panels, *m_navigation);
     m_content->resize(1000, 700);
     m_content->show();
 }

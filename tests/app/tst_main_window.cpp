@@ -56,7 +56,7 @@ void TestMainWindow::everyPagePaintsWithoutPainterWarnings()
     RecordingRelauncher relauncher;
 
     PainterWarnings warnings;
-    ZarvelApp app(home.preferences(), secrets, services.client(), panels, probe, relauncher);
+    ZarvelApp app(home.preferences(), secrets, Net{services.client()}, panels, probe, relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *gate = window->findChild<SplashGate *>();

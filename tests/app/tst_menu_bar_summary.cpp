@@ -99,7 +99,7 @@ void TestMenuBarSummary::movers()
     data.apps = {trackedApp(1, QStringLiteral("Kelime Avcısı")), trackedApp(2, QStringLiteral("Rakip"))};
     data.keywords = keywords;
     QVERIFY(m_fixture.start(data, 1));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QStringList shown;
     for (const ClampedLabel *label : summary.findChildren<ClampedLabel *>(QStringLiteral("termLabel")))
@@ -116,7 +116,7 @@ void TestMenuBarSummary::rowsNameAppAndCountry()
     data.keywords = {moved(2, QStringLiteral("hava durumu"), 12, 7, QStringLiteral("tr")),
                      moved(99, QStringLiteral("yetim"), 30, 31)};
     QVERIFY(m_fixture.start(data, 1));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     const auto apps = summary.findChildren<ClampedLabel *>(QStringLiteral("appLabel"));
     QCOMPARE(apps.size(), 2);
@@ -131,7 +131,7 @@ void TestMenuBarSummary::rowsNameAppAndCountry()
 void TestMenuBarSummary::noMoversSaysSo()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QCOMPARE(summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->text(), tx("Bugün değişim yok."));
     QVERIFY(!summary.findChild<QLabel *>(QStringLiteral("noMoversLabel"))->isHidden());
@@ -146,7 +146,7 @@ void TestMenuBarSummary::refreshButtonFollowsTheStore()
 {
     QVERIFY(m_fixture.start(AppData{}));
     Store &store = m_fixture.store();
-    TrackerFixture tracker(store);
+    TrackerFixture tracker(store, m_fixture.net());
     MenuBarSummary summary(store, tracker.tracker.refresher());
     auto *refresh = summary.findChild<QPushButton *>(QStringLiteral("refreshButton"));
     QCOMPARE(refresh->text(), tx("Yenile"));
@@ -169,7 +169,7 @@ void TestMenuBarSummary::lastCheckOnlyAfterARefresh()
 {
     QVERIFY(m_fixture.start(AppData{}));
     Store &store = m_fixture.store();
-    TrackerFixture tracker(store);
+    TrackerFixture tracker(store, m_fixture.net());
     MenuBarSummary summary(store, tracker.tracker.refresher());
     auto *lastCheck = summary.findChild<QLabel *>(QStringLiteral("lastCheckLabel"));
     QVERIFY(lastCheck->isHidden());
@@ -191,7 +191,7 @@ void TestMenuBarSummary::lastCheckIsWrittenWhenShown()
     store.setClock(std::move(clock));
     store.mutableData().lastRefresh = Date::fromDateTime(checked);
     store.save();
-    TrackerFixture tracker(store);
+    TrackerFixture tracker(store, m_fixture.net());
     MenuBarSummary summary(store, tracker.tracker.refresher());
     auto *lastCheck = summary.findChild<QLabel *>(QStringLiteral("lastCheckLabel"));
     const auto expected = [&] {
@@ -212,7 +212,7 @@ void TestMenuBarSummary::lastCheckIsWrittenWhenShown()
 void TestMenuBarSummary::buttonsAsk()
 {
     QVERIFY(m_fixture.start(AppData{}));
-    TrackerFixture tracker(m_fixture.store());
+    TrackerFixture tracker(m_fixture.store(), m_fixture.net());
     MenuBarSummary summary(m_fixture.store(), tracker.tracker.refresher());
     QSignalSpy open(&summary, &MenuBarSummary::openMainWindowRequested);
     QSignalSpy settings(&summary, &MenuBarSummary::settingsRequested);

@@ -45,14 +45,15 @@ private:
 
 namespace {
 
-std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Tracker &tracker, UrlOpener &opener)
+std::unique_ptr<SectionHub> makeHub(const QString &kind, Store &store, Net net, Tracker &tracker,
+                                    UrlOpener &opener)
 {
     if (kind == u"kwTab")
         return std::unique_ptr<SectionHub>(
-            keywordsHub(store, tracker, opener, [](const TrackedKeyword &) {}));
+            keywordsHub(store, net, tracker, opener, [](const TrackedKeyword &) {}));
     if (kind == u"rvTab")
-        return std::unique_ptr<SectionHub>(rivalsHub(store, tracker, opener));
-    return std::unique_ptr<SectionHub>(listingHub(store, opener));
+        return std::unique_ptr<SectionHub>(rivalsHub(store, net, tracker, opener));
+    return std::unique_ptr<SectionHub>(listingHub(store, net, opener));
 }
 
 QList<QToolButton *> segments(const SectionHub &hub)
@@ -88,8 +89,8 @@ QString storedOnDisk(const Preferences &preferences, const QString &key)
 void TestSectionHubs::init()
 {
     m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_store = std::make_unique<Store>(m_home->preferences());
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services.client()});
 }
 
 void TestSectionHubs::cleanup()
@@ -170,7 +171,8 @@ void TestSectionHubs::storedTab()
     if (!stored.isNull())
         m_home->preferences().setValue(key, stored);
     L10n::install(language);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker, m_opener);
+    const std::unique_ptr<SectionHub> hub =
+        makeHub(key, *m_store, Net{m_services.client()}, m_tracker->tracker, m_opener);
     QCOMPARE(hub->tabTitle(), tab);
     QCOMPARE(viewName(hub->currentView()), view);
     QToolButton *segment = checkedSegment(*hub);
@@ -203,7 +205,8 @@ void TestSectionHubs::choosingWritesTheTitle()
     QFETCH(QString, title);
     QFETCH(QString, view);
     L10n::install(u"en"_s);
-    const std::unique_ptr<SectionHub> hub = makeHub(key, *m_store, m_tracker->tracker, m_opener);
+    const std::unique_ptr<SectionHub> hub =
+        makeHub(key, *m_store, Net{m_services.client()}, m_tracker->tracker, m_opener);
     hub->show();
     QVERIFY(QTest::qWaitForWindowExposed(hub.get()));
     const QPointer<QWidget> before = hub->currentView();
@@ -217,7 +220,8 @@ void TestSectionHubs::choosingWritesTheTitle()
     QVERIFY(before.isNull());
 
     // A hub shown again opens on the same tab.
-    const std::unique_ptr<SectionHub> again = makeHub(key, *m_store, m_tracker->tracker, m_opener);
+    const std::unique_ptr<SectionHub> again =
+        makeHub(key, *m_store, Net{m_services.client()}, m_tracker->tracker, m_opener);
     QCOMPARE(again->tabTitle(), title);
 }
 

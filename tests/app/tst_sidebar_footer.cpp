@@ -56,9 +56,9 @@ void TestSidebarFooter::sidebarEndsWithTheFooter_data()
 void TestSidebarFooter::sidebarEndsWithTheFooter()
 {
     QFETCH(bool, screenshotMode);
-    Store store(m_home->preferences(), m_services.client(), screenshotMode);
+    Store store(m_home->preferences(), screenshotMode);
     RecordingOpener opener;
-    Sidebar sidebar(store, opener, AppSection::today);
+    Sidebar sidebar(store, m_services.client(), opener, AppSection::today);
     sidebar.resize(260, 600);
     sidebar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));

@@ -145,7 +145,8 @@ void TestSnapshotRun::capturesEverySection()
         FilePanels panels;
         AscProbe probe;
         RecordingRelauncher relauncher;
-        ZarvelApp zarvel(home.preferences(), secrets, services.client(), panels, probe, relauncher, steps);
+        ZarvelApp zarvel(home.preferences(), secrets, Net{services.client()}, panels, probe, relauncher,
+                         steps);
         connect(&zarvel.navigation(), &Navigation::sectionChanged, this,
                 [&shown](AppSection section) { shown.append(section); });
         QWidget window;

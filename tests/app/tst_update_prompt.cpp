@@ -28,7 +28,7 @@ void TestUpdatePrompt::offersTheDownloadPage()
 {
     Test::TempHome home;
     Test::RecordingOpener opener;
-    Updater updater(home.preferences(), m_services.client(), QString(), false);
+    Updater updater(home.preferences(), Net{m_services.client()}, QString(), false);
     UpdatePrompt prompt(updater, opener);
     const QUrl page(QStringLiteral("https://example.org/zarvel/download"));
     Q_EMIT updater.updateAvailable(QStringLiteral("9.0"), page);
@@ -45,7 +45,7 @@ void TestUpdatePrompt::saysUpToDateOrWhyNot()
 {
     Test::TempHome home;
     Test::RecordingOpener opener;
-    Updater updater(home.preferences(), m_services.client(), QString(), false);
+    Updater updater(home.preferences(), Net{m_services.client()}, QString(), false);
     UpdatePrompt prompt(updater, opener);
     Q_EMIT updater.upToDate(AppInfo::version());
     QCOMPARE(prompt.message()->text(), tx("Zarvel güncel"));

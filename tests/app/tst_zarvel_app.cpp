@@ -116,12 +116,12 @@ void TestZarvelApp::startsInOrder()
     recorded.migrate = [&steps](Preferences &) { steps << QStringLiteral("migrate"); };
     recorded.startDockPolicy = [&steps](Preferences &, QObject *) { steps << QStringLiteral("dock policy"); };
     recorded.runSnapshotIfRequested = [&steps](Navigation &) { steps << QStringLiteral("screenshot mode"); };
-    recorded.makeStore = [&steps](Preferences &preferences, Http::Client &http) {
+    recorded.makeStore = [&steps](Preferences &preferences) {
         steps << QStringLiteral("store");
-        return std::make_unique<Store>(preferences, http);
+        return std::make_unique<Store>(preferences);
     };
 
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher,
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe, m_relauncher,
                   recorded);
     QCOMPARE(steps, (QStringList{QStringLiteral("migrate"), QStringLiteral("dock policy"),
                                  QStringLiteral("screenshot mode"), QStringLiteral("store")}));
@@ -150,13 +150,15 @@ void TestZarvelApp::languageFollowsTheChoice()
     QFETCH(QJsonArray, chosen);
     QFETCH(QString, language);
     m_home->preferences().setValue(QStringLiteral("AppleLanguages"), chosen);
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     QCOMPARE(L10n::current(), language);
 }
 
 void TestZarvelApp::mainWindowSize()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(1440, 900));
@@ -169,7 +171,8 @@ void TestZarvelApp::mainWindowSize()
 
 void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     QVERIFY(app.store().loading());
     MainWindow *window = app.openMainWindow();
     auto *switcher = window->findChild<QWidget *>(QStringLiteral("appSwitcherButton"));
@@ -181,7 +184,8 @@ void TestZarvelApp::windowOpenedBeforeTheDataShowsIt()
 
 void TestZarvelApp::reloadsWhenActivated()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     waitForData(app);
     QCOMPARE(app.store().data().apps.first().name, QStringLiteral("Kelime Avcısı"));
 
@@ -202,7 +206,8 @@ void TestZarvelApp::reloadsWhenActivated()
 
 void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int starts = 0;
@@ -231,7 +236,7 @@ void TestZarvelApp::refreshShortcutTwiceRunsOneRefresh()
 void TestZarvelApp::exportShortcutsStartTheirExports()
 {
     RecordingDesktop desktop;
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), desktop.panels, m_probe,
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, desktop.panels, m_probe,
                   m_relauncher);
     MainWindow *window = app.openMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -248,7 +253,8 @@ void TestZarvelApp::exportShortcutsStartTheirExports()
 // Every window shows the brand mark, and the desktop ties them to the installed entry.
 void TestZarvelApp::windowsCarryTheBrandMark()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
     QList<QSize> sizes;
     for (const int side : BrandMark::iconSizes())
@@ -261,7 +267,8 @@ void TestZarvelApp::windowsCarryTheBrandMark()
 
 void TestZarvelApp::aboutOpensOnce()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     app.openMainWindow();
     QAction *about = app.commands().about();
     QCOMPARE(about->text(), tx("Zarvel hakkında"));
@@ -288,7 +295,8 @@ void TestZarvelApp::aboutOpensOnce()
 void TestZarvelApp::windowsShareTheSection()
 {
     m_home->preferences().setValue(QStringLiteral("section"), QStringLiteral("rivals"));
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     MainWindow *first = app.openMainWindow();
     app.commands().newWindow()->trigger();
     QCOMPARE(app.mainWindows().size(), 2);
@@ -311,7 +319,8 @@ void TestZarvelApp::windowsShareTheSection()
 
 void TestZarvelApp::trayOpenShowsAWindow()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     QPushButton *open = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("openButton"));
 
     // No window yet: one opens.
@@ -335,7 +344,8 @@ void TestZarvelApp::trayOpenShowsAWindow()
 
 void TestZarvelApp::trayQuitEndsTheProgram()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     app.openMainWindow();
     QPushButton *quit = app.menuBarExtra().summary()->findChild<QPushButton *>(QStringLiteral("quitButton"));
     QTimer::singleShot(0, quit, &QPushButton::click);
@@ -347,7 +357,8 @@ void TestZarvelApp::trayQuitEndsTheProgram()
 // What a second start asks of the running program.
 void TestZarvelApp::showMainWindowOpensAWindowOnlyWhenNoneIsOpen()
 {
-    ZarvelApp app(m_home->preferences(), m_secrets, m_services.client(), m_panels, m_probe, m_relauncher);
+    ZarvelApp app(m_home->preferences(), m_secrets, Net{m_services.client()}, m_panels, m_probe,
+                  m_relauncher);
     app.showMainWindow();
     QCOMPARE(app.mainWindows().size(), 1);
     MainWindow *window = app.mainWindows().first();

@@ -18,11 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<> nothing()
-{
-    co_return;
-}
-
 // Sends a GET for `context` and keeps how it ended in `failure`.
 QCoro::Task<> tryGet(Http::Client *http, QUrl url, QObject *context,
                      std::optional<Http::TransportError::Kind> *failure)
@@ -52,18 +47,25 @@ public:
     std::shared_ptr<Trail> walk(const QString &key = {})
     {
         auto trail = std::make_shared<Trail>();
-        const Run run = m_runner.start(key);
-        m_runner.launch(run, steps(run, trail));
+        m_runner.launch(key, &Walker::steps, this, trail);
         return trail;
     }
     // Another walk alongside the one under way.
     std::shared_ptr<Trail> walkAlongside()
     {
         auto trail = std::make_shared<Trail>();
-        const Run run = m_runner.join();
-        m_runner.launch(run, steps(run, trail));
+        m_runner.join(&Walker::steps, this, trail);
         return trail;
     }
+    // A run for the key that rests until it ends; its Run, for what the test asks of it.
+    Run rest(const QString &key = {})
+    {
+        auto kept = std::make_shared<std::optional<Run>>();
+        m_runner.launch(key, &Walker::resting, this, kept);
+        return **kept;
+    }
+    // A run for the key whose walk returns at once.
+    void touch(const QString &key) { m_runner.launch(key, &Walker::nothing, this); }
     Runner &runner() { return m_runner; }
     int writes = 0;
     // Called after each answer, as a slot of a signal the walk emits would be.
@@ -72,6 +74,13 @@ public:
     int failAt = 0;
 
 private:
+    QCoro::Task<> resting(Run run, std::shared_ptr<std::optional<Run>> kept)
+    {
+        kept->emplace(run);
+        for (;;)
+            co_await run.pause(350ms);
+    }
+    QCoro::Task<> nothing(Run) { co_return; }
     QCoro::Task<> steps(Run run, std::shared_ptr<Trail> trail)
     {
         struct Returned
@@ -119,7 +128,7 @@ private Q_SLOTS:
     void parallelPausesEndWithTheRun();
     void aFailureEndsTheRunAndIsTold();
     void stopBeforeNextLetsTheStepInFlightAnswer();
-    void startIfChangedKeepsTheRunningKey();
+    void theNewestRunKeepsItsKey();
 
 private:
     std::unique_ptr<FakeServices> m_services;
@@ -208,7 +217,7 @@ void TestRun::endsAtOnce()
     if (how == u"stop")
         walker->runner().stop();
     else if (how == u"newer run")
-        walker->runner().start(QStringLiteral("b"));
+        walker->rest(QStringLiteral("b"));
     else
         walker.reset();
     QTRY_VERIFY(trail->returned);
@@ -244,9 +253,9 @@ void TestRun::aStopFromItsOwnSignalSendsNothingMore()
 
 void TestRun::anEndedRunSendsNothing()
 {
-    Runner runner(m_pace.get());
-    const Run run = runner.start();
-    runner.stop();
+    Walker walker(m_services->client(), m_pace.get());
+    const Run run = walker.rest();
+    walker.runner().stop();
     Http::Client &http = m_services->client();
     std::optional<Http::TransportError::Kind> failure;
     tryGet(&http, http.url(Http::Service::Store, QStringLiteral("/step/1")), run.context(), &failure);
@@ -326,23 +335,23 @@ void TestRun::stopBeforeNextLetsTheStepInFlightAnswer()
     QVERIFY(late->answers.isEmpty());
 }
 
-void TestRun::startIfChangedKeepsTheRunningKey()
+// The newest run stands for its key, running or done, until a newer run or a stop replaces it.
+void TestRun::theNewestRunKeepsItsKey()
 {
-    Runner runner(m_pace.get());
-    const std::optional<Run> us = runner.startIfChanged(QStringLiteral("us"));
-    QVERIFY(us);
-    QVERIFY(!runner.startIfChanged(QStringLiteral("us")));
+    Walker walker(m_services->client(), m_pace.get());
+    walker.rest(QStringLiteral("us"));
+    QVERIFY(walker.runner().active());
+    QCOMPARE(walker.runner().key(), QStringLiteral("us"));
     // Done, the run still stands for its key.
-    runner.launch(*us, nothing());
-    QVERIFY(!runner.active());
-    QVERIFY(!runner.startIfChanged(QStringLiteral("us")));
-    const std::optional<Run> tr = runner.startIfChanged(QStringLiteral("tr"));
-    QVERIFY(tr);
-    QCOMPARE(runner.key(), QStringLiteral("tr"));
-    runner.stop();
-    QVERIFY(tr->ended());
-    QVERIFY(!runner.active());
-    QVERIFY(runner.startIfChanged(QStringLiteral("tr")));
+    walker.touch(QStringLiteral("us"));
+    QVERIFY(!walker.runner().active());
+    QCOMPARE(walker.runner().key(), QStringLiteral("us"));
+    const Run tr = walker.rest(QStringLiteral("tr"));
+    QCOMPARE(walker.runner().key(), QStringLiteral("tr"));
+    walker.runner().stop();
+    QVERIFY(tr.ended());
+    QVERIFY(!walker.runner().active());
+    QVERIFY(walker.runner().key().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRun)

@@ -2,6 +2,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/store.h"
+#include "support/data_fixture.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
 
@@ -17,6 +18,7 @@
 #include <utility>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,13 +86,7 @@ AppData dataWith(const Ids &ids, std::optional<double> lastRefresh = std::nullop
 TrackedKeyword keyword(qint64 appId, const char *term, const char *country,
                        std::optional<QStringList> tags = std::nullopt)
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = QString::fromUtf8(term);
-    k.country = QString::fromUtf8(country);
-    k.tags = std::move(tags);
-    return k;
+    return trackedKeyword(appId, QString::fromUtf8(term), QString::fromUtf8(country), std::move(tags));
 }
 
 std::optional<qint64> firstAppId(const AppData &data)
@@ -184,7 +180,7 @@ void setPreference(Preferences &preferences, const QByteArray &json)
 void TestStore::firstLaunch()
 {
     Test::TempHome home;
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
     QCOMPARE(store.url(), localFile());
@@ -212,7 +208,7 @@ void TestStore::startsFromTheFile()
     data.keywords = {keyword(5, "notes", "us")};
     writeData(localFile(), data);
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QCOMPARE(store.data(), data);
     QCOMPARE(store.selectedAppId(), 5);
     QCOMPARE(store.selectedApp()->name, QStringLiteral("App 5"));
@@ -232,7 +228,7 @@ void TestStore::unreadableFileIsSetAside()
     Test::TempHome home;
     writeFile(localFile(), content);
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QCOMPARE(store.data(), AppData());
     QCOMPARE(store.selectedAppId(), std::nullopt);
 
@@ -278,7 +274,7 @@ void TestStore::setAsideNeverReplacesAnEarlierFile()
     }
     writeFile(localFile(), "{broken");
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.save();
     store.flush();
 
@@ -295,7 +291,7 @@ void TestStore::dataWithoutJsonFormIsNotWritten()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
 
     QSignalSpy changed(&store, &Store::changed);
     store.mutableData().lastRefresh = Date{std::numeric_limits<double>::quiet_NaN()};
@@ -315,7 +311,7 @@ void TestStore::failedSaveIsReportedAndRetried()
     Test::TempHome home;
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray before = readFile(localFile());
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QVERIFY(!store.saveFailed());
 
     blockDataFolder();
@@ -365,7 +361,7 @@ void TestStore::unsavedChangesOutliveAnotherProcessesWrite()
     QFETCH(bool, theirsAside);
     Test::TempHome home;
     writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     const AppData theirs = dataWith({7}, 5000);
 
     if (outside == OutsideWrite::beforeOurSave)
@@ -402,7 +398,7 @@ void TestStore::quittingLeavesTheNewestDataOnDisk()
 {
     Test::TempHome home;
     {
-        Store store(home.preferences(), m_services.client());
+        Store store(home.preferences());
         for (qint64 id = 1; id <= 5; ++id) {
             store.mutableData().apps.append(dataWith({id}).apps);
             store.save();
@@ -417,7 +413,7 @@ void TestStore::ownSaveInFlightIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}), QDateTime::currentDateTime().addSecs(-60));
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.mutableData().apps = dataWith({1, 2}).apps;
     store.save();
     QVERIFY(fileBecomes(localFile(), DataFile::encode(store.data())));
@@ -431,7 +427,7 @@ void TestStore::loadsInTheBackground()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
+    Store store(home.preferences(), Store::Load::inBackground);
     QSignalSpy loaded(&store, &Store::loaded);
     QSignalSpy selected(&store, &Store::selectedAppChanged);
     QSignalSpy changed(&store, &Store::changed);
@@ -465,7 +461,7 @@ void TestStore::changesWhileLoadingWaitForTheFile()
     QFETCH(AppData, saved);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
+    Store store(home.preferences(), Store::Load::inBackground);
     QSignalSpy loaded(&store, &Store::loaded);
     if (change)
         store.mutableData().apps.append(dataWith({3}).apps);
@@ -482,7 +478,7 @@ void TestStore::unreadableFileLoadedInTheBackgroundIsSetAside()
 {
     Test::TempHome home;
     writeFile(localFile(), "{ not json");
-    Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
+    Store store(home.preferences(), Store::Load::inBackground);
     QVERIFY(QSignalSpy(&store, &Store::loaded).wait());
     QCOMPARE(std::as_const(store).data(), AppData());
 
@@ -499,7 +495,7 @@ void TestStore::goingAwayWhileLoadingLeavesTheFile()
     writeData(localFile(), dataWith({1, 2}));
     const QByteArray before = readFile(localFile());
     {
-        Store store(home.preferences(), m_services.client(), Store::Load::inBackground);
+        Store store(home.preferences(), Store::Load::inBackground);
     }
     QCoreApplication::processEvents();
     QCOMPARE(readFile(localFile()), before);
@@ -520,7 +516,7 @@ void TestStore::reloadsAfterAnotherProcessWrote()
     QFETCH(std::optional<qint64>, selection);
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setSelectedAppId(2);
 
     const AppData written = dataWith(newApps, 5000);
@@ -537,7 +533,7 @@ void TestStore::noReloadWhileRefreshing()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1}));
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setRefreshing(true);
     writeData(localFile(), dataWith({7}), later());
 
@@ -555,7 +551,7 @@ void TestStore::unreadableRewriteIsNotReloaded()
 {
     Test::TempHome home;
     writeData(localFile(), dataWith({1, 2}));
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setSelectedAppId(2);
     writeFile(localFile(), "{broken", later());
 
@@ -602,7 +598,7 @@ void TestStore::switchOnICloud()
         writeFile(iCloudFile(), iCloud);
     const QByteArray localBytes = readFile(localFile());
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setICloud(true);
     store.flush();
 
@@ -633,7 +629,7 @@ void TestStore::switchOnICloud()
 void TestStore::switchOnWithoutICloudDrive()
 {
     Test::TempHome home;
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.setICloud(true);
     QVERIFY(store.iCloudUnavailable());
     QVERIFY(!store.useICloud());
@@ -651,7 +647,7 @@ void TestStore::switchOnWhenAlreadyOn()
     makeICloudDrive();
     const QDateTime written = QDateTime::currentDateTime().addDays(-1);
     writeData(iCloudFile(), dataWith({7}, 100), written);
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QCOMPARE(store.data(), dataWith({7}, 100));
 
     setPreference(home.preferences(), "{}");
@@ -671,7 +667,7 @@ void TestStore::switchOff()
     writeData(iCloudFile(), dataWith({7}, 200));
     writeData(localFile(), dataWith({1}, 100));
     const QByteArray iCloudBytes = readFile(iCloudFile());
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
 
     store.setICloud(false);
     store.flush();
@@ -689,7 +685,7 @@ void TestStore::iCloudDriveGoneWhileOn()
     setPreference(home.preferences(), R"({"useICloud":true})");
     writeData(localFile(), dataWith({1}));
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     QVERIFY(store.useICloud());
     QCOMPARE(store.url(), localFile());
     QCOMPARE(store.data(), dataWith({1}));
@@ -712,7 +708,7 @@ void TestStore::derivedLists()
         keyword(1, "memo", "us", QStringList{fullWidth, QStringLiteral("Z"), QStringLiteral("a")}),
     };
     writeData(localFile(), data);
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     auto terms = [](const QList<TrackedKeyword> &keywords) {
         QStringList list;
         for (const TrackedKeyword &k : keywords)
@@ -747,7 +743,7 @@ void TestStore::selectedAppAndAppName()
     AppData data = dataWith({1, 2});
     data.apps.append({1, u"Later duplicate"_s, std::nullopt, Platform::mac, std::nullopt});
     writeData(localFile(), data);
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
 
     QSignalSpy selection(&store, &Store::selectedAppChanged);
     store.setSelectedAppId(2);

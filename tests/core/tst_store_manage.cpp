@@ -2,6 +2,7 @@
 #include "core/preferences.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
@@ -72,27 +73,12 @@ QDateTime monday9()
     return QDateTime(QDate(2024, 3, 11), QTime(9, 0));
 }
 
-TrackedApp app(qint64 id, const QString &name, Platform platform = Platform::iphone)
-{
-    return TrackedApp{id, name, std::nullopt, platform, std::nullopt};
-}
-
-TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country = QStringLiteral("us"))
-{
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = country;
-    return k;
-}
-
 AppData tracking(const QList<TrackedKeyword> &keywords = {})
 {
     AppData data;
-    data.apps = {app(ownApp, QStringLiteral("Focus Timer")),
-                 app(macApp, QStringLiteral("Deepwork"), Platform::mac),
-                 app(rivalApp, QStringLiteral("Rival"))};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer")),
+                 trackedApp(macApp, QStringLiteral("Deepwork"), Platform::mac),
+                 trackedApp(rivalApp, QStringLiteral("Rival"))};
     data.keywords = keywords;
     return data;
 }
@@ -125,7 +111,7 @@ void TestStoreManage::cleanup()
 
 bool TestStoreManage::startStore(const AppData &data)
 {
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt
@@ -158,8 +144,9 @@ void TestStoreManage::removeApp()
     QFETCH(Ids, apps);
     QFETCH(std::optional<qint64>, selectedBefore);
     QFETCH(std::optional<qint64>, selectedAfter);
-    AppData data = tracking({keyword(ownApp, QStringLiteral("a")), keyword(macApp, QStringLiteral("b")),
-                             keyword(ownApp, QStringLiteral("c")), keyword(rivalApp, QStringLiteral("d"))});
+    AppData data = tracking(
+        {trackedKeyword(ownApp, QStringLiteral("a")), trackedKeyword(macApp, QStringLiteral("b")),
+         trackedKeyword(ownApp, QStringLiteral("c")), trackedKeyword(rivalApp, QStringLiteral("d"))});
     data.apps.removeIf([&apps](const TrackedApp &a) { return !apps.contains(a.id); });
     data.keywords.first().rivalRanks = QMap<qint64, qint64>{{macApp, 4}};
     MetaSnapshot snapshot;
@@ -182,7 +169,7 @@ void TestStoreManage::removeApp()
 void TestStoreManage::removeKeyword()
 {
     const AppData data =
-        tracking({keyword(ownApp, QStringLiteral("a")), keyword(ownApp, QStringLiteral("b"))});
+        tracking({trackedKeyword(ownApp, QStringLiteral("a")), trackedKeyword(ownApp, QStringLiteral("b"))});
     QVERIFY(startStore(data));
 
     m_store->removeKeyword(QUuid::createUuid());
@@ -222,8 +209,9 @@ void TestStoreManage::setTags()
     QFETCH(std::optional<QString>, add);
     QFETCH(std::optional<QString>, remove);
     QFETCH(std::optional<QStringList>, after);
-    AppData data = tracking({keyword(ownApp, QStringLiteral("a")), keyword(ownApp, QStringLiteral("b")),
-                             keyword(macApp, QStringLiteral("c"))});
+    AppData data =
+        tracking({trackedKeyword(ownApp, QStringLiteral("a")), trackedKeyword(ownApp, QStringLiteral("b")),
+                  trackedKeyword(macApp, QStringLiteral("c"))});
     for (TrackedKeyword &k : data.keywords)
         k.tags = before;
     QVERIFY(startStore(data));
@@ -324,7 +312,7 @@ void TestStoreManage::inTitle()
     QFETCH(bool, inTitle);
     QVERIFY(startStore(tracking()));
 
-    QCOMPARE(m_store->inTitle(keyword(appId, term)), inTitle);
+    QCOMPARE(m_store->inTitle(trackedKeyword(appId, term)), inTitle);
 }
 
 QTEST_GUILESS_MAIN(TestStoreManage)

@@ -80,7 +80,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
 {
     FakeHttpServer &server = m_services.server();
 
-    Store store(m_home->preferences(), m_services.client(), true);
+    Store store(m_home->preferences(), true);
     // A clock days past the demo's last refresh: a launch refresh would start at the first turn.
     store.setClock(std::make_unique<FakeClock>(QDateTime::currentDateTime().addDays(3)));
     QCoreApplication::processEvents();
@@ -99,7 +99,7 @@ void TestStoreSnapshot::startsOnDemoDataAlone()
 
 void TestStoreSnapshot::neverReadsNorWritesTheFile()
 {
-    Store store(m_home->preferences(), m_services.client(), true);
+    Store store(m_home->preferences(), true);
     QSignalSpy changed(&store, &Store::changed);
     const AppData demo = store.data();
 

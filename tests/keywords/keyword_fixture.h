@@ -20,11 +20,7 @@ inline TrackedKeyword keyword(const QString &term, const Ranks &ranks = {},
                               std::optional<qint64> popularity = {}, std::optional<qint64> difficulty = {},
                               RivalRanks rivals = {}, std::optional<QStringList> tags = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = ownApp;
-    k.term = term;
-    k.country = QStringLiteral("us");
+    TrackedKeyword k = trackedKeyword(ownApp, term, QStringLiteral("us"), std::move(tags));
     const QDate today = QDate::currentDate();
     for (qsizetype i = 0; i < ranks.size(); ++i)
         k.history.append(
@@ -32,7 +28,6 @@ inline TrackedKeyword keyword(const QString &term, const Ranks &ranks = {},
     k.popularity = popularity;
     k.difficulty = difficulty;
     k.rivalRanks = std::move(rivals);
-    k.tags = std::move(tags);
     return k;
 }
 

@@ -142,13 +142,13 @@ void TestAddAppSheet::open(const QList<TrackedApp> &apps, std::optional<qint64> 
     AppData data;
     data.apps = apps;
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_pace = std::make_unique<ManualPace>();
-    m_store->setPace(m_pace.get());
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     if (selected)
         m_store->setSelectedAppId(selected);
-    m_sheet = std::make_unique<AddAppSheet>(*m_store, m_tracker->tracker, m_opener);
+    m_sheet = std::make_unique<AddAppSheet>(*m_store, Net{m_services->client(), m_pace.get()},
+                                            m_tracker->tracker.onboarding(), m_opener);
     m_sheet->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
 }

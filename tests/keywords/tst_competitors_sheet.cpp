@@ -62,8 +62,9 @@ void TestCompetitorsSheet::cleanup()
 void TestCompetitorsSheet::open(const QList<TrackedKeyword> &keywords)
 {
     QVERIFY(m_fixture.start(tracking(keywords), ownApp));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_sheet = std::make_unique<CompetitorsSheet>(m_fixture.store(), m_tracker->tracker, m_opener);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_sheet = std::make_unique<CompetitorsSheet>(m_fixture.store(), m_fixture.net(),
+                                                 m_tracker->tracker.onboarding(), m_opener);
     m_sheet->show();
 }
 

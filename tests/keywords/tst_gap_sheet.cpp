@@ -129,9 +129,9 @@ void TestGapSheet::open(const AppData &data, std::optional<qint64> selected, boo
 {
     QVERIFY(m_fixture.start(data, selected));
     m_pace = std::make_unique<ManualPace>(!held);
-    m_fixture.store().setPace(m_pace.get());
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_sheet = std::make_unique<GapSheet>(m_fixture.store(), m_tracker->tracker);
+    m_fixture.setPace(m_pace.get());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_sheet = std::make_unique<GapSheet>(m_fixture.store(), m_fixture.net(), m_tracker->tracker.onboarding());
     m_sheet->show();
 }
 

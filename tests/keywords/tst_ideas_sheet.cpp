@@ -57,8 +57,9 @@ void TestIdeasSheet::cleanup()
 void TestIdeasSheet::open(std::optional<qint64> selected)
 {
     QVERIFY(m_fixture.start(tracking({}), selected));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_sheet = std::make_unique<IdeasSheet>(m_fixture.store(), m_tracker->tracker);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_sheet =
+        std::make_unique<IdeasSheet>(m_fixture.store(), m_fixture.net(), m_tracker->tracker.onboarding());
     m_sheet->show();
 }
 

@@ -99,8 +99,9 @@ void TestKeywordDetail::chartPoints()
 void TestKeywordDetail::open(const AppData &data, const TrackedKeyword &keyword)
 {
     QVERIFY(m_fixture.start(data, keyword.appId));
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_sheet = std::make_unique<KeywordDetail>(m_fixture.store(), m_tracker->tracker, keyword);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_sheet = std::make_unique<KeywordDetail>(m_fixture.store(), m_fixture.net(),
+                                              m_tracker->tracker.onboarding(), keyword);
     m_sheet->show();
 }
 

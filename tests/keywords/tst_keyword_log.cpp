@@ -124,9 +124,10 @@ void TestKeywordLog::cleanup()
 void TestKeywordLog::start(const QList<TrackedKeyword> &keywords)
 {
     writeDataFile(tracking(keywords));
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
-    m_log = std::make_unique<KeywordLog>(*m_store, m_tracker->tracker, m_opener);
+    m_store = std::make_unique<Store>(m_home->preferences());
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
+    m_log = std::make_unique<KeywordLog>(*m_store, Net{m_services->client()}, m_tracker->tracker.onboarding(),
+                                         m_opener);
     m_log->resize(1100, 480);
     m_log->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_log.get()));

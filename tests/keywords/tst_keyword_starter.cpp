@@ -71,7 +71,7 @@ void TestKeywordStarter::open(const QList<TrackedApp> &apps, qint64 selected)
     AppData data;
     data.apps = apps;
     QVERIFY(m_fixture.start(data, selected));
-    m_starter = std::make_unique<KeywordStarter>(m_fixture.store());
+    m_starter = std::make_unique<KeywordStarter>(m_fixture.store(), m_fixture.net());
     m_starter->show();
 }
 

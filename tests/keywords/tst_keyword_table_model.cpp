@@ -85,7 +85,7 @@ void TestKeywordTableModel::start(const QList<TrackedKeyword> &keywords, AppData
     if (data.apps.isEmpty())
         data = tracking(keywords);
     writeDataFile(data);
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_model = std::make_unique<Model>(*m_store);
 }
 
@@ -181,7 +181,7 @@ void TestKeywordTableModel::titleMatch()
     TrackedKeyword k = keyword(term);
     k.appId = appId;
     writeDataFile(tracking({k}));
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     // A gone app can still be the selected id.
     m_store->setSelectedAppId(appId);
     m_model = std::make_unique<Model>(*m_store);

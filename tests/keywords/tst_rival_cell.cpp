@@ -42,7 +42,7 @@ void TestRivalCell::initTestCase()
 {
     m_home = std::make_unique<TempHome>();
     writeDataFile(tracking({}));
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
 }
 
 void TestRivalCell::cleanupTestCase()

@@ -179,14 +179,14 @@ void TestImpactTab::marksRoundTrip()
     // The marks survive a fresh read of the data file.
     fixture.store().flush();
     fixture.store().reloadIfChanged();
-    Store reread(fixture.preferences(), fixture.services().client());
+    Store reread(fixture.preferences());
     QCOMPARE(reread.data().marks->value(1).size(), 2);
 
     ImpactTab tab(fixture.store());
     tab.findChildren<QToolButton *>(u"removeMarkButton"_s).first()->click();
     QCOMPARE(fixture.store().data().marks->value(1), QList<Date>{Date{change.seconds}});
     fixture.store().flush();
-    Store after(fixture.preferences(), fixture.services().client());
+    Store after(fixture.preferences());
     QCOMPARE(after.data().marks->value(1), QList<Date>{Date{change.seconds}});
 }
 

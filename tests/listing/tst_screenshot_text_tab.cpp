@@ -56,7 +56,7 @@ void TestScreenshotTextTab::runReadsAtMostSixWebImages()
     AppData data;
     data.apps = {trackedApp(1, u"Focus"_s)};
     QVERIFY(fixture.start(data, 1));
-    ScreenshotTextTab tab(fixture.store());
+    ScreenshotTextTab tab(fixture.store(), fixture.net());
     tab.show();
     tab.findChild<QPushButton *>(u"readButton"_s)->click();
     QVERIFY(!tab.findChild<QPushButton *>(u"readButton"_s)->isEnabled());

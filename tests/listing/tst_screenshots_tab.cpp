@@ -115,7 +115,7 @@ void TestScreenshotsTab::stripsSelectedFirstAndTiles()
     StoreFixture &fixture = *m_fixture;
     QVERIFY(fixture.start(data, 3));
     Test::RecordingOpener opener;
-    ScreenshotsTab tab(fixture.store(), opener);
+    ScreenshotsTab tab(fixture.store(), fixture.net(), opener);
     tab.show();
     QCOMPARE(tab.picked(), (QList<qint64>{1, 2, 3}));
     QTRY_VERIFY(!tab.isLoading());
@@ -162,7 +162,7 @@ void TestScreenshotsTab::lookupsOneAtATimeAndTheNewestChoiceShows()
     StoreFixture &fixture = *m_fixture;
     QVERIFY(fixture.start(data, 1));
     Test::RecordingOpener opener;
-    ScreenshotsTab tab(fixture.store(), opener);
+    ScreenshotsTab tab(fixture.store(), fixture.net(), opener);
     tab.show();
     QVERIFY(tab.isLoading());
     // Each lookup waits for the one before: one request is out.

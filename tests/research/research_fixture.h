@@ -62,13 +62,16 @@ public:
     {
         writeDataFile(data);
         m_tracker.reset();
-        m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
-        m_tracker = std::make_unique<TrackerFixture>(*m_store);
+        m_store = std::make_unique<Store>(m_home->preferences());
+        m_tracker = std::make_unique<TrackerFixture>(*m_store, net());
         m_store->setSelectedAppId(selected);
         return *m_store;
     }
     FakeHttpServer &server() { return *m_server; }
     Store &store() { return *m_store; }
+    // The client aimed at the fake services, resting at the pace set last.
+    Net net() { return {m_services->client(), m_pace}; }
+    void setPace(Pace *pace) { m_pace = pace; }
     Tracker &tracker() { return m_tracker->tracker; }
 
 private:
@@ -77,6 +80,7 @@ private:
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<TrackerFixture> m_tracker;
+    Pace *m_pace = nullptr;
 };
 
 } // namespace Zarvel::Test

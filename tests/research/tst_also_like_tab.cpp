@@ -39,7 +39,7 @@ void TestAlsoLikeTab::unexpectedPageShowsTheEmptyCard()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     Store &store = fixture.start(data, ownId);
-    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
+    AlsoLikeTab tab(store, fixture.net(), fixture.tracker().onboarding(), m_opener);
     QVERIFY(tab.loading());
     QTRY_VERIFY(!tab.loading());
     QVERIFY(tab.apps().isEmpty());
@@ -60,7 +60,7 @@ void TestAlsoLikeTab::trackedMarkAndFollow()
     AppData data;
     data.apps = {trackedApp(pageOwner, u"Own"_s, Platform::mac), trackedApp(1500000003, u"Three"_s)};
     Store &store = fixture.start(data, pageOwner);
-    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
+    AlsoLikeTab tab(store, fixture.net(), fixture.tracker().onboarding(), m_opener);
     QTRY_VERIFY(!tab.loading());
     QCOMPARE(tab.apps().size(), 3);
     QCOMPARE(tab.findChildren<QWidget *>(u"appCard"_s).size(), 3);
@@ -86,7 +86,7 @@ void TestAlsoLikeTab::supersededLoadNeverShows()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Rival"_s)};
     Store &store = fixture.start(data, ownId);
-    AlsoLikeTab tab(store, fixture.tracker(), m_opener);
+    AlsoLikeTab tab(store, fixture.net(), fixture.tracker().onboarding(), m_opener);
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(std::nullopt);
     QVERIFY(!tab.loading());

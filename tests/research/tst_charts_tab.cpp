@@ -110,7 +110,7 @@ void TestChartsTab::chartStandsOnItsDays()
         data.snapshots = QMap<qint64, QList<MetaSnapshot>>{{ownId, {older, newer}}};
     }
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store, fixture.net(), fixture.tracker().chartCheck());
     tab.resize(640, 600);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -183,7 +183,7 @@ void TestChartsTab::checkReplacesTodayForOneCountry()
     data.charts = QMap<qint64, QList<ChartPoint>>{
         {ownId, {ChartPoint{today, u"us"_s, u"Old"_s, 5, 50}, ChartPoint{today, u"gb"_s, u"Old"_s, 7, 70}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store, fixture.net(), fixture.tracker().chartCheck());
     // A point exists for this app and country: nothing is checked by itself.
     settle();
     QVERIFY(fixture.server().requests().isEmpty());
@@ -221,7 +221,7 @@ void TestChartsTab::statsFromTheLatestPoint()
          {ChartPoint{Date{today.seconds - 86400}, u"us"_s, u"Health"_s, 4, std::nullopt},
           ChartPoint{today, u"us"_s, u"Health"_s, std::nullopt, 120}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store, fixture.net(), fixture.tracker().chartCheck());
     QCOMPARE(tab.findChild<StatCard *>(u"categoryCard"_s)->value(), u"200+"_s);
     QCOMPARE(tab.findChild<StatCard *>(u"overallCard"_s)->value(), u"#120"_s);
     // The older position is still drawn.
@@ -245,7 +245,7 @@ void TestChartsTab::appChangeEndsTheAutomaticCheck()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(otherId, u"Other"_s)};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store, fixture.net(), fixture.tracker().chartCheck());
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(otherId);
     QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);
@@ -270,7 +270,7 @@ void TestChartsTab::buttonCheckHoldsTheAutomaticOneBack()
     data.charts =
         QMap<qint64, QList<ChartPoint>>{{ownId, {ChartPoint{Date::now(), u"us"_s, u"Health"_s, 5, 50}}}};
     Store &store = fixture.start(data, ownId);
-    ChartsTab tab(store, fixture.tracker());
+    ChartsTab tab(store, fixture.net(), fixture.tracker().chartCheck());
     tab.findChild<QPushButton *>(u"checkButton"_s)->click();
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(otherId);

@@ -108,11 +108,11 @@ void TestCountryMapTab::noNetwork()
     connect(&pace, &ManualPace::resting, &pace, &ManualPace::release, Qt::QueuedConnection);
     TempHome home;
     writeDataFile(oneApp());
-    Store store(home.preferences(), m_services.client());
-    store.setPace(&pace);
+    Store store(home.preferences());
     store.setSelectedAppId(ownId);
-    TrackerFixture tracker(store);
-    CountryMapTab tab(store, tracker.tracker);
+    const Net net{m_services.client(), &pace};
+    TrackerFixture tracker(store, net);
+    CountryMapTab tab(store, net, tracker.tracker.onboarding());
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"sleep"_s);
     QSignalSpy finished(tab.findChild<CountryScan *>(), &CountryScan::finished);
@@ -145,8 +145,8 @@ void TestCountryMapTab::stopDuringTheRest()
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
     Store &store = fixture.start(oneApp(), ownId);
-    store.setPace(&pace);
-    CountryMapTab tab(store, fixture.tracker());
+    fixture.setPace(&pace);
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
     tab.scan();
     // Each search is followed by its rest; the next search waits for the rest to end.
@@ -174,8 +174,8 @@ void TestCountryMapTab::stopWithSearchInFlight()
     held.held = true;
     fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(oneApp(), ownId);
-    store.setPace(&pace);
-    CountryMapTab tab(store, fixture.tracker());
+    fixture.setPace(&pace);
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
     auto *button = tab.findChild<QPushButton *>(u"scanButton"_s);
     button->click();
@@ -201,9 +201,9 @@ void TestCountryMapTab::trackRestoresCountry()
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
     Store &store = fixture.start(oneApp(), ownId);
-    store.setPace(&pace);
+    fixture.setPace(&pace);
     store.setCountry(u"de"_s);
-    CountryMapTab tab(store, fixture.tracker());
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"Sleep"_s);
     tab.findChild<QPushButton *>(u"scanButton"_s)->click();
     QTRY_VERIFY(!tab.rows().isEmpty());
@@ -226,8 +226,8 @@ void TestCountryMapTab::trackedFollowsTheField()
     AppData data = oneApp();
     data.keywords = {trackedKeyword(ownId, u"sleep"_s, u"us"_s)};
     Store &store = fixture.start(data, ownId);
-    store.setPace(&pace);
-    CountryMapTab tab(store, fixture.tracker());
+    fixture.setPace(&pace);
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     auto *term = tab.findChild<QLineEdit *>(u"termInput"_s);
     term->setText(u"noise"_s);
     tab.scan();
@@ -248,7 +248,7 @@ void TestCountryMapTab::emptyTermStartsNothing()
 {
     ResearchFixture fixture;
     Store &store = fixture.start(oneApp(), ownId);
-    CountryMapTab tab(store, fixture.tracker());
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     QVERIFY(!tab.findChild<QPushButton *>(u"scanButton"_s)->isEnabled());
     QTest::keyClick(tab.findChild<QLineEdit *>(u"termInput"_s), Qt::Key_Return);
     QVERIFY(!tab.running());
@@ -260,8 +260,8 @@ void TestCountryMapTab::longNameEndsInEllipsis()
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10)}));
     Store &store = fixture.start(oneApp(), ownId);
-    store.setPace(&pace);
-    CountryMapTab tab(store, fixture.tracker());
+    fixture.setPace(&pace);
+    CountryMapTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QLineEdit *>(u"termInput"_s)->setText(u"sleep"_s);
     tab.scan();
     QTRY_VERIFY(!tab.rows().isEmpty());

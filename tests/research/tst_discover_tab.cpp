@@ -82,9 +82,9 @@ void TestDiscoverTab::longTailScan()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     Store &store = fixture.start(data, ownId);
-    store.setPace(&pace);
+    fixture.setPace(&pace);
     store.setCountry(u"tr"_s);
-    DiscoverTab tab(store, fixture.tracker());
+    DiscoverTab tab(store, fixture.net(), fixture.tracker().onboarding());
     QSignalSpy finished(tab.findChild<LongTailScan *>(), &LongTailScan::finished);
     auto *seed = tab.findChild<QLineEdit *>(u"seedInput"_s);
     seed->setText(u"  Focus "_s);
@@ -154,7 +154,7 @@ void TestDiscoverTab::reviewWordsOfAllApps()
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Rival"_s)};
     // No app selected: the reviews are read all the same.
     Store &store = fixture.start(data, std::nullopt);
-    DiscoverTab tab(store, fixture.tracker());
+    DiscoverTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QPushButton *>(u"reviewButton"_s)->click();
     QTRY_VERIFY(!tab.loadingReviews());
     QStringList paths;
@@ -179,7 +179,7 @@ void TestDiscoverTab::chipStates()
     data.keywords = {trackedKeyword(ownId, u"beautiful travellers"_s, u"us"_s),
                      trackedKeyword(ownId, u"travellers wanderlust"_s, u"gb"_s)};
     Store &store = fixture.start(data, ownId);
-    DiscoverTab tab(store, fixture.tracker());
+    DiscoverTab tab(store, fixture.net(), fixture.tracker().onboarding());
     tab.findChild<QPushButton *>(u"reviewButton"_s)->click();
     QTRY_VERIFY(!tab.loadingReviews());
     QTRY_VERIFY(chip(tab, u"beautiful travellers"_s));

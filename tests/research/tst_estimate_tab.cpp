@@ -49,7 +49,7 @@ void TestEstimateTab::noDataThenCountryChange()
     data.apps = {trackedApp(ownId, u"Own"_s)};
     data.charts = QMap<qint64, QList<ChartPoint>>{{ownId, {point(u"gb"_s, 12)}}};
     Store &store = fixture.start(data, ownId);
-    EstimateTab tab(store);
+    EstimateTab tab(store, fixture.net());
     QTRY_VERIFY(tab.app());
     auto *total = tab.findChild<StatCard *>(u"totalCard"_s);
     auto *daily = tab.findChild<StatCard *>(u"dailyCard"_s);

@@ -86,7 +86,7 @@ void TestHiddenKeywordsTab::onlyTheSelectedApp()
     AppData data;
     data.apps = {trackedApp(ownId, u"Own"_s)};
     Store &store = fixture.start(data, ownId);
-    HiddenKeywordsTab tab(store);
+    HiddenKeywordsTab tab(store, fixture.net());
     const QList<EmptyCard *> cards = tab.findChildren<EmptyCard *>();
     QCOMPARE(cards.first()->title(), tx("Önce rakip ekle"));
     QVERIFY(cards.first()->isVisibleTo(&tab));
@@ -109,7 +109,7 @@ void TestHiddenKeywordsTab::scanFindsTheRival()
     data.keywords = {trackedKeyword(ownId, u"smart tv"_s, u"us"_s),
                      trackedKeyword(ownId, u"other"_s, u"de"_s)};
     Store &store = fixture.start(data, ownId);
-    HiddenKeywordsTab tab(store);
+    HiddenKeywordsTab tab(store, fixture.net());
     tab.setRivalId(rivalId);
     tab.findChild<QPushButton *>(u"scanButton"_s)->click();
     QVERIFY(tab.running());
@@ -138,7 +138,7 @@ void TestHiddenKeywordsTab::rivalChangeDropsTheScan()
     data.apps = {trackedApp(ownId, u"Own"_s), trackedApp(rivalId, u"Ri"_s), trackedApp(300, u"Third"_s)};
     data.keywords = {trackedKeyword(ownId, u"one"_s, u"us"_s), trackedKeyword(ownId, u"two"_s, u"us"_s)};
     Store &store = fixture.start(data, ownId);
-    HiddenKeywordsTab tab(store);
+    HiddenKeywordsTab tab(store, fixture.net());
     tab.setRivalId(rivalId);
     tab.scan();
     QTRY_COMPARE(fixture.server().heldCount(), 1);
@@ -166,7 +166,7 @@ void TestHiddenKeywordsTab::stepKeepsWhatTheUserHolds()
     data.keywords = {trackedKeyword(ownId, u"smart tv"_s, u"us"_s),
                      trackedKeyword(ownId, u"tv smart"_s, u"us"_s)};
     Store &store = fixture.start(data, ownId);
-    HiddenKeywordsTab tab(store);
+    HiddenKeywordsTab tab(store, fixture.net());
     tab.resize(900, 700);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));

@@ -174,8 +174,8 @@ void TestOpportunitiesTab::repeatedTermReplacesAndMovesToEnd()
                         answer({storeRow(1, u"A"_s, 10, 4.0), storeRow(ownId, u"Own"_s, 5, 3.0)}));
     fixture.server().on(u"/lookup"_s, 200, answer({storeRow(ownId, u"Own"_s, 5, 3.0)}));
     Store &store = fixture.start(data({u"alpha"_s, u"beta"_s}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     auto *analyse = tab.findChild<QPushButton *>(u"analyseButton"_s);
     QCOMPARE(analyse->text(), tx("Analiz et"));
     analyse->click();
@@ -219,8 +219,8 @@ void TestOpportunitiesTab::termsReachTheServerIntact()
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}));
     Store &store = fixture.start(data({}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     auto *field = tab.findChild<QLineEdit *>(u"customInput"_s);
     field->setText(term);
     QTest::keyClick(field, Qt::Key_Return);
@@ -240,8 +240,8 @@ void TestOpportunitiesTab::failedSearchSkipsWithoutPause()
     const FakeResponse none{200, answer({}), {}, 0, false};
     fixture.server().onSequence(u"/search"_s, {dropped, none, found, found});
     Store &store = fixture.start(data({u"one"_s, u"two"_s, u"three"_s, u"four"_s}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
     // A failed or empty search goes straight on; a row is followed by the pause.
     QTRY_COMPARE(pace.waiting(), 1);
@@ -268,8 +268,8 @@ void TestOpportunitiesTab::secondScanAlongside()
     ResearchFixture fixture;
     fixture.server().on(u"/search"_s, 200, answer({storeRow(1, u"A"_s, 10, 4.0)}));
     Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
     QTRY_COMPARE(pace.waiting(), 1);
     // Return applies no condition: the extra term goes alongside the running scan.
@@ -300,8 +300,8 @@ void TestOpportunitiesTab::appSwitchMidScanDropsRows()
     held.held = true;
     fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     tab.findChild<QPushButton *>(u"analyseButton"_s)->click();
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setSelectedAppId(otherId);
@@ -321,8 +321,8 @@ void TestOpportunitiesTab::leavingMidScan()
     held.held = true;
     fixture.server().on(u"/search"_s, held);
     Store &store = fixture.start(data({u"one"_s, u"two"_s}), ownId);
-    store.setPace(&pace);
-    auto tab = std::make_unique<OpportunitiesTab>(store);
+    fixture.setPace(&pace);
+    auto tab = std::make_unique<OpportunitiesTab>(store, fixture.net());
     tab->findChild<QPushButton *>(u"analyseButton"_s)->click();
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     tab.reset();
@@ -341,8 +341,8 @@ void TestOpportunitiesTab::gapToWeakest()
                                 {FakeResponse{200, answer({storeRow(1, u"A"_s, 1000)}), {}, 0, false},
                                  FakeResponse{200, answer({storeRow(1, u"A"_s, 1001)}), {}, 0, false}});
     Store &store = fixture.start(data({u"even"_s, u"short"_s}), ownId);
-    store.setPace(&pace);
-    OpportunitiesTab tab(store);
+    fixture.setPace(&pace);
+    OpportunitiesTab tab(store, fixture.net());
     QTRY_VERIFY(tab.mine());
     QCOMPARE(tab.mine()->count, 1000);
     QVERIFY(tab.findChild<QLabel *>(u"mineLabel"_s)->text().contains(u"1000"_s) ||
@@ -360,7 +360,7 @@ void TestOpportunitiesTab::disabledWithoutKeywords()
 {
     ResearchFixture fixture;
     Store &store = fixture.start(data({}), ownId);
-    OpportunitiesTab tab(store);
+    OpportunitiesTab tab(store, fixture.net());
     QVERIFY(!tab.findChild<QPushButton *>(u"analyseButton"_s)->isEnabled());
     QVERIFY(!tab.findChild<QPushButton *>(u"tryButton"_s)->isEnabled());
 }

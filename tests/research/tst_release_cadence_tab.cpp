@@ -94,7 +94,7 @@ void TestReleaseCadenceTab::failedLookupUsesStoredData()
     fixture.server().onSequence(u"/lookup"_s, {FakeResponse{500, "<html></html>", {}, 0, false},
                                                FakeResponse{200, answer({record}), {}, 0, false},
                                                FakeResponse{200, answer({}), {}, 0, false}});
-    ReleaseCadenceTab tab(store);
+    ReleaseCadenceTab tab(store, fixture.net());
     QTRY_COMPARE(tab.rows().size(), 3);
     const QList<Row> rows = tab.rows();
     QCOMPARE(rows[0].name, u"Stored"_s);
@@ -127,8 +127,8 @@ void TestReleaseCadenceTab::overtakenBuildNeverPublishes()
     AppData data;
     data.apps = {trackedApp(100, u"Own"_s), trackedApp(200, u"Rival"_s)};
     Store &store = fixture.start(data, 100);
-    store.setPace(&pace);
-    ReleaseCadenceTab tab(store);
+    fixture.setPace(&pace);
+    ReleaseCadenceTab tab(store, fixture.net());
     QTRY_COMPARE(fixture.server().heldCount(), 1);
     store.setCountry(u"de"_s);
     QTRY_COMPARE(fixture.server().requestsTo(u"/lookup"_s).size(), 2);

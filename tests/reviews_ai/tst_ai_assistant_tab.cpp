@@ -110,8 +110,8 @@ void TestAIAssistantTab::start()
     AppData data;
     data.apps = {trackedApp(ownApp, u"Notes"_s), trackedApp(otherApp, u"Other"_s)};
     QVERIFY(m_fixture.start(data, ownApp));
-    m_fixture.store().setPace(&m_pace);
-    m_advice = std::make_unique<AIAdvice>(m_fixture.store(), m_keychain);
+    m_fixture.setPace(&m_pace);
+    m_advice = std::make_unique<AIAdvice>(m_fixture.store(), m_fixture.net(), m_keychain);
     m_tab = std::make_unique<AIAssistantTab>(*m_advice, m_keychain, m_opener);
     m_tab->resize(1000, 1200);
     m_tab->show();

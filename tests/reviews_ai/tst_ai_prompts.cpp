@@ -52,8 +52,7 @@ private:
     Outcome<QString> build(const QString &id)
     {
         Runner runner;
-        Outcome<QString> outcome = outcomeOf(
-            AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(), runner.start()));
+        Outcome<QString> outcome = outcomeOf(runner.call(&TestAIPrompts::prompt, this, id));
         if (outcome.error && !outcome.errorAs<Claude::APIError>()) {
             try {
                 std::rethrow_exception(outcome.error);
@@ -62,6 +61,12 @@ private:
             }
         }
         return outcome;
+    }
+    // The prompt of the action for the first app, built on a run of its own.
+    QCoro::Task<QString> prompt(Run run, QString id)
+    {
+        return AIPrompts::build(id, m_fixture.store().data().apps.first(), &m_fixture.store(),
+                                &m_fixture.services().client(), run);
     }
     QString header(const QString &genre = u"-"_s) const
     {

@@ -96,8 +96,8 @@ void TestASCReviewsList::init()
     m_tracker.reset();
     QVERIFY(m_fixture.start(data, appA));
     m_pace = std::make_unique<ManualPace>();
-    m_fixture.store().setPace(m_pace.get());
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_fixture.setPace(m_pace.get());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     m_server->on(reviewsPath(appA), 200, readData(QStringLiteral("asc/reviews.json")));
 }
@@ -110,7 +110,8 @@ void TestASCReviewsList::cleanup()
 
 std::unique_ptr<ASCReviewsList> TestASCReviewsList::makeList()
 {
-    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_tracker->tracker);
+    auto list = std::make_unique<ASCReviewsList>(m_fixture.store(), m_fixture.net(),
+                                                 m_tracker->tracker.replies(), m_tracker->keychain);
     list->resize(800, 600);
     list->show();
     return list;

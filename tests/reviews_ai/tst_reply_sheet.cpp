@@ -81,11 +81,11 @@ void TestReplySheet::init()
     AppData data;
     data.apps = {trackedApp(7, QStringLiteral("Visited"))};
     QVERIFY(m_fixture.start(data, 7));
-    m_fixture.store().setPace(&m_pace);
+    m_fixture.setPace(&m_pace);
     QVERIFY(m_asc.saveConfiguration(m_fixture.preferences()));
     QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
     m_notifier.shown.clear();
-    m_replies = std::make_unique<ReplySends>(m_fixture.store(), m_notifier);
+    m_replies = std::make_unique<ReplySends>(m_fixture.net(), m_notifier);
 }
 
 void TestReplySheet::cleanup()
@@ -96,7 +96,8 @@ void TestReplySheet::cleanup()
 
 std::unique_ptr<ReplySheet> TestReplySheet::makeSheet(const ASCReview &answered)
 {
-    auto sheet = std::make_unique<ReplySheet>(m_fixture.store(), m_keychain, *m_replies, answered);
+    auto sheet =
+        std::make_unique<ReplySheet>(m_fixture.store(), m_fixture.net(), m_keychain, *m_replies, answered);
     sheet->show();
     return sheet;
 }

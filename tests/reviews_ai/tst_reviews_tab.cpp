@@ -120,8 +120,8 @@ void TestReviewsTab::init()
     m_tracker.reset();
     QVERIFY(m_fixture.start(data, appId));
     m_pace = std::make_unique<ManualPace>();
-    m_fixture.store().setPace(m_pace.get());
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
+    m_fixture.setPace(m_pace.get());
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().setCountry(QStringLiteral("gb"));
 }
@@ -134,7 +134,8 @@ void TestReviewsTab::cleanup()
 
 std::unique_ptr<ReviewsTab> TestReviewsTab::makeTab()
 {
-    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_tracker->tracker);
+    auto tab = std::make_unique<ReviewsTab>(m_fixture.store(), m_fixture.net(), m_tracker->tracker.replies(),
+                                            m_tracker->keychain);
     tab->resize(900, 700);
     tab->show();
     return tab;

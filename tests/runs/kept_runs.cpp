@@ -46,8 +46,8 @@ KeptRun replySend()
         ASCReview review;
         review.id = QStringLiteral("r1");
         review.rating = 2;
-        auto *sheet =
-            new ReplySheet(bench.store(), bench.tracker->keychain, bench.tracker->tracker.replies(), review);
+        auto *sheet = new ReplySheet(bench.store(), bench.fixture.net(), bench.tracker->keychain,
+                                     bench.tracker->tracker.replies(), review);
         sheet->setText(QStringLiteral("Teşekkürler"));
         return sheet;
     };
@@ -70,7 +70,7 @@ KeptRun chartCheck()
         data.charts = QMap<qint64, QList<ChartPoint>>{
             {ownId, {ChartPoint{Date{Date::now().seconds - 86400}, QStringLiteral("us"), QString(), 5, 50}}}};
         bench.start(data, ownId);
-        return new ChartsTab(bench.store(), bench.tracker->tracker);
+        return new ChartsTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.chartCheck());
     };
     run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("checkButton"))->click(); };
     run.kept = [](RunBench &bench) { return bench.store().data().charts->value(ownId).size() == 2; };

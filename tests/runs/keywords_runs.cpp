@@ -64,7 +64,7 @@ PageRun gapSheet()
         bench.server.on(QStringLiteral("/lookup"), 200, record(rivalId));
         bench.server.on(QStringLiteral("/search"), 200, searchIds({rivalId, ownId}));
         bench.start(keywordsData(), ownId);
-        return new GapSheet(bench.store(), bench.tracker->tracker);
+        return new GapSheet(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding());
     };
     run.start = [](QWidget *page) {
         page->findChild<QPushButton *>(QStringLiteral("analyzeButton"))->click();
@@ -82,7 +82,7 @@ PageRun ideasSheet()
                                             answer(hintsAnswer({QStringLiteral("new one")}))});
         bench.server.on(QStringLiteral("/search"), 200, searchIds({ownId}));
         bench.start(keywordsData(), ownId);
-        return new IdeasSheet(bench.store(), bench.tracker->tracker);
+        return new IdeasSheet(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding());
     };
     run.start = [](QWidget *page) {
         auto *sheet = static_cast<IdeasSheet *>(page);
@@ -110,7 +110,8 @@ PageRun competitorsSheet()
         bench.server.onSequence(QStringLiteral("/search"),
                                 {answer(searchIds({rivalId})), answer(searchIds({searchedId}))});
         bench.start(keywordsData(), ownId);
-        return new CompetitorsSheet(bench.store(), bench.tracker->tracker, bench.opener);
+        return new CompetitorsSheet(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding(),
+                                    bench.opener);
     };
     // Shown, the sheet searches its first term at once.
     run.start = [](QWidget *) {};
@@ -137,7 +138,7 @@ PageRun keywordStarter()
                                             answer(hintsAnswer({QStringLiteral("new hint")}))});
         bench.start(keywordsData(), ownId);
         *store = &bench.store();
-        return new KeywordStarter(bench.store());
+        return new KeywordStarter(bench.store(), bench.fixture.net());
     };
     // Shown, the starter asks for its hints at once.
     run.start = [](QWidget *) {};
@@ -162,7 +163,8 @@ PageRun addAppSheet()
         bench.server.on(QStringLiteral("/lookup"), 200, record(lookedUpId));
         bench.server.on(QStringLiteral("/search"), 200, searchIds({searchedId}));
         bench.start(AppData(), std::nullopt);
-        auto *sheet = new AddAppSheet(bench.store(), bench.tracker->tracker, bench.opener);
+        auto *sheet = new AddAppSheet(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding(),
+                                      bench.opener);
         // Shown, the sheet asks for its proposals; that request is in before the typing starts.
         sheet->show();
         if (!QTest::qWaitFor([&bench] { return !bench.server.requests().isEmpty(); }))

@@ -48,7 +48,7 @@ PageRun screenshots()
                         record(QStringLiteral("Own"), bench.server.baseUrl()));
         bench.server.on(QStringLiteral("/shot.png"), 200, "not an image");
         bench.start(twoApps(), ownId);
-        return new ScreenshotsTab(bench.store(), bench.opener);
+        return new ScreenshotsTab(bench.store(), bench.fixture.net(), bench.opener);
     };
     // Coming into view looks the picked apps up.
     run.start = [](QWidget *) {};
@@ -74,7 +74,7 @@ PageRun screenshotText()
                         record(QStringLiteral("Own"), bench.server.baseUrl()));
         bench.server.on(QStringLiteral("/shot.png"), 200, "not an image");
         bench.start(twoApps(), ownId);
-        return new ScreenshotTextTab(bench.store());
+        return new ScreenshotTextTab(bench.store(), bench.fixture.net());
     };
     run.start = [](QWidget *page) { page->findChild<QPushButton *>(QStringLiteral("readButton"))->click(); };
     return run;
@@ -93,7 +93,7 @@ PageRun asoScore()
                                  {200, record(QStringLiteral("Notizen"), base), {}, 0, false}});
         bench.start(twoApps(), ownId);
         *store = &bench.store();
-        return new ASOScoreTab(bench.store());
+        return new ASOScoreTab(bench.store(), bench.fixture.net());
     };
     // The page looks its record up as it is made.
     run.start = [](QWidget *) {};

@@ -13,10 +13,9 @@ void RunBench::start(const AppData &data, std::optional<qint64> selected)
     tests.reset();
     tracker.reset();
     fixture.start(data, selected);
-    store().setPace(&pace);
-    tracker = std::make_unique<TrackerFixture>(store());
-    tests = std::make_unique<ConnectionTests>(fixture.preferences(), store().http(), tracker->keychain, probe,
-                                              &pace);
+    fixture.setPace(&pace);
+    tracker = std::make_unique<TrackerFixture>(store(), fixture.net());
+    tests = std::make_unique<ConnectionTests>(fixture.preferences(), fixture.net(), tracker->keychain, probe);
 }
 
 } // namespace Zarvel::Test

@@ -68,7 +68,7 @@ PageRun hiddenKeywords()
         bench.server.on(QStringLiteral("/lookup"), 200, results({}));
         bench.server.on(QStringLiteral("/search"), 200, results({1, rivalId, otherRivalId}));
         bench.start(rivalsData(), ownId);
-        auto *tab = new HiddenKeywordsTab(bench.store());
+        auto *tab = new HiddenKeywordsTab(bench.store(), bench.fixture.net());
         tab->setRivalId(rivalId);
         return tab;
     };
@@ -121,7 +121,7 @@ PageRun opportunities()
         data.keywords.append(trackedKeyword(rivalId, QStringLiteral("three"), QStringLiteral("us")));
         bench.start(data, ownId);
         *store = &bench.store();
-        auto *tab = new OpportunitiesTab(bench.store());
+        auto *tab = new OpportunitiesTab(bench.store(), bench.fixture.net());
         // The own app's figures come in first, so that what the table holds is the scan's.
         if (!QTest::qWaitFor([&] {
                 bench.server.release();
@@ -158,7 +158,7 @@ PageRun discover()
     run.make = [](RunBench &bench) -> QWidget * {
         bench.server.on(hintsPath, 200, hints({QStringLiteral("alpha one"), QStringLiteral("beta two")}));
         bench.start(rivalsData(), ownId);
-        return new DiscoverTab(bench.store(), bench.tracker->tracker);
+        return new DiscoverTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding());
     };
     run.start = [](QWidget *page) {
         page->findChild<QLineEdit *>(QStringLiteral("seedInput"))->setText(QStringLiteral("alpha"));
@@ -183,7 +183,7 @@ PageRun countryMap()
     run.make = [](RunBench &bench) -> QWidget * {
         bench.server.on(QStringLiteral("/search"), 200, results({1, ownId}));
         bench.start(rivalsData(), ownId);
-        return new CountryMapTab(bench.store(), bench.tracker->tracker);
+        return new CountryMapTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding());
     };
     run.start = [](QWidget *page) {
         page->findChild<QLineEdit *>(QStringLiteral("termInput"))->setText(QStringLiteral("sleep"));
@@ -205,7 +205,7 @@ PageRun chartCheck()
     run.make = [](RunBench &bench) -> QWidget * {
         bench.server.on(QStringLiteral("/lookup"), 200, ownRecord());
         bench.start(rivalsData(), ownId);
-        return new ChartsTab(bench.store(), bench.tracker->tracker);
+        return new ChartsTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.chartCheck());
     };
     run.start = [](QWidget *) {};
     return run;

@@ -64,7 +64,8 @@ PageRun publicReviews()
         scriptFeed(bench, QStringLiteral("de"), QStringLiteral("new"));
         bench.start(twoApps(), std::nullopt);
         *store = &bench.store();
-        return new ReviewsTab(bench.store(), bench.tracker->tracker);
+        return new ReviewsTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.replies(),
+                              bench.tracker->keychain);
     };
     run.start = [store](QWidget *) { (*store)->setSelectedAppId(ownId); };
     run.supersede = [store](QWidget *) { (*store)->setCountry(QStringLiteral("de")); };
@@ -89,7 +90,8 @@ PageRun ascReviewsList()
         bench.start(twoApps(), std::nullopt);
         asc.saveConfiguration(bench.fixture.preferences());
         *store = &bench.store();
-        return new ASCReviewsList(bench.store(), bench.tracker->tracker);
+        return new ASCReviewsList(bench.store(), bench.fixture.net(), bench.tracker->tracker.replies(),
+                                  bench.tracker->keychain);
     };
     run.start = [store](QWidget *) { (*store)->setSelectedAppId(ownId); };
     run.supersede = [store](QWidget *) { (*store)->setSelectedAppId(otherId); };
@@ -112,8 +114,8 @@ PageRun replyDraft()
         ASCReview review;
         review.id = QStringLiteral("r1");
         review.rating = 2;
-        return new ReplySheet(bench.store(), bench.tracker->keychain, bench.tracker->tracker.replies(),
-                              review);
+        return new ReplySheet(bench.store(), bench.fixture.net(), bench.tracker->keychain,
+                              bench.tracker->tracker.replies(), review);
     };
     run.start = [](QWidget *page) { static_cast<ReplySheet *>(page)->draft(); };
     run.breakService = [](RunBench &bench) { bench.server.on(QStringLiteral("/v1/messages"), 500, "{}"); };

@@ -65,7 +65,8 @@ PageRun similarApps()
         bench.server.on(QStringLiteral("/lookup"), 200, record(1500000002, QStringLiteral("Two")));
         bench.start(appsData(), ownId);
         *store = &bench.store();
-        return new AlsoLikeTab(bench.store(), bench.tracker->tracker, bench.opener);
+        return new AlsoLikeTab(bench.store(), bench.fixture.net(), bench.tracker->tracker.onboarding(),
+                               bench.opener);
     };
     run.start = opened;
     run.supersede = [store](QWidget *) { (*store)->setCountry(QStringLiteral("de")); };
@@ -87,7 +88,7 @@ PageRun releaseCadence()
                                  answered(record(ownId, QStringLiteral("Own"), QStringLiteral("new")))});
         bench.start(appsData(), ownId);
         *store = &bench.store();
-        return new ReleaseCadenceTab(bench.store());
+        return new ReleaseCadenceTab(bench.store(), bench.fixture.net());
     };
     run.start = opened;
     run.supersede = [store](QWidget *) { (*store)->setCountry(QStringLiteral("de")); };
@@ -111,7 +112,7 @@ PageRun downloadEstimate()
                                                             answered(record(ownId, QStringLiteral("New")))});
         bench.start(appsData(), ownId);
         *store = &bench.store();
-        return new EstimateTab(bench.store());
+        return new EstimateTab(bench.store(), bench.fixture.net());
     };
     run.start = opened;
     run.supersede = [store](QWidget *) { (*store)->setCountry(QStringLiteral("de")); };

@@ -2,9 +2,15 @@
 
 #include "core/store.h"
 #include "support/settle.h"
+#include "ui/clamped_label.h"
+#include "ui/spinner.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -52,6 +58,44 @@ bool reach(RunBench &bench, Stage stage)
     return false;
 }
 
+// A page whose work was started and brought to a stage: where the left, stopped and superseded rows
+// begin. The server holds answers unless the stage is a pause.
+struct Started
+{
+    Started(const QString &name, Stage stage) : run(runNamed(name))
+    {
+        bench.server.setHolding(stage != Stage::Pausing);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+        reached = reach(bench, stage);
+    }
+
+    RunBench bench;
+    PageRun run;
+    std::unique_ptr<QWidget> page;
+    bool reached = false;
+};
+
+// Whether a visible text of `page`, of one of the `Label` kind, reads `message`.
+template <typename Label> bool says(QWidget *page, const QString &message)
+{
+    const QList<Label *> labels = page->findChildren<Label *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const Label *label) { return label->isVisible() && label->text() == message; });
+}
+
+// The page says `message` and nothing on it turns any more.
+bool showsThrown(QWidget *page, const QString &message)
+{
+    const QList<Spinner *> spinners = page->findChildren<Spinner *>();
+    const QList<QProgressBar *> bars = page->findChildren<QProgressBar *>();
+    return (says<QLabel>(page, message) || says<ClampedLabel>(page, message)) &&
+           std::none_of(spinners.cbegin(), spinners.cend(),
+                        [](const Spinner *spinner) { return spinner->isSpinning(); }) &&
+           std::none_of(bars.cbegin(), bars.cend(), [](const QProgressBar *bar) { return bar->isVisible(); });
+}
+
 } // namespace
 
 class TestPageRuns : public QObject
@@ -71,6 +115,8 @@ private Q_SLOTS:
     void parallelWalksEndTogether();
     void failureIsShown_data();
     void failureIsShown();
+    void aWalkThatThrowsIsShown_data();
+    void aWalkThatThrowsIsShown();
     void outlivesItsPage_data();
     void outlivesItsPage();
 
@@ -104,18 +150,14 @@ void TestPageRuns::ownerGoes()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    QPointer<QWidget> page = run.make(bench);
-    page->show();
-    run.start(page);
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
 
     const AppData before = bench.store().data();
     const qsizetype sent = bench.server.requests().size();
     QSignalSpy changed(&bench.store(), &Store::changed);
-    delete page;
+    started.page.reset();
     bench.server.release();
     bench.pace.release();
     settle();
@@ -137,18 +179,14 @@ void TestPageRuns::stopped()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    std::unique_ptr<QWidget> page(run.make(bench));
-    page->show();
-    run.start(page.get());
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
 
     const AppData before = bench.store().data();
     const qsizetype sent = bench.server.requests().size();
     QSignalSpy changed(&bench.store(), &Store::changed);
-    run.stop(page.get());
+    started.run.stop(started.page.get());
     bench.server.release();
     bench.pace.release();
     settle();
@@ -168,15 +206,13 @@ void TestPageRuns::superseded()
 {
     QFETCH(QString, name);
     QFETCH(Stage, stage);
-    const PageRun run = runNamed(name);
-    RunBench bench;
-    bench.server.setHolding(stage != Stage::Pausing);
-    std::unique_ptr<QWidget> page(run.make(bench));
-    page->show();
-    run.start(page.get());
-    QVERIFY(reach(bench, stage));
+    Started started(name, stage);
+    QVERIFY(started.reached);
+    RunBench &bench = started.bench;
+    const PageRun &run = started.run;
+    QWidget *page = started.page.get();
 
-    run.supersede(page.get());
+    run.supersede(page);
     // The old run's answers arrive after the new run started; the new run then goes to its end.
     bench.server.setHolding(false);
     bench.server.release();
@@ -184,9 +220,9 @@ void TestPageRuns::superseded()
     connect(&bench.server, &FakeHttpServer::answerHeld, &bench.server, &FakeHttpServer::release,
             Qt::QueuedConnection);
     bench.pace.setInstant(true);
-    QVERIFY(waitUntil([&] { return run.showsNewest(page.get()); }));
+    QVERIFY(waitUntil([&] { return run.showsNewest(page); }));
     settle();
-    QVERIFY(run.showsNewest(page.get()));
+    QVERIFY(run.showsNewest(page));
 }
 
 void TestPageRuns::stoppedFromItsOwnStep_data()
@@ -290,6 +326,48 @@ void TestPageRuns::failureIsShown()
     }
     bench.pace.setInstant(true);
     QVERIFY(waitUntil([&] { return showsFailure(page.get()); }));
+}
+
+void TestPageRuns::aWalkThatThrowsIsShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    for (const PageRun &run : allRuns())
+        QTest::newRow(qPrintable(run.name)) << run.name << false;
+    for (const KeptRun &run : keptRuns())
+        QTest::newRow(qPrintable(run.name)) << run.name << true;
+}
+
+// A walk that throws in the middle of its run, as a fault nobody foresaw would: the run ends as
+// failed, and the page says why with its spinner stopped.
+void TestPageRuns::aWalkThatThrowsIsShown()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    RunBench bench;
+    bench.server.setHolding(true);
+    std::unique_ptr<QWidget> page;
+    if (kept) {
+        const KeptRun run = keptNamed(name);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+    } else {
+        const PageRun run = runNamed(name);
+        page.reset(run.make(bench));
+        page->show();
+        run.start(page.get());
+    }
+    QVERIFY(reach(bench, Stage::InFlight));
+
+    const QString message = QStringLiteral("walk broke at its step");
+    bench.pace.failNextStep(message);
+    bench.server.setHolding(false);
+    bench.server.release();
+    connect(&bench.server, &FakeHttpServer::answerHeld, &bench.server, &FakeHttpServer::release,
+            Qt::QueuedConnection);
+    bench.pace.setInstant(true);
+    QVERIFY(waitUntil([&] { return showsThrown(page.get(), message); }));
 }
 
 void TestPageRuns::outlivesItsPage_data()

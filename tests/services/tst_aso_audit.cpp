@@ -2,6 +2,7 @@
 #include "core/number_format.h"
 #include "core/store.h"
 #include "services/aso_audit.h"
+#include "support/data_fixture.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 namespace Zarvel {
@@ -87,11 +89,7 @@ QString daysAgo(int days)
 
 TrackedKeyword keyword(const QString &term, std::optional<qint64> popularity = {}, Ranks history = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = 1;
-    k.term = term;
-    k.country = QStringLiteral("us");
+    TrackedKeyword k = trackedKeyword(1, term);
     k.popularity = popularity;
     double day = 0;
     for (const auto &rank : history)
@@ -711,7 +709,7 @@ void TestASOAudit::localeAndLanguage()
 void TestASOAudit::fromStore()
 {
     Test::TempHome home;
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     store.mutableData().apps = {tracked(1), tracked(2), tracked(3)};
     const auto keywordOf = [](qint64 appId, const QString &country, std::optional<qint64> rank) {
         TrackedKeyword k = keyword(u"term"_s, std::nullopt, {rank});

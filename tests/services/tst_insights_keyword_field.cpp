@@ -1,8 +1,10 @@
 #include "services/insights.h"
+#include "support/data_fixture.h"
 
 #include <QTest>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<TrackedKeyword>)
@@ -22,11 +24,7 @@ using Ranks = QList<std::optional<qint64>>;
 TrackedKeyword keyword(const QString &term, std::optional<qint64> popularity = {},
                        std::optional<qint64> difficulty = {}, const Ranks &history = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = 1;
-    k.term = term;
-    k.country = u"us"_s;
+    TrackedKeyword k = trackedKeyword(1, term);
     k.popularity = popularity;
     k.difficulty = difficulty;
     double day = 0;

@@ -2,8 +2,11 @@
 #include "core/preferences.h"
 #include "core/store.h"
 #include "core/store_api.h"
+#include "support/coro.h"
+#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
+#include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/test_env.h"
 #include "support/tracker_fixture.h"
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void selectionChangesDuringTheChecks_data();
     void selectionChangesDuringTheChecks();
     void storeGoneWhileAdding();
+    void aFailureLeavesNoTermPending();
     void addAppAlreadyTracked();
     void addApp_data();
     void addApp();
@@ -59,6 +63,8 @@ private:
         return DataFile::read(m_store->url()).data.value_or(AppData());
     }
 
+    // Rests end at once; a test may fail a walk at its next step. It outlives what rests at it.
+    ManualPace m_pace{true};
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<FakeServices> m_services;
     FakeHttpServer *m_server = nullptr;
@@ -67,6 +73,13 @@ private:
 };
 
 namespace {
+
+// addKeywords() with a value, for Outcome.
+QCoro::Task<bool> added(Onboarding *onboarding, QString text)
+{
+    co_await onboarding->addKeywords(std::move(text));
+    co_return true;
+}
 
 constexpr qint64 ownApp = 100;
 constexpr qint64 macApp = 200;
@@ -98,27 +111,12 @@ FakeResponse hints(const QStringList &terms)
     return FakeResponse{200, body, {}, 0, false};
 }
 
-TrackedApp app(qint64 id, const QString &name, Platform platform = Platform::iphone)
-{
-    return TrackedApp{id, name, std::nullopt, platform, std::nullopt};
-}
-
-TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country = QStringLiteral("us"))
-{
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = country;
-    return k;
-}
-
 AppData tracking(const QList<TrackedKeyword> &keywords = {})
 {
     AppData data;
-    data.apps = {app(ownApp, QStringLiteral("Focus Timer")),
-                 app(macApp, QStringLiteral("Deepwork"), Platform::mac),
-                 app(rivalApp, QStringLiteral("Rival"))};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer")),
+                 trackedApp(macApp, QStringLiteral("Deepwork"), Platform::mac),
+                 trackedApp(rivalApp, QStringLiteral("Rival"))};
     data.keywords = keywords;
     return data;
 }
@@ -164,9 +162,9 @@ void TestOnboarding::cleanup()
 bool TestOnboarding::startStore(const AppData &data)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(monday9()));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), &m_pace});
     m_store->mutableData() = data;
     m_store->setSelectedAppId(data.apps.isEmpty() ? std::nullopt
                                                   : std::optional<qint64>(data.apps.first().id));
@@ -195,16 +193,16 @@ void TestOnboarding::addKeywords_data()
     QTest::newRow("tracked in us, added for de only")
         << QStringLiteral("sleep, focus")
         << std::optional<QStringList>({QStringLiteral("us"), QStringLiteral("de")})
-        << QList<TrackedKeyword>{keyword(ownApp, QStringLiteral("sleep"))}
+        << QList<TrackedKeyword>{trackedKeyword(ownApp, QStringLiteral("sleep"))}
         << Places{QStringLiteral("sleep|us"), QStringLiteral("focus|us"), QStringLiteral("sleep|de"),
                   QStringLiteral("focus|de")};
     QTest::newRow("another app's keyword does not count")
         << QStringLiteral("sleep") << here
-        << QList<TrackedKeyword>{keyword(rivalApp, QStringLiteral("sleep"))}
+        << QList<TrackedKeyword>{trackedKeyword(rivalApp, QStringLiteral("sleep"))}
         << Places{QStringLiteral("sleep|us"), QStringLiteral("sleep|us")};
     QTest::newRow("another country's keyword does not count")
         << QStringLiteral("sleep") << here
-        << QList<TrackedKeyword>{keyword(ownApp, QStringLiteral("sleep"), QStringLiteral("gb"))}
+        << QList<TrackedKeyword>{trackedKeyword(ownApp, QStringLiteral("sleep"), QStringLiteral("gb"))}
         << Places{QStringLiteral("sleep|gb"), QStringLiteral("sleep|us")};
     QTest::newRow("no usable term") << QStringLiteral(" ,\t,\n\n,") << here << none << Places();
 }
@@ -353,6 +351,22 @@ void TestOnboarding::storeGoneWhileAdding()
     settle();
 }
 
+// A fault in the middle of an addition ends it and reaches its caller: no term is left pending, so
+// nothing shows a check that no longer runs.
+void TestOnboarding::aFailureLeavesNoTermPending()
+{
+    QVERIFY(startStore(tracking()));
+    m_server->on(QStringLiteral("/search"), found({ownApp}));
+    m_pace.failNextStep(QStringLiteral("broken"));
+    const Outcome<bool> outcome =
+        outcomeOf(added(&m_tracker->tracker.onboarding(), QStringLiteral("alpha, beta")));
+    const std::optional<std::runtime_error> failure = outcome.errorAs<std::runtime_error>();
+    QVERIFY(failure);
+    QCOMPARE(failure->what(), std::string("broken"));
+    QVERIFY(m_store->pendingTerms().isEmpty());
+    QVERIFY(m_store->data().keywords.isEmpty());
+}
+
 void TestOnboarding::addAppAlreadyTracked()
 {
     QVERIFY(startStore(tracking()));
@@ -403,7 +417,7 @@ void TestOnboarding::addApp_data()
         << candidates << keywordsSection << todaySection;
     QTest::newRow("an app that already has keywords")
         << record(newApp, QStringLiteral("Focus Timer")) << true
-        << QList<TrackedKeyword>{keyword(newApp, QStringLiteral("kept"))} << Places() << untouched
+        << QList<TrackedKeyword>{trackedKeyword(newApp, QStringLiteral("kept"))} << Places() << untouched
         << untouched;
     QTest::newRow("without onboarding") << record(newApp, QStringLiteral("Focus Timer")) << false
                                         << QList<TrackedKeyword>() << Places() << untouched << untouched;
@@ -513,7 +527,7 @@ void TestOnboarding::starterIdeas()
     if (!hinted.isEmpty())
         m_server->on(hintsPath, hints(hinted));
 
-    QCOMPARE(QCoro::waitFor(m_tracker->tracker.onboarding().starterIdeas(app(600, name), description)),
+    QCOMPARE(QCoro::waitFor(m_tracker->tracker.onboarding().starterIdeas(trackedApp(600, name), description)),
              ideas);
 
     const QList<ReceivedRequest> asked = m_server->requestsTo(hintsPath);

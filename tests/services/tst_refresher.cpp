@@ -5,6 +5,7 @@
 #include "core/store_api.h"
 #include "core/store_records.h"
 #include "support/coro.h"
+#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_secret_store.h"
 #include "support/fake_services.h"
@@ -124,18 +125,10 @@ Ids strangers(int count)
     return ids;
 }
 
-TrackedApp app(qint64 id, const QString &name, Platform platform = Platform::iphone)
-{
-    return TrackedApp{id, name, std::nullopt, platform, std::nullopt};
-}
-
+// A keyword in "us" with its history.
 TrackedKeyword keyword(qint64 appId, const QString &term, const QList<RankPoint> &history = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = QStringLiteral("us");
+    TrackedKeyword k = trackedKeyword(appId, term);
     k.history = history;
     return k;
 }
@@ -143,8 +136,9 @@ TrackedKeyword keyword(qint64 appId, const QString &term, const QList<RankPoint>
 AppData tracking(const QList<TrackedKeyword> &keywords)
 {
     AppData data;
-    data.apps = {app(ownApp, QStringLiteral("Notes - Budget Planner")),
-                 app(rivalApp, QStringLiteral("Rival")), app(otherApp, QStringLiteral("Other"))};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Notes - Budget Planner")),
+                 trackedApp(rivalApp, QStringLiteral("Rival")),
+                 trackedApp(otherApp, QStringLiteral("Other"))};
     data.keywords = keywords;
     return data;
 }
@@ -177,12 +171,11 @@ void TestRefresher::cleanup()
 bool TestRefresher::startStore(const AppData &data, const QDateTime &now, bool heldRests)
 {
     m_tracker.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_pace = std::make_unique<ManualPace>(!heldRests);
-    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(now);
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     m_tracker->tracker.refresher().start();
     if (!QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }))
         return false;
@@ -288,9 +281,10 @@ void TestRefresher::rivalsTopTenAndEstimates()
     const QList<StoreApp> results = SearchResponse::decode(answer)->results;
     constexpr qint64 random = 1128190780, toDoLists = 416993121, omniFocus = 1346203938, absent = 42;
     AppData data;
-    data.apps = {app(random, QStringLiteral("Random"), Platform::mac),
-                 app(toDoLists, QStringLiteral("To-do")), app(omniFocus, QStringLiteral("OmniFocus")),
-                 app(absent, QStringLiteral("Absent"))};
+    data.apps = {trackedApp(random, QStringLiteral("Random"), Platform::mac),
+                 trackedApp(toDoLists, QStringLiteral("To-do")),
+                 trackedApp(omniFocus, QStringLiteral("OmniFocus")),
+                 trackedApp(absent, QStringLiteral("Absent"))};
     TrackedKeyword things = keyword(random, QStringLiteral("things"));
     things.rivalRanks = Rivals{{absent, 3}, {toDoLists, 11}};
     data.keywords = {things};
@@ -520,12 +514,11 @@ void TestRefresher::launchRefreshWaitsForTheData()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(DataFile::encode(data));
     file.close();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client(), Store::Load::inBackground);
+    m_store = std::make_unique<Store>(m_home->preferences(), Store::Load::inBackground);
     m_pace = std::make_unique<ManualPace>(true);
-    m_store->setPace(m_pace.get());
     m_clock = new FakeClock(at(monday, 9));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client(), m_pace.get()});
     m_server->on(QStringLiteral("/search"), found({ownApp}));
     m_tracker->tracker.refresher().start();
     QVERIFY(QSignalSpy(m_store.get(), &Store::loaded).wait());
@@ -605,8 +598,8 @@ void TestRefresher::keyReadRunsNoNestedLoop()
     secrets.items.insert({QStringLiteral("Zarvel"), QString(Keychain::claudeKey)}, "sk-test");
     Keychain keychain(secrets);
     FakeAi ai;
-    Tracker tracker(*m_store, keychain, m_tracker->notifier,
-                    [&ai](QString system, QString prompt, QString effort) {
+    Tracker tracker(*m_store, Net{m_services->client(), m_pace.get()}, keychain, m_tracker->notifier,
+                    [&ai](QString system, QString prompt, QString effort, QPointer<QObject>) {
                         return ai.ask(std::move(system), std::move(prompt), std::move(effort));
                     });
     QTimer queued;

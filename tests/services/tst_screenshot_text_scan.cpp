@@ -70,7 +70,7 @@ void TestScreenshotTextScan::aNewerRunEndsTheReadingInHand()
     QVERIFY(fixture.start(data, 1));
     Readings readings;
     held = &readings;
-    ScreenshotTextScan scan(fixture.store(), heldReader);
+    ScreenshotTextScan scan(fixture.store(), fixture.net(), heldReader);
     QList<ScreenshotTextScan::AppText> read;
     int finished = 0;
     connect(&scan, &ScreenshotTextScan::read, this,

@@ -1,10 +1,12 @@
 #include "core/preferences.h"
 #include "services/simulator.h"
+#include "support/data_fixture.h"
 #include "support/test_env.h"
 
 #include <QTest>
 
 using namespace Zarvel;
+using Zarvel::Test::trackedKeyword;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Zarvel::TrackedKeyword)
@@ -32,11 +34,7 @@ namespace {
 TrackedKeyword keyword(const QString &term, std::optional<qint64> rank = {},
                        std::optional<qint64> difficulty = {}, std::optional<qint64> popularity = {})
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = 1;
-    k.term = term;
-    k.country = u"us"_s;
+    TrackedKeyword k = trackedKeyword(1, term);
     k.history.append({Date{86400}, rank});
     k.difficulty = difficulty;
     k.popularity = popularity;

@@ -129,10 +129,10 @@ void TestTrackMeta::init()
     m_home = std::make_unique<TempHome>();
     m_services = std::make_unique<FakeServices>();
     m_server = &m_services->server();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services->client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_clock = new FakeClock(at(today, 8));
     m_store->setClock(std::unique_ptr<Clock>(m_clock));
-    m_tracker = std::make_unique<TrackerFixture>(*m_store);
+    m_tracker = std::make_unique<TrackerFixture>(*m_store, Net{m_services->client()});
     m_tracker->tracker.refresher().start();
     // The launch refresh of an empty store comes first and does nothing else.
     QVERIFY(QTest::qWaitFor([this] { return m_store->data().lastRefresh.has_value(); }));

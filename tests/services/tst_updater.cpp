@@ -93,7 +93,7 @@ void TestUpdater::offWithoutFeedOrInScreenshots()
 {
     QFETCH(QString, feedUrl);
     QFETCH(bool, screenshots);
-    Updater updater(m_home->preferences(), m_services->client(), feedUrl, screenshots);
+    Updater updater(m_home->preferences(), Net{m_services->client()}, feedUrl, screenshots);
     QVERIFY(!updater.isActive());
     QVERIFY(!updater.canCheck());
     QVERIFY(!updater.automatic());
@@ -177,7 +177,7 @@ void TestUpdater::byHand()
     QFETCH(QString, outcome);
     m_server->on(QStringLiteral("/feed.xml"), status, body);
     m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_home->preferences(), m_services->client(),
+    Updater updater(m_home->preferences(), Net{m_services->client()},
                     m_server->baseUrl() + QStringLiteral("/feed.xml"), false);
     QVERIFY(updater.isActive());
     QVERIFY(updater.canCheck());
@@ -209,7 +209,7 @@ void TestUpdater::automaticCheckOncePerDay()
     m_server->on(QStringLiteral("/feed.xml"), 200, feed(AppInfo::version()));
     const QString address = m_server->baseUrl() + QStringLiteral("/feed.xml");
     {
-        Updater updater(m_home->preferences(), m_services->client(), address, false);
+        Updater updater(m_home->preferences(), Net{m_services->client()}, address, false);
         QVERIFY(updater.automatic());
         QSignalSpy current(&updater, &Updater::upToDate);
         QTRY_COMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
@@ -219,14 +219,14 @@ void TestUpdater::automaticCheckOncePerDay()
     }
     {
         // Started again the same day: no second request.
-        Updater updater(m_home->preferences(), m_services->client(), address, false);
+        Updater updater(m_home->preferences(), Net{m_services->client()}, address, false);
         Zarvel::Test::settle();
         QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);
         // Turned off, the choice is kept for the next run.
         updater.setAutomatic(false);
     }
     m_home->preferences().setValue(QStringLiteral("lastUpdateCheck"), 0.0);
-    Updater updater(m_home->preferences(), m_services->client(), address, false);
+    Updater updater(m_home->preferences(), Net{m_services->client()}, address, false);
     QVERIFY(!updater.automatic());
     Zarvel::Test::settle();
     QCOMPARE(m_server->requestsTo(QStringLiteral("/feed.xml")).size(), 1);

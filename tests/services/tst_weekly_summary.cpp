@@ -6,9 +6,11 @@
 #include "services/memory_secret_store.h"
 #include "services/weekly_summary.h"
 #include "support/coro.h"
+#include "support/data_fixture.h"
 #include "support/fake_ai.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 #include <QJsonArray>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void keepsTwelveNotes();
     void failedRequestChangesNothing();
     void throughTheClaudeClient();
+    void endsWithTheSummary();
 
 private:
     // A store on the fake clock holding `data`, and its weekly summary asking through `ask`.
@@ -81,11 +84,7 @@ Date dayStart(QDate day)
 TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country,
                        const QList<RankPoint> &history)
 {
-    TrackedKeyword k;
-    k.id = QUuid::createUuid();
-    k.appId = appId;
-    k.term = term;
-    k.country = country;
+    TrackedKeyword k = trackedKeyword(appId, term, country);
     k.history = history;
     return k;
 }
@@ -93,8 +92,7 @@ TrackedKeyword keyword(qint64 appId, const QString &term, const QString &country
 AppData tracking(const QList<TrackedKeyword> &keywords)
 {
     AppData data;
-    data.apps = {TrackedApp{ownApp, QStringLiteral("Notes - Budget Planner"), std::nullopt, Platform::iphone,
-                            std::nullopt}};
+    data.apps = {trackedApp(ownApp, QStringLiteral("Notes - Budget Planner"))};
     data.keywords = keywords;
     return data;
 }
@@ -133,7 +131,7 @@ void TestWeeklySummary::cleanup()
 void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, AskAi ask)
 {
     m_weekly.reset();
-    m_store = std::make_unique<Store>(m_home->preferences(), m_services.client());
+    m_store = std::make_unique<Store>(m_home->preferences());
     m_store->setClock(std::make_unique<FakeClock>(now));
     m_store->mutableData() = data;
     m_weekly = std::make_unique<WeeklySummary>(*m_store, m_keychain, std::move(ask));
@@ -141,7 +139,7 @@ void TestWeeklySummary::startStore(const AppData &data, const QDateTime &now, As
 
 AskAi TestWeeklySummary::fakeAi()
 {
-    return [this](QString system, QString prompt, QString effort) {
+    return [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
         return m_ai.ask(std::move(system), std::move(prompt), std::move(effort));
     };
 }
@@ -270,10 +268,11 @@ void TestWeeklySummary::throughTheClaudeClient()
         QStringLiteral("/v1/messages"), 200,
         R"({"stop_reason":"end_turn","content":[{"type":"text","text":"**Highlights**\n- budget #4"}]})");
     const AppData data = tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})});
-    startStore(data, QDateTime(monday, QTime(9, 0)), [this](QString system, QString prompt, QString effort) {
-        return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
-                           std::move(effort));
-    });
+    startStore(data, QDateTime(monday, QTime(9, 0)),
+               [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
+                   return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
+                                      std::move(effort));
+               });
 
     QCoro::waitFor(m_weekly->make());
 
@@ -300,6 +299,32 @@ void TestWeeklySummary::throughTheClaudeClient()
              QStringLiteral("Claude API anahtarı yok. Ayarlar'dan (Ctrl+,) ekle."));
     QCOMPARE(m_store->data().weekly->size(), 1);
     QCOMPARE(server.requests().size(), 1);
+}
+
+// The note's request runs on the summary's own run: the summary's end cancels the request in flight,
+// the caller learns that the run ended, and nothing is kept.
+void TestWeeklySummary::endsWithTheSummary()
+{
+    FakeHttpServer &server = m_services.server();
+    QVERIFY(QCoro::waitFor(m_keychain.set(QStringLiteral("sk-ant-test"), Keychain::claudeKey)));
+    server.on(QStringLiteral("/v1/messages"), 200,
+              R"({"stop_reason":"end_turn","content":[{"type":"text","text":"late"}]})");
+    server.setHolding(true);
+    startStore(tracking({keyword(ownApp, QStringLiteral("budget"), QStringLiteral("us"), {})}),
+               QDateTime(monday, QTime(9, 0)),
+               [this](QString system, QString prompt, QString effort, QPointer<QObject> context) {
+                   return Claude::ask(m_services.client(), m_keychain, std::move(system), std::move(prompt),
+                                      std::move(effort), std::move(context));
+               });
+
+    QCoro::Task<bool> task = weeklyNote(m_weekly.get());
+    QTRY_COMPARE(server.heldCount(), 1);
+    m_weekly.reset();
+    const Outcome<bool> outcome = outcomeOf(std::move(task));
+    QVERIFY(outcome.errorAs<RunEnded>());
+    server.release();
+    settle();
+    QVERIFY(!m_store->data().weekly);
 }
 
 QTEST_GUILESS_MAIN(TestWeeklySummary)

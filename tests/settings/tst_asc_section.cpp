@@ -83,7 +83,7 @@ void TestAscSection::init()
     m_home = std::make_unique<Test::TempHome>();
     m_desktop = std::make_unique<Test::RecordingDesktop>();
     m_probe = ProbeLog{};
-    m_tests = std::make_unique<ConnectionTests>(m_home->preferences(), m_services.client(), m_keychain,
+    m_tests = std::make_unique<ConnectionTests>(m_home->preferences(), Net{m_services.client()}, m_keychain,
                                                 m_fakeProbe);
     m_section = std::make_unique<AscSection>(m_home->preferences(), m_desktop->panels, *m_tests);
 }

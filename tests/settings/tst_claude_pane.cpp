@@ -52,8 +52,8 @@ private:
         m_tests.reset();
         m_keychain = std::make_unique<Keychain>(*store);
         m_secrets = std::move(store);
-        m_tests = std::make_unique<ConnectionTests>(m_home.preferences(), m_services.client(), *m_keychain,
-                                                    m_probe);
+        m_tests = std::make_unique<ConnectionTests>(m_home.preferences(), Net{m_services.client()},
+                                                    *m_keychain, m_probe);
     }
     std::unique_ptr<ClaudePane> makePane()
     {

@@ -70,9 +70,9 @@ void TestSettingsView::init()
     m_secrets = std::make_unique<MemorySecretStore>();
     m_keychain = std::make_unique<Keychain>(*m_secrets);
     QVERIFY(m_fixture.start(AppData{}));
-    m_updater =
-        std::make_unique<Updater>(m_fixture.preferences(), m_fixture.services().client(), QString(), false);
-    m_tests = std::make_unique<ConnectionTests>(m_fixture.preferences(), m_fixture.services().client(),
+    m_updater = std::make_unique<Updater>(m_fixture.preferences(), Net{m_fixture.services().client()},
+                                          QString(), false);
+    m_tests = std::make_unique<ConnectionTests>(m_fixture.preferences(), Net{m_fixture.services().client()},
                                                 *m_keychain, m_probe);
 }
 

@@ -55,7 +55,7 @@ void TestUpdateSettings::hiddenWhenUpdatingIsOff()
 {
     QFETCH(QString, feed);
     QFETCH(bool, screenshots);
-    Updater updater(m_home->preferences(), m_services.client(), feed, screenshots);
+    Updater updater(m_home->preferences(), Net{m_services.client()}, feed, screenshots);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);
     auto *section = new UpdateSettings(updater);
@@ -71,7 +71,7 @@ void TestUpdateSettings::withAFeed()
 {
     // The check of the first run is due at once; an unreachable feed keeps it quiet.
     m_home->preferences().setValue(QStringLiteral("automaticUpdateChecks"), false);
-    Updater updater(m_home->preferences(), m_services.client(),
+    Updater updater(m_home->preferences(), Net{m_services.client()},
                     QStringLiteral("https://127.0.0.1:9/feed.xml"), false);
     QWidget pane;
     auto *column = new QVBoxLayout(&pane);

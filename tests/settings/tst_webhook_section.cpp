@@ -70,8 +70,8 @@ void TestWebhookSection::init()
     m_home = std::make_unique<TempHome>();
     m_tls->clearRequests();
     m_plain.clearRequests();
-    m_tests =
-        std::make_unique<ConnectionTests>(m_home->preferences(), m_services->client(), m_keychain, m_probe);
+    m_tests = std::make_unique<ConnectionTests>(m_home->preferences(), Net{m_services->client()}, m_keychain,
+                                                m_probe);
     m_section = std::make_unique<WebhookSection>(m_home->preferences(), *m_tests);
 }
 

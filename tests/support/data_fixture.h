@@ -17,7 +17,8 @@ inline TrackedApp trackedApp(qint64 id, const QString &name, Platform platform =
     return TrackedApp{id, name, std::nullopt, platform, std::nullopt};
 }
 
-inline TrackedKeyword trackedKeyword(qint64 appId, const QString &term, const QString &country,
+inline TrackedKeyword trackedKeyword(qint64 appId, const QString &term,
+                                     const QString &country = QStringLiteral("us"),
                                      std::optional<QStringList> tags = std::nullopt)
 {
     TrackedKeyword keyword;

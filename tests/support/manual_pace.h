@@ -8,11 +8,15 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace Zarvel::Test {
 
 // A pace that the test drives: every rest is recorded and waits until release(), or ends at once
-// with `instant`. No test waits on the wall clock for a run's pause.
+// with `instant`; failNextStep() makes a walk throw in the middle of its run. No test waits on the
+// wall clock for a run's pause.
 class ManualPace : public QObject, public Pace
 {
     Q_OBJECT
@@ -41,6 +45,15 @@ public:
             release();
     }
 
+    // The next step of any walk at this pace throws, as a fault nobody expected would: the walk
+    // fails with `message`.
+    void failNextStep(const QString &message) { m_failure = message; }
+    void stepped() override
+    {
+        if (const std::optional<QString> failure = std::exchange(m_failure, std::nullopt))
+            throw std::runtime_error(failure->toStdString());
+    }
+
     // Ends every rest in progress on the next turn of the event loop.
     void release()
     {
@@ -66,6 +79,7 @@ private:
     bool m_instant;
     QList<QPointer<QTimer>> m_waiting;
     QList<std::chrono::milliseconds> m_rests;
+    std::optional<QString> m_failure;
 };
 
 } // namespace Zarvel::Test

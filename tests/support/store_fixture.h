@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net.h"
+#include "core/pace.h"
 #include "core/preferences.h"
 #include "core/store.h"
 #include "support/data_fixture.h"
@@ -26,7 +28,7 @@ public:
         m_home = std::make_unique<Zarvel::Test::TempHome>();
         if (iCloud)
             m_home->preferences().setValue(QStringLiteral("useICloud"), true);
-        m_store = std::make_unique<Zarvel::Store>(m_home->preferences(), m_services->client());
+        m_store = std::make_unique<Zarvel::Store>(m_home->preferences());
         m_store->mutableData() = data;
         m_store->setSelectedAppId(selected);
         m_store->save();
@@ -35,6 +37,10 @@ public:
     }
 
     Zarvel::Store &store() { return *m_store; }
+    // The client aimed at the fake services, resting at the pace set last (real timers without one).
+    Zarvel::Net net() { return {m_services->client(), m_pace}; }
+    // Held until the test sets another: every later net() rests at it.
+    void setPace(Zarvel::Pace *pace) { m_pace = pace; }
     Zarvel::Preferences &preferences() { return m_home->preferences(); }
     Zarvel::Test::FakeServices &services() { return *m_services; }
     Zarvel::Test::FakeHttpServer &server() { return m_services->server(); }
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<Zarvel::Test::FakeServices> m_services = std::make_unique<Zarvel::Test::FakeServices>();
     std::unique_ptr<Zarvel::Test::TempHome> m_home;
     std::unique_ptr<Zarvel::Store> m_store;
+    Zarvel::Pace *m_pace = nullptr;
 };
 
 using Zarvel::Test::trackedApp;

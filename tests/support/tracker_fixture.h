@@ -9,15 +9,16 @@
 #include <QList>
 #include <QStringList>
 
-// The store's tracker with a keychain over a secret store in memory (no key until a test sets one),
-// a recording notifier and a scripted AI service. Destroy it before the store.
+// The store's tracker, making its requests with the net, with a keychain over a secret store in memory (no
+// key until a test sets one), a recording notifier and a scripted AI service. Destroy it before the store.
 class TrackerFixture
 {
 public:
-    explicit TrackerFixture(Zarvel::Store &store)
-        : tracker(store, keychain, notifier, [this](QString system, QString prompt, QString effort) {
-              return ai.ask(std::move(system), std::move(prompt), std::move(effort));
-          })
+    TrackerFixture(Zarvel::Store &store, Zarvel::Net net)
+        : tracker(store, net, keychain, notifier,
+                  [this](QString system, QString prompt, QString effort, QPointer<QObject>) {
+                      return ai.ask(std::move(system), std::move(prompt), std::move(effort));
+                  })
     {
     }
 

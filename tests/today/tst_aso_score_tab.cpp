@@ -111,7 +111,7 @@ void TestASOScoreTab::start(std::optional<qint64> selected)
     data.keywords = {trackedKeyword(ownApp, u"notes"_s, u"us"_s)};
     QVERIFY(m_fixture.start(data, selected));
     m_server.clearRequests();
-    m_tab = std::make_unique<ASOScoreTab>(m_fixture.store());
+    m_tab = std::make_unique<ASOScoreTab>(m_fixture.store(), m_fixture.net());
     m_tab->resize(1000, 1600);
     m_tab->show();
 }
@@ -280,9 +280,9 @@ void TestASOScoreTab::demoModeAnswersWithoutTheNetwork()
 {
     TempHome home;
     Http::Client &http = m_fixture.services().client();
-    Store demo(home.preferences(), http, true);
+    Store demo(home.preferences(), true);
     http.setDemo(true);
-    m_tab = std::make_unique<ASOScoreTab>(demo);
+    m_tab = std::make_unique<ASOScoreTab>(demo, Net{http});
     m_tab->show();
     QTRY_VERIFY(m_tab->info().has_value());
     http.setDemo(false);

@@ -76,8 +76,9 @@ void TestTodayTab::start(const QList<TrackedKeyword> &keywords, bool refreshedTo
     m_fixture.store().setClock(std::make_unique<FakeClock>(now));
     m_fixture.store().mutableData().lastRefresh =
         refreshedToday ? std::optional(Date::fromDateTime(now)) : std::nullopt;
-    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store());
-    m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker, m_opener);
+    m_tracker = std::make_unique<TrackerFixture>(m_fixture.store(), m_fixture.net());
+    m_tab = std::make_unique<TodayTab>(m_fixture.store(), m_tracker->tracker.refresher(),
+                                       m_tracker->tracker.weekly(), m_tracker->keychain, m_opener);
     m_tab->resize(900, 1400);
     m_tab->show();
 }

@@ -79,11 +79,12 @@ void TestWeeklyCard::start(const std::optional<QList<WeeklyNote>> &notes)
     QVERIFY(m_fixture.start(data, ownApp));
     // The tracker asks the real Claude client, which talks to the fake server.
     m_tracker = std::make_unique<Tracker>(
-        m_fixture.store(), m_keychain, m_notifier, [this](QString system, QString prompt, QString effort) {
+        m_fixture.store(), m_fixture.net(), m_keychain, m_notifier,
+        [this](QString system, QString prompt, QString effort, QPointer<QObject> context) {
             return Claude::ask(m_fixture.services().client(), m_keychain, std::move(system),
-                               std::move(prompt), std::move(effort));
+                               std::move(prompt), std::move(effort), std::move(context));
         });
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), m_tracker->weekly(), m_keychain, m_opener);
     m_card->resize(600, 300);
     m_card->show();
 }
@@ -168,7 +169,7 @@ void TestWeeklyCard::runOutlivesTheCard()
     m_card.reset();
     QTRY_COMPARE(m_fixture.store().data().weekly->size(), 1);
 
-    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), *m_tracker, m_opener);
+    m_card = std::make_unique<WeeklyCard>(m_fixture.store(), m_tracker->weekly(), m_keychain, m_opener);
     QVERIFY(!m_card->busy());
     QCOMPARE(note()->text(), u"## Öne çıkanlar\n- budget #4"_s);
 }

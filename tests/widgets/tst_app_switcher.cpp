@@ -126,7 +126,7 @@ void TestAppSwitcher::open(AppSwitcher &switcher)
 void TestAppSwitcher::noApps()
 {
     QVERIFY(m_fixture.start(AppData()));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     QCOMPARE(nameOf(switcher), QStringLiteral("Uygulama seç"));
     QCOMPARE(detailOf(switcher), QStringLiteral("Uygulama: 0"));
     QCOMPARE(find<AppIcon>(&switcher, "appIcon")->url(), QString());
@@ -139,7 +139,7 @@ void TestAppSwitcher::noApps()
 void TestAppSwitcher::noSelectionWithApps()
 {
     QVERIFY(m_fixture.start(threeApps()));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     QCOMPARE(nameOf(switcher), QStringLiteral("Uygulama seç"));
     QCOMPARE(detailOf(switcher), QStringLiteral("Uygulama: 3"));
     open(switcher);
@@ -154,7 +154,7 @@ void TestAppSwitcher::noSelectionWithApps()
 void TestAppSwitcher::selectingARow()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     // Names are text, never markup.
     QCOMPARE(nameOf(switcher), oddName);
     QCOMPARE(detailOf(switcher), QStringLiteral("iPhone"));
@@ -181,7 +181,7 @@ void TestAppSwitcher::selectingARow()
 void TestAppSwitcher::hoverPutsRemoveInPlaceOfTheCheckmark()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     open(switcher);
     const QList<AppSwitcherRow *> rows = switcher.rows();
     auto shows = [](AppSwitcherRow *row) {
@@ -230,7 +230,7 @@ void TestAppSwitcher::removal()
     data.apps.removeIf([&](const TrackedApp &app) { return !apps.contains(app.id); });
     QVERIFY(m_fixture.start(data, selected));
     Store &store = m_fixture.store();
-    AppSwitcher switcher(store, m_opener);
+    AppSwitcher switcher(store, m_fixture.services().client(), m_opener);
     open(switcher);
     QWidget *popover = find<QWidget>(&switcher, "appSwitcherPopover");
     const int openHeight = popover->height();
@@ -277,7 +277,7 @@ void TestAppSwitcher::cancellingKeepsTheApp()
 {
     QFETCH(QString, how);
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     open(switcher);
     find<QAction>(switcher.rows()[1], "removeAction")->trigger();
     QCOMPARE(switcher.deleting(), std::optional<qint64>(2));
@@ -297,7 +297,7 @@ void TestAppSwitcher::opensTheStorePage()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
     m_fixture.store().setCountry(QStringLiteral("tr"));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     open(switcher);
     find<QAction>(switcher.rows()[1], "openInStoreAction")->trigger();
     QCOMPARE(m_opener.opened,
@@ -309,7 +309,7 @@ void TestAppSwitcher::opensTheStorePage()
 void TestAppSwitcher::addRowAsksForTheSheet()
 {
     QVERIFY(m_fixture.start(threeApps(), 1));
-    AppSwitcher switcher(m_fixture.store(), m_opener);
+    AppSwitcher switcher(m_fixture.store(), m_fixture.services().client(), m_opener);
     QSignalSpy asked(&switcher, &AppSwitcher::addAppRequested);
     open(switcher);
     QTest::mouseClick(find<QPushButton>(&switcher, "addAppButton"), Qt::LeftButton);

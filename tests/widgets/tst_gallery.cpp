@@ -310,7 +310,7 @@ void TestGallery::navigation()
     store.mutableData().lastRefresh = Date::fromDateTime(store.now().addSecs(-2 * 3600));
 
     Test::RecordingOpener opener;
-    auto *switcher = new AppSwitcher(store, opener);
+    auto *switcher = new AppSwitcher(store, fixture.services().client(), opener);
     switcher->setFixedWidth(240);
     QTRY_VERIFY(switcher->findChild<AppIcon *>(QStringLiteral("appIcon"))->hasImage());
     auto *picker = new CountryPicker(store);
@@ -321,7 +321,7 @@ void TestGallery::navigation()
     save(column({switcher, picker, bar}), QStringLiteral("navigation"));
 
     // The open lists, each drawn on its own.
-    AppSwitcher open(store, opener);
+    AppSwitcher open(store, fixture.services().client(), opener);
     open.show();
     QTest::mouseClick(&open, Qt::LeftButton);
     QTRY_VERIFY(open.isOpen());

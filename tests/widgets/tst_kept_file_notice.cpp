@@ -134,7 +134,7 @@ void TestKeptFileNotice::startingOnAnUnreadableFile()
         writeBytes(content);
     }
 
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     show(store);
     QVERIFY(m_notice->isVisible());
     const QStringList kept = keptFiles();
@@ -164,7 +164,7 @@ void TestKeptFileNotice::anotherProgramsFileSetAside()
     AppData data;
     data.apps = {trackedApp(1, QStringLiteral("Own"))};
     writeDataFile(data);
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     show(store);
     QVERIFY(!m_notice->isVisible());
 
@@ -184,7 +184,7 @@ void TestKeptFileNotice::nothingToTellOnAGoodFile()
 {
     TempHome home;
     writeDataFile(AppData());
-    Store store(home.preferences(), m_services.client());
+    Store store(home.preferences());
     show(store);
     QVERIFY(!m_notice->isVisible());
     QVERIFY(keptFiles().isEmpty());
