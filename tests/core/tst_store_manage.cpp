@@ -2,10 +2,10 @@
 #include "core/preferences.h"
 #include "core/store.h"
 #include "core/store_api.h"
-#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
 #include "support/test_env.h"
+#include "support/three_apps.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,8 +19,6 @@ using namespace Zarvel;
 using namespace Zarvel::Test;
 
 using Ids = QList<qint64>;
-// A keyword as "term|country".
-using Places = QStringList;
 
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -61,39 +59,6 @@ private:
     FakeHttpServer *m_server = nullptr;
     std::unique_ptr<Store> m_store;
 };
-
-namespace {
-
-constexpr qint64 ownApp = 100;
-constexpr qint64 macApp = 200;
-constexpr qint64 rivalApp = 300;
-
-QDateTime monday9()
-{
-    return QDateTime(QDate(2024, 3, 11), QTime(9, 0));
-}
-
-AppData tracking(const QList<TrackedKeyword> &keywords = {})
-{
-    AppData data;
-    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer")),
-                 trackedApp(macApp, QStringLiteral("Deepwork"), Platform::mac),
-                 trackedApp(rivalApp, QStringLiteral("Rival"))};
-    data.keywords = keywords;
-    return data;
-}
-
-Places placesOf(const QList<TrackedKeyword> &keywords, std::optional<qint64> appId = std::nullopt)
-{
-    Places places;
-    for (const TrackedKeyword &k : keywords) {
-        if (!appId || k.appId == *appId)
-            places.append(k.term + u'|' + k.country);
-    }
-    return places;
-}
-
-} // namespace
 
 void TestStoreManage::init()
 {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
-
+#include <functional>
 #include <memory>
 
 using namespace Zarvel;
@@ -69,6 +69,25 @@ struct Started
         page->show();
         run.start(page.get());
         reached = reach(bench, stage);
+    }
+
+    // What ending the work by `end` left behind, once every held answer and pause has gone.
+    struct Aftermath
+    {
+        qsizetype requestsSent;
+        qsizetype changes;
+        bool dataKept;
+    };
+    Aftermath endBy(const std::function<void()> &end)
+    {
+        const AppData before = bench.store().data();
+        const qsizetype sent = bench.server.requests().size();
+        QSignalSpy changed(&bench.store(), &Store::changed);
+        end();
+        bench.server.release();
+        bench.pace.release();
+        settle();
+        return {bench.server.requests().size() - sent, changed.count(), bench.store().data() == before};
     }
 
     RunBench bench;
@@ -152,21 +171,14 @@ void TestPageRuns::ownerGoes()
     QFETCH(Stage, stage);
     Started started(name, stage);
     QVERIFY(started.reached);
-    RunBench &bench = started.bench;
 
-    const AppData before = bench.store().data();
-    const qsizetype sent = bench.server.requests().size();
-    QSignalSpy changed(&bench.store(), &Store::changed);
-    started.page.reset();
-    bench.server.release();
-    bench.pace.release();
-    settle();
+    const Started::Aftermath after = started.endBy([&] { started.page.reset(); });
 
     // A request made just before the page went may still arrive; after that, nothing.
     if (stage != Stage::BeforeAnswer)
-        QCOMPARE(bench.server.requests().size(), sent);
-    QCOMPARE(changed.count(), 0);
-    QVERIFY(bench.store().data() == before);
+        QCOMPARE(after.requestsSent, 0);
+    QCOMPARE(after.changes, 0);
+    QVERIFY(after.dataKept);
 }
 
 void TestPageRuns::stopped_data()
@@ -181,19 +193,12 @@ void TestPageRuns::stopped()
     QFETCH(Stage, stage);
     Started started(name, stage);
     QVERIFY(started.reached);
-    RunBench &bench = started.bench;
 
-    const AppData before = bench.store().data();
-    const qsizetype sent = bench.server.requests().size();
-    QSignalSpy changed(&bench.store(), &Store::changed);
-    started.run.stop(started.page.get());
-    bench.server.release();
-    bench.pace.release();
-    settle();
+    const Started::Aftermath after = started.endBy([&] { started.run.stop(started.page.get()); });
 
-    QCOMPARE(bench.server.requests().size(), sent);
-    QCOMPARE(changed.count(), 0);
-    QVERIFY(bench.store().data() == before);
+    QCOMPARE(after.requestsSent, 0);
+    QCOMPARE(after.changes, 0);
+    QVERIFY(after.dataKept);
 }
 
 void TestPageRuns::superseded_data()

@@ -3,12 +3,12 @@
 #include "core/store.h"
 #include "core/store_api.h"
 #include "support/coro.h"
-#include "support/data_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_services.h"
 #include "support/manual_pace.h"
 #include "support/settle.h"
 #include "support/test_env.h"
+#include "support/three_apps.h"
 #include "support/tracker_fixture.h"
 
 #include <QJsonArray>
@@ -23,8 +23,6 @@ using namespace Zarvel;
 using namespace Zarvel::Test;
 
 using Ids = QList<qint64>;
-// A keyword as "term|country".
-using Places = QStringList;
 
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -81,15 +79,7 @@ QCoro::Task<bool> added(Onboarding *onboarding, QString text)
     co_return true;
 }
 
-constexpr qint64 ownApp = 100;
-constexpr qint64 macApp = 200;
-constexpr qint64 rivalApp = 300;
 const QString hintsPath = QStringLiteral("/WebObjects/MZSearchHints.woa/wa/hints");
-
-QDateTime monday9()
-{
-    return QDateTime(QDate(2024, 3, 11), QTime(9, 0));
-}
 
 FakeResponse found(const Ids &ids, int delayMs = 0)
 {
@@ -109,26 +99,6 @@ FakeResponse hints(const QStringList &terms)
         body += "<dict><key>term</key><string>" + term.toUtf8() + "</string></dict>";
     body += "</array></dict></plist>";
     return FakeResponse{200, body, {}, 0, false};
-}
-
-AppData tracking(const QList<TrackedKeyword> &keywords = {})
-{
-    AppData data;
-    data.apps = {trackedApp(ownApp, QStringLiteral("Focus Timer")),
-                 trackedApp(macApp, QStringLiteral("Deepwork"), Platform::mac),
-                 trackedApp(rivalApp, QStringLiteral("Rival"))};
-    data.keywords = keywords;
-    return data;
-}
-
-Places placesOf(const QList<TrackedKeyword> &keywords, std::optional<qint64> appId = std::nullopt)
-{
-    Places places;
-    for (const TrackedKeyword &k : keywords) {
-        if (!appId || k.appId == *appId)
-            places.append(k.term + u'|' + k.country);
-    }
-    return places;
 }
 
 StoreApp record(qint64 id, const QString &name, std::optional<QString> description = std::nullopt)
