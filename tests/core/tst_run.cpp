@@ -352,6 +352,8 @@ void TestRun::theNewestRunKeepsItsKey()
     QVERIFY(tr.ended());
     QVERIFY(!walker.runner().active());
     QVERIFY(walker.runner().key().isEmpty());
+    // The ended walks meet their end on the next turn of the event loop, and are gone after it.
+    settle();
 }
 
 QTEST_GUILESS_MAIN(TestRun)
