@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdlib>
 #include <optional>
 
 namespace Zarvel {
@@ -62,7 +64,10 @@ SnapshotRun::SnapshotRun(SnapshotRequest request, Navigation &navigation, Pace *
     // Only the walk's end quits, done or failed: when the navigation goes, the application is ending
     // already.
     connect(&m_runner, &Runner::finished, qApp, &QCoreApplication::quit);
-    connect(&m_runner, &Runner::failed, qApp, &QCoreApplication::quit);
+    connect(&m_runner, &Runner::failed, qApp, [](const QString &message) {
+        qWarning().noquote() << "Snapshot run failed:" << message;
+        QCoreApplication::exit(EXIT_FAILURE);
+    });
 }
 
 void SnapshotRun::start(const SnapshotRequest &request, Navigation &navigation, Pace *pace)

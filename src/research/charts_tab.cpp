@@ -29,8 +29,6 @@ namespace Zarvel {
 namespace {
 constexpr int chartHeight = 260;
 constexpr int emptyHeight = 220;
-// The top charts list this many apps.
-constexpr qint64 chartLength = 200;
 
 QString position(const std::optional<ChartPoint> &point, bool category)
 {
@@ -139,8 +137,9 @@ void ChartsTab::autoCheck()
     if (key() == m_checkedKey)
         return;
     m_checkedKey = key();
-    // The check of the key before ends with it.
+    // The check of the key before ends with it, and so does what it said.
     m_autoCheck.stop();
+    m_failure->setMessage({});
     refresh();
     if (points().isEmpty())
         check(m_autoCheck);
@@ -164,8 +163,10 @@ void ChartsTab::check(ChartCheck &checker)
 
 void ChartsTab::failed(const QString &message)
 {
-    m_failure->setMessage(message);
-    refresh();
+    // A failure of the key before is no longer this page's to show.
+    if (key() == m_checkingKey)
+        m_failure->setMessage(message);
+    checked();
 }
 
 void ChartsTab::checked()
@@ -192,7 +193,7 @@ void ChartsTab::refresh()
     // A position no list holds (below 1, past its length) is read as none.
     QList<ChartPoint> plotted;
     std::copy_if(all.cbegin(), all.cend(), std::back_inserter(plotted), [](const ChartPoint &point) {
-        return point.categoryRank && *point.categoryRank >= 1 && *point.categoryRank <= chartLength;
+        return point.categoryRank && Ranks::possible(*point.categoryRank);
     });
     if (plotted.isEmpty()) {
         m_body->setCurrentIndex(0);

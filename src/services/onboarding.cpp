@@ -41,9 +41,10 @@ void appendNew(QStringList &list, const QStringList &items)
 
 Onboarding::Onboarding(Store &store, Net net, RankCheck &rankCheck, Refresher &refresher, QObject *parent)
     : QObject(parent), m_store(store), m_net(net), m_rankCheck(rankCheck), m_refresher(refresher),
-      m_runner(net.pace)
+      m_runner(net.pace), m_follows(net.pace)
 {
     connect(&m_runner, &Runner::failed, this, &Onboarding::failed);
+    connect(&m_follows, &Runner::failed, this, &Onboarding::failed);
 }
 
 bool Onboarding::tracks(qint64 appId) const
@@ -124,7 +125,7 @@ void Onboarding::addApp(StoreApp record, Platform platform, bool onboard)
         TrackedApp{record.trackId, record.trackName, record.artworkUrl100, platform, record.sellerName});
     m_store.setSelectedAppId(record.trackId);
     m_store.save();
-    m_runner.join(&Onboarding::followNewApp, this, apps.last(), record.description, onboard);
+    m_follows.join(&Onboarding::followNewApp, this, apps.last(), record.description, onboard);
 }
 
 void Onboarding::unpend(const QStringList &terms)

@@ -58,6 +58,8 @@ private:
     Refresher &m_refresher;
     // Additions go side by side on one run; the onboarding's end ends them.
     Runner m_runner;
+    // New apps are followed on a run of their own, so that a failed follow-up cannot end additions.
+    Runner m_follows;
 };
 
 } // namespace Zarvel
