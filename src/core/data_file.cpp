@@ -464,7 +464,7 @@ std::optional<AppData> parse(std::string_view text)
     return parse(split);
 }
 
-// Writing mirrors reading: one overload per type, records member by member.
+// Writing mirrors reading: one overload per type, and records from the same fields() they are read from.
 template <Record R> void write(JsonWriter &out, const R &record);
 
 void write(JsonWriter &out, const QString &text)

@@ -100,12 +100,10 @@ void DataFileWriter::finish(quint64 run)
         return;
     m_worker.join();
     const Outcome outcome = std::move(m_outcome);
-    // A failed write leaves the expectation as it was: a file another process wrote before it is still
-    // told apart. One set aside is gone, whatever the write did.
+    // A failed write leaves the expectation as it was: the file at the path is still the one it found,
+    // and one another process wrote before it is still told apart.
     if (outcome.written)
         m_expected.insert(outcome.path, outcome.modified);
-    else if (!outcome.setAside.isEmpty())
-        m_expected.insert(outcome.path, std::nullopt);
     if (m_waiting)
         start();
     Q_EMIT written(outcome);

@@ -1,12 +1,11 @@
 #include "rank_chart.h"
 
 #include "core/l10n.h"
+#include "core/ranks.h"
 #include "ui/ds.h"
 
-#include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ qreal msOf(Date date)
 // A rank no search gives (below 1, or past the first 200) is drawn as none.
 qint64 drawn(qint64 rank)
 {
-    return rank >= 1 && rank < RankChart::unrankedRank ? rank : RankChart::unrankedRank;
+    return Ranks::possible(rank) ? rank : RankChart::unrankedRank;
 }
 } // namespace
 
